@@ -1,0 +1,41 @@
+#pragma once
+
+// One pack per language. Each writes the wording of the texts it has and leaves the others as they are.
+
+void load_texts_afrikaans();
+void load_texts_albanian();
+void load_texts_arabic();
+void load_texts_bulgarian();
+void load_texts_chinese_simplified();
+void load_texts_chinese_traditional();
+void load_texts_croatian();
+void load_texts_czech();
+void load_texts_danish();
+void load_texts_dutch();
+void load_texts_english();
+void load_texts_estonian();
+void load_texts_farsi();
+void load_texts_finnish();
+void load_texts_french();
+void load_texts_german();
+void load_texts_greek();
+void load_texts_hungarian();
+void load_texts_indonesian();
+void load_texts_italian();
+void load_texts_korean();
+void load_texts_latvian();
+void load_texts_lithuanian();
+void load_texts_malaysian();
+void load_texts_norwegian();
+void load_texts_polish();
+void load_texts_portuguese();
+void load_texts_romanian();
+void load_texts_russian();
+void load_texts_slovak();
+void load_texts_slovenian();
+void load_texts_spanish();
+void load_texts_swedish();
+void load_texts_thai();
+void load_texts_turkish();
+void load_texts_ukrainian();
+void load_texts_vietnamese();
