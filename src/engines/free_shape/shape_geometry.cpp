@@ -161,17 +161,15 @@ void t_polygon::clear()
     max_x = max_y = empty_max_bound;
 }
 
-void t_polygon::set_arc_end_points()
+void t_polygon::set_arc_end_points(int32_t i)
 {
-    for (int32_t i = 0; i < vertex_count(); ++i) {
-        t_vertex_arc& arc = arcs[i];
-        const t_vertex& a = vertices[i];
-        const t_vertex& b = vertices[next(i)];
-        arc.start_x = a.x;
-        arc.start_y = a.y;
-        arc.end_x = b.x;
-        arc.end_y = b.y;
-    }
+    t_vertex_arc& arc = arcs[i];
+    const t_vertex& a = vertices[i];
+    const t_vertex& b = vertices[next(i)];
+    arc.start_x = a.x;
+    arc.start_y = a.y;
+    arc.end_x = b.x;
+    arc.end_y = b.y;
 }
 
 void t_polygon::complete_arcs()
@@ -179,14 +177,9 @@ void t_polygon::complete_arcs()
     for (int32_t i = 0; i < vertex_count(); ++i) {
         t_vertex_arc& arc = arcs[i];
         if (arc.is_arc != 1 && !has_bulge(arc.bulge)) continue;
-        const t_vertex& a = vertices[i];
-        const t_vertex& b = vertices[next(i)];
-        arc.start_x = a.x;
-        arc.start_y = a.y;
-        arc.end_x = b.x;
-        arc.end_y = b.y;
+        set_arc_end_points(i);
         if (arc.is_arc == 1) {
-            arc.radius = distance({arc.centre_x, arc.centre_y}, {a.x, a.y});
+            arc.radius = distance({arc.centre_x, arc.centre_y}, vertex_point(i));
             arc.update_angles();
             if (!has_bulge(arc.bulge)) arc.bulge = std::tan(arc.sweep_angle / degrees_per_radian * 0.25);
         } else {
@@ -285,7 +278,7 @@ void t_polygon::rotate(t_point centre, double angle)
         arc.start_angle = wrap_turned_angle(arc.start_angle + angle);
         arc.end_angle = wrap_turned_angle(arc.end_angle + angle);
     }
-    set_arc_end_points();
+    for (int32_t i = 0; i < vertex_count(); ++i) set_arc_end_points(i);
 }
 
 void t_polygon::translate(double dx, double dy)

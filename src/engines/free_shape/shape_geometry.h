@@ -127,7 +127,8 @@ public:
     bool read_xml(const pugi::xml_node& node);
 
 private:
-    void set_arc_end_points();
+    // Start and end point of edge i from corners i and i + 1.
+    void set_arc_end_points(int32_t i);
 };
 
 struct t_circle {
