@@ -1,0 +1,53 @@
+#pragma once
+
+// One column of one table, and the element form every column set stores it in.
+
+#include <pugixml.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+constexpr std::int32_t k_default_column_width = 70;
+
+struct t_column_entry {
+    std::int32_t position = -1;  // display position; -1 when the table has no such column
+    std::int32_t width = k_default_column_width;  // pixels; 0 or less stands for the default width
+    bool visible = true;
+
+    bool operator==(const t_column_entry&) const = default;
+
+    bool is_placed() const { return position != -1; }
+
+    // The width a view gives the column: 0 when hidden, the default when none was kept.
+    std::int32_t shown_width() const;
+
+    // Appends `i`, `v` and `w` to the column's element.
+    void write_xml(pugi::xml_node element) const;
+
+    // Takes `w` and, for a placed column only, `v`; the position never comes from a file.
+    void read_xml(pugi::xml_node element);
+};
+
+// Ordering of two entries by position, for sorting columns into display order.
+int compare_int_ascending(const t_column_entry& a, const t_column_entry& b);
+
+// The first child element of exactly that name; an empty node when there is none.
+pugi::xml_node first_child_element(pugi::xml_node parent, std::string_view name);
+
+// A leading decimal integer as the C library reads one (white space, sign, digits), clamped to the
+// int32 range; 0 when there is none.
+std::int32_t read_leading_int(const char* text);
+
+// The text of an element read as a leading decimal integer.
+std::int32_t read_element_int(pugi::xml_node element);
+
+// Appends a child element holding the decimal text of value.
+void append_int_element(pugi::xml_node parent, const char* name, std::int32_t value);
+
+// A count read from a file, bounded by what the file holds: negative reads as 0, more than the
+// elements present reads as the number present.
+std::size_t bounded_count(std::int32_t count, std::size_t present);
+
+// The number of children of parent named prefix followed by a decimal index (c0, c1, ...).
+std::size_t count_indexed_children(pugi::xml_node parent, std::string_view prefix);
