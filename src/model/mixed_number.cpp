@@ -1,13 +1,11 @@
 #include "model/mixed_number.h"
 
 #include "model/c_format.h"
+#include "model/c_reading.h"
 #include "model/utf8.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cwchar>
 #include <limits>
 #include <optional>
 
@@ -150,40 +148,19 @@ std::string text_form(const t_mixed_number& value)
     return text;
 }
 
-// The C library's conversions for both character types.
-double to_real(const char* text, char** end)
-{
-    return std::strtod(text, end);
-}
-double to_real(const wchar_t* text, wchar_t** end)
-{
-    return std::wcstod(text, end);
-}
-long long to_integer(const char* text, char** end)
-{
-    return std::strtoll(text, end, 10);
-}
-long long to_integer(const wchar_t* text, wchar_t** end)
-{
-    return std::wcstoll(text, end, 10);
-}
-
 template <typename t_char>
 bool is_blank(t_char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Reads an integer that must fill [text, text + length) completely (the buffer is zero-terminated
-// at text + length or holds junk there).
 template <typename t_char>
-bool read_whole_integer(const t_char* text, const t_char* limit, std::int64_t& out)
+bool read_integer_field(const t_char* text, const t_char* limit, std::int64_t& out)
 {
-    t_char* end = nullptr;
-    errno = 0;
-    const long long number = to_integer(text, &end);
+    long long number = 0;
+    const bool read = read_integer_to(text, limit, number);
     out = number;
-    return errno != ERANGE && end == limit;
+    return read;
 }
 
 template <typename t_char>
@@ -200,14 +177,10 @@ bool parse_text(t_mixed_number& value, std::basic_string_view<t_char> view)
     const t_char* finish = begin + text.size();
     const std::size_t slash = text.find(t_char('/'));
 
-    if (slash == std::basic_string<t_char>::npos) {
-        t_char* end = nullptr;
-        value.whole = to_real(begin, &end);
-        return end == finish && std::isfinite(value.whole);
-    }
+    if (slash == std::basic_string<t_char>::npos) return read_whole_real(view, value.whole) && std::isfinite(value.whole);
 
     std::int64_t denominator = 0;
-    const bool denominator_read = read_whole_integer(begin + slash + 1, finish, denominator);
+    const bool denominator_read = read_integer_field(begin + slash + 1, finish, denominator);
     value.denominator = denominator;
     if (!denominator_read || denominator < 1) return false;
 
@@ -217,16 +190,16 @@ bool parse_text(t_mixed_number& value, std::basic_string_view<t_char> view)
     const t_char* head_begin = head.c_str();
     const t_char* head_finish = head_begin + head.size();
     const std::size_t space = head.find(t_char(' '));
-    if (space == std::basic_string<t_char>::npos) return read_whole_integer(head_begin, head_finish, value.numerator);
+    if (space == std::basic_string<t_char>::npos) return read_integer_field(head_begin, head_finish, value.numerator);
 
     t_char* end = nullptr;
-    value.whole = to_real(head_begin, &end);
+    value.whole = c_to_real(head_begin, &end);
     if (!std::isfinite(value.whole)) return false;
     // Only blanks may stand between the whole number and the space before the numerator.
     for (const t_char* c = end; c < head_begin + space; ++c)
         if (!is_blank(*c)) return false;
     if (end == head_begin) return false;
-    return read_whole_integer(head_begin + space + 1, head_finish, value.numerator);
+    return read_integer_field(head_begin + space + 1, head_finish, value.numerator);
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "model/file_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+TEST(FileHelpers, ExistsAndMakeDir)
+{
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("tavlo_file_helpers_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    // A non-ASCII name checks that wide paths reach the disk as UTF-8.
+    const std::wstring folder = root.wstring() + L"/Kürbis";
+    const std::wstring file = folder + L"/teil.txt";
+
+    EXPECT_FALSE(dir_exists(folder));
+    EXPECT_FALSE(make_dir(folder)); // the parent is missing: one level only
+    ASSERT_TRUE(make_dir(root.wstring()));
+    ASSERT_TRUE(make_dir(folder));
+    EXPECT_FALSE(make_dir(folder));
+    EXPECT_TRUE(dir_exists(folder));
+    EXPECT_TRUE(std::filesystem::is_directory(root / "K\xC3\xBCrbis"));
+    EXPECT_FALSE(file_exists(folder));
+
+    std::ofstream(root / "K\xC3\xBCrbis" / "teil.txt") << "x";
+    EXPECT_TRUE(file_exists(file));
+    EXPECT_FALSE(dir_exists(file));
+    EXPECT_FALSE(file_exists(L""));
+    EXPECT_FALSE(dir_exists(L""));
+    EXPECT_FALSE(make_dir(L""));
+    std::filesystem::remove_all(root);
+}
+
+TEST(FileHelpers, LocalTimeStamp)
+{
+    std::tm local{};
+    local.tm_year = 2025 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 7;
+    local.tm_hour = 14;
+    local.tm_min = 5;
+    local.tm_sec = 9;
+    local.tm_isdst = -1;
+    EXPECT_EQ(local_time_stamp(std::mktime(&local)), "2025_03_07_14_05_09");
+    EXPECT_EQ(local_time_stamp().size(), 19u);
+}
+
+} // namespace
