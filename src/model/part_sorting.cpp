@@ -1,0 +1,120 @@
+#include "model/part_sorting.h"
+
+#include "model/record_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// 1 when the pair is in ascending order, -1 when it is not, 0 when equal within the tolerance. A
+// NaN gives 0: it has no place in an order, and a sort must not move rows around it.
+int ascending_by_value(double left, double right)
+{
+    if (std::isnan(left) || std::isnan(right) || within(left, right)) return 0;
+    return right > left ? 1 : -1;
+}
+
+// The sign of right - left, without the subtraction that could overflow.
+int ascending_by_count(std::int32_t left, std::int32_t right)
+{
+    return (right > left) - (right < left);
+}
+
+// 1 when left sorts before right in code-point order, -1 when after, 0 when equal.
+int ascending_by_text(const std::wstring& left, const std::wstring& right)
+{
+    const std::size_t common = std::min(left.size(), right.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto l = static_cast<std::uint32_t>(left[i]);
+        const auto r = static_cast<std::uint32_t>(right[i]);
+        if (l != r) return l < r ? 1 : -1;
+    }
+    if (left.size() == right.size()) return 0;
+    return left.size() < right.size() ? 1 : -1;
+}
+
+} // namespace
+
+bool bubble_sort_parts(std::span<t_part_record> rows, t_part_comparator compare)
+{
+    if (rows.size() < 2) return false;
+    bool moved = false;
+    std::size_t lower_bound = 0;
+    for (;;) {
+        bool swapped = false;
+        std::size_t last_swap = lower_bound;
+        for (std::size_t i = rows.size() - 1; i-- > lower_bound;) {
+            if (compare(rows[i], rows[i + 1]) < 0) {
+                rows[i].swap(rows[i + 1]);
+                swapped = true;
+                last_swap = i;
+            }
+        }
+        if (!swapped) return moved;
+        moved = true;
+        lower_bound = last_swap;
+    }
+}
+
+int compare_parts_length_ascending(const t_part_record& left, const t_part_record& right)
+{
+    return ascending_by_value(left.length.to_double(), right.length.to_double());
+}
+
+int compare_parts_length_descending(const t_part_record& left, const t_part_record& right)
+{
+    return -ascending_by_value(left.length.to_double(), right.length.to_double());
+}
+
+int compare_parts_width_ascending(const t_part_record& left, const t_part_record& right)
+{
+    return ascending_by_value(left.width.to_double(), right.width.to_double());
+}
+
+int compare_parts_width_descending(const t_part_record& left, const t_part_record& right)
+{
+    return -ascending_by_value(left.width.to_double(), right.width.to_double());
+}
+
+int compare_parts_quantity_ascending(const t_part_record& left, const t_part_record& right)
+{
+    return ascending_by_count(left.quantity, right.quantity);
+}
+
+int compare_parts_quantity_descending(const t_part_record& left, const t_part_record& right)
+{
+    return -ascending_by_count(left.quantity, right.quantity);
+}
+
+int compare_parts_label_ascending(const t_part_record& left, const t_part_record& right)
+{
+    return ascending_by_text(left.label, right.label);
+}
+
+int compare_parts_label_descending(const t_part_record& left, const t_part_record& right)
+{
+    return -ascending_by_text(left.label, right.label);
+}
+
+int compare_parts_material_ascending(const t_part_record& left, const t_part_record& right)
+{
+    return ascending_by_text(left.material, right.material);
+}
+
+int compare_parts_material_descending(const t_part_record& left, const t_part_record& right)
+{
+    return -ascending_by_text(left.material, right.material);
+}
+
+int compare_parts_customer_ascending(const t_part_record& left, const t_part_record& right)
+{
+    return ascending_by_text(left.customer, right.customer);
+}
+
+int compare_parts_customer_descending(const t_part_record& left, const t_part_record& right)
+{
+    return -ascending_by_text(left.customer, right.customer);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// Sorting of part rows by a grid column: a stable bubble sort and twelve comparators. A comparator
+// gets the row at the lower index first and returns a negative number when the two are out of
+// order, 0 when they are equal for its key and a positive number when they are in order.
+
+#include "model/part_record.h"
+
+#include <span>
+
+using t_part_comparator = int (*)(const t_part_record& left, const t_part_record& right);
+
+// Sorts in place; rows with equal keys keep their order. True when any two rows were exchanged.
+bool bubble_sort_parts(std::span<t_part_record> rows, t_part_comparator compare);
+
+// Lengths within 1e-6 are equal; a NaN on either side compares equal to anything.
+int compare_parts_length_ascending(const t_part_record& left, const t_part_record& right);
+int compare_parts_length_descending(const t_part_record& left, const t_part_record& right);
+int compare_parts_width_ascending(const t_part_record& left, const t_part_record& right);
+int compare_parts_width_descending(const t_part_record& left, const t_part_record& right);
+int compare_parts_quantity_ascending(const t_part_record& left, const t_part_record& right);
+int compare_parts_quantity_descending(const t_part_record& left, const t_part_record& right);
+// Texts compare character by character by code point: no case folding, no collation; a prefix
+// sorts first in ascending order.
+int compare_parts_label_ascending(const t_part_record& left, const t_part_record& right);
+int compare_parts_label_descending(const t_part_record& left, const t_part_record& right);
+int compare_parts_material_ascending(const t_part_record& left, const t_part_record& right);
+int compare_parts_material_descending(const t_part_record& left, const t_part_record& right);
+int compare_parts_customer_ascending(const t_part_record& left, const t_part_record& right);
+int compare_parts_customer_descending(const t_part_record& left, const t_part_record& right);

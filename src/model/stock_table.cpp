@@ -1,0 +1,34 @@
+#include "model/stock_table.h"
+
+#include "model/record_helpers.h"
+
+void t_stock_table::clear()
+{
+    saved = saved_flag_after_clear(rows.empty(), saved);
+    rows.clear();
+}
+
+bool t_stock_table::remove_trims()
+{
+    bool changed = false;
+    for (t_stock_record& row : rows) {
+        if (row.trim.is_exactly_zero()) continue;
+        row.trim.clear();
+        changed = true;
+    }
+    return changed;
+}
+
+void t_stock_table::normalize_kinds()
+{
+    for (t_stock_record& row : rows) {
+        if (row.kind == k_kind_free_shape || row.kind == k_kind_bar || row.kind == k_kind_not_set)
+            row.kind = k_kind_rectangle;
+    }
+}
+
+bool t_stock_table::material_needs_free_shape_engine(const std::wstring& material) const
+{
+    (void)material;
+    return false;
+}

@@ -1,0 +1,38 @@
+#include "model/stock_table.h"
+
+#include "record_test_values.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StockTable, ClearTrimsAndKinds)
+{
+    t_stock_table table;
+    for (unsigned char kind : {0, 1, 2, 255}) {
+        t_stock_record s;
+        s.kind = kind;
+        s.length = decimal(1000);
+        s.width = decimal(500);
+        table.rows.push_back(s);
+    }
+    table.saved = 1;
+    EXPECT_FALSE(table.remove_trims());
+    table.rows[2].trim.right_thick = decimal(0.5);
+    EXPECT_TRUE(table.remove_trims());
+    EXPECT_TRUE(table.rows[2].trim.is_exactly_zero());
+
+    table.normalize_kinds();
+    for (const t_stock_record& s : table.rows) EXPECT_EQ(s.kind, 2);
+    EXPECT_EQ(table.saved, 1);
+
+    table.clear();
+    EXPECT_EQ(table.saved, 0);
+    table.clear();
+    EXPECT_EQ(table.saved, 0);
+    table.saved = 1;
+    table.clear();
+    EXPECT_EQ(table.saved, 1);
+}
+
+} // namespace
