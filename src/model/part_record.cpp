@@ -38,6 +38,7 @@ void t_part_record::copy_from(const t_part_record& other)
     grinding = other.grinding;
     angle_1 = other.angle_1;
     angle_2 = other.angle_2;
+    shape = other.shape ? std::make_unique<t_part_shape>(*other.shape) : nullptr;
     allow_mirror = other.allow_mirror;
     color = other.color;
     rotation_table = other.rotation_table;
@@ -61,6 +62,7 @@ void t_part_record::swap(t_part_record& other) noexcept
     swap(angle_1, other.angle_1);
     swap(angle_2, other.angle_2);
     swap(grinding, other.grinding);
+    swap(shape, other.shape);
     swap(rotation_step, other.rotation_step);
     swap(rotation_table, other.rotation_table);
     swap(allow_mirror, other.allow_mirror);
@@ -79,6 +81,8 @@ bool t_part_record::same_part(const t_part_record& other) const
         || !within(angle_2, other.angle_2))
         return false;
     if (color != other.color) return false;
+    if (static_cast<bool>(shape) != static_cast<bool>(other.shape)) return false;
+    if (shape && !shape->equals(*other.shape)) return false;
     if (rotation_table.size() != other.rotation_table.size()) return false;
     for (std::size_t i = 0; i < rotation_table.size(); ++i)
         if (!within(rotation_table[i], other.rotation_table[i])) return false;
@@ -87,12 +91,13 @@ bool t_part_record::same_part(const t_part_record& other) const
 
 bool t_part_record::is_linear() const
 {
-    return kind == k_kind_bar || is_exactly_zero(width);
+    return kind == k_kind_bar || (!shape && is_exactly_zero(width));
 }
 
 bool t_part_record::fits_sheet_engine() const
 {
     if (kind == k_kind_bar) return false;
+    if (shape) return is_quarter_turn_step(rotation_step) && shape->is_axis_parallel_rectangle();
     if (is_zero_or_negative(length) || is_zero_or_negative(width)) return false;
     return is_quarter_turn_step(rotation_step);
 }
@@ -100,5 +105,6 @@ bool t_part_record::fits_sheet_engine() const
 bool t_part_record::is_rectangle() const
 {
     if (kind == k_kind_bar) return false;
+    if (shape) return is_quarter_turn_step(rotation_step) && shape->is_axis_parallel_rectangle();
     return !is_zero_or_negative(length) && !is_zero_or_negative(width);
 }

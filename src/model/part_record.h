@@ -6,8 +6,10 @@
 
 #include "model/four_sides.h"
 #include "model/mixed_number.h"
+#include "model/part_shape.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@ struct t_part_record {
     double angle_1 = 90.0;
     double angle_2 = 90.0;
     t_grinding grinding;
+    std::unique_ptr<t_part_shape> shape; // free shape; none for a rectangle or bar piece
     double rotation_step = 0.0;
     std::vector<double> rotation_table; // allowed rotation angles of a free-shape part
     std::uint8_t allow_mirror = 0;
@@ -47,7 +50,7 @@ struct t_part_record {
     // The merge equality: equal in everything but kind, quantity, id, band thicknesses and the
     // rotated flags.
     bool same_part(const t_part_record& other) const;
-    // Cut from bars: kind 1, or no shape outline and a width of exactly zero.
+    // Cut from bars: kind 1, or no shape and a width of exactly zero.
     bool is_linear() const;
     // The rectangular sheet engine can take the part.
     bool fits_sheet_engine() const;

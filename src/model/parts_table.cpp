@@ -60,12 +60,18 @@ bool t_parts_table::reset_angles()
     return changed;
 }
 
+bool t_parts_table::remove_shapes()
+{
+    return remove_shapes_from(rows);
+}
+
 void t_parts_table::normalize_kinds()
 {
     for (t_part_record& row : rows) {
         bool to_rectangle = false;
         if (row.kind == k_kind_free_shape)
-            to_rectangle = (row.rotation_step == 0.0 || row.rotation_step == 90.0) && row.allow_mirror == 0;
+            to_rectangle = !row.shape && (row.rotation_step == 0.0 || row.rotation_step == 90.0)
+                           && row.allow_mirror == 0;
         else if (row.kind == k_kind_bar)
             to_rectangle = row.angle_1 == 90.0 && row.angle_2 == 90.0;
         else if (row.kind == k_kind_not_set)

@@ -28,6 +28,7 @@ struct t_parts_table {
     bool remove_edge_bands();
     bool remove_grinding();
     bool reset_angles();
+    bool remove_shapes();
 
     // Turns rows whose kind does not fit their data into rectangles (after a project load).
     void normalize_kinds();

@@ -96,3 +96,16 @@ void subtract_from_named_row(std::vector<T>& rows, const std::wstring& name, con
     row.quantity = negated_decimal(q);
     rows.push_back(std::move(row));
 }
+
+// Drops the free shape of every row that has one; true when any row changed.
+template <typename T>
+bool remove_shapes_from(std::vector<T>& rows)
+{
+    bool changed = false;
+    for (T& row : rows) {
+        if (!row.shape) continue;
+        row.shape.reset();
+        changed = true;
+    }
+    return changed;
+}

@@ -5,8 +5,10 @@
 
 #include "model/four_sides.h"
 #include "model/mixed_number.h"
+#include "model/part_shape.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct t_stock_record {
@@ -22,6 +24,7 @@ struct t_stock_record {
     t_four_sides trim; // cut away from the four sides before use
     std::int32_t priority = 0;
     std::uint8_t use_it = 1;
+    std::unique_ptr<t_part_shape> shape; // free shape of the sheet
     double angle_1 = 90.0;
     double angle_2 = 90.0;
 
@@ -35,8 +38,7 @@ struct t_stock_record {
 
     // The merge equality: equal in everything but quantity and id.
     bool same_stock(const t_stock_record& other) const;
-    // Bar stock for the linear engine: kind 1, or no shape outline and a length or width of exactly
-    // zero.
+    // Bar stock for the linear engine: kind 1, or no shape and a length or width of exactly zero.
     bool is_bar_stock() const;
     // The rectangular engine can use the record.
     bool is_rectangle() const;

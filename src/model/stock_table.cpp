@@ -19,16 +19,24 @@ bool t_stock_table::remove_trims()
     return changed;
 }
 
+bool t_stock_table::remove_shapes()
+{
+    return remove_shapes_from(rows);
+}
+
 void t_stock_table::normalize_kinds()
 {
     for (t_stock_record& row : rows) {
-        if (row.kind == k_kind_free_shape || row.kind == k_kind_bar || row.kind == k_kind_not_set)
+        if ((row.kind == k_kind_free_shape && !row.shape) || row.kind == k_kind_bar || row.kind == k_kind_not_set)
             row.kind = k_kind_rectangle;
     }
 }
 
 bool t_stock_table::material_needs_free_shape_engine(const std::wstring& material) const
 {
-    (void)material;
+    for (const t_stock_record& row : rows) {
+        if (row.use_it == 0 || row.material != material || !row.shape) continue;
+        if (!row.is_bar_stock() && !row.is_rectangle()) return true;
+    }
     return false;
 }

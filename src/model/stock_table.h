@@ -20,6 +20,7 @@ struct t_stock_table {
     void clear();
     // Clean-up pass after a project load: true when any row had a trim.
     bool remove_trims();
+    bool remove_shapes();
     // Turns rows whose kind does not fit their data into rectangles (after a project load).
     void normalize_kinds();
     // Some enabled record of the material (exact text) has a free shape that is neither bar stock
