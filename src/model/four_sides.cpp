@@ -14,8 +14,10 @@ void t_four_sides::clear()
 
 bool t_four_sides::differs(const t_four_sides& other) const
 {
-    return !top_thick.equals(other.top_thick) || !left_thick.equals(other.left_thick)
-           || !bottom_thick.equals(other.bottom_thick) || !right_thick.equals(other.right_thick);
+    return !t_mixed_number::equals(top_thick, other.top_thick)
+           || !t_mixed_number::equals(left_thick, other.left_thick)
+           || !t_mixed_number::equals(bottom_thick, other.bottom_thick)
+           || !t_mixed_number::equals(right_thick, other.right_thick);
 }
 
 bool t_four_sides::is_exactly_zero() const

@@ -71,8 +71,10 @@ void t_part_record::swap(t_part_record& other) noexcept
 
 bool t_part_record::same_part(const t_part_record& other) const
 {
-    if (!length.equals(other.length) || !width.equals(other.width)) return false;
-    if (grain != other.grain || allow_rotation != other.allow_rotation || use_it != other.use_it) return false;
+    if (!t_mixed_number::equals(length, other.length) || !t_mixed_number::equals(width, other.width))
+        return false;
+    if (grain != other.grain || allow_rotation != other.allow_rotation || use_it != other.use_it)
+        return false;
     if (material != other.material || label != other.label || customer != other.customer) return false;
     if (!edge_band.same_names(other.edge_band)) return false;
     if (grinding.differs(other.grinding)) return false;

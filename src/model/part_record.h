@@ -18,7 +18,7 @@ struct t_part_record {
     t_mixed_number length;
     t_mixed_number width; // exactly zero for a bar piece
     std::int32_t quantity = 1;
-    std::uint8_t grain = 255; // 0, 1, 2 the grain choices " ", "=", "||"; 255 not set
+    std::uint8_t grain = 255;          // 0, 1, 2 the grain choices " ", "=", "||"; 255 not set
     std::uint8_t allow_rotation = 255; // 0 no, 1 yes, 255 not set
     std::wstring label;
     std::int32_t id = -1; // row index given by the table operations

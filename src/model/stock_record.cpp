@@ -35,7 +35,8 @@ void t_stock_record::copy_from(const t_stock_record& other)
 
 bool t_stock_record::same_stock(const t_stock_record& other) const
 {
-    if (!length.equals(other.length) || !width.equals(other.width)) return false;
+    if (!t_mixed_number::equals(length, other.length) || !t_mixed_number::equals(width, other.width))
+        return false;
     if (grain != other.grain || use_it != other.use_it) return false;
     if (material != other.material || label != other.label) return false;
     if (!within(price, other.price)) return false;

@@ -27,7 +27,8 @@ bool t_stock_table::remove_shapes()
 void t_stock_table::normalize_kinds()
 {
     for (t_stock_record& row : rows) {
-        if ((row.kind == k_kind_free_shape && !row.shape) || row.kind == k_kind_bar || row.kind == k_kind_not_set)
+        if ((row.kind == k_kind_free_shape && !row.shape) || row.kind == k_kind_bar
+            || row.kind == k_kind_not_set)
             row.kind = k_kind_rectangle;
     }
 }

@@ -62,7 +62,7 @@ TEST(EdgeBands, SameNamesIgnoresThicknessAndFlag)
     EXPECT_FALSE(a.same_names(b));
     a.clear();
     EXPECT_FALSE(a.has_any_band());
-    EXPECT_TRUE(a.top_thick.equals(decimal(0)));
+    EXPECT_TRUE(t_mixed_number::equals(a.top_thick, decimal(0)));
 }
 
 TEST(FourSides, DiffersWithTheLengthTolerance)

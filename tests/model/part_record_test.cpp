@@ -82,7 +82,8 @@ TEST(PartRecord, CopyOfFreeShapeDerivesRotationFromStep)
         unsigned char copied;
     };
     const t_case cases[] = {
-        {0, 270, 0, 1}, {0, 90.0000005, 0, 1}, {0, 180, 1, 0}, {0, 0, 255, 0}, {2, 180, 1, 1}, {1, 0, 255, 255},
+        {0, 270, 0, 1}, {0, 90.0000005, 0, 1}, {0, 180, 1, 0},
+        {0, 0, 255, 0}, {2, 180, 1, 1},        {1, 0, 255, 255},
     };
     for (const t_case& c : cases) {
         t_part_record source = sample_part();

@@ -64,13 +64,14 @@ TEST(PartShape, WhichEngineCutsAShapedPart)
     };
     t_case cases[] = {
         {"rectangle polygon", shaped_part(shape_of(rectangle_outline(10, 5))), false, true},
-        {"rectangle polygon at 45 degrees", shaped_part(shape_of(rectangle_outline(10, 5)), 45), false, false},
+        {"rectangle polygon at 45 degrees", shaped_part(shape_of(rectangle_outline(10, 5)), 45), false,
+         false},
         {"rectangle with a hole", shaped_part(shape_of(rectangle_outline(10, 5), {rectangle_outline(1, 1)})),
          false, false},
         {"circle", shaped_part(shape_of(circle_outline(3))), false, false},
         {"triangle", shaped_part(shape_of(polygon_outline({{0, 0}, {4, 0}, {0, 3}}))), false, false},
-        {"slanted quadrilateral", shaped_part(shape_of(polygon_outline({{0, 0}, {4, 1}, {4, 3}, {0, 3}}))), false,
-         false},
+        {"slanted quadrilateral", shaped_part(shape_of(polygon_outline({{0, 0}, {4, 1}, {4, 3}, {0, 3}}))),
+         false, false},
         {"empty outline with zero width", shaped_part(std::make_unique<t_part_shape>()), false, false},
     };
     for (const t_case& c : cases) {

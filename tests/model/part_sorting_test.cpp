@@ -124,7 +124,8 @@ TEST(PartSorting, RowsMoveWhole)
     EXPECT_EQ(rows[1].allow_rotation, 0);
     EXPECT_EQ(rows[1].rotation_table.size(), 2u);
     EXPECT_EQ(rows[0].label, L"short");
-    EXPECT_FALSE(bubble_sort_parts(std::span<t_part_record>(rows.data(), 1), compare_parts_length_descending));
+    EXPECT_FALSE(
+        bubble_sort_parts(std::span<t_part_record>(rows.data(), 1), compare_parts_length_descending));
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST(PartsTable, CleanUpPassesReportChanges)
     EXPECT_TRUE(table.remove_grinding());
     EXPECT_TRUE(table.reset_angles());
     EXPECT_TRUE(table.rows[1].edge_band.left_name.empty());
-    EXPECT_TRUE(table.rows[1].edge_band.left_thick.equals(decimal(0)));
+    EXPECT_TRUE(t_mixed_number::equals(table.rows[1].edge_band.left_thick, decimal(0)));
     EXPECT_TRUE(table.rows[0].grinding.is_exactly_zero());
     EXPECT_EQ(table.rows[0].angle_2, 90.0);
     EXPECT_EQ(table.saved, 1);
@@ -108,7 +108,7 @@ TEST(PartsTable, NormalizeKinds)
         unsigned char after;
     };
     const t_case cases[] = {
-        {0, 90, 0, 90, 2}, {0, 0, 0, 90, 2}, {0, 45, 0, 90, 0}, {0, 90, 1, 90, 0},
+        {0, 90, 0, 90, 2}, {0, 0, 0, 90, 2}, {0, 45, 0, 90, 0},  {0, 90, 1, 90, 0},
         {1, 0, 0, 90, 2},  {1, 0, 0, 45, 1}, {255, 0, 0, 90, 2}, {2, 45, 1, 45, 2},
     };
     t_parts_table table;

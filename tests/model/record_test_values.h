@@ -61,7 +61,8 @@ inline t_shape_outline circle_outline(double radius)
     return outline;
 }
 
-inline std::unique_ptr<t_part_shape> shape_of(t_shape_outline main, std::initializer_list<t_shape_outline> holes = {})
+inline std::unique_ptr<t_part_shape> shape_of(t_shape_outline main,
+                                              std::initializer_list<t_shape_outline> holes = {})
 {
     auto shape = std::make_unique<t_part_shape>();
     shape->main_shape = std::move(main);
