@@ -5,6 +5,7 @@
 // member), and the templates below do the common work from that table.
 
 #include "columns/column_entry.h"
+#include "model/utf8.h"
 
 #include <pugixml.hpp>
 
@@ -28,9 +29,6 @@ struct t_caption {
 
     std::string text() const;
 };
-
-// The wide form of a UTF-8 caption (one code point per wchar_t); bad bytes become U+FFFD.
-std::wstring caption_to_wide(const std::string& utf8);
 
 template <class T>
 struct t_column_member {

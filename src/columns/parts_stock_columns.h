@@ -21,7 +21,7 @@ struct t_column_layout_parts {
     void hide_all() { hide_all_columns(*this); }
     int column_count() const { return count_placed_columns(*this); }
     std::string caption_at(int position) const;
-    std::wstring caption_at_wide(int position) const { return caption_to_wide(caption_at(position)); }
+    std::wstring caption_at_wide(int position) const { return utf8_to_wide(caption_at(position)); }
     void write_xml(pugi::xml_node element) const;
     void read_xml(pugi::xml_node element) { read_columns(*this, element); }
 };
@@ -38,7 +38,7 @@ struct t_column_layout_stock {
     void hide_all() { hide_all_columns(*this); }
     int column_count() const { return count_placed_columns(*this); }
     std::string caption_at(int position) const;
-    std::wstring caption_at_wide(int position) const { return caption_to_wide(caption_at(position)); }
+    std::wstring caption_at_wide(int position) const { return utf8_to_wide(caption_at(position)); }
     void write_xml(pugi::xml_node element) const { write_columns(*this, element); }
     void read_xml(pugi::xml_node element) { read_columns(*this, element); }
 };

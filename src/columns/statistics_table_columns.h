@@ -18,7 +18,7 @@ struct t_column_layout_materials_stats_2d {
     static std::span<const t_column_member<t_column_layout_materials_stats_2d>> members();
     int column_count() const { return count_placed_columns(*this); }
     std::string caption_at(int position) const { return caption_at_position(*this, position); }
-    std::wstring caption_at_wide(int position) const { return caption_to_wide(caption_at(position)); }
+    std::wstring caption_at_wide(int position) const { return utf8_to_wide(caption_at(position)); }
     void write_xml(pugi::xml_node element) const;
     void read_xml(pugi::xml_node element) { read_columns(*this, element); }
 };
@@ -32,7 +32,7 @@ struct t_column_layout_materials_stats_1d {
     static std::span<const t_column_member<t_column_layout_materials_stats_1d>> members();
     int column_count() const { return count_placed_columns(*this); }
     std::string caption_at(int position) const { return caption_at_position(*this, position); }
-    std::wstring caption_at_wide(int position) const { return caption_to_wide(caption_at(position)); }
+    std::wstring caption_at_wide(int position) const { return utf8_to_wide(caption_at(position)); }
     void write_xml(pugi::xml_node element) const;
     void read_xml(pugi::xml_node element) { read_columns(*this, element); }
 };
@@ -72,7 +72,7 @@ struct t_column_layout_waste_1d {
     static std::span<const t_column_member<t_column_layout_waste_1d>> members();
     int column_count() const { return count_placed_columns(*this); }
     std::string caption_at(int position) const { return caption_at_position(*this, position); }
-    std::wstring caption_at_wide(int position) const { return caption_to_wide(caption_at(position)); }
+    std::wstring caption_at_wide(int position) const { return utf8_to_wide(caption_at(position)); }
 };
 
 struct t_column_layout_waste_2d {

@@ -1,0 +1,165 @@
+#include "files/delimited_text_reader.h"
+#include "files/import_cell_table.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct t_cell {
+    std::uint32_t row;
+    std::uint32_t column;
+    std::string text;
+    bool operator==(const t_cell&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const t_cell& cell)
+{
+    return out << '(' << cell.row << ',' << cell.column << ") \"" << cell.text << '"';
+}
+
+class t_recorder : public t_setter_data_base {
+public:
+    void set_cell(std::uint32_t row, std::uint32_t column, const char* text) override
+    {
+        cells.push_back({row, column, text});
+    }
+    void set_cell_in_row(std::uint32_t, std::uint32_t, const char*) override { ADD_FAILURE() << "not used"; }
+    std::vector<t_cell> cells;
+};
+
+std::vector<t_cell> read_cells(const std::string& bytes, char separator = ';')
+{
+    std::istringstream in(bytes);
+    t_recorder recorder;
+    EXPECT_TRUE(read_delimited_text(in, separator, recorder));
+    return recorder.cells;
+}
+
+TEST(DelimitedTextReader, SplitsBytesIntoCells)
+{
+    struct t_case {
+        const char* name;
+        std::string bytes;
+        std::vector<t_cell> cells;
+        char separator = ';';
+    };
+    const t_case cases[] = {
+        {"plain rows", "a;b\nc;d", {{0, 0, "a"}, {0, 1, "b"}, {1, 0, "c"}, {1, 1, "d"}}},
+        {"CR LF rows", "a;b\r\nc;d\r\n", {{0, 0, "a"}, {0, 1, "b"}, {1, 0, "c"}, {1, 1, "d"}}},
+        {"separator before line end", "a;b;\n", {{0, 0, "a"}, {0, 1, "b"}}},
+        {"separator before CR LF", "a;b;\r\nc", {{0, 0, "a"}, {0, 1, "b"}, {1, 0, "c"}}},
+        {"two separators before line end", "a;;\n", {{0, 0, "a"}, {0, 1, ""}, {0, 2, ""}}},
+        {"separator at file start", ";a;b\n", {{0, 0, "a"}, {0, 1, "b"}}},
+        {"separator after line end", "x\n;a;b\n", {{0, 0, "x"}, {1, 0, "a"}, {1, 1, "b"}}},
+        {"line of one separator", ";\n", {{0, 0, ""}}},
+        {"line of one separator after a line", "x\n;\ny", {{0, 0, "x"}, {1, 0, ""}, {2, 0, "y"}}},
+        {"blank line", "a\n\nb", {{0, 0, "a"}, {1, 0, ""}, {2, 0, "b"}}},
+        {"empty middle cell", "a;;b", {{0, 0, "a"}, {0, 1, ""}, {0, 2, "b"}}},
+        {"quoted separator", "\"x;y\";z", {{0, 0, "x;y"}, {0, 1, "z"}}},
+        {"doubled quotes", "\"say \"\"hi\"\"\";z", {{0, 0, "say \"hi\""}, {0, 1, "z"}}},
+        {"quote inside a cell", "ab\"c;d\"e", {{0, 0, "abc;de"}}},
+        {"quoted line break", "\"a\nb\";c", {{0, 0, "a\r\nb"}, {0, 1, "c"}}},
+        {"quoted CR LF", "\"a\r\nb\"", {{0, 0, "a\r\nb"}}},
+        {"separator before quoted line break", "\"a;\nb\"", {{0, 0, "a\r\nb"}}},
+        {"quote at end of file", "\"a", {{0, 0, "a"}}},
+        {"closing quote at end of file", "\"a\"", {{0, 0, "a"}}},
+        {"last line without line end", "a;b\nc", {{0, 0, "a"}, {0, 1, "b"}, {1, 0, "c"}}},
+        {"trailing empty cell not delivered", "a;b\nc;", {{0, 0, "a"}, {0, 1, "b"}, {1, 0, "c"}}},
+        {"empty last cell after separator", "a;;", {{0, 0, "a"}, {0, 1, ""}}},
+        {"CR alone is no line end", "a;b\rc;d", {{0, 0, "a"}, {0, 1, "bc"}, {0, 2, "d"}}},
+        {"space separator", "a  b\n c", {{0, 0, "a"}, {0, 1, ""}, {0, 2, "b"}, {1, 0, "c"}}, ' '},
+        {"tab separator", "a\tb\t\nc", {{0, 0, "a"}, {0, 1, "b"}, {1, 0, "c"}}, '\t'},
+        {"comma separator keeps semicolons", "1;5,x", {{0, 0, "1;5"}, {0, 1, "x"}}, ','},
+        {"byte-order mark", "\xEF\xBB\xBF" "a;b", {{0, 0, "a"}, {0, 1, "b"}}},
+        {"byte-order mark then separator", "\xEF\xBB\xBF;a", {{0, 0, "a"}}},
+        {"partial mark is kept", "\xEF\xBB" "a", {{0, 0, "\xEF\xBB" "a"}}},
+        {"short first line is rewound", "a\nb", {{0, 0, "a"}, {1, 0, "b"}}},
+        {"bytes pass unchanged", "Gr\xC3\xBC\xC3\x9F\x65;\x80", {{0, 0, "Gr\xC3\xBC\xC3\x9F" "e"}, {0, 1, "\x80"}}},
+        {"empty file", "", {}},
+        {"only a mark", "\xEF\xBB\xBF", {}},
+        {"only a separator", ";", {}},
+    };
+    for (const t_case& c : cases) EXPECT_EQ(read_cells(c.bytes, c.separator), c.cells) << c.name;
+}
+
+TEST(DelimitedTextReader, FileThatCannotBeOpenedIsAFailure)
+{
+    t_recorder recorder;
+    EXPECT_FALSE(read_delimited_text_file("/nonexistent/folder/parts.csv", ';', recorder));
+    EXPECT_TRUE(recorder.cells.empty());
+
+    const auto path = std::filesystem::temp_directory_path() / "tavlo_reader_test.csv";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "\xEF\xBB\xBF" "L;W\r\n1200;600\r\n";
+    }
+    EXPECT_TRUE(read_delimited_text_file(path, ';', recorder));
+    std::filesystem::remove(path);
+    EXPECT_EQ(recorder.cells, (std::vector<t_cell>{{0, 0, "L"}, {0, 1, "W"}, {1, 0, "1200"}, {1, 1, "600"}}));
+}
+
+TEST(ImportCellTable, TrimsCellsAndLeavesShortRowsWithNullCells)
+{
+    t_dov_data table;
+    std::istringstream in(" a b ;x\n  \n\t1\v;2;3\f\r\n");
+    read_delimited_text(in, ';', table);
+    ASSERT_EQ(table.num_rows(), 3u);
+    ASSERT_EQ(table.num_columns(), 3u);
+    EXPECT_EQ(*table.cell(0, 0), "a b");
+    EXPECT_EQ(*table.cell(0, 1), "x");
+    EXPECT_EQ(table.cell(0, 2), nullptr);
+    EXPECT_EQ(*table.cell(1, 0), "");
+    EXPECT_EQ(table.cell(1, 1), nullptr);
+    EXPECT_EQ(*table.cell(2, 0), "1");
+    EXPECT_EQ(*table.cell(2, 2), "3");
+    EXPECT_EQ(table.cell(3, 0), nullptr);
+    EXPECT_EQ(table.cell(0, 7), nullptr);
+
+    // Bytes above 0x7F never count as white space.
+    table.set_cell(0, 0, "\xC2\xA0z\xA0");
+    EXPECT_EQ(*table.cell(0, 0), "\xC2\xA0z\xA0");
+
+    table.set_cell(5, 1, nullptr);
+    EXPECT_EQ(table.num_rows(), 6u);
+    EXPECT_EQ(table.cell(5, 1), nullptr);
+    table.set_cell_in_row(9, 0, "ignored");
+    EXPECT_EQ(table.num_rows(), 6u);
+    table.set_cell_in_row(1, 4, "wide");
+    EXPECT_EQ(table.num_columns(), 5u);
+    EXPECT_EQ(*table.cell(1, 4), "wide");
+
+    table.remove_row(1);
+    EXPECT_EQ(*table.cell(1, 0), "1");
+    table.clear();
+    EXPECT_EQ(table.num_rows(), 0u);
+    EXPECT_EQ(table.num_columns(), 0u);
+    EXPECT_EQ(table.cell(0, 0), nullptr);
+}
+
+TEST(ImportCellTable, LargeFilesReadInLinearTime)
+{
+    // 200000 rows, and one row of 200000 columns: a dense grid would need 4e10 cells.
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i) bytes += std::to_string(i) + ";x\n";
+    for (int i = 0; i < 200000; ++i) bytes += "y;";
+    const auto start = std::chrono::steady_clock::now();
+    t_dov_data table;
+    std::istringstream in(bytes);
+    read_delimited_text(in, ';', table);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(table.num_rows(), 200001u);
+    EXPECT_EQ(table.num_columns(), 200000u);
+    EXPECT_EQ(*table.cell(199999, 0), "199999");
+    EXPECT_EQ(*table.cell(200000, 199999), "y");
+    EXPECT_EQ(table.cell(5, 2), nullptr);
+    EXPECT_LT(seconds, 2.0);
+}
+
+}  // namespace
