@@ -1,0 +1,121 @@
+#pragma once
+
+// The single-bar solver: which of the candidate pieces, in which order and turned which way, to cut
+// from one bar so that as much of the bar as possible ends up in pieces. Straight jobs go to the
+// greedy or the exact fill; angled ones to a small evolutionary search over piece orders, each order
+// laid out by the fill variant the rotation permissions select. The found bar (and its copies on
+// further equal pieces) goes to the `deliver` callback.
+
+#include "engines/linear/linear_bar_layout.h"
+#include "engines/linear/linear_engine.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+// function(user_data, argument); the solver never looks into either.
+struct t_bar_solver_callback {
+    void (*function)(void* user_data, void* argument) = nullptr;
+    void* user_data = nullptr;
+    void* argument = nullptr;
+
+    void call() const
+    {
+        if (function != nullptr) function(user_data, argument);
+    }
+};
+
+class t_linear_bar_solver {
+public:
+    // Bars longer than this get the greedy fill, shorter ones the exact fill.
+    int exact_length_budget = 200000;
+    int placed_count = 0;
+    // The bar found by the last solve; piece = position in `pieces`.
+    std::vector<t_linear_engine_bar_entry> pattern;
+    // The pattern and its repetitions on further equal pieces; valid during `deliver`.
+    std::vector<std::vector<t_linear_engine_bar_entry>> pattern_copies;
+    bool improved = false;
+    // The angled search stops once this is set; true outside a solve.
+    bool finished = true;
+    double remainder = 0.0;
+    double remainder_start_angle = 90.0;
+    double remainder_end_angle = 90.0;
+    double placed_value = 0.0;
+    bool repeat_patterns = true;
+    double tail_length = 0.0;
+    int angled_end_cut = 0;
+    // The pieces offered for this bar, and for each 1 when placed (during `deliver`: 0 placed in the
+    // pattern, k placed in copy k, -1 left over).
+    std::vector<t_linear_engine_piece> pieces;
+    std::vector<int> use_mark;
+    double stock_cost = 0.0;
+    double allowance = 0.0;
+    bool ox_rotation_allowed = true;
+    bool oy_rotation_allowed = true;
+    bool oz_rotation_allowed = true;
+    double tolerance = 1e-6;
+    std::uint32_t random_seed = 0;
+    int max_pieces_per_bar = 0;
+    t_linear_engine_stock stock;
+    int profile_height = 0;
+    int cutter_thickness = 0;
+    int waste_less_equal_to = 0;
+    int waste_greater_equal_to = 0;
+    int last_cut = 0;
+    t_bar_solver_callback progress;
+    t_bar_solver_callback deliver;
+    // The run's generator; the solver's own one when no context lends it one.
+    t_linear_random* random = &own_random;
+
+    // Ignored during a solve. n <= 0 empties the pieces.
+    void set_piece_count(int n);
+    void solve();
+
+    // A remainder r is acceptable unless waste_less_equal_to < r < waste_greater_equal_to.
+    bool waste_acceptable(double r) const;
+
+    // Lays the first n order positions of `layout` out on a bar of stock.length with the fill
+    // variant the rotation permissions select; returns the entry count and writes the entries
+    // (piece = position in `candidates`).
+    int fill_layout(int n, const std::vector<t_linear_engine_piece>& candidates, t_linear_bar_layout& layout,
+                    std::vector<t_linear_engine_bar_entry>& entries) const;
+
+    // Positions of every entry of a finished bar along both edges of the profile.
+    void compute_cut_positions(const std::vector<t_linear_engine_piece>& pieces, t_linear_engine_bar& bar) const;
+
+    // Straight fills of the candidate list (exposed for tests).
+    void fill_greedy();
+    void fill_exact();
+
+    // The candidates of the last solve and their positions in `pieces`.
+    std::vector<t_linear_engine_piece> candidates;
+    std::vector<int> candidate_mark;
+    std::vector<int> candidate_of;
+    std::vector<t_linear_engine_bar_entry> working_entries;
+
+    // Bytes the exact fill's tables hold now.
+    std::size_t exact_table_bytes() const;
+
+private:
+    void select_candidates();
+    void search_angled();
+    void build_pattern_copies();
+    bool tables_reached(int position) const;
+
+    t_linear_random own_random;
+
+    // Exact-fill tables. Positions reached are a bitset; the candidate that first reached each is
+    // kept densely for bars up to k_dense_table_limit and in a hash map beyond, so memory follows
+    // what is reached rather than the bar length.
+    std::vector<std::uint64_t> reach;
+    std::vector<int> reached_by_dense;
+    std::unordered_map<int, int> reached_by_sparse;
+    std::vector<int> reached_positions;
+    int table_length = -1;
+    int reached_by(int position) const;
+    void set_reached_by(int position, int candidate);
+};
+
+// The solver's progress callbacks (user data: the engine context).
+void count_generations_without_improvement(void* context, void* argument);
+void stop_search_at_once(void* context, void* argument);

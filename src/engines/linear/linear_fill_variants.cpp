@@ -1,0 +1,254 @@
+// The eight fill variants of one bar, one per combination of the rotation permissions, as one
+// routine driven by a table: which costing, which orientation for the first piece, which options for
+// a later one, and which turn flags each orientation writes.
+#include "engines/linear/linear_bar_solver.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+enum class t_orientation { plain, mirrored, reversed, reversed_mirrored };
+enum class t_first_rule { plain, first_turned_mirrored, first_turned_reversed_mirrored, first_turned_reversed,
+                          folded_at_most, folded_below };
+enum class t_options { plain_only, first_end, plain_or_reversed_mirrored, plain_or_reversed, either_end };
+
+struct t_fill_variant {
+    bool matched;
+    t_first_rule first;
+    t_options options;
+    // Flags (x, y, z) written for plain, mirrored, reversed, reversed mirrored.
+    bool flags[4][3];
+    double valid_above;
+};
+
+constexpr t_fill_variant k_fixed{false, t_first_rule::plain, t_options::plain_only, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, 0.0};
+constexpr t_fill_variant k_turn_x{true, t_first_rule::first_turned_mirrored, t_options::first_end,
+                                  {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 0, 0}}, 0.0};
+constexpr t_fill_variant k_turn_y{false, t_first_rule::first_turned_reversed_mirrored,
+                                  t_options::plain_or_reversed_mirrored, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 1, 0}}, 0.0};
+constexpr t_fill_variant k_turn_z{false, t_first_rule::first_turned_reversed, t_options::plain_or_reversed,
+                                  {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 0}}, 0.0};
+constexpr t_fill_variant k_turn_xz{true, t_first_rule::folded_at_most, t_options::either_end,
+                                   {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}}, 0.0};
+constexpr t_fill_variant k_turn_xy{true, t_first_rule::folded_at_most, t_options::either_end,
+                                   {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 0.0};
+constexpr t_fill_variant k_turn_yz{true, t_first_rule::folded_at_most, t_options::either_end,
+                                   {{0, 0, 0}, {0, 1, 1}, {0, 0, 1}, {0, 1, 0}}, 0.0};
+constexpr t_fill_variant k_turn_xyz{true, t_first_rule::folded_below, t_options::either_end,
+                                    {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, -0.5};
+
+const t_fill_variant& variant_for(bool x, bool y, bool z)
+{
+    if (x && y && z) return k_turn_xyz;
+    if (x && y) return k_turn_xy;
+    if (x && z) return k_turn_xz;
+    if (y && z) return k_turn_yz;
+    if (x) return k_turn_x;
+    if (y) return k_turn_y;
+    if (z) return k_turn_z;
+    return k_fixed;
+}
+
+double folded(double angle)
+{
+    return angle > 90.0 ? 180.0 - angle : angle;
+}
+
+double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+void oriented_angles(const t_linear_engine_piece& piece, t_orientation o, double& start, double& end)
+{
+    switch (o) {
+    case t_orientation::plain: start = piece.angle_1; end = piece.angle_2; break;
+    case t_orientation::mirrored: start = 180.0 - piece.angle_1; end = 180.0 - piece.angle_2; break;
+    case t_orientation::reversed: start = piece.angle_2; end = piece.angle_1; break;
+    case t_orientation::reversed_mirrored: start = 180.0 - piece.angle_2; end = 180.0 - piece.angle_1; break;
+    }
+}
+
+bool lean_opposite(double a, double b)
+{
+    return (a < 90.0 && b > 90.0) || (a > 90.0 && b < 90.0);
+}
+
+struct t_option {
+    bool exists = false;
+    t_orientation orientation = t_orientation::plain;
+    double overlap = 0.0;
+    double consumption = 0.0;
+    bool valid = false;
+};
+
+} // namespace
+
+int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_piece>& pieces_in,
+                                     t_linear_bar_layout& layout, std::vector<t_linear_engine_bar_entry>& entries) const
+{
+    const t_fill_variant& variant = variant_for(ox_rotation_allowed, oy_rotation_allowed, oz_rotation_allowed);
+    const double L = stock.length;
+    const double k = cutter_thickness;
+    const double h = profile_height;
+    const double t = tolerance;
+    if (entries.size() < static_cast<std::size_t>(n)) entries.resize(static_cast<std::size_t>(n));
+
+    int count = 0;
+    int placed = 0;
+    double net = 0.0;
+    double extent = 0.0;
+    int committed_count = 0;
+    int committed_placed = 0;
+    double committed_net = 0.0;
+    double committed_extent = 0.0;
+    double previous_end = 90.0;
+
+    const auto costed = [&](const t_linear_engine_piece& piece, t_orientation orientation, double facing) {
+        t_option option;
+        option.exists = true;
+        option.orientation = orientation;
+        const double E = previous_end;
+        const double m = folded(E);
+        double v = allowance;
+        double o = 0.0;
+        double w = k;
+        if (variant.matched) {
+            if (std::fabs(m - facing) <= t || std::fabs((90.0 - m) - facing) <= t) v = 0.0;
+            const double top = std::max(m, facing);
+            o = std::fabs(top - 90.0) <= t ? 0.0 : h / std::tan(radians(top));
+            w = k / std::cos(radians(90.0 - m));
+        } else {
+            double s = 90.0;
+            double e = 90.0;
+            oriented_angles(piece, orientation, s, e);
+            if (std::fabs(E + s - 180.0) <= t) v = 0.0;
+            if (lean_opposite(E, s)) {
+                const double top = std::max(m, folded(s));
+                o = std::fabs(top - 90.0) <= t ? 0.0 : h / std::tan(radians(top));
+                w = k / std::cos(radians(90.0 - m));
+            }
+        }
+        option.overlap = o;
+        option.consumption = piece.length + w - o + v;
+        option.valid = extent + w + piece.length - o + v <= L && option.consumption > variant.valid_above;
+        return option;
+    };
+    // Matched costing turns the piece so that its facing end leans against the previous end.
+    const auto facing_first_end = [&](const t_linear_engine_piece& piece) {
+        const double E = previous_end;
+        const bool plain = (E > 90.0 && piece.angle_1 < 90.0) || (E < 90.0 && piece.angle_1 > 90.0);
+        return costed(piece, plain ? t_orientation::plain : t_orientation::mirrored, folded(piece.angle_1));
+    };
+    const auto facing_second_end = [&](const t_linear_engine_piece& piece) {
+        const double E = previous_end;
+        const bool reversed = (E > 90.0 && piece.angle_2 < 90.0) || (E < 90.0 && piece.angle_2 > 90.0);
+        return costed(piece, reversed ? t_orientation::reversed : t_orientation::reversed_mirrored,
+                      folded(piece.angle_2));
+    };
+
+    const auto add_entry = [&](int candidate, t_orientation orientation) {
+        const auto& f = variant.flags[static_cast<int>(orientation)];
+        entries[count] = t_linear_engine_bar_entry{f[0], f[1], f[2], candidate};
+        ++count;
+        double s = 90.0;
+        oriented_angles(pieces_in[candidate], orientation, s, previous_end);
+    };
+    const auto commit_if_acceptable = [&]() {
+        double cut = k;
+        if (angled_end_cut != 0) cut = k / std::cos(radians(90.0 - folded(previous_end)));
+        const double r = std::max(0.0, L - extent - cut);
+        if (waste_acceptable(r)) {
+            committed_count = count;
+            committed_placed = placed;
+            committed_net = net;
+            committed_extent = extent;
+        }
+    };
+
+    for (int i = 0; i < n && i < static_cast<int>(layout.order.size()); ++i) {
+        const int c = layout.order[i];
+        if (c < 0) break;
+        const auto& piece = pieces_in[c];
+        if (count == 0) {
+            t_orientation first = t_orientation::plain;
+            const double fa1 = folded(piece.angle_1);
+            const double fa2 = folded(piece.angle_2);
+            switch (variant.first) {
+            case t_first_rule::plain: break;
+            case t_first_rule::first_turned_mirrored:
+                if (layout.first_turned) first = t_orientation::mirrored;
+                break;
+            case t_first_rule::first_turned_reversed_mirrored:
+                if (layout.first_turned) first = t_orientation::reversed_mirrored;
+                break;
+            case t_first_rule::first_turned_reversed:
+                if (layout.first_turned) first = t_orientation::reversed;
+                break;
+            case t_first_rule::folded_at_most:
+                if (fa1 <= fa2) first = t_orientation::reversed_mirrored;
+                break;
+            case t_first_rule::folded_below:
+                if (fa1 < fa2) first = t_orientation::reversed_mirrored;
+                break;
+            }
+            extent += piece.length;
+            net += piece.length;
+            placed += piece.length;
+            add_entry(c, first);
+            commit_if_acceptable();
+            continue;
+        }
+        if (max_pieces_per_bar > 0 && count >= max_pieces_per_bar) continue;
+
+        t_option first_option;
+        t_option second_option;
+        switch (variant.options) {
+        case t_options::plain_only: first_option = costed(piece, t_orientation::plain, 0.0); break;
+        case t_options::first_end: first_option = facing_first_end(piece); break;
+        case t_options::plain_or_reversed_mirrored:
+            first_option = costed(piece, t_orientation::plain, 0.0);
+            second_option = costed(piece, t_orientation::reversed_mirrored, 0.0);
+            break;
+        case t_options::plain_or_reversed:
+            first_option = costed(piece, t_orientation::plain, 0.0);
+            second_option = costed(piece, t_orientation::reversed, 0.0);
+            break;
+        case t_options::either_end:
+            first_option = facing_first_end(piece);
+            if (std::fabs(folded(piece.angle_1) - folded(piece.angle_2)) > t) second_option = facing_second_end(piece);
+            break;
+        }
+
+        const t_option* chosen = nullptr;
+        const bool first_valid = first_option.exists && first_option.valid;
+        const bool second_valid = second_option.exists && second_option.valid;
+        if (first_valid && second_valid) {
+            const double F = first_option.consumption;
+            const double G = second_option.consumption;
+            if (F < G)
+                chosen = &first_option;
+            else if (F - G > t)
+                chosen = &second_option;
+            else
+                chosen = folded(piece.angle_1) < folded(piece.angle_2) ? &second_option : &first_option;
+        } else if (first_valid) {
+            chosen = &first_option;
+        } else if (second_valid) {
+            chosen = &second_option;
+        }
+        if (chosen == nullptr) continue;
+
+        extent += chosen->consumption;
+        net += piece.length - chosen->overlap;
+        placed += piece.length;
+        add_entry(c, chosen->orientation);
+        commit_if_acceptable();
+    }
+
+    layout.placed_length = committed_placed;
+    layout.net_length = committed_net;
+    layout.extent = committed_extent;
+    return committed_count;
+}
