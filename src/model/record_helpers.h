@@ -5,6 +5,7 @@
 #include "model/mixed_number.h"
 
 #include <cmath>
+#include <initializer_list>
 
 // The tolerance of every length and angle comparison of the records.
 inline constexpr double k_record_tolerance = 1e-6;

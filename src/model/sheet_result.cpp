@@ -1,0 +1,175 @@
+#include "model/sheet_result.h"
+
+#include "model/record_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool t_cut_line::is_horizontal(double tolerance) const
+{
+    return std::fabs(top_y.to_double() - bottom_y.to_double()) <= tolerance;
+}
+
+void t_cut_line::destroy()
+{
+    top_x = t_mixed_number();
+    top_y = t_mixed_number();
+    bottom_x = t_mixed_number();
+    bottom_y = t_mixed_number();
+    thickness = t_mixed_number();
+}
+
+void t_placed_piece::to_part_record(t_part_record& p, bool add_edge_band_thickness,
+                                    bool subtract_grinding) const
+{
+    p.length = rotated ? width : length;
+    p.width = rotated ? length : width;
+    p.quantity = 1;
+    p.grain = grain;
+    p.allow_rotation = allow_rotation;
+    p.label = label;
+    p.customer = customer;
+    p.id = part_index;
+    p.use_it = 1;
+    p.kind = k_kind_rectangle;
+    p.angle_1 = 90.0;
+    p.angle_2 = 90.0;
+    p.edge_band = edge_band;
+    p.grinding = grinding;
+    p.color = color;
+    if (rotated) {
+        p.edge_band.turn_back();
+        p.grinding.turn_back();
+        p.edge_band.rotated = 1;
+        p.grinding.rotated = 1;
+    }
+    if (add_edge_band_thickness) {
+        p.length.add_assign(p.edge_band.left_thick);
+        p.length.add_assign(p.edge_band.right_thick);
+        p.width.add_assign(p.edge_band.top_thick);
+        p.width.add_assign(p.edge_band.bottom_thick);
+    }
+    if (subtract_grinding) {
+        p.length.subtract_assign(p.grinding.left_thick);
+        p.length.subtract_assign(p.grinding.right_thick);
+        p.width.subtract_assign(p.grinding.top_thick);
+        p.width.subtract_assign(p.grinding.bottom_thick);
+    }
+}
+
+void t_sheet_result::clear()
+{
+    cuts.clear();
+    wastes.clear();
+    pieces.clear();
+    relative_cuts.clear();
+    solution_cost = 0.0;
+    size_of_parts = t_mixed_number();
+    mass = t_mixed_number();
+}
+
+namespace {
+
+bool near(const t_mixed_number& a, const t_mixed_number& b, double tolerance)
+{
+    return within(a.to_double(), b.to_double(), tolerance);
+}
+
+template <typename T>
+bool same_corners(const T& a, const T& b, double tolerance)
+{
+    return near(a.top_x, b.top_x, tolerance) && near(a.top_y, b.top_y, tolerance)
+           && near(a.bottom_x, b.bottom_x, tolerance) && near(a.bottom_y, b.bottom_y, tolerance);
+}
+
+bool same_piece(const t_placed_piece& a, const t_placed_piece& b, double tolerance)
+{
+    return same_corners(a, b, tolerance) && a.edge_band.same_names(b.edge_band) && a.label == b.label
+           && !a.grinding.differs(b.grinding) && a.customer == b.customer && a.part_index == b.part_index;
+}
+
+// Every item of theirs matched with a distinct item of ours, each taking the first free one that
+// fits, so that the same set in another order still matches.
+template <typename T, typename Same>
+bool match_all(const std::vector<T>& ours, const std::vector<T>& theirs, Same same)
+{
+    std::vector<bool> taken(ours.size(), false);
+    for (const T& item : theirs) {
+        bool found = false;
+        for (std::size_t i = 0; i < ours.size() && !found; ++i) {
+            if (taken[i] || !same(ours[i], item)) continue;
+            taken[i] = true;
+            found = true;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool t_sheet_result::same_layout(const t_sheet_result& other, double tolerance) const
+{
+    const t_sheet_board& a = board;
+    const t_sheet_board& b = other.board;
+    if (!near(a.length, b.length, tolerance) || !near(a.width, b.width, tolerance)) return false;
+    if (a.material != b.material || a.label != b.label) return false;
+    if (!within(a.sheet_price, b.sheet_price, tolerance)) return false;
+    if (a.trim.differs(b.trim)) return false;
+    if (a.priority != b.priority || a.grain != b.grain) return false;
+    // Layouts of two stock rows stay apart, so that applying the solution takes each from its own row.
+    if (a.id != b.id) return false;
+    if (pieces.size() != other.pieces.size() || cuts.size() != other.cuts.size()) return false;
+    const auto piece_fits = [tolerance](const t_placed_piece& x, const t_placed_piece& y) {
+        return same_piece(x, y, tolerance);
+    };
+    const auto cut_fits = [tolerance](const t_cut_line& x, const t_cut_line& y) {
+        return same_corners(x, y, tolerance);
+    };
+    return match_all(pieces, other.pieces, piece_fits) && match_all(cuts, other.cuts, cut_fits);
+}
+
+bool t_list_of_sheets_2d::expand_repeats()
+{
+    bool changed = false;
+    std::vector<std::unique_ptr<t_sheet_result>> expanded;
+    expanded.reserve(items.size());
+    for (std::unique_ptr<t_sheet_result>& sheet : items) {
+        const std::int32_t repeats = std::max<std::int32_t>(sheet->quantity, 1);
+        if (sheet->quantity != 1) changed = true;
+        sheet->quantity = 1;
+        const t_sheet_result& original = *sheet;
+        expanded.push_back(std::move(sheet));
+        for (std::int32_t i = 1; i < repeats; ++i)
+            expanded.push_back(std::make_unique<t_sheet_result>(original));
+    }
+    items = std::move(expanded);
+    grouped = 0;
+    return changed;
+}
+
+bool t_list_of_sheets_2d::group_identical()
+{
+    grouped = 0;
+    std::vector<std::unique_ptr<t_sheet_result>> kept;
+    kept.reserve(items.size());
+    for (std::unique_ptr<t_sheet_result>& sheet : items) {
+        if (sheet->quantity > 1) grouped = 1;
+        const auto same =
+            std::find_if(kept.begin(), kept.end(), [&](const std::unique_ptr<t_sheet_result>& k) {
+                return k->same_layout(*sheet, k_record_tolerance);
+            });
+        if (same == kept.end()) {
+            kept.push_back(std::move(sheet));
+            continue;
+        }
+        // A record already standing for several sheets brings all of them along; a quantity of 0
+        // (never counted) stands for the one sheet it is.
+        t_sheet_result& k = **same;
+        k.quantity =
+            saturating_add(std::max<std::int32_t>(k.quantity, 1), std::max<std::int32_t>(sheet->quantity, 1));
+        grouped = 1;
+    }
+    items = std::move(kept);
+    return grouped != 0;
+}
