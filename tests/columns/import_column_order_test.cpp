@@ -118,15 +118,10 @@ TEST(ImportColumnOrder, MapsKeywordsToTheColumnsOfTheParts)
     layout.index.position = 5;
     layout.use_it.position = 6;
     order.to_parts_layout(layout);
+    using t = t_column_layout_parts;
     t_column_layout_parts expected;
-    expected.length.position = 0;
-    expected.width.position = 1;
-    expected.quantity.position = 2;
-    expected.material.position = 3;
-    expected.grain.position = 4;
-    expected.label.position = 5;
-    expected.customer.position = 6;
-    expected.color.position = 7;
+    place_columns(expected, {&t::length, &t::width, &t::quantity, &t::material, &t::grain, &t::label, &t::customer,
+                             &t::color});
     EXPECT_EQ(layout, expected);
 
     // Later slots override earlier ones; keywords the parts do not know are ignored.

@@ -1,0 +1,133 @@
+#include "columns/table_import_fill.h"
+
+#include "columns/column_entry.h"
+#include "model/locale_guard.h"
+#include "model/utf8.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One selected row of the file; a field whose column lies beyond the row's cells is missing, just
+// like one that was never assigned a column.
+class t_import_row {
+public:
+    t_import_row(const t_dov_data& cells, std::uint32_t row) : cells_(cells), row_(row) {}
+
+    const std::string* cell(const t_column_entry& column) const
+    {
+        if (column.position < 0) return nullptr;
+        return cells_.cell(row_, static_cast<std::uint32_t>(column.position));
+    }
+
+    bool is_assigned(const t_column_entry& column) const { return column.position >= 0; }
+
+    void read_length(const t_column_entry& column, t_mixed_number& length) const
+    {
+        // The parser's verdict is not wanted here: the import dialog checked the cells before.
+        if (const std::string* text = cell(column)) length.parse_utf8(*text);
+    }
+
+    std::int32_t read_integer(const t_column_entry& column, std::int32_t if_empty) const
+    {
+        const std::string* text = cell(column);
+        return text == nullptr || text->empty() ? if_empty : read_leading_int(text->c_str());
+    }
+
+    double read_real(const t_column_entry& column) const
+    {
+        const std::string* text = cell(column);
+        return text == nullptr ? 0.0 : std::strtod(text->c_str(), nullptr);
+    }
+
+    std::wstring read_text(const t_column_entry& column) const
+    {
+        const std::string* text = cell(column);
+        return text == nullptr ? std::wstring() : utf8_to_wide(*text);
+    }
+
+    std::uint8_t read_grain(const t_column_entry& column) const
+    {
+        const std::string* text = cell(column);
+        if (text == nullptr || text->empty()) return 0;
+        if (*text == "=") return 1;
+        if (*text == "||") return 2;
+        return static_cast<std::uint8_t>(read_leading_int(text->c_str()));
+    }
+
+private:
+    const t_dov_data& cells_;
+    std::uint32_t row_;
+};
+
+std::vector<std::uint32_t> selected_row_indexes(const t_dov_data& cells, std::span<const std::uint8_t> selected)
+{
+    std::vector<std::uint32_t> rows;
+    const std::size_t limit = std::min<std::size_t>(selected.size(), cells.num_rows());
+    for (std::size_t row = 0; row < limit; ++row)
+        if (selected[row] != 0) rows.push_back(static_cast<std::uint32_t>(row));
+    return rows;
+}
+
+const char* numeric_locale_for(char decimal_separator)
+{
+    return decimal_separator == '.' ? k_c_numeric_locale : k_user_numeric_locale;
+}
+
+// Both tables: clear, then one record per selected row under the chosen numeric locale.
+template <class t_table, class t_fill_record>
+void fill_table(t_table& table, const t_dov_data& cells, std::span<const std::uint8_t> selected_rows,
+                char decimal_separator, t_fill_record fill_record)
+{
+    table.clear();
+    const std::vector<std::uint32_t> rows = selected_row_indexes(cells, selected_rows);
+    if (rows.empty()) return;
+    const t_numeric_locale_guard locale(numeric_locale_for(decimal_separator));
+    table.rows.resize(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        fill_record(t_import_row(cells, rows[i]), table.rows[i]);
+        table.rows[i].id = static_cast<std::int32_t>(i);
+    }
+    table.saved = 0;
+}
+
+// The fields parts and stock share, under the same names in the records and in the column maps.
+template <class t_columns, class t_record>
+void fill_shared_fields(const t_import_row& row, const t_columns& columns, t_record& record)
+{
+    row.read_length(columns.length, record.length);
+    row.read_length(columns.width, record.width);
+    if (row.is_assigned(columns.quantity)) record.quantity = row.read_integer(columns.quantity, 1);
+    if (row.is_assigned(columns.grain)) record.grain = row.read_grain(columns.grain);
+    if (row.is_assigned(columns.material)) record.material = row.read_text(columns.material);
+    if (row.is_assigned(columns.label)) record.label = row.read_text(columns.label);
+}
+
+}  // namespace
+
+void fill_from_import(t_parts_table& table, const t_dov_data& cells, std::span<const std::uint8_t> selected_rows,
+                      const t_column_layout_parts& columns, char decimal_separator)
+{
+    fill_table(table, cells, selected_rows, decimal_separator, [&](const t_import_row& row, t_part_record& part) {
+        fill_shared_fields(row, columns, part);
+        if (row.is_assigned(columns.customer)) part.customer = row.read_text(columns.customer);
+        if (row.is_assigned(columns.color)) part.color = row.read_integer(columns.color, 0xFFFFFF);
+    });
+}
+
+void fill_from_import(t_stock_table& table, const t_dov_data& cells, std::span<const std::uint8_t> selected_rows,
+                      const t_column_layout_stock& columns, char decimal_separator)
+{
+    fill_table(table, cells, selected_rows, decimal_separator, [&](const t_import_row& row, t_stock_record& stock) {
+        fill_shared_fields(row, columns, stock);
+        if (row.is_assigned(columns.price)) stock.price = row.read_real(columns.price);
+        if (row.is_assigned(columns.priority)) stock.priority = row.read_integer(columns.priority, 0);
+        row.read_length(columns.trim_top, stock.trim.top_thick);
+        row.read_length(columns.trim_left, stock.trim.left_thick);
+        row.read_length(columns.trim_bottom, stock.trim.bottom_thick);
+        row.read_length(columns.trim_right, stock.trim.right_thick);
+    });
+}
