@@ -71,6 +71,12 @@ t_point rotate_point(t_point point, t_point centre, double angle)
     return {centre.x + dx * c - dy * s, centre.y + dx * s + dy * c};
 }
 
+double arc_sweep(double start_angle, double end_angle, bool clockwise)
+{
+    if (!clockwise) return end_angle > start_angle ? end_angle - start_angle : end_angle + 360 - start_angle;
+    return start_angle > end_angle ? start_angle - end_angle : 360 - end_angle + start_angle;
+}
+
 // ---- t_vertex_arc --------------------------------------------------------------------------------
 
 void t_vertex_arc::update_angles()
@@ -78,10 +84,7 @@ void t_vertex_arc::update_angles()
     t_point centre{centre_x, centre_y};
     start_angle = arc_point_angle({start_x, start_y}, centre, radius);
     end_angle = arc_point_angle({end_x, end_y}, centre, radius);
-    if (!is_clockwise())
-        sweep_angle = end_angle > start_angle ? end_angle - start_angle : end_angle + 360 - start_angle;
-    else
-        sweep_angle = start_angle > end_angle ? start_angle - end_angle : 360 - end_angle + start_angle;
+    sweep_angle = arc_sweep(start_angle, end_angle, is_clockwise());
 }
 
 void t_vertex_arc::from_bulge()
@@ -170,6 +173,17 @@ void t_polygon::set_arc_end_points(int32_t i)
     arc.start_y = a.y;
     arc.end_x = b.x;
     arc.end_y = b.y;
+}
+
+void t_polygon::update_arc_end_points()
+{
+    for (int32_t i = 0; i < vertex_count(); ++i) set_arc_end_points(i);
+}
+
+void t_polygon::remove_corner(int32_t i)
+{
+    vertices.erase(vertices.begin() + i);
+    arcs.erase(arcs.begin() + i);
 }
 
 void t_polygon::complete_arcs()
@@ -278,7 +292,7 @@ void t_polygon::rotate(t_point centre, double angle)
         arc.start_angle = wrap_turned_angle(arc.start_angle + angle);
         arc.end_angle = wrap_turned_angle(arc.end_angle + angle);
     }
-    for (int32_t i = 0; i < vertex_count(); ++i) set_arc_end_points(i);
+    update_arc_end_points();
 }
 
 void t_polygon::translate(double dx, double dy)

@@ -59,6 +59,8 @@ struct t_vertex_arc {
     void from_bulge();
     // Bounds of the arc from p1 to p2, widened by the circle's extreme points the arc passes.
     t_box extent(t_point p1, t_point p2) const;
+    // Whether angle lies on the way from `from` to `to` in this arc's direction.
+    bool contains_angle(double from, double to, double angle, double tol) const;
 };
 
 // A bulge this close to 0 means a straight edge.
@@ -67,6 +69,9 @@ bool has_bulge(double bulge);
 // Angle in degrees, in [0, 360), of point about centre on a circle of the given radius; 0 when the
 // radius is 0.
 double arc_point_angle(t_point point, t_point centre, double radius);
+
+// Degrees an arc turns through from start to end angle in its direction, in (0, 360].
+double arc_sweep(double start_angle, double end_angle, bool clockwise);
 
 // point turned counter-clockwise about centre by angle degrees.
 t_point rotate_point(t_point point, t_point centre, double angle);
@@ -106,6 +111,9 @@ public:
     // Equality up to the choice of first corner.
     bool equals(const t_polygon& other, double tol) const;
 
+    // Every edge's start and end point from its corners.
+    void update_arc_end_points();
+
     void rotate(t_point centre, double angle);
     void translate(double dx, double dy);
     void mirror_x();
@@ -123,12 +131,23 @@ public:
     void split_at_vertical_tangents(std::vector<t_point>& points, std::vector<t_vertex_arc>& pieces,
                                     double tol) const;
 
+    // Removes arcs that are no arcs, edges of no length and straight corners between collinear
+    // edges.
+    void remove_degenerate(double tol, double atol);
+    // Replaces the outline by the set of points within distance of it (this polygon counter-
+    // clockwise with completed arcs); nothing for a distance of 0 or below. Bounds and area are
+    // left to the caller.
+    void offset(double distance, double tol, double atol);
+    // The grown outline, bounds updated; raw receives the outline before loops were cut away.
+    t_polygon offset_copy(double distance, double tol, double atol, t_polygon* raw = nullptr) const;
+
     // Reads a polygon element; false, with this polygon left empty, when it cannot be read.
     bool read_xml(const pugi::xml_node& node);
 
 private:
     // Start and end point of edge i from corners i and i + 1.
     void set_arc_end_points(int32_t i);
+    void remove_corner(int32_t i);
 };
 
 struct t_circle {
