@@ -443,7 +443,7 @@ void t_band_decomposition::decompose(const t_polygon* polygon, const t_circle* c
     }
 }
 
-void t_band_decomposition::mirror_x(const t_band_decomposition& source)
+void t_band_decomposition::take_frame_of(const t_band_decomposition& source)
 {
     int32_t keep_right_end = right_end;
     *this = t_band_decomposition{};
@@ -453,30 +453,27 @@ void t_band_decomposition::mirror_x(const t_band_decomposition& source)
     scale = source.scale;
     right_end = keep_right_end;
     bands.resize(band_count);
+    vertex_cells = source.vertex_cells;
+}
+
+void t_band_decomposition::mirror_x(const t_band_decomposition& source)
+{
+    take_frame_of(source);
     for (int32_t b = 0; b < band_count && b < static_cast<int32_t>(source.bands.size()); ++b) {
         const std::vector<t_interval>& from = source.bands[b].items;
         for (auto it = from.rbegin(); it != from.rend(); ++it)
             bands[b].append(shifted(-it->end, scaled_width), shifted(-it->start, scaled_width));
     }
-    vertex_cells = source.vertex_cells;
     for (t_vertex_cell& cell : vertex_cells) cell.x = shifted(-cell.x, scaled_width);
 }
 
 void t_band_decomposition::mirror_y(const t_band_decomposition& source)
 {
-    int32_t keep_right_end = right_end;
-    *this = t_band_decomposition{};
-    band_count = source.band_count;
-    scaled_width = source.scaled_width;
-    band_height = source.band_height;
-    scale = source.scale;
-    right_end = keep_right_end;
-    bands.resize(band_count);
+    take_frame_of(source);
     for (int32_t b = 0; b < band_count; ++b) {
         int32_t from = band_count - 1 - b;
         if (from < static_cast<int32_t>(source.bands.size())) bands[b] = source.bands[from];
     }
-    vertex_cells = source.vertex_cells;
     for (t_vertex_cell& cell : vertex_cells)
         if (cell.band != -1) cell.band = band_count - cell.band - 1;
 }

@@ -62,6 +62,10 @@ public:
     void mirror_x(const t_band_decomposition& source);
     void mirror_y(const t_band_decomposition& source);
     void update_right_end();
+
+private:
+    // Sizes, scale and cells of the source, one empty list per band; right_end stays.
+    void take_frame_of(const t_band_decomposition& source);
 };
 
 using t_band_decomposition_set = std::vector<t_band_decomposition>;

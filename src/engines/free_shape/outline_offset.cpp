@@ -258,13 +258,8 @@ t_polygon shifted_edges(const t_polygon& work, double d, double tol, double atol
             a = {p0.x + d * std::cos(normal), p0.y + d * std::sin(normal)};
             b = {a.x + length * std::cos(t), a.y + length * std::sin(t)};
         } else {
-            shifted.is_arc = 1;
-            shifted.direction = edge.direction;
-            shifted.centre_x = edge.centre_x;
-            shifted.centre_y = edge.centre_y;
-            shifted.sweep_angle = edge.sweep_angle;
-            shifted.start_angle = edge.start_angle;
-            shifted.end_angle = edge.end_angle;
+            shifted = edge;
+            shifted.tag = 0;
             double r = edge.is_clockwise() ? edge.radius - d : edge.radius + d;
             if (r < -tol) {
                 // A concave arc smaller than the distance turns inside out about its centre.
