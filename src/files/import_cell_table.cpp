@@ -72,3 +72,10 @@ void t_dov_data::remove_row(std::uint32_t row)
 {
     if (row < num_rows()) cells_.erase(cells_.begin() + row);
 }
+
+void t_dov_data::remove_blank_rows()
+{
+    std::erase_if(cells_, [](const t_row& row) {
+        return std::all_of(row.begin(), row.end(), [](const auto& cell) { return !cell || cell->empty(); });
+    });
+}

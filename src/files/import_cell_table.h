@@ -27,8 +27,11 @@ public:
     // The cell's text; nullptr where no cell was set or the row or column lies beyond the table.
     const std::string* cell(std::uint32_t row, std::uint32_t column) const;
 
-    // Removes a row; the rows after it move up. The import dialog drops blank rows this way.
+    // Removes a row; the rows after it move up.
     void remove_row(std::uint32_t row);
+
+    // Removes, in one pass, every row whose cells are all null or empty; the others keep their order.
+    void remove_blank_rows();
 
 private:
     using t_row = std::vector<std::optional<std::string>>;
