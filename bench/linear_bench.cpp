@@ -1,0 +1,323 @@
+// Benchmark of the linear engine on the bar instances of the shared collection: bars used against
+// the reference of each instance, time and peak memory, at the project's default level 100 and at
+// level 1. Every plan is checked before its figures count. Each run is a child process, so the peak
+// memory is that of one instance.
+//
+//   tavlo_bench_linear PATH... [--dump FILE] [--runs N] [--generated]
+
+#include "common/linear_instance.h"
+#include "engines/linear/linear_engine.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct t_outcome {
+    bool ok = false;
+    int bars = 0;
+    int unplaced = 0;
+    double seconds = 0.0;
+    double peak_mb = 0.0;
+    std::string error;
+    std::string dump;
+};
+
+int decimals_needed(const t_linear_instance& instance)
+{
+    for (int d = 0; d <= 6; ++d) {
+        const double f = std::pow(10.0, d);
+        bool whole = std::fabs(instance.kerf * f - std::round(instance.kerf * f)) < 1e-6;
+        for (const auto* rows : {&instance.bars, &instance.pieces})
+            for (const auto& row : *rows) whole = whole && std::fabs(row.length * f - std::round(row.length * f)) < 1e-6;
+        if (whole) return d;
+    }
+    return 6;
+}
+
+struct t_capture {
+    t_linear_engine* engine = nullptr;
+    t_linear_engine_solution solution;
+    int deliveries = 0;
+};
+
+void on_solution(void* data)
+{
+    auto& capture = *static_cast<t_capture*>(data);
+    ++capture.deliveries;
+    capture.solution = capture.engine->context.solution;
+}
+
+std::string number_text(double value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+// Runs one instance at one level and checks the plan.
+t_outcome run_instance(const t_linear_instance& instance, int level)
+{
+    t_outcome outcome;
+    const double scale = std::pow(10.0, decimals_needed(instance));
+    t_linear_engine engine;
+    int piece_total = 0;
+    for (const auto& row : instance.pieces) piece_total += row.quantity;
+    engine.set_piece_count(piece_total);
+    int i = 0;
+    for (const auto& row : instance.pieces)
+        for (int q = 0; q < row.quantity; ++q, ++i)
+            engine.set_piece(i, static_cast<int>(std::lround(row.length * scale)), row.angle_1, row.angle_2, 0.0, 0);
+    int stock_total = 0;
+    for (const auto& row : instance.bars) stock_total += std::min(row.quantity, piece_total);
+    engine.set_stock_count(stock_total);
+    i = 0;
+    for (std::size_t r = 0; r < instance.bars.size(); ++r)
+        for (int q = 0; q < std::min(instance.bars[r].quantity, piece_total); ++q, ++i)
+            engine.set_stock(i, static_cast<int>(std::lround(instance.bars[r].length * scale)), 0,
+                             static_cast<int>(r), 1.0);
+    const int kerf = static_cast<int>(std::lround(instance.kerf * scale));
+    engine.context.cutter_thickness = kerf;
+    engine.context.optimization_level = static_cast<std::uint32_t>(level);
+    engine.context.random_seed = 1;
+    t_capture capture;
+    capture.engine = &engine;
+    engine.solution_handler = {on_solution, &capture};
+
+    const auto start = std::chrono::steady_clock::now();
+    engine.run();
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    const auto& solution = capture.solution;
+    const auto& pieces = engine.context.pieces;
+    std::vector<int> seen(pieces.size(), 0);
+    std::ostringstream dump;
+    dump << "instance " << instance.name << "\n";
+    outcome.ok = capture.deliveries == 1;
+    if (!outcome.ok) outcome.error = "delivered " + std::to_string(capture.deliveries) + " times";
+    for (const auto& bar : solution.bars) {
+        const auto& stock = engine.context.stocks.at(bar.stock_index);
+        dump << "bar " << number_text(stock.length / scale);
+        double straight_need = 0.0;
+        for (std::size_t e = 0; e < bar.entries.size(); ++e) {
+            const auto& piece = pieces.at(bar.entries[e].piece);
+            ++seen[bar.entries[e].piece];
+            straight_need += piece.length + (e > 0 ? kerf : 0);
+            double a1 = 90.0;
+            double a2 = 90.0;
+            turned_angles(piece, bar.entries[e], a1, a2);
+            dump << " " << number_text(piece.length / scale);
+            if (a1 != 90.0 || a2 != 90.0) dump << ":" << a1 << ":" << a2;
+        }
+        dump << "\n";
+        double far_end = 0.0;
+        for (std::size_t e = 0; e < bar.end_bottom_x.size(); ++e)
+            far_end = std::max({far_end, bar.end_bottom_x[e], bar.end_top_x[e]});
+        if (bar.entries.empty() || far_end > stock.length + 1e-6 ||
+            (engine.context.profile_height == 0 && straight_need > stock.length)) {
+            outcome.ok = false;
+            outcome.error = "a bar is empty or overfull";
+        }
+    }
+    for (int count : seen) {
+        if (count > 1) {
+            outcome.ok = false;
+            outcome.error = "a piece is cut twice";
+        }
+        if (count == 0) ++outcome.unplaced;
+    }
+    outcome.bars = solution.bar_count();
+    outcome.dump = dump.str();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    outcome.peak_mb = usage.ru_maxrss / 1024.0;
+    return outcome;
+}
+
+// The same in a child process, so that its peak memory is its own.
+t_outcome run_in_child(const t_linear_instance& instance, int level)
+{
+    int channel[2];
+    if (pipe(channel) != 0) return run_instance(instance, level);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const auto outcome = run_instance(instance, level);
+        std::ostringstream out;
+        out << outcome.ok << " " << outcome.bars << " " << outcome.unplaced << " " << outcome.seconds << " "
+            << outcome.peak_mb << "\n" << outcome.error << "\n" << outcome.dump;
+        const std::string text = out.str();
+        std::size_t written = 0;
+        while (written < text.size()) {
+            const auto n = write(channel[1], text.data() + written, text.size() - written);
+            if (n <= 0) break;
+            written += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const auto n = read(channel[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    t_outcome outcome;
+    std::istringstream in(text);
+    if (!(in >> outcome.ok >> outcome.bars >> outcome.unplaced >> outcome.seconds >> outcome.peak_mb)) {
+        outcome.ok = false;
+        outcome.error = "the run ended abnormally";
+        return outcome;
+    }
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, outcome.error);
+    outcome.dump.assign(std::istreambuf_iterator<char>(in), {});
+    return outcome;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+struct t_folder_totals {
+    int instances = 0;
+    int bars = 0;
+    int reference = 0;
+    int reached = 0;
+    int bars_level_1 = 0;
+    int reached_level_1 = 0;
+    std::vector<double> seconds;
+    std::vector<double> seconds_level_1;
+    double peak_mb = 0.0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> paths;
+    std::string dump_path;
+    int runs = 3;
+    bool generated = false;
+    for (int a = 1; a < argc; ++a) {
+        const std::string arg = argv[a];
+        if (arg == "--dump" && a + 1 < argc)
+            dump_path = argv[++a];
+        else if (arg == "--runs" && a + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++a]));
+        else if (arg == "--generated")
+            generated = true;
+        else
+            paths.push_back(arg);
+    }
+    std::vector<t_linear_instance> instances;
+    for (const auto& path : paths) {
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::is_directory(path)) {
+            for (const auto& item : std::filesystem::directory_iterator(path))
+                if (item.path().extension() == ".txt") files.push_back(item.path());
+            std::sort(files.begin(), files.end());
+        } else {
+            files.push_back(path);
+        }
+        for (const auto& file : files) {
+            t_linear_instance instance;
+            std::string error;
+            if (!read_linear_instance(file.string(), instance, error)) {
+                std::cerr << error << "\n";
+                return 1;
+            }
+            instance.folder = file.parent_path().filename().string();
+            if (instance.name.empty()) instance.name = file.stem().string();
+            instances.push_back(std::move(instance));
+        }
+    }
+    if (generated) instances.push_back(generated_linear_instance());
+    if (instances.empty()) {
+        std::cerr << "usage: tavlo_bench_linear PATH... [--dump FILE] [--runs N] [--generated]\n";
+        return 2;
+    }
+
+    std::ofstream dump;
+    if (!dump_path.empty()) {
+        dump.open(dump_path);
+        if (!dump) {
+            std::cerr << dump_path << ": cannot be written\n";
+            return 1;
+        }
+    }
+    std::map<std::string, t_folder_totals> folders;
+    std::printf("%-22s %5s %5s %5s %9s %8s | %7s %5s %9s\n", "instance", "bars", "ref", "diff", "seconds", "peakMB",
+                "L1 bars", "diff", "seconds");
+    bool all_ok = true;
+    for (const auto& instance : instances) {
+        std::vector<double> seconds;
+        std::vector<double> seconds_1;
+        t_outcome result;
+        t_outcome result_1;
+        double peak = 0.0;
+        for (int r = 0; r < runs; ++r) {
+            result = run_in_child(instance, 100);
+            result_1 = run_in_child(instance, 1);
+            seconds.push_back(result.seconds);
+            seconds_1.push_back(result_1.seconds);
+            peak = std::max({peak, result.peak_mb, result_1.peak_mb});
+        }
+        for (const auto* outcome : {&result, &result_1}) {
+            if (!outcome->ok) {
+                std::fprintf(stderr, "%s: plan rejected: %s\n", instance.name.c_str(), outcome->error.c_str());
+                all_ok = false;
+            }
+        }
+        const int reference = instance.reference;
+        std::printf("%-22s %5d %5d %+5d %9.4f %8.1f | %7d %+5d %9.4f%s\n", instance.name.c_str(), result.bars,
+                    reference, result.bars - reference, median(seconds), peak, result_1.bars,
+                    result_1.bars - reference, median(seconds_1),
+                    result.unplaced > 0 ? "  (pieces unplaced)" : "");
+        auto& totals = folders[instance.folder];
+        ++totals.instances;
+        totals.bars += result.bars;
+        totals.reference += reference;
+        totals.reached += result.bars <= reference ? 1 : 0;
+        totals.bars_level_1 += result_1.bars;
+        totals.reached_level_1 += result_1.bars <= reference ? 1 : 0;
+        totals.seconds.push_back(median(seconds));
+        totals.seconds_level_1.push_back(median(seconds_1));
+        totals.peak_mb = std::max(totals.peak_mb, peak);
+        if (dump) dump << result.dump << "end\n";
+    }
+    std::printf("\n%-14s %5s %6s %6s %7s %8s %9s %9s | %6s %7s %7s %9s\n", "folder", "count", "bars", "ref", "above",
+                "reached", "median s", "max s", "L1bars", "above", "reached", "L1 max s");
+    for (const auto& [name, t] : folders) {
+        const double above = t.reference > 0 ? 100.0 * (t.bars - t.reference) / t.reference : 0.0;
+        const double above_1 = t.reference > 0 ? 100.0 * (t.bars_level_1 - t.reference) / t.reference : 0.0;
+        std::printf("%-14s %5d %6d %6d %6.2f%% %4d/%-3d %9.4f %9.4f | %6d %6.2f%% %3d/%-3d %9.4f   peak %.1f MB\n",
+                    name.c_str(), t.instances, t.bars, t.reference, above, t.reached, t.instances, median(t.seconds),
+                    *std::max_element(t.seconds.begin(), t.seconds.end()), t.bars_level_1, above_1,
+                    t.reached_level_1, t.instances,
+                    *std::max_element(t.seconds_level_1.begin(), t.seconds_level_1.end()), t.peak_mb);
+    }
+    return all_ok ? 0 : 1;
+}
