@@ -82,4 +82,6 @@ struct t_linear_engine_solution {
 
     int bar_count() const { return static_cast<int>(bars.size()); }
     double largest_remainder() const;
+
+    bool operator==(const t_linear_engine_solution&) const = default;
 };
