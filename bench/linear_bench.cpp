@@ -3,8 +3,9 @@
 // level 1. Every plan is checked before its figures count. Each run is a child process, so the peak
 // memory is that of one instance.
 //
-//   tavlo_bench_linear PATH... [--dump FILE] [--runs N] [--generated]
+//   tavlo_bench_linear PATH... [--dump FILE] [--runs N] [--generated] [--pattern-jobs]
 
+#include "common/linear_generated_jobs.h"
 #include "common/linear_instance.h"
 #include "engines/linear/linear_engine.h"
 
@@ -91,6 +92,7 @@ t_outcome run_instance(const t_linear_instance& instance, int level)
                              static_cast<int>(r), 1.0);
     const int kerf = static_cast<int>(std::lround(instance.kerf * scale));
     engine.context.cutter_thickness = kerf;
+    engine.context.profile_height = static_cast<int>(std::lround(instance.profile_height * scale));
     engine.context.optimization_level = static_cast<std::uint32_t>(level);
     engine.context.random_seed = 1;
     t_capture capture;
@@ -221,6 +223,7 @@ int main(int argc, char** argv)
     std::string dump_path;
     int runs = 3;
     bool generated = false;
+    bool pattern_jobs = false;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
         if (arg == "--dump" && a + 1 < argc)
@@ -229,6 +232,8 @@ int main(int argc, char** argv)
             runs = std::max(1, std::atoi(argv[++a]));
         else if (arg == "--generated")
             generated = true;
+        else if (arg == "--pattern-jobs")
+            pattern_jobs = true;
         else
             paths.push_back(arg);
     }
@@ -255,8 +260,10 @@ int main(int argc, char** argv)
         }
     }
     if (generated) instances.push_back(generated_linear_instance());
+    if (pattern_jobs)
+        for (auto& job : pattern_method_jobs()) instances.push_back(std::move(job));
     if (instances.empty()) {
-        std::cerr << "usage: tavlo_bench_linear PATH... [--dump FILE] [--runs N] [--generated]\n";
+        std::cerr << "usage: tavlo_bench_linear PATH... [--dump FILE] [--runs N] [--generated] [--pattern-jobs]\n";
         return 2;
     }
 
@@ -296,6 +303,8 @@ int main(int argc, char** argv)
                     reference, result.bars - reference, median(seconds), peak, result_1.bars,
                     result_1.bars - reference, median(seconds_1),
                     result.unplaced > 0 ? "  (pieces unplaced)" : "");
+        if (instance.folder == "pattern_jobs" && instance.name.starts_with("straight_"))
+            std::printf("%-22s LP value %.2f bars\n", "", pattern_lp_value(instance));
         auto& totals = folders[instance.folder];
         ++totals.instances;
         totals.bars += result.bars;
