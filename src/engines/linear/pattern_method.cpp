@@ -224,6 +224,9 @@ void pattern_method_straight(t_linear_engine_solution& solution, const t_linear_
     std::vector<t_cutting_pattern> list;
     bool second_chance = false;
     while (!method.piece_classes.empty() && !method.stock_classes.empty()) {
+        // A pass can take a while on a large job; a stop leaves the rest to the remainder run, which
+        // ends at once on a stopped run.
+        if (context.is_idle()) break;
         list.clear();
         if (waste_rules || !solve_patterns_exactly(method.piece_classes, method.stock_classes, list, level))
             solve_patterns_by_lp(method.piece_classes, method.stock_classes, list, level, waste_less, waste_greater,

@@ -186,6 +186,28 @@ TEST(pattern_method, angled_copies_keep_each_entry_in_its_own_class)
     for (int stock : job.solution.piece_to_stock) EXPECT_GE(stock, 0);
 }
 
+TEST(pattern_method, fractional_counts_are_dropped_and_the_rest_goes_to_the_remainder_run)
+{
+    // One pool bar with two pieces of the class and a demand of 5: the LP says 2.5 bars.
+    t_pattern_job job({{500, 5, 45.0, 135.0}}, {{1200, 4}}, 0);
+    t_linear_engine_bar pair;
+    pair.stock_index = 0;
+    pair.bar_length = 1200;
+    pair.placed_length = 1000;
+    pair.remainder = 200.0;
+    pair.entries = {{false, false, false, 0}, {true, false, false, 1}};
+    std::vector<t_linear_engine_bar> pool{pair};
+    pattern_method_angled(job.solution, job.pieces, job.stocks, 0, 1, 0, 0, job.context, pool);
+    ASSERT_EQ(job.solution.bar_count(), 3);
+    EXPECT_EQ(job.solution.bars[0].pattern_id, 0);
+    EXPECT_EQ(job.solution.bars[1].pattern_id, 0);
+    EXPECT_EQ(job.solution.bars[0].piece_count(), 2);
+    EXPECT_EQ(job.solution.bars[1].piece_count(), 2);
+    EXPECT_EQ(job.solution.bars[2].piece_count(), 1) << "the fifth piece comes from the remainder run";
+    for (int stock : job.solution.piece_to_stock) EXPECT_GE(stock, 0);
+    for (int b = 0; b < 3; ++b) EXPECT_EQ(job.solution.stock_to_bar[job.solution.bars[b].stock_index], b);
+}
+
 TEST(pattern_method, angled_without_pool_or_with_foreign_bars_leaves_everything_to_the_remainder_run)
 {
     t_pattern_job job({{500, 2, 45.0, 45.0}}, {{1200, 2}}, 2);
