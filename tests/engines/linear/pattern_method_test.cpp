@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "linear_plan_checker.h"
 #include "linear_test_support.h"
 
 namespace {
@@ -232,6 +233,77 @@ TEST(pattern_method, engine_runs_it_on_jobs_above_thirty_thousand_pieces)
     // The material bound is 23,513,872 / 6002 = 3917.7 bars; the LP over every maximal pattern needs
     // 3967.5, so 3968 bars is optimal.
     EXPECT_LE(r.solution.bar_count(), 3968);
+}
+
+struct t_job_random {
+    std::uint32_t state;
+
+    int next(int below)
+    {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(below));
+    }
+};
+
+std::vector<t_test_piece> random_pieces(t_job_random& random, int rows, int total, int longest)
+{
+    std::vector<t_test_piece> pieces;
+    int given = 0;
+    for (int r = 0; r < rows; ++r) {
+        const int quantity = r + 1 < rows ? 1 + random.next(total / rows * 2) : std::max(1, total - given);
+        pieces.push_back({40 + random.next(longest - 40), quantity, 90.0, 90.0, static_cast<double>(random.next(3))});
+        given += quantity;
+    }
+    return pieces;
+}
+
+// Random jobs above the size where the pattern method is the only strategy of the schedule: several
+// lengths, stock rows with priorities and costs, kerfs. Every plan must pass the checker.
+TEST(pattern_method, random_large_straight_jobs_give_sound_plans)
+{
+    t_job_random random{7};
+    for (int round = 0; round < 6; ++round) {
+        const auto pieces = random_pieces(random, 2 + random.next(11), 30001, 1800);
+        std::vector<t_test_stock> stocks;
+        const int stock_rows = 1 + random.next(3);
+        for (int r = 0; r < stock_rows; ++r)
+            stocks.push_back({1900 + random.next(4200), 2000 + random.next(8000), random.next(3) == 0 ? 1 : 0,
+                              1.0 + random.next(4)});
+        t_linear_harness h;
+        h.set_job(pieces, stocks);
+        auto& c = h.engine.context;
+        c.cutter_thickness = random.next(6);
+        c.optimization_type = random.next(2);
+        c.optimization_level = 1 + random.next(3);
+        auto& r = h.run();
+        EXPECT_EQ(r.deliveries, 1);
+        EXPECT_GT(r.solution.bar_count(), 0) << "round " << round;
+        const t_linear_plan_job job{&c.pieces, &c.stocks, c.cutter_thickness, 0, 0};
+        for (const std::string& problem : check_linear_plan(job, r.solution, r.placed_piece_count))
+            ADD_FAILURE() << "round " << round << ": " << problem;
+    }
+}
+
+// The method on its own with waste rules, both where its seeds can exist (the range from the
+// greater rule to the lesser one is not empty) and where they cannot.
+TEST(pattern_method, random_jobs_with_waste_rules_give_consistent_solutions)
+{
+    t_job_random random{11};
+    for (int round = 0; round < 8; ++round) {
+        const auto pieces = random_pieces(random, 1 + random.next(8), 300, 900);
+        const int kerf = random.next(5);
+        std::vector<t_test_stock> stocks{{1000 + random.next(3000), 40 + random.next(200), 0, 1.0}};
+        if (random.next(2) == 1) stocks.push_back({stocks[0].length + 500, 30, 0, 1.5});
+        t_pattern_job job(pieces, stocks, kerf);
+        int less = random.next(300);
+        int greater = random.next(300);
+        if (round % 2 == 0 && less < greater) std::swap(less, greater);
+        job.context.waste_less_equal_to = less;
+        job.context.waste_greater_equal_to = greater;
+        job.run_straight(less, greater, 1 + random.next(3));
+        expect_consistent_straight(job.solution, job.pieces.items, kerf);
+        EXPECT_GT(job.solution.bar_count(), 0) << "round " << round;
+    }
 }
 
 } // namespace
