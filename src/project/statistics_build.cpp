@@ -1,0 +1,196 @@
+#include "project/statistics_build.h"
+
+#include "model/record_helpers.h"
+
+#include <algorithm>
+
+namespace {
+
+bool names_row(std::int32_t id, std::size_t rows)
+{
+    return id >= 0 && static_cast<std::size_t>(id) < rows;
+}
+
+t_part_record utilized_bar_piece(const t_bar_piece& piece, const t_bar_result& bar)
+{
+    t_part_record part;
+    part.kind = k_kind_bar;
+    part.length = piece.length;
+    part.width = bar.width;
+    part.quantity = 1;
+    part.label = piece.label;
+    part.customer = piece.customer;
+    part.id = -1;
+    part.use_it = 1;
+    part.angle_1 = piece.original_a1;
+    part.angle_2 = piece.original_a2;
+    part.material = bar.material;
+    return part;
+}
+
+t_stock_record utilized_bar(const t_bar_result& bar)
+{
+    t_stock_record record;
+    record.kind = k_kind_rectangle;
+    record.length = bar.length;
+    record.width = bar.width;
+    record.quantity = 1;
+    record.grain = 0;
+    record.label = bar.label;
+    record.id = bar.id;
+    record.material = bar.material;
+    record.price = bar.bar_price;
+    record.trim = bar.trim;
+    record.priority = bar.priority;
+    record.use_it = 1;
+    record.angle_1 = bar.a1;
+    record.angle_2 = bar.a2;
+    return record;
+}
+
+t_stock_record utilized_board(const t_sheet_board& board)
+{
+    t_stock_record record;
+    record.kind = k_kind_rectangle;
+    record.length = board.length;
+    record.width = board.width;
+    record.grain = board.grain;
+    record.label = board.label;
+    record.material = board.material;
+    record.trim = board.trim;
+    record.priority = board.priority;
+    record.price = board.sheet_price;
+    record.quantity = 1;
+    record.use_it = 1;
+    return record;
+}
+
+} // namespace
+
+double stock_unit_price(const t_stock_table& stock, std::int32_t id, std::int32_t price_per_what, double size)
+{
+    if (!names_row(id, stock.rows.size())) return 0.0;
+    const double price = stock.rows[static_cast<std::size_t>(id)].price;
+    if (price_per_what == 1) return price;
+    return safe_divide(price, size);
+}
+
+void add_utilized_stock(t_stock_table& utilized, const t_stock_record& record, std::int32_t n)
+{
+    utilized.saved = 0;
+    for (t_stock_record& row : utilized.rows) {
+        if (row.same_stock(record)) {
+            row.quantity = saturating_add(row.quantity, n);
+            return;
+        }
+    }
+    utilized.rows.push_back(record);
+    utilized.rows.back().quantity = n;
+    utilized.rows.back().id = static_cast<std::int32_t>(utilized.rows.size() - 1);
+}
+
+void build_statistics_1d(const t_list_of_bars& bars, const t_stock_table& stock, std::uint32_t part_rows,
+                         const t_statistics_settings_1d& settings, t_statistics_tables_1d tables)
+{
+    std::size_t bar_total = 0;
+    std::size_t piece_total = 0;
+    for (const auto& bar : bars.items) {
+        const std::size_t q = static_cast<std::size_t>(std::max(bar->quantity, 0));
+        bar_total += q;
+        piece_total += q * bar->num_pieces();
+    }
+    tables.utilized_stock.clear();
+    tables.utilized_stock.rows.reserve(std::min<std::size_t>(std::max<std::size_t>(bar_total, stock.count()), 1u << 16));
+    tables.utilized_parts.clear();
+    tables.utilized_parts.rows.reserve(std::min<std::size_t>(std::max<std::size_t>(piece_total, part_rows), 1u << 16));
+    tables.reused_waste.reset(bars.count());
+    tables.garbage_waste.reset(bars.count());
+    tables.materials.reset(bars.count());
+
+    for (const auto& item : bars.items) {
+        const t_bar_result& bar = *item;
+        const double unit_price = stock_unit_price(stock, bar.id, settings.price_per_what, bar.length.to_double());
+        for (const t_bar_piece& piece : bar.pieces)
+            tables.utilized_parts.add_or_merge(utilized_bar_piece(piece, bar), bar.quantity);
+
+        // The bar's own scrap mark decides with the same comparison, so the waste tables and the
+        // per-material totals agree.
+        if (bar.waste.to_double() >= settings.precision) {
+            const bool scrap = t_mixed_number::less_than(bar.waste, settings.minimal_useful_size);
+            t_stats_waste_table_1d& table = scrap ? tables.garbage_waste : tables.reused_waste;
+            table.add(bar.waste, bar.waste_a1, bar.waste_a2, std::wstring(), bar.material, bar.quantity, bar.width,
+                      unit_price);
+        }
+        add_utilized_stock(tables.utilized_stock, utilized_bar(bar), bar.quantity);
+        tables.materials.add_bar(bar);
+    }
+    tables.summary.total(tables.materials);
+}
+
+void build_statistics_2d(const t_list_of_sheets_2d& sheets, const t_stock_table& stock, std::uint32_t part_rows,
+                         const t_statistics_settings_2d& settings, t_statistics_tables_2d tables)
+{
+    std::size_t waste_total = 0;
+    for (const auto& sheet : sheets.items) waste_total += sheet->num_wastes();
+    tables.utilized_stock.clear();
+    tables.utilized_stock.rows.reserve(stock.count());
+    tables.utilized_parts.clear();
+    tables.utilized_parts.rows.reserve(part_rows);
+    tables.reused_waste.reset(waste_total);
+    tables.garbage_waste.reset(waste_total);
+    tables.materials.reset(sheets.count());
+
+    for (const auto& item : sheets.items) {
+        const t_sheet_result& sheet = *item;
+        const t_sheet_board& board = sheet.board;
+        const double unit_price = stock_unit_price(stock, board.id, settings.price_per_what,
+                                                   board.length.to_double() * board.width.to_double());
+        for (const t_placed_piece& piece : sheet.pieces) {
+            t_part_record part;
+            piece.to_part_record(part, settings.subtract_band_thickness, settings.add_grinding);
+            part.material = board.material;
+            tables.utilized_parts.add_or_merge(part, sheet.quantity);
+        }
+        for (const t_waste_area& waste : sheet.wastes) {
+            if (!(waste.length.to_double() > 0.0) || !(waste.width.to_double() > 0.0)) continue;
+            const bool scrap = t_mixed_number::less_than(waste.length, settings.minimal_useful_size)
+                               || t_mixed_number::less_than(waste.width, settings.minimal_useful_size);
+            t_stats_waste_table_2d& table = scrap ? tables.garbage_waste : tables.reused_waste;
+            table.add(waste, board.material, board.grain, sheet.quantity, unit_price);
+        }
+        add_utilized_stock(tables.utilized_stock, utilized_board(board), sheet.quantity);
+        tables.materials.add_sheet(sheet);
+    }
+    tables.summary.total(tables.materials);
+}
+
+void build_statistics_any(const t_list_of_sheets_any& sheets, const t_parts_table& parts, const t_stock_table& stock,
+                          t_statistics_tables_any tables)
+{
+    tables.utilized_stock.clear();
+    tables.utilized_stock.rows.reserve(stock.count());
+    tables.utilized_parts.clear();
+    tables.utilized_parts.rows.reserve(parts.count());
+    tables.materials.reset(sheets.count());
+
+    for (const auto& item : sheets.items) {
+        const t_any_sheet_result& sheet = *item;
+        const std::int32_t q = sheet.quantity;
+        for (const t_any_placed_piece& piece : sheet.pieces) {
+            if (!names_row(piece.part_index, parts.rows.size())) continue;
+            t_part_record source = parts.rows[static_cast<std::size_t>(piece.part_index)];
+            source.kind = k_kind_free_shape;
+            source.material = sheet.material;
+            // A copy of a free-shape record derives its rotation permission from its step; the
+            // record compared must be such a copy too, or no two pieces of a part would merge.
+            const t_part_record part(source);
+            tables.utilized_parts.add_or_merge(part, q);
+        }
+        if (names_row(sheet.stock_index, stock.rows.size())) {
+            t_stock_record record = stock.rows[static_cast<std::size_t>(sheet.stock_index)];
+            record.id = sheet.stock_index;
+            add_utilized_stock(tables.utilized_stock, record, q);
+        }
+        tables.materials.add_sheet(sheet);
+    }
+}

@@ -1,0 +1,264 @@
+#include "project/statistics_tables.h"
+
+#include "model/record_helpers.h"
+
+#include <cmath>
+
+namespace {
+
+// A length or area times a repeat count; fractions stay fractions.
+t_mixed_number times(const t_mixed_number& value, std::int64_t n)
+{
+    return t_mixed_number::multiply(value, t_mixed_number::from_double(static_cast<double>(n)));
+}
+
+std::uint32_t add_count(std::uint32_t total, std::int64_t n)
+{
+    const std::int64_t sum = static_cast<std::int64_t>(total) + n;
+    if (sum < 0) return 0;
+    if (sum > static_cast<std::int64_t>(UINT32_MAX)) return UINT32_MAX;
+    return static_cast<std::uint32_t>(sum);
+}
+
+template <typename Row>
+Row& row_of_material(std::vector<Row>& rows, const std::wstring& material, bool& added)
+{
+    for (Row& row : rows)
+        if (row.material == material) {
+            added = false;
+            return row;
+        }
+    added = true;
+    rows.emplace_back();
+    rows.back().material = material;
+    return rows.back();
+}
+
+// The figures one layout adds to (sign +1) or takes off (sign -1) its material's row.
+void count_sheet(t_stats_material_row_2d& row, const t_sheet_result& sheet, int sign)
+{
+    const std::int64_t q = static_cast<std::int64_t>(sheet.quantity) * sign;
+    const t_mixed_number sheet_area = t_mixed_number::multiply(sheet.board.length, sheet.board.width);
+    row.parts_area.add_assign(times(sheet.size_of_parts, q));
+    row.sheet_area.add_assign(times(sheet_area, q));
+    row.reused_waste.add_assign(times(t_mixed_number::subtract(sheet.waste_surface, sheet.garbage_waste), q));
+    row.garbage_waste.add_assign(times(sheet.garbage_waste, q));
+    row.cut_length.add_assign(times(sheet.cut_length, q));
+    row.cost += static_cast<double>(q) * sheet.solution_cost;
+    row.price += static_cast<double>(q) * sheet.board.sheet_price;
+    row.piece_count = add_count(row.piece_count, static_cast<std::int64_t>(sheet.num_pieces()) * q);
+    row.mass.add_assign(times(sheet.mass, q));
+}
+
+} // namespace
+
+double safe_divide(double a, double b)
+{
+    if (b == 0.0) return 0.0;
+    const double q = a / b;
+    return std::isfinite(q) ? q : 0.0;
+}
+
+double percent_of(double part, double whole)
+{
+    if (!(whole > 0.0)) return 0.0;
+    return safe_divide(part * 100.0, whole);
+}
+
+double percent_of(const t_mixed_number& part, const t_mixed_number& whole)
+{
+    return percent_of(part.to_double(), whole.to_double());
+}
+
+double outline_area(const t_shape_outline& outline)
+{
+    if (outline.polygon) return outline.polygon->area;
+    if (outline.circle) return outline.circle->area;
+    return 0.0;
+}
+
+void t_stats_waste_table_1d::reset(std::size_t n)
+{
+    rows.clear();
+    rows.reserve(n);
+}
+
+void t_stats_waste_table_1d::add(const t_mixed_number& length, double angle_1, double angle_2,
+                                 const std::wstring& label, const std::wstring& material, std::int32_t n,
+                                 const t_mixed_number& width, double unit_price)
+{
+    for (t_stats_waste_row_1d& row : rows) {
+        if (t_mixed_number::equals(row.length, length) && within(row.angle_1, angle_1)
+            && within(row.angle_2, angle_2) && t_mixed_number::equals(row.width, width) && row.label == label
+            && row.material == material) {
+            row.quantity = saturating_add(row.quantity, n);
+            return;
+        }
+    }
+    t_stats_waste_row_1d row;
+    row.length = length;
+    row.width = width;
+    row.quantity = n;
+    row.label = label;
+    row.material = material;
+    row.value = length.to_double() * unit_price;
+    row.angle_1 = angle_1;
+    row.angle_2 = angle_2;
+    rows.push_back(std::move(row));
+}
+
+void t_stats_waste_table_2d::reset(std::size_t n)
+{
+    rows.clear();
+    rows.reserve(n);
+}
+
+void t_stats_waste_table_2d::add(const t_waste_area& waste, const std::wstring& material, std::uint8_t grain,
+                                 std::int32_t n, double unit_price)
+{
+    for (t_stats_waste_row_2d& row : rows) {
+        if (t_mixed_number::equals(row.length, waste.length) && t_mixed_number::equals(row.width, waste.width)
+            && row.label == waste.label && row.material == material) {
+            row.quantity = saturating_add(row.quantity, n);
+            return;
+        }
+    }
+    t_stats_waste_row_2d row;
+    row.length = waste.length;
+    row.width = waste.width;
+    row.quantity = n;
+    row.material = material;
+    row.label = waste.label;
+    row.grain = grain;
+    row.trim = waste.trim;
+    row.value = waste.length.to_double() * waste.width.to_double() * unit_price;
+    rows.push_back(std::move(row));
+}
+
+void t_stats_materials_table_1d::reset(std::size_t n)
+{
+    rows.clear();
+    rows.reserve(n);
+}
+
+void t_stats_materials_table_1d::add_bar(const t_bar_result& bar)
+{
+    bool added = false;
+    t_stats_material_row_1d& row = row_of_material(rows, bar.material, added);
+    if (added) row.width = bar.width;
+    const std::int64_t q = bar.quantity;
+    row.used_length.add_assign(times(bar.size_of_parts, q));
+    row.bar_length.add_assign(times(bar.length, q));
+    row.reused_waste.add_assign(times(t_mixed_number::subtract(bar.waste, bar.garbage_waste), q));
+    row.garbage_waste.add_assign(times(bar.garbage_waste, q));
+    row.cost += static_cast<double>(q) * bar.solution_cost;
+    row.price += static_cast<double>(q) * bar.bar_price;
+    row.piece_count = add_count(row.piece_count, static_cast<std::int64_t>(bar.num_pieces()) * q);
+    row.mass.add_assign(times(bar.mass, q));
+    row.area.add_assign(times(bar.area, q));
+}
+
+void t_stats_materials_table_1d::update_percentages()
+{
+    for (t_stats_material_row_1d& row : rows) {
+        row.used_percent = percent_of(row.used_length, row.bar_length);
+        row.reused_percent = percent_of(row.reused_waste, row.bar_length);
+        row.garbage_percent = percent_of(row.garbage_waste, row.bar_length);
+    }
+}
+
+void t_stats_materials_table_2d::reset(std::size_t n)
+{
+    rows.clear();
+    rows.reserve(n);
+}
+
+void t_stats_materials_table_2d::add_sheet(const t_sheet_result& sheet)
+{
+    bool added = false;
+    count_sheet(row_of_material(rows, sheet.board.material, added), sheet, +1);
+}
+
+void t_stats_materials_table_2d::remove_sheet(const t_sheet_result& sheet)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].material != sheet.board.material) continue;
+        count_sheet(rows[i], sheet, -1);
+        if (rows[i].sheet_area.to_double() <= k_record_tolerance)
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
+}
+
+void t_stats_materials_table_2d::update_percentages()
+{
+    for (t_stats_material_row_2d& row : rows) {
+        row.used_percent = percent_of(row.parts_area, row.sheet_area);
+        row.reused_percent = percent_of(row.reused_waste, row.sheet_area);
+        row.garbage_percent = percent_of(row.garbage_waste, row.sheet_area);
+    }
+}
+
+void t_stats_materials_table_any::reset(std::size_t n)
+{
+    rows.clear();
+    rows.reserve(n);
+}
+
+void t_stats_materials_table_any::add_sheet(const t_any_sheet_result& sheet)
+{
+    bool added = false;
+    t_stats_material_row_any& row = row_of_material(rows, sheet.material, added);
+    const double q = sheet.quantity;
+    row.sheet_area.add_double_assign(q * outline_area(sheet.outline));
+    row.parts_area.add_double_assign(q * sheet.used_area);
+    row.cost += q * sheet.price;
+    row.price += q * sheet.stock_price;
+    row.piece_count = saturating_add(row.piece_count,
+                                     static_cast<std::int32_t>(std::min<std::int64_t>(
+                                         static_cast<std::int64_t>(sheet.num_pieces()) * sheet.quantity,
+                                         INT32_MAX)));
+}
+
+void t_stats_summary_1d::total(t_stats_materials_table_1d& materials)
+{
+    const double time = seconds;
+    *this = t_stats_summary_1d{};
+    seconds = time;
+    materials.update_percentages();
+    for (const t_stats_material_row_1d& row : materials.rows) {
+        used_length.add_assign(row.used_length);
+        reused_waste.add_assign(row.reused_waste);
+        garbage_waste.add_assign(row.garbage_waste);
+        stock_length.add_assign(row.bar_length);
+        mass.add_assign(row.mass);
+        area.add_assign(row.area);
+        piece_count = add_count(piece_count, row.piece_count);
+        parts_price += row.cost;
+        stock_price += row.price;
+    }
+    used_percent = percent_of(used_length, stock_length);
+    reused_percent = percent_of(reused_waste, stock_length);
+    garbage_percent = percent_of(garbage_waste, stock_length);
+}
+
+void t_stats_summary_2d::total(t_stats_materials_table_2d& materials)
+{
+    const double time = seconds;
+    *this = t_stats_summary_2d{};
+    seconds = time;
+    materials.update_percentages();
+    for (const t_stats_material_row_2d& row : materials.rows) {
+        used_area.add_assign(row.parts_area);
+        stock_area.add_assign(row.sheet_area);
+        reused_waste.add_assign(row.reused_waste);
+        garbage_waste.add_assign(row.garbage_waste);
+        cut_length.add_assign(row.cut_length);
+        piece_count = add_count(piece_count, row.piece_count);
+        parts_price += row.cost;
+        stock_price += row.price;
+    }
+    used_percent = percent_of(used_area, stock_area);
+    reused_percent = percent_of(reused_waste, stock_area);
+    garbage_percent = percent_of(garbage_waste, stock_area);
+}
