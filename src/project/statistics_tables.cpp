@@ -77,12 +77,6 @@ double outline_area(const t_shape_outline& outline)
     return 0.0;
 }
 
-void t_stats_waste_table_1d::reset(std::size_t n)
-{
-    rows.clear();
-    rows.reserve(n);
-}
-
 void t_stats_waste_table_1d::add(const t_mixed_number& length, double angle_1, double angle_2,
                                  const std::wstring& label, const std::wstring& material, std::int32_t n,
                                  const t_mixed_number& width, double unit_price)
@@ -107,12 +101,6 @@ void t_stats_waste_table_1d::add(const t_mixed_number& length, double angle_1, d
     rows.push_back(std::move(row));
 }
 
-void t_stats_waste_table_2d::reset(std::size_t n)
-{
-    rows.clear();
-    rows.reserve(n);
-}
-
 void t_stats_waste_table_2d::add(const t_waste_area& waste, const std::wstring& material, std::uint8_t grain,
                                  std::int32_t n, double unit_price)
 {
@@ -133,12 +121,6 @@ void t_stats_waste_table_2d::add(const t_waste_area& waste, const std::wstring& 
     row.trim = waste.trim;
     row.value = waste.length.to_double() * waste.width.to_double() * unit_price;
     rows.push_back(std::move(row));
-}
-
-void t_stats_materials_table_1d::reset(std::size_t n)
-{
-    rows.clear();
-    rows.reserve(n);
 }
 
 void t_stats_materials_table_1d::add_bar(const t_bar_result& bar)
@@ -167,12 +149,6 @@ void t_stats_materials_table_1d::update_percentages()
     }
 }
 
-void t_stats_materials_table_2d::reset(std::size_t n)
-{
-    rows.clear();
-    rows.reserve(n);
-}
-
 void t_stats_materials_table_2d::add_sheet(const t_sheet_result& sheet)
 {
     bool added = false;
@@ -197,12 +173,6 @@ void t_stats_materials_table_2d::update_percentages()
         row.reused_percent = percent_of(row.reused_waste, row.sheet_area);
         row.garbage_percent = percent_of(row.garbage_waste, row.sheet_area);
     }
-}
-
-void t_stats_materials_table_any::reset(std::size_t n)
-{
-    rows.clear();
-    rows.reserve(n);
 }
 
 void t_stats_materials_table_any::add_sheet(const t_any_sheet_result& sheet)

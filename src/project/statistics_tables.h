@@ -15,6 +15,21 @@
 #include <string>
 #include <vector>
 
+// Rows of one statistics table, with the operations every table shares.
+template <typename Row>
+struct t_stats_table {
+    std::vector<Row> rows;
+
+    std::uint32_t count() const { return static_cast<std::uint32_t>(rows.size()); }
+    void clear() { rows.clear(); }
+    // Empties the table and makes room for n rows.
+    void reset(std::size_t n)
+    {
+        rows.clear();
+        rows.reserve(n);
+    }
+};
+
 // Equal offcuts of bars, counted.
 struct t_stats_waste_row_1d {
     t_mixed_number length;
@@ -29,13 +44,7 @@ struct t_stats_waste_row_1d {
     t_mixed_number area;
 };
 
-struct t_stats_waste_table_1d {
-    std::vector<t_stats_waste_row_1d> rows;
-
-    std::uint32_t count() const { return static_cast<std::uint32_t>(rows.size()); }
-    void clear() { rows.clear(); }
-    // Empties the table and makes room for n rows.
-    void reset(std::size_t n);
+struct t_stats_waste_table_1d : t_stats_table<t_stats_waste_row_1d> {
     // Counts n offcuts into the row of the same length, end angles, width, label and material, or
     // into a new row.
     void add(const t_mixed_number& length, double angle_1, double angle_2, const std::wstring& label,
@@ -55,12 +64,7 @@ struct t_stats_waste_row_2d {
     t_mixed_number mass;
 };
 
-struct t_stats_waste_table_2d {
-    std::vector<t_stats_waste_row_2d> rows;
-
-    std::uint32_t count() const { return static_cast<std::uint32_t>(rows.size()); }
-    void clear() { rows.clear(); }
-    void reset(std::size_t n);
+struct t_stats_waste_table_2d : t_stats_table<t_stats_waste_row_2d> {
     // Counts n offcuts into the row of the same length, width, label and material, or into a new
     // row that takes the grain of the sheet.
     void add(const t_waste_area& waste, const std::wstring& material, std::uint8_t grain, std::int32_t n,
@@ -85,12 +89,7 @@ struct t_stats_material_row_1d {
     double garbage_percent = 0.0;
 };
 
-struct t_stats_materials_table_1d {
-    std::vector<t_stats_material_row_1d> rows;
-
-    std::uint32_t count() const { return static_cast<std::uint32_t>(rows.size()); }
-    void clear() { rows.clear(); }
-    void reset(std::size_t n);
+struct t_stats_materials_table_1d : t_stats_table<t_stats_material_row_1d> {
     void add_bar(const t_bar_result& bar);
     // Percentages of every row against its bar length (0 for none).
     void update_percentages();
@@ -113,12 +112,7 @@ struct t_stats_material_row_2d {
     double garbage_percent = 0.0;
 };
 
-struct t_stats_materials_table_2d {
-    std::vector<t_stats_material_row_2d> rows;
-
-    std::uint32_t count() const { return static_cast<std::uint32_t>(rows.size()); }
-    void clear() { rows.clear(); }
-    void reset(std::size_t n);
+struct t_stats_materials_table_2d : t_stats_table<t_stats_material_row_2d> {
     void add_sheet(const t_sheet_result& sheet);
     // Takes a layout's figures back off its material's row, as the layout editor does before it
     // adds the edited layout again. A row left without sheet area holds no sheet any more and is
@@ -138,12 +132,7 @@ struct t_stats_material_row_any {
     double used_percent = 0.0;
 };
 
-struct t_stats_materials_table_any {
-    std::vector<t_stats_material_row_any> rows;
-
-    std::uint32_t count() const { return static_cast<std::uint32_t>(rows.size()); }
-    void clear() { rows.clear(); }
-    void reset(std::size_t n);
+struct t_stats_materials_table_any : t_stats_table<t_stats_material_row_any> {
     void add_sheet(const t_any_sheet_result& sheet);
 };
 
