@@ -129,7 +129,7 @@ struct t_stats_material_row_any {
     double cost = 0.0;  // the sheets as used
     double price = 0.0; // their stock prices
     std::int32_t piece_count = 0;
-    double used_percent = 0.0;
+    double percent = 0.0; // parts area x 100 / sheet area, written with the free-shape totals
 };
 
 struct t_stats_materials_table_any : t_stats_table<t_stats_material_row_any> {
@@ -152,6 +152,7 @@ struct t_stats_summary_1d {
     std::uint32_t piece_count = 0;
     double seconds = 0.0; // of the linear phase; the run writes it
 
+    void clear() { *this = t_stats_summary_1d{}; }
     // Every figure but the time, from the per-material rows (whose percentages it updates too).
     void total(t_stats_materials_table_1d& materials);
 };
@@ -171,7 +172,21 @@ struct t_stats_summary_2d {
     std::uint32_t piece_count = 0;
     double seconds = 0.0; // of the sheet phase; the run writes it
 
+    void clear() { *this = t_stats_summary_2d{}; }
     void total(t_stats_materials_table_2d& materials);
+};
+
+// Totals of the free-shape solution; the project totals them from the per-material rows.
+struct t_stats_summary_any {
+    t_mixed_number used_area;  // of the placed parts
+    t_mixed_number stock_area; // of the used sheets
+    double parts_price = 0.0;  // the sheets as used
+    double stock_price = 0.0;  // their stock rows
+    std::int32_t piece_count = 0;
+    double seconds = 0.0; // of the free-shape phase; the run writes it
+    double used_percent = 0.0;
+
+    void clear() { *this = t_stats_summary_any{}; }
 };
 
 // part × 100 / whole, 0 when the whole is not above zero.
