@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-// False while the driver has no pattern method to run (its schedule then skips both variants).
+// Whether the driver's schedule runs the two variants (it skips both when false).
 bool pattern_method_available();
 
 // Fills the (already reset) working solution for straight pieces; `stocks` is order A of one class.
