@@ -162,8 +162,8 @@ void t_pattern_method::cut_pattern(t_cutting_pattern& pattern, const std::vector
     stock.first += n;
 }
 
-// Drops the piece classes no bar left can take, and once a stock class ran out, the stock classes
-// too short for the longest piece class left.
+// Drops the piece classes longer than every bar left, and once a stock class ran out, the stock
+// classes shorter than the last piece class left (the shortest, as the run lists pieces longest first).
 void t_pattern_method::trim_classes()
 {
     const t_pattern_stock_class* last_stock = nullptr;
