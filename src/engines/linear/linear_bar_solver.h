@@ -9,6 +9,8 @@
 #include "engines/linear/linear_bar_layout.h"
 #include "engines/linear/linear_engine.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +25,29 @@ struct t_bar_solver_callback {
     {
         if (function != nullptr) function(user_data, argument);
     }
+};
+
+// Memo of one pure function of a double: the fills ask for the tangents and cosines of the same few
+// angles many thousand times per solve. Results are those of the function itself, bit for bit.
+class t_trig_memo {
+public:
+    template <typename F>
+    double get(double x, const F& f)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(x);
+        const std::size_t slot = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 56);
+        if (!filled[slot] || keys[slot] != bits) {
+            keys[slot] = bits;
+            values[slot] = f(x);
+            filled[slot] = true;
+        }
+        return values[slot];
+    }
+
+private:
+    std::array<std::uint64_t, 256> keys{};
+    std::array<double, 256> values{};
+    std::array<bool, 256> filled{};
 };
 
 class t_linear_bar_solver {
@@ -103,6 +128,8 @@ private:
     bool tables_reached(int position) const;
 
     t_linear_random own_random;
+    mutable t_trig_memo tan_memo;
+    mutable t_trig_memo cos_memo;
 
     // Exact-fill tables. Positions reached are a bitset; the candidate that first reached each is
     // kept densely for bars up to k_dense_table_limit and in a hash map beyond, so memory follows

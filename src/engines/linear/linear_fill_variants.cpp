@@ -75,6 +75,16 @@ bool lean_opposite(double a, double b)
     return (a < 90.0 && b > 90.0) || (a > 90.0 && b < 90.0);
 }
 
+double tangent(double x)
+{
+    return std::tan(x);
+}
+
+double cosine(double x)
+{
+    return std::cos(x);
+}
+
 struct t_option {
     bool exists = false;
     t_orientation orientation = t_orientation::plain;
@@ -117,8 +127,8 @@ int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_pi
         if (variant.matched) {
             if (std::fabs(m - facing) <= t || std::fabs((90.0 - m) - facing) <= t) v = 0.0;
             const double top = std::max(m, facing);
-            o = std::fabs(top - 90.0) <= t ? 0.0 : h / std::tan(radians(top));
-            w = k / std::cos(radians(90.0 - m));
+            o = std::fabs(top - 90.0) <= t ? 0.0 : h / tan_memo.get(radians(top), tangent);
+            w = k / cos_memo.get(radians(90.0 - m), cosine);
         } else {
             double s = 90.0;
             double e = 90.0;
@@ -126,8 +136,8 @@ int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_pi
             if (std::fabs(E + s - 180.0) <= t) v = 0.0;
             if (lean_opposite(E, s)) {
                 const double top = std::max(m, folded(s));
-                o = std::fabs(top - 90.0) <= t ? 0.0 : h / std::tan(radians(top));
-                w = k / std::cos(radians(90.0 - m));
+                o = std::fabs(top - 90.0) <= t ? 0.0 : h / tan_memo.get(radians(top), tangent);
+                w = k / cos_memo.get(radians(90.0 - m), cosine);
             }
         }
         option.overlap = o;
@@ -157,7 +167,7 @@ int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_pi
     };
     const auto commit_if_acceptable = [&]() {
         double cut = k;
-        if (angled_end_cut != 0) cut = k / std::cos(radians(90.0 - folded(previous_end)));
+        if (angled_end_cut != 0) cut = k / cos_memo.get(radians(90.0 - folded(previous_end)), cosine);
         const double r = std::max(0.0, L - extent - cut);
         if (waste_acceptable(r)) {
             committed_count = count;
