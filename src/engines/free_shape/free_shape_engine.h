@@ -1,0 +1,227 @@
+#pragma once
+
+// The free-shape cutting engine: places polygon and circle parts with arcs and holes on polygon or
+// circle sheets. It is fed through setters while idle, prepares its input into band
+// decompositions, searches sheet by sheet and hands its result sheets to the solution callback;
+// every run ends by releasing input and result again.
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engines/engine_callback.h"
+#include "engines/free_shape/band_decomposition.h"
+#include "engines/free_shape/free_shape_input.h"
+#include "engines/free_shape/free_shape_random.h"
+#include "engines/free_shape/free_shape_result.h"
+
+// The settings block, in the order of the project's true-shape parameters.
+struct t_free_shape_settings {
+    int32_t optimization_level = 1;
+    double precision = 1e-6;
+    double arc_tolerance = 0.1;  // degrees
+    double cutter_diameter = 0;
+    uint8_t rotation_center = 1;  // 0 the given centre, 1 bounding-box centre, 2 centroid
+    double resolution = 1.0;      // band height
+    uint8_t starting_corner = 0;  // 0..3
+    uint8_t starting_direction = 0;
+    uint8_t cutter_type = 0;  // 0 grown outlines keep the cutter to sheet edges too; 1 gap between parts
+    int32_t random_seed = 0;
+    uint8_t allow_part_in_part = 1;  // decided per part hole instead
+    int32_t num_threads = 4;
+
+    // The same settings with every value that may come from a file brought into a workable range.
+    t_free_shape_settings bounded() const;
+};
+
+inline constexpr int32_t max_optimization_level = 1000;
+inline constexpr int32_t max_thread_count = 64;
+// Rotation tables are cut down to this many angles.
+inline constexpr int32_t max_angle_count = 3600;
+// The tallest sheet never needs more bands than this; a finer resolution is coarsened.
+inline constexpr double max_sheet_band_count = 10000;
+
+struct t_placed_part_info {
+    int32_t kind = 0;
+    int32_t vertex_count = 0;
+    double centre_x = 0, centre_y = 0, radius = 0;  // circles
+    double angle = 0;
+    uint8_t mirrored = 0;
+    int32_t holes_count = 0;
+    double x = 0, y = 0;
+    int32_t sheet_index = 0;
+    int32_t part_row = 0;
+    int32_t stock_id = 0;
+    int32_t part_id = 0;
+};
+
+struct t_result_sheet_info {
+    int32_t sheet_index = 0;
+    int32_t stock_id = 0;
+    int32_t kind = 0;
+    int32_t placed_count = 0;
+    double placed_area = 0;
+};
+
+struct t_sheet_info {
+    int32_t kind = 0;
+    int32_t group_key = 0;
+    int32_t holes_count = 0;
+    double inset = 0;
+    double net_area = 0;
+    double centre_x = 0, centre_y = 0, radius = 0;
+    int32_t vertex_count = 0;
+};
+
+struct t_edge_info {
+    double x = 0, y = 0;  // the corner
+    uint8_t is_arc = 0;
+    double centre_x = 0, centre_y = 0;
+    uint8_t direction = 0;
+};
+
+struct t_hole_info {
+    bool is_circle = false;
+    double centre_x = 0, centre_y = 0, radius = 0;
+    int32_t vertex_count = 0;
+    int32_t index = -1;
+};
+
+struct t_placed_edge_info {
+    t_edge_info edge;
+    int32_t sheet_index = 0;
+    int32_t hole_index = -1;  // the input part's hole, for hole corners
+};
+
+class t_free_shape_engine {
+public:
+    std::string version = "2025.07.18.0";
+    t_free_shape_settings settings;
+    // The settings of the current run, bounded; taken by prepare.
+    t_free_shape_settings run_settings;
+    // Band height and cutter diameter of the current run after bounding them by the sheets.
+    double band_height = 1.0;
+    double cutter = 0;
+
+    int32_t shape_slot_count = 0;
+    t_band_decomposition_set part_bands;
+    t_band_decomposition_set part_bands_plain;  // cutter type 1 only
+    t_band_decomposition_set sheet_bands;
+    std::vector<int32_t> sheet_order;  // the sheets the search fills, in input order
+    std::vector<int32_t> part_order;   // by bounding-box area, descending
+    double x_scale = 1.0;
+    double prepass_seconds = 0;
+
+    std::vector<t_free_shape_part> parts;
+    std::vector<int32_t> part_group;
+    int32_t distinct_part_count = 0;
+    int32_t identical_run_count = 0;
+
+    std::vector<t_free_shape_sheet> sheets;
+    std::vector<int32_t> sheet_group;
+    int32_t distinct_sheet_count = 0;
+    int32_t sheet_run_count = 0;
+    std::vector<int32_t> sheet_run_last;
+    std::vector<int32_t> sheet_run_of_position;
+
+    t_band_decomposition work_grid;
+    t_free_shape_result result;
+    uint8_t negate_angles = 0;
+    uint8_t axes_swapped = 0;
+    // Both 1 while idle; stop is raised from other threads to end a run.
+    std::atomic<uint8_t> stop{1};
+    std::atomic<uint8_t> done{1};
+    double int_scale = 0;
+
+    t_engine_callback progress;
+    t_engine_callback solution;
+    t_engine_callback after_prepass;
+    t_engine_callback spare_callback;
+    // Called at fixed points of a run; the project's hook raises `stop` when the user stopped.
+    t_engine_callback poll;
+    t_free_shape_random random;
+
+    t_free_shape_engine() = default;
+    t_free_shape_engine(const t_free_shape_engine&) = delete;
+    t_free_shape_engine& operator=(const t_free_shape_engine&) = delete;
+
+    bool is_idle() const { return stop.load() == 1 && done.load() == 1; }
+    int32_t part_count() const { return static_cast<int32_t>(parts.size()); }
+    int32_t sheet_count() const { return static_cast<int32_t>(sheets.size()); }
+
+    // ---- input (idle only; out-of-range indices do nothing) ----
+    void set_part_count(int32_t n);
+    void set_part(int32_t i, int32_t kind, int32_t vertex_count, double centre_x, double centre_y, double radius,
+                  int32_t hole_count, double rotation_step, double rotation_centre_x, double rotation_centre_y,
+                  uint8_t allow_mirror, int32_t part_id);
+    void set_part_angles(int32_t i, int32_t kind, int32_t vertex_count, double centre_x, double centre_y,
+                         double radius, int32_t hole_count, int32_t angle_count, double rotation_centre_x,
+                         double rotation_centre_y, uint8_t allow_mirror, int32_t part_id);
+    void set_part_vertex(int32_t i, int32_t k, double x, double y, int32_t tag);
+    void set_part_arc(int32_t i, int32_t k, double centre_x, double centre_y, int32_t direction, int32_t tag);
+    void set_part_angle(int32_t i, int32_t k, double angle);
+    void set_part_hole(int32_t i, int32_t h, int32_t kind, int32_t vertex_count, double centre_x, double centre_y,
+                       double radius, uint8_t accepts_parts, int32_t index);
+    void set_part_vertex_of_hole(int32_t i, int32_t h, int32_t k, double x, double y, int32_t tag);
+    void set_part_arc_of_hole(int32_t i, int32_t h, int32_t k, double centre_x, double centre_y, int32_t direction,
+                              int32_t tag);
+    void set_sheet_count(int32_t n);
+    void set_sheet(int32_t i, int32_t kind, int32_t vertex_count, double centre_x, double centre_y, double radius,
+                   int32_t hole_count, double inset, int32_t stock_id);
+    void set_sheet_vertex(int32_t i, int32_t k, double x, double y, int32_t tag);
+    void set_sheet_arc(int32_t i, int32_t k, double centre_x, double centre_y, int32_t direction, int32_t tag);
+    void set_sheet_hole(int32_t i, int32_t h, int32_t kind, int32_t vertex_count, double centre_x, double centre_y,
+                        double radius, double value, int32_t index);
+    void set_sheet_vertex_of_hole(int32_t i, int32_t h, int32_t k, double x, double y, int32_t tag);
+    void set_sheet_arc_of_hole(int32_t i, int32_t h, int32_t k, double centre_x, double centre_y, int32_t direction,
+                               int32_t tag);
+
+    // ---- results (idle only; none for indices out of range) ----
+    int32_t result_sheet_count() const { return static_cast<int32_t>(result.sheets.size()); }
+    std::optional<t_placed_part_info> get_placed_part(int32_t s, int32_t j) const;
+    std::optional<t_result_sheet_info> get_result_sheet(int32_t s) const;
+    std::optional<t_sheet_info> get_sheet(int32_t i) const;
+    std::optional<t_edge_info> get_sheet_vertex(int32_t i, int32_t k) const;
+    std::optional<t_edge_info> get_sheet_arc(int32_t i, int32_t k) const { return get_sheet_vertex(i, k); }
+    std::optional<t_hole_info> get_sheet_hole(int32_t i, int32_t h) const;
+    std::optional<t_edge_info> get_sheet_vertex_of_hole(int32_t i, int32_t h, int32_t k) const;
+    std::optional<t_edge_info> get_sheet_arc_of_hole(int32_t i, int32_t h, int32_t k) const
+    {
+        return get_sheet_vertex_of_hole(i, h, k);
+    }
+    std::optional<t_placed_edge_info> get_placed_vertex(int32_t s, int32_t j, int32_t k) const;
+    std::optional<t_hole_info> get_placed_hole(int32_t s, int32_t j, int32_t h) const;
+    std::optional<t_placed_edge_info> get_placed_vertex_of_hole(int32_t s, int32_t j, int32_t h, int32_t k) const;
+
+    // ---- preparation ----
+    // Measures parts and sheets, orders them and groups identical neighbours.
+    void prepare();
+    // Moves every shape into the working frame, builds the rotated and grown outlines, finds usable
+    // holes, fixes the x scale and builds every band decomposition.
+    void prepass();
+    // Whether prepare left something to place: at least one part and one usable sheet.
+    bool has_work() const { return !parts.empty() && !sheet_order.empty(); }
+
+    // ---- release ----
+    void clear_run_data();
+    void release_orders();
+    void destroy();
+
+private:
+    // Calls the poll hook; true when the run is to stop.
+    bool poll_stopped();
+    // Gives up a preparation step after a stop.
+    void give_up();
+    t_free_shape_part* writable_part(int32_t i);
+    t_free_shape_sheet* writable_sheet(int32_t i);
+    const t_free_shape_result_sheet* result_sheet(int32_t s) const;
+    void fill_angle_table(t_free_shape_part& part, double step) const;
+    void bound_run_lengths();
+    void drop_unfitting_angles();
+    void find_usable_holes();
+    bool build_sheet_bands();  // false after a stop
+    void count_variants();
+    void build_variants(bool grown);
+};

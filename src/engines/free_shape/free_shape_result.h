@@ -1,0 +1,52 @@
+#pragma once
+
+// What a free-shape run hands back: the filled sheets with their placed parts, and which part went
+// onto which sheet.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engines/free_shape/engine_hole.h"
+#include "engines/free_shape/shape_geometry.h"
+
+struct t_free_shape_placed_part {
+    uint8_t kind = 255;  // 0 polygon, 1 circle, 255 empty
+    std::optional<t_polygon> outline;
+    std::optional<t_circle> circle;
+    std::vector<t_engine_hole> holes;
+    uint8_t mirrored = 0;
+    int32_t angle_index = 0;
+    int32_t part_index = 0;
+    int32_t part_id = 0;
+    double x = 0;  // translation of the placed outline
+    double y = 0;
+    double search_x = 0;  // position the search found, in length units
+    double search_y = 0;
+
+    int32_t holes_count() const { return static_cast<int32_t>(holes.size()); }
+};
+
+struct t_free_shape_result_sheet {
+    std::vector<t_free_shape_placed_part> placed;  // in the order they were placed
+    int32_t sheet_index = -1;
+    double placed_area = 0;
+
+    int32_t count() const { return static_cast<int32_t>(placed.size()); }
+};
+
+struct t_free_shape_result {
+    int32_t placed_count = 0;
+    std::vector<int32_t> part_sheet;    // per part: its sheet, sheet_count when not placed
+    std::vector<int32_t> sheet_result;  // per sheet: its result sheet, sheet_count when none
+    int32_t sheet_count = 0;
+    int32_t part_count = 0;
+    double placed_area = 0;
+    std::vector<t_free_shape_result_sheet> sheets;  // in the order found
+    double search_seconds = 0;
+
+    // Drops every result; the sheet and part counts become 0.
+    void clear();
+    // Drops the result sheets and marks every part and sheet as unused, keeping the counts.
+    void prepare();
+};
