@@ -150,18 +150,20 @@ void t_free_shape_engine::fill_angle_table(t_free_shape_part& part, double step)
     for (int32_t k = 0; k <= part.angle_count; ++k) part.angles.push_back(k * step);
 }
 
-void t_free_shape_engine::set_part(int32_t i, int32_t kind, int32_t vertex_count, double centre_x, double centre_y,
-                                   double radius, int32_t hole_count, double rotation_step, double rotation_centre_x,
-                                   double rotation_centre_y, uint8_t allow_mirror, int32_t part_id)
+// The shared part of set_part and set_part_angles: the row cleared and filled with its outline and
+// holes; make_angles builds the angle table of a part that can turn.
+template <typename t_make_angles>
+void t_free_shape_engine::fill_part(int32_t i, int32_t kind, int32_t vertex_count, double centre_x, double centre_y,
+                                    double radius, int32_t hole_count, double rotation_centre_x,
+                                    double rotation_centre_y, uint8_t allow_mirror, int32_t part_id,
+                                    t_make_angles make_angles)
 {
     t_free_shape_part* part = writable_part(i);
     if (part == nullptr || vertex_count < 0) return;
     part->clear();
     int32_t holes = std::max(hole_count, 0);
     if (kind == kind_polygon) {
-        fill_angle_table(*part, rotation_step);
-        part->holes.resize(holes);
-        part->holes_work.resize(holes);
+        make_angles(*part);
         part->polygon.emplace(vertex_count);
         part->polygon_work.emplace(vertex_count);
     } else if (kind == kind_circle) {
@@ -172,12 +174,13 @@ void t_free_shape_engine::set_part(int32_t i, int32_t kind, int32_t vertex_count
             part->angle_count = 1;
             part->angles = {0};
         } else {
-            fill_angle_table(*part, rotation_step);
-            part->holes.resize(holes);
-            part->holes_work.resize(holes);
+            make_angles(*part);
         }
     }
-    part->rotation_step = rotation_step;
+    if (kind == kind_polygon || (kind == kind_circle && holes > 0)) {
+        part->holes.resize(holes);
+        part->holes_work.resize(holes);
+    }
     part->allow_mirror = allow_mirror;
     part->part_id = part_id;
     part->index = i;
@@ -186,43 +189,26 @@ void t_free_shape_engine::set_part(int32_t i, int32_t kind, int32_t vertex_count
     part->rotation_center_y = rotation_centre_y;
 }
 
+void t_free_shape_engine::set_part(int32_t i, int32_t kind, int32_t vertex_count, double centre_x, double centre_y,
+                                   double radius, int32_t hole_count, double rotation_step, double rotation_centre_x,
+                                   double rotation_centre_y, uint8_t allow_mirror, int32_t part_id)
+{
+    fill_part(i, kind, vertex_count, centre_x, centre_y, radius, hole_count, rotation_centre_x, rotation_centre_y,
+              allow_mirror, part_id, [&](t_free_shape_part& part) { fill_angle_table(part, rotation_step); });
+    if (t_free_shape_part* part = writable_part(i); part && vertex_count >= 0) part->rotation_step = rotation_step;
+}
+
 void t_free_shape_engine::set_part_angles(int32_t i, int32_t kind, int32_t vertex_count, double centre_x,
                                           double centre_y, double radius, int32_t hole_count, int32_t angle_count,
                                           double rotation_centre_x, double rotation_centre_y, uint8_t allow_mirror,
                                           int32_t part_id)
 {
-    t_free_shape_part* part = writable_part(i);
-    if (part == nullptr || vertex_count < 0) return;
-    part->clear();
-    int32_t holes = std::max(hole_count, 0);
     int32_t count = std::clamp(angle_count, 1, max_angle_count);
-    if (kind == kind_polygon) {
-        part->angle_count = count;
-        part->angles.assign(count, 0);
-        part->holes.resize(holes);
-        part->holes_work.resize(holes);
-        part->polygon.emplace(vertex_count);
-        part->polygon_work.emplace(vertex_count);
-    } else if (kind == kind_circle) {
-        part->circle = circle_at(centre_x, centre_y, radius);
-        part->circle_work = t_circle{};
-        if (holes == 0) {
-            part->angle_count = 1;
-            part->angles = {0};
-        } else {
-            part->angle_count = count;
-            part->angles.assign(count, 0);
-            part->holes.resize(holes);
-            part->holes_work.resize(holes);
-        }
-    }
-    part->rotation_step = 0;
-    part->allow_mirror = allow_mirror;
-    part->part_id = part_id;
-    part->index = i;
-    part->kind = static_cast<uint8_t>(kind);
-    part->rotation_center_x = rotation_centre_x;
-    part->rotation_center_y = rotation_centre_y;
+    fill_part(i, kind, vertex_count, centre_x, centre_y, radius, hole_count, rotation_centre_x, rotation_centre_y,
+              allow_mirror, part_id, [&](t_free_shape_part& part) {
+                  part.angle_count = count;
+                  part.angles.assign(count, 0);
+              });
 }
 
 void t_free_shape_engine::set_part_vertex(int32_t i, int32_t k, double x, double y, int32_t tag)

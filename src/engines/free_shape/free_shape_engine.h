@@ -218,6 +218,10 @@ private:
     t_free_shape_sheet* writable_sheet(int32_t i);
     const t_free_shape_result_sheet* result_sheet(int32_t s) const;
     void fill_angle_table(t_free_shape_part& part, double step) const;
+    template <typename t_make_angles>
+    void fill_part(int32_t i, int32_t kind, int32_t vertex_count, double centre_x, double centre_y, double radius,
+                   int32_t hole_count, double rotation_centre_x, double rotation_centre_y, uint8_t allow_mirror,
+                   int32_t part_id, t_make_angles make_angles);
     void bound_run_lengths();
     void drop_unfitting_angles();
     void find_usable_holes();

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "engines/free_shape/engine_fixture.h"
+
+namespace {
+
+TEST(part_preparation, circle_part_with_mirror_has_two_variants)
+{
+    t_free_shape_engine engine;
+    engine.set_part_count(1);
+    engine.set_part(0, kind_circle, 0, 5, 5, 2, 0, 10, 0, 0, 1, 1);
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 20, 20);
+    run_preparation(engine);
+    const t_free_shape_part& part = engine.parts[0];
+    EXPECT_EQ(part.angle_count, 1);
+    ASSERT_EQ(part.variant_count, 2);
+    EXPECT_EQ(part.variants[0].band_index, 0);
+    EXPECT_EQ(part.variants[1].band_index, 1);
+    EXPECT_EQ(part.variants[1].mirrored, 1);
+    EXPECT_EQ(engine.shape_slot_count, 2);
+    EXPECT_TRUE(engine.part_bands_plain.empty());
+    ASSERT_EQ(engine.part_bands.size(), 2u);
+    EXPECT_EQ(engine.part_bands[0].band_count, 4);
+    EXPECT_DOUBLE_EQ(engine.x_scale, 1e8 / 20);
+    EXPECT_EQ(engine.part_bands[0].right_end, 20000000);
+}
+
+TEST(part_preparation, identical_parts_share_variants)
+{
+    struct t_case {
+        int32_t identical;
+        int32_t distinct;
+        int32_t runs;
+    } cases[] = {{2, 1, 1}, {3, 1, 1}, {1, 1, 0}};
+    for (const t_case& c : cases) {
+        t_free_shape_engine engine;
+        engine.set_part_count(c.identical + 1);
+        for (int32_t i = 0; i < c.identical; ++i) set_rectangle_part(engine, i, 4, 2, 90);
+        set_rectangle_part(engine, c.identical, 1, 1, 0);
+        engine.set_sheet_count(1);
+        set_rectangle_sheet(engine, 0, 10, 10);
+        run_preparation(engine);
+        EXPECT_EQ(engine.distinct_part_count, c.distinct + 1) << c.identical;
+        EXPECT_EQ(engine.identical_run_count, c.runs) << c.identical;
+        EXPECT_EQ(engine.shape_slot_count, 2 + 1) << c.identical;
+        EXPECT_EQ(engine.part_order.back(), c.identical) << c.identical;  // the smallest last
+        EXPECT_EQ(engine.parts[0].variants[1].band_index, engine.parts[c.identical - 1].variants[1].band_index);
+        EXPECT_EQ(engine.part_group[0], engine.part_group[c.identical - 1]);
+        EXPECT_NE(engine.part_group[0], engine.part_group[c.identical]);
+    }
+}
+
+TEST(part_preparation, sheets_keep_input_order_and_share_decompositions)
+{
+    t_free_shape_engine engine;
+    engine.set_part_count(1);
+    set_rectangle_part(engine, 0, 1, 1, 0);
+    engine.set_sheet_count(3);
+    set_rectangle_sheet(engine, 0, 5, 5);
+    set_rectangle_sheet(engine, 1, 50, 50);
+    set_rectangle_sheet(engine, 2, 50, 50);
+    run_preparation(engine);
+    EXPECT_EQ(engine.sheet_order, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(engine.distinct_sheet_count, 2);
+    EXPECT_EQ(engine.sheets[2].band_index, 1);
+    EXPECT_EQ(engine.sheet_group, (std::vector<int32_t>{0, 1, 1}));
+    EXPECT_EQ(engine.sheet_run_count, 1);
+    EXPECT_EQ(engine.result.sheet_count, 3);
+}
+
+TEST(part_preparation, holes_usable_only_when_accepting_and_large_enough)
+{
+    t_free_shape_engine engine;
+    engine.set_part_count(2);
+    set_rectangle_part(engine, 0, 20, 20, 0, 2);
+    set_rectangle_part_hole(engine, 0, 0, {2, 2, 8, 8}, 1);    // the small part fits
+    set_rectangle_part_hole(engine, 0, 1, {12, 12, 18, 18}, 0);  // never usable
+    set_rectangle_part(engine, 1, 3, 3, 0);
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 100, 100);
+    run_preparation(engine);
+    const t_free_shape_part& part = engine.parts[0];
+    EXPECT_EQ(part.holes[0].usable, 1);
+    EXPECT_EQ(part.angle_holes[0][0].usable, 1);
+    EXPECT_EQ(part.grown_angle_holes[0][0].usable, 1);
+    EXPECT_EQ(part.holes[1].usable, 0);
+    EXPECT_DOUBLE_EQ(part.net_area, 400 - 72);
+    EXPECT_DOUBLE_EQ(part.effective_area, 400 - 72 + 36);
+}
+
+TEST(part_preparation, starting_corner_flags)
+{
+    struct t_case {
+        uint8_t corner, direction, negate, swapped;
+    } cases[] = {{3, 1, 0, 1}, {1, 0, 1, 0}, {0, 0, 0, 0}};
+    for (const t_case& c : cases) {
+        t_free_shape_engine engine;
+        engine.settings.starting_corner = c.corner;
+        engine.settings.starting_direction = c.direction;
+        engine.set_part_count(1);
+        set_rectangle_part(engine, 0, 1, 1, 0);
+        engine.set_sheet_count(1);
+        set_rectangle_sheet(engine, 0, 5, 5);
+        run_preparation(engine);
+        EXPECT_EQ(engine.negate_angles, c.negate) << int(c.corner);
+        EXPECT_EQ(engine.axes_swapped, c.swapped) << int(c.corner);
+    }
+}
+
+TEST(part_preparation, parts_that_cannot_be_placed)
+{
+    t_free_shape_engine engine;
+    engine.set_part_count(3);
+    set_rectangle_part(engine, 0, 2, 2, 400);    // no angle at all
+    set_rectangle_part(engine, 1, 1e9, 1, 90);  // too long for the sheet both ways
+    set_rectangle_part(engine, 2, 1, 200, 90);  // fits only when turned
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 300, 100);
+    run_preparation(engine);
+    EXPECT_EQ(engine.parts[0].angle_count, 0);
+    EXPECT_EQ(engine.parts[0].variant_count, 0);
+    EXPECT_EQ(engine.parts[1].angle_count, 0);
+    EXPECT_EQ(engine.parts[1].variant_count, 0);
+    ASSERT_EQ(engine.parts[2].angle_count, 1);
+    EXPECT_EQ(engine.parts[2].distinct_angles, (std::vector<double>{90}));
+    EXPECT_EQ(engine.shape_slot_count, 1);
+    ASSERT_EQ(engine.part_bands.size(), 1u);
+    EXPECT_EQ(engine.part_bands[0].band_count, 1);
+    EXPECT_LE(engine.part_bands[0].right_end, 70000000);
+}
+
+TEST(part_preparation, sheets_without_room_are_left_out)
+{
+    t_free_shape_engine engine;
+    engine.set_part_count(1);
+    set_rectangle_part(engine, 0, 1, 1, 0);
+    engine.set_sheet_count(3);
+    set_rectangle_sheet(engine, 0, 0, 10);
+    engine.set_sheet(1, kind_circle, 0, 5, 5, 4, 0, 4, 1);  // the inset eats the radius
+    set_rectangle_sheet(engine, 2, 10, 10);
+    run_preparation(engine);
+    EXPECT_EQ(engine.sheet_order, (std::vector<int32_t>{2}));
+    EXPECT_DOUBLE_EQ(engine.x_scale, 1e7);
+    EXPECT_EQ(engine.sheets[0].band_index, -1);
+
+    t_free_shape_engine only_flat;
+    only_flat.set_part_count(1);
+    set_rectangle_part(only_flat, 0, 1, 1, 0);
+    only_flat.set_sheet_count(1);
+    set_rectangle_sheet(only_flat, 0, 10, 0);
+    run_preparation(only_flat);
+    EXPECT_FALSE(only_flat.has_work());
+    EXPECT_TRUE(only_flat.sheet_bands.empty());
+}
+
+TEST(part_preparation, lengths_from_files_are_bounded)
+{
+    t_free_shape_engine engine;
+    engine.settings.resolution = 1e-9;
+    engine.settings.cutter_diameter = -2;
+    engine.set_part_count(1);
+    set_rectangle_part(engine, 0, 10, 10, 0);
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 100, 100);
+    run_preparation(engine);
+    EXPECT_DOUBLE_EQ(engine.band_height, 100 / max_sheet_band_count);
+    EXPECT_EQ(engine.sheet_bands[0].band_count, 10000);
+    EXPECT_EQ(engine.cutter, 0);
+    EXPECT_NEAR(engine.parts[0].grown_outlines[0].polygon.width, 10, 1e-9);
+}
+
+TEST(part_preparation, sheet_hole_between_band_lines_blocks_its_band)
+{
+    t_free_shape_engine engine;
+    engine.set_part_count(1);
+    set_rectangle_part(engine, 0, 1, 1, 0);
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 10, 3, 1);
+    set_rectangle_sheet_hole(engine, 0, 0, {4.2, 1.2, 5.8, 1.8});
+    run_preparation(engine);
+    const t_band_decomposition& bands = engine.sheet_bands.at(0);
+    ASSERT_EQ(bands.band_count, 3);
+    ASSERT_EQ(bands.bands[1].count(), 3);
+    EXPECT_EQ(bands.bands[1].items[1], (t_interval{42000000, 58000000}));
+    EXPECT_EQ(bands.bands[0].count(), 2);
+}
+
+TEST(part_preparation, a_stop_during_preparation_gives_up)
+{
+    t_free_shape_engine engine;
+    engine.poll = {[](void* data) { static_cast<t_free_shape_engine*>(data)->stop = 1; }, &engine};
+    engine.set_part_count(1);
+    set_rectangle_part(engine, 0, 1, 1, 0);
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 10, 10);
+    run_preparation(engine);
+    EXPECT_TRUE(engine.parts.empty());
+    EXPECT_TRUE(engine.part_order.empty());
+    EXPECT_EQ(engine.done, 1);
+    EXPECT_TRUE(engine.is_idle());
+    EXPECT_FALSE(engine.has_work());
+}
+
+}  // namespace
