@@ -1,0 +1,395 @@
+#include "engines/sheet/block_layout_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engines/sheet/hoare_sort.h"
+#include "engines/sheet/part_orderings.h"
+
+void t_block_layout_arrays::allocate(int capacity)
+{
+    const int c = std::max(capacity, 0);
+    pieces.assign(c, t_sheet_engine_piece{});
+    cuts.assign(t_sheet_layout_state::cut_capacity(c), t_sheet_engine_cut{});
+    free_areas.assign(t_sheet_layout_state::free_area_capacity(c), t_sheet_free_area{});
+}
+
+void t_block_layout_arrays::release()
+{
+    pieces.clear();
+    cuts.clear();
+    free_areas.clear();
+}
+
+void t_block_layout_arrays::swap(t_block_layout_arrays& other)
+{
+    pieces.swap(other.pieces);
+    cuts.swap(other.cuts);
+    free_areas.swap(other.free_areas);
+}
+
+void t_block_layout_candidate::allocate_genome(int n)
+{
+    part_count = n;
+    order.assign(n, 0);
+    rotation.assign(n, 0);
+    direction.assign(n, 0);
+    placed.assign(n, 255);
+    runs.assign(n, 1);
+    rotatable_runs.assign(n, 1);
+}
+
+void t_block_layout_candidate::allocate(int n)
+{
+    allocate_genome(n);
+    arrays.allocate(capacity);
+}
+
+void t_block_layout_candidate::release()
+{
+    *this = t_block_layout_candidate{};
+}
+
+void t_block_layout_candidate::copy_genome(const t_block_layout_candidate& other)
+{
+    order = other.order;
+    rotation = other.rotation;
+    direction = other.direction;
+    placed = other.placed;
+    runs = other.runs;
+    rotatable_runs = other.rotatable_runs;
+    length = other.length;
+    width = other.width;
+    part_count = other.part_count;
+    also_rotated = other.also_rotated;
+    scoring_rule = other.scoring_rule;
+    capacity = other.capacity;
+    waste_type = other.waste_type;
+    extent_x = other.extent_x;
+    extent_y = other.extent_y;
+    used_area = other.used_area;
+    utilisation = other.utilisation;
+    total_free_area = other.total_free_area;
+    largest_free_area = other.largest_free_area;
+    second_free_area = other.second_free_area;
+    third_free_area = other.third_free_area;
+    piece_count = other.piece_count;
+    cut_count = other.cut_count;
+    free_area_count = other.free_area_count;
+}
+
+void t_block_layout_candidate::mutate(const std::vector<t_solver_part>& parts, double rate, int child_index,
+                                      t_random_state& random)
+{
+    const int n = part_count;
+    if (n <= 0) return;
+    const int m = static_cast<int>(n * rate) + 1;
+    if (m <= 0) return;
+    const uint32_t un = static_cast<uint32_t>(n);
+    auto flip_step = [&]() {
+        const uint32_t i = random.below(un);
+        if (parts[i].may_rotate != 0) rotation[i] ^= 1;
+        const uint32_t j = random.below(un);
+        direction[j] ^= 1;
+    };
+    for (int step = 0; step < m; ++step) {
+        if (child_index >= 10) {
+            const uint32_t i1 = random.below(un);
+            const uint32_t i2 = random.below(un);
+            std::swap(order[i1], order[i2]);
+        }
+        flip_step();
+    }
+    compute_runs(parts);
+}
+
+void t_block_layout_candidate::compute_runs(const std::vector<t_solver_part>& parts)
+{
+    const int n = part_count;
+    if (n <= 0) return;
+    auto placed_size = [&](int position) {
+        const t_solver_part& p = parts[order[position]];
+        return rotation[order[position]] ? std::pair(p.width, p.length) : std::pair(p.length, p.width);
+    };
+    runs[n - 1] = 1;
+    rotatable_runs[n - 1] = 1;
+    for (int i = n - 2; i >= 0; --i) {
+        runs[i] = placed_size(i) == placed_size(i + 1) ? runs[i + 1] + 1 : 1;
+        const t_solver_part& a = parts[order[i]];
+        const t_solver_part& b = parts[order[i + 1]];
+        const bool alike = (a.length == b.length && a.width == b.width) ||
+                           (a.length == b.width && a.width == b.length);
+        rotatable_runs[i] = a.may_rotate != 0 && b.may_rotate != 0 && alike ? rotatable_runs[i + 1] + 1 : 1;
+    }
+}
+
+void t_block_layout_candidate::rank_free_areas(const std::vector<t_sheet_free_area>& free_areas)
+{
+    total_free_area = 0.0;
+    double largest = 0.0;
+    double second = 0.0;
+    double third = 0.0;
+    for (int i = 0; i < free_area_count; ++i) {
+        const t_sheet_free_area& f = free_areas[i];
+        // An area left with no room in one direction holds nothing; counting its negative product
+        // would hide real free area and end the search early.
+        if (f.area_width <= 0 || f.area_height <= 0) continue;
+        const double a = f.area();
+        total_free_area += a;
+        if (std::fabs(a - largest) <= 0.01) {
+            third = second;
+            second = largest;
+        } else if (a > largest) {
+            third = second;
+            second = largest;
+            largest = a;
+        } else if (std::fabs(a - second) <= 0.01) {
+            third = second;
+        } else if (a > second) {
+            third = second;
+            second = a;
+        } else if (a > third && std::fabs(a - third) > 0.01) {
+            third = a;
+        }
+    }
+    largest_free_area = largest;
+    second_free_area = second;
+    third_free_area = third;
+}
+
+void t_block_layout_candidate::copy_to_layout(t_sheet_layout_state& layout_out) const
+{
+    const int marks = std::min(static_cast<int>(layout_out.copy_of.size()), part_count);
+    for (int k = 0; k < marks; ++k) layout_out.copy_of[k] = placed[k] == 255 ? -1 : 0;
+    const int pieces = std::min(piece_count, static_cast<int>(layout_out.pieces.size()));
+    const int cuts = std::min(cut_count, static_cast<int>(layout_out.cuts.size()));
+    std::copy_n(arrays.pieces.begin(), pieces, layout_out.pieces.begin());
+    std::copy_n(arrays.cuts.begin(), cuts, layout_out.cuts.begin());
+    layout_out.free_areas.assign(arrays.free_areas.begin(), arrays.free_areas.begin() + free_area_count);
+    layout_out.used_area = used_area;
+    layout_out.rank_1 = largest_free_area;
+    layout_out.rank_2 = second_free_area;
+    layout_out.rank_3 = third_free_area;
+    layout_out.free_area = total_free_area;
+    layout_out.piece_count = pieces;
+    layout_out.cut_count = cuts;
+    layout_out.free_area_count = free_area_count;
+    layout_out.length = length;
+    layout_out.width = width;
+    layout_out.extent_x = extent_x;
+    layout_out.extent_y = extent_y;
+}
+
+namespace {
+
+// What the comparison reads, copied so that a sort can hold its pivot by value.
+struct t_candidate_score {
+    double waste;
+    int waste_type;
+    int length;
+    int width;
+    int extent_x;
+    int extent_y;
+    double largest;
+    double second;
+    double third;
+    int free_area_count;
+};
+
+t_candidate_score score_of(const t_block_layout_candidate& c)
+{
+    return {static_cast<double>(c.length) * c.width - c.used_area,
+            c.waste_type,
+            c.length,
+            c.width,
+            c.extent_x,
+            c.extent_y,
+            c.largest_free_area,
+            c.second_free_area,
+            c.third_free_area,
+            c.free_area_count};
+}
+
+int compare_scores(const t_candidate_score& a, const t_candidate_score& b)
+{
+    if (b.waste - 0.01 > a.waste) return -1;
+    if (a.waste > b.waste + 0.01) return 1;
+    if (a.waste_type == 1) {
+        auto extent = [&](const t_candidate_score& c) {
+            if (a.length > a.width) return c.extent_x;
+            if (a.width > a.length) return c.extent_y;
+            return std::min(c.extent_x, c.extent_y);
+        };
+        const int ea = extent(a);
+        const int eb = extent(b);
+        if (ea < eb) return -1;
+        if (ea > eb) return 1;
+    }
+    auto larger = [](double p, double q) { return p > q + 0.01 ? -1 : (q > p + 0.01 ? 1 : 0); };
+    if (const int r = larger(a.largest, b.largest); r != 0) return r;
+    if (const int r = larger(a.second, b.second); r != 0) return r;
+    if (const int r = larger(a.third, b.third); r != 0) return r;
+    if (a.free_area_count < b.free_area_count) return -1;
+    if (a.free_area_count > b.free_area_count) return 1;
+    return 0;
+}
+
+}  // namespace
+
+int compare_block_layout_candidates(const t_block_layout_candidate& a, const t_block_layout_candidate& b)
+{
+    return compare_scores(score_of(a), score_of(b));
+}
+
+t_block_layout_search::t_block_layout_search()
+{
+    parameters = t_sheet_engine_parameters{};
+    parameters.optimization_level = 100;
+}
+
+void t_block_layout_search::allocate_population(int n, int count, int length, int width, int capacity)
+{
+    population_.assign(count, t_block_layout_candidate{});
+    for (t_block_layout_candidate& c : population_) {
+        c.length = length;
+        c.width = width;
+        c.capacity = capacity;
+        c.waste_type = parameters.waste_type;
+        c.allocate_genome(n);
+    }
+}
+
+void t_block_layout_search::seed_population(int n, const std::vector<t_solver_part>& parts, int population_size,
+                                            int pass_type, t_random_state& random,
+                                            const t_sheet_engine_sheet& sheet)
+{
+    const bool sheet_upright = sheet.length < sheet.width;
+    for (int i = 0; i < population_size; ++i) {
+        t_block_layout_candidate& a = population_[2 * i];
+        a.also_rotated = 0;
+        a.scoring_rule = random.bit();
+        const int e = 2 * i;
+        if (e < 10 || population_size == 1) {
+            for (int k = 0; k < n; ++k) {
+                a.order[k] = k;
+                const bool part_upright = parts[k].length < parts[k].width;
+                a.rotation[k] = parts[k].may_rotate != 0 && sheet_upright != part_upright ? 1 : 0;
+                a.direction[k] = random.bit();
+            }
+            const int rule = population_size == 1 ? pass_type : e / 2;
+            switch (rule) {
+            case 0: sort_parts_by_area(parts, a.order, a.rotation, 0, n - 1); break;
+            case 1: order_groups_by_count(parts, a.order, a.rotation, n); break;
+            case 2: order_groups_by_area(parts, a.order, a.rotation, n); break;
+            case 3: sort_parts_by_long_side(parts, a.order, a.rotation, 0, n - 1); break;
+            case 4: sort_parts_by_short_side(parts, a.order, a.rotation, 0, n - 1); break;
+            default: break;
+            }
+        } else {
+            for (int k = 0; k < n; ++k) {
+                a.rotation[k] = parts[k].may_rotate != 0 ? random.bit() : 0;
+                a.direction[k] = random.bit();
+            }
+            shuffle_groups(parts, a.order, n, random);
+        }
+        a.compute_runs(parts);
+        t_block_layout_candidate& b = population_[2 * i + 1];
+        b.order = a.order;
+        b.rotation = a.rotation;
+        b.direction = a.direction;
+        b.runs = a.runs;
+        b.rotatable_runs = a.rotatable_runs;
+        b.also_rotated = 1;
+        b.scoring_rule = random.bit();
+    }
+}
+
+void t_block_layout_search::sort_population(int first, int last)
+{
+    hoare_sort(
+        first, last, [&](int i) { return score_of(population_[i]); },
+        [](const t_candidate_score& a, const t_candidate_score& b) { return compare_scores(a, b) < 0; },
+        [&](int i, int j) { std::swap(population_[i], population_[j]); });
+}
+
+bool t_block_layout_search::decode_and_judge(t_block_layout_candidate& c, const std::vector<t_solver_part>& parts,
+                                             const t_sheet_engine_sheet& sheet,
+                                             const t_divisor_pair_table& divisors)
+{
+    c.decode(parts, sheet, divisors, parameters, scratch_);
+    compact_free_areas(scratch_.free_areas, c.free_area_count);
+    if (compare_block_layout_candidates(c, best_) != -1) return false;
+    best_.copy_genome(c);
+    best_.arrays.swap(scratch_);
+    return true;
+}
+
+void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vector<t_solver_part>& parts,
+                                const t_sheet_engine_sheet& sheet, int pass_type, int capacity,
+                                t_divisor_pair_table& divisors, const t_engine_callback& progress,
+                                t_random_state& random)
+{
+    if (capacity <= 0) return;
+    const int n = static_cast<int>(parts.size());
+    layout_out.length = sheet.length;
+    layout_out.width = sheet.width;
+    divisors.ensure(n);
+
+    const int population_size = std::max(parameters.optimization_level, 1);
+    allocate_population(n, 4 * population_size, sheet.length, sheet.width, capacity);
+    best_ = t_block_layout_candidate{};
+    best_.length = sheet.length;
+    best_.width = sheet.width;
+    best_.capacity = capacity;
+    best_.allocate(n);
+    best_.waste_type = parameters.waste_type;
+    stop = false;
+
+    seed_population(n, parts, population_size, pass_type, random, sheet);
+    scratch_.allocate(capacity);
+
+    for (int k = 0; k < 2 * population_size; ++k)
+        decode_and_judge(population_[k], parts, sheet, divisors);
+    progress.call();
+    int limit = rounds_limit;
+    if (n == 1) limit = 2;
+
+    const int elite = std::min(2 * population_size, 5);
+    const int total = 4 * population_size;
+    int stall = 0;
+    int halving = 0;
+    for (;;) {
+        if (best_.total_free_area <= 1e-4) break;
+        progress.call();
+        if (stop) break;
+        if (stall >= limit) break;
+        bool improved = false;
+        for (int k = 0; k < 2 * population_size; ++k) {
+            t_block_layout_candidate& child = population_[total - 1 - k];
+            child.copy_genome(population_[k]);
+            child.mutate(parts, mutation_rate, k, random);
+            if (decode_and_judge(child, parts, sheet, divisors)) improved = true;
+            if (k < elite && compare_block_layout_candidates(child, population_[k]) == -1)
+                population_[k].copy_genome(child);
+        }
+        if (total - elite > 0) sort_population(elite, total - elite - 1);
+        if (improved) {
+            stall = 0;
+            halving = 0;
+        } else {
+            ++stall;
+            ++halving;
+            if (halving > 2) {
+                mutation_rate /= 2.0;
+                halving = 0;
+            }
+        }
+    }
+
+    stop = true;
+    population_.clear();
+    best_.copy_to_layout(layout_out);
+    if (own_arrays) best_.arrays.release();
+    scratch_.release();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engines/engine_callback.h"
+#include "engines/sheet/placement_helpers.h"
+#include "engines/sheet/sheet_random.h"
+#include "engines/sheet/sheet_records.h"
+
+// Block layout search: places candidate parts on one sheet (or one free rectangle taken as a sheet)
+// as blocks of identical parts with guillotine cuts. An evolutionary search over part orders with a
+// rotation and a direction bit per part; it keeps the layout with the least waste (then the largest
+// free rectangles) and writes it into a `t_sheet_layout_state`.
+
+// The arrays one decoding writes; a search keeps one set as scratch and one with its best layout.
+struct t_block_layout_arrays {
+    std::vector<t_sheet_engine_piece> pieces;
+    std::vector<t_sheet_engine_cut> cuts;
+    std::vector<t_sheet_free_area> free_areas;
+
+    // Pieces c, cuts 6c + 2, free areas 8c + 4.
+    void allocate(int capacity);
+    void release();
+    void swap(t_block_layout_arrays& other);
+};
+
+struct t_block_layout_candidate {
+    int length = 0;
+    int width = 0;
+    int part_count = 0;
+    // Only the search's best candidate holds arrays of its own.
+    t_block_layout_arrays arrays;
+    int piece_count = 0;
+    int cut_count = 0;
+    int free_area_count = 0;
+    std::vector<int> order;          // a permutation of part indexes
+    std::vector<uint8_t> rotation;   // by part index: 1 = length and width exchanged
+    std::vector<uint8_t> direction;  // by part index: how the area is split after its block
+    int waste_type = 0;
+    int capacity = 0;
+    std::vector<uint8_t> placed;  // by part index: 255 not placed, 0 placed
+    double used_area = 0.0;
+    double utilisation = 0.0;
+    double total_free_area = 0.0;
+    double largest_free_area = 0.0;
+    double second_free_area = 0.0;
+    double third_free_area = 0.0;
+    int extent_x = 0;
+    int extent_y = 0;
+    std::vector<int> runs;             // by order position: parts of the same placed size from here
+    std::vector<int> rotatable_runs;   // the same over parts that may turn, twins counted alike
+    uint8_t also_rotated = 0;  // also try every block turned after an unturned one fitted
+    uint8_t scoring_rule = 0;  // how the split direction of a block is chosen
+
+    void allocate_genome(int n);
+    void allocate(int n);  // genome and layout arrays
+    void release();
+    // Genome and scores, never the layout arrays.
+    void copy_genome(const t_block_layout_candidate& other);
+    void mutate(const std::vector<t_solver_part>& parts, double rate, int child_index, t_random_state& random);
+    void compute_runs(const std::vector<t_solver_part>& parts);
+    void rank_free_areas(const std::vector<t_sheet_free_area>& free_areas);
+    void copy_to_layout(t_sheet_layout_state& layout_out) const;
+
+    // Decodes the genome into `out` (block placement); sets counts, placed marks and scores and writes
+    // the turned blocks and the directions used back into the genome.
+    void decode(const std::vector<t_solver_part>& parts, const t_sheet_engine_sheet& sheet,
+                const t_divisor_pair_table& divisors, const t_sheet_engine_parameters& parameters,
+                t_block_layout_arrays& out);
+};
+
+// -1 when a is better, 1 when b is better, 0 when they are equal.
+int compare_block_layout_candidates(const t_block_layout_candidate& a, const t_block_layout_candidate& b);
+
+class t_block_layout_search {
+public:
+    t_block_layout_search();
+
+    // Writes the best layout into layout_out, whose arrays hold at least `capacity` pieces. Nothing is
+    // written when capacity is 0.
+    void run(t_sheet_layout_state& layout_out, const std::vector<t_solver_part>& parts,
+             const t_sheet_engine_sheet& sheet, int pass_type, int capacity, t_divisor_pair_table& divisors,
+             const t_engine_callback& progress, t_random_state& random);
+
+    void release_best() { best_.release(); }
+    const t_block_layout_candidate& best() const { return best_; }
+
+    uint8_t own_arrays = 1;
+    // Raised by the driver's progress function to end the search after the current generation.
+    std::atomic<bool> stop{true};
+    t_sheet_engine_parameters parameters;
+    int rounds_limit = 1;
+    double mutation_rate = 0.1;
+
+private:
+    void allocate_population(int n, int count, int length, int width, int capacity);
+    void seed_population(int n, const std::vector<t_solver_part>& parts, int population_size, int pass_type,
+                         t_random_state& random, const t_sheet_engine_sheet& sheet);
+    void sort_population(int first, int last);
+    // Decodes candidate c; when it beats the best, the best takes it. True on an improvement.
+    bool decode_and_judge(t_block_layout_candidate& c, const std::vector<t_solver_part>& parts,
+                          const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors);
+
+    t_block_layout_candidate best_;
+    std::vector<t_block_layout_candidate> population_;
+    t_block_layout_arrays scratch_;
+};

@@ -1,0 +1,518 @@
+// Block placement: decodes one genome of the block layout search into a guillotine layout. At each
+// position it picks the free rectangle and the block of identical parts that suit the part best,
+// places the block in the rectangle's corner with its cuts, splits the rest of the rectangle in two
+// and joins leftover rectangles of neighbouring blocks again where the cuts allow.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engines/sheet/block_layout_search.h"
+
+namespace {
+
+struct t_choice {
+    int area = -1;
+    uint8_t direction = 0;
+    int columns = 0;
+    int rows = 0;
+    bool turned = false;
+};
+
+class t_decoder {
+public:
+    t_decoder(t_block_layout_candidate& candidate, const std::vector<t_solver_part>& parts,
+              const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors,
+              const t_sheet_engine_parameters& parameters, t_block_layout_arrays& out)
+        : c_(candidate), parts_(parts), sheet_(sheet), divisors_(divisors), out_(out),
+          kerf_(parameters.cutter_thickness), break_width_(parameters.minimal_break_width),
+          break_length_(parameters.minimal_break_length_2d), max_cut_(parameters.maximal_cut_length),
+          parameters_(parameters)
+    {
+    }
+
+    void run();
+
+private:
+    t_choice choose_free_area(int position, int q) const;
+    bool room_for_block(int pieces) const;
+    void place_block(const t_choice& choice, int position, int q);
+    void split(int i, int n_index, uint8_t direction, int ox, int oy, int bw, int bh, int columns, int rows);
+    void join(int i, int n_index, uint8_t direction);
+    bool join_side_by_side(int p, int j, int n_index);
+    bool join_stacked(int p, int j, int n_index);
+    void remove_cut(int removed, int replacement, int n_index);
+    int add_cut(int x1, int y1, int x2, int y2, int thickness, int count, int level);
+    t_four_trims sides_of(const t_sheet_free_area& a) const;
+    void set_size(t_sheet_free_area& a) const
+    {
+        a.area_width = a.x2 - a.x1;
+        a.area_height = a.y2 - a.y1;
+    }
+    int near_x(const t_sheet_free_area& a) const
+    {
+        return a.x1 == 0 && sheet_.trims.left != 0 ? std::max(sheet_.trims.left, kerf_ + break_length_) : 0;
+    }
+    int near_y(const t_sheet_free_area& a) const
+    {
+        return a.y1 == 0 && sheet_.trims.top != 0 ? std::max(sheet_.trims.top, kerf_ + break_width_) : 0;
+    }
+
+    t_block_layout_candidate& c_;
+    const std::vector<t_solver_part>& parts_;
+    const t_sheet_engine_sheet& sheet_;
+    const t_divisor_pair_table& divisors_;
+    t_block_layout_arrays& out_;
+    const int kerf_;
+    const int break_width_;
+    const int break_length_;
+    const int max_cut_;
+    const t_sheet_engine_parameters& parameters_;
+};
+
+t_four_trims t_decoder::sides_of(const t_sheet_free_area& a) const
+{
+    const t_four_trims& t = sheet_.trims;
+    return {a.y1 == 0 ? t.top : 0, a.x1 == 0 ? t.left : 0, a.y2 == sheet_.width ? t.bottom : 0,
+            a.x2 == sheet_.length ? t.right : 0};
+}
+
+int t_decoder::add_cut(int x1, int y1, int x2, int y2, int thickness, int count, int level)
+{
+    t_sheet_engine_cut& cut = out_.cuts[c_.cut_count];
+    cut = t_sheet_engine_cut{x1, y1, x2, y2, thickness, level, 0, count};
+    return c_.cut_count++;
+}
+
+bool t_decoder::room_for_block(int pieces) const
+{
+    // A block records its pieces, at most pieces + 3 cuts and three new free areas (two trim areas
+    // and the split-off one).
+    return c_.piece_count + pieces <= static_cast<int>(out_.pieces.size()) &&
+           c_.cut_count + pieces + 3 <= static_cast<int>(out_.cuts.size()) &&
+           c_.free_area_count + 3 <= static_cast<int>(out_.free_areas.size());
+}
+
+t_choice t_decoder::choose_free_area(int position, int q) const
+{
+    const t_solver_part& part = parts_[q];
+    const bool turned_bit = c_.rotation[q] != 0;
+    const int pw = turned_bit ? part.width : part.length;
+    const int ph = turned_bit ? part.length : part.width;
+    const bool may_rotate = part.may_rotate != 0;
+    const int K = kerf_;
+    const t_four_trims& trims = sheet_.trims;
+
+    t_choice choice;
+    double best_area = static_cast<double>(c_.length) * c_.width;
+    double best_score = 0.0;
+    long long best_block = 0;
+
+    for (int index = 0; index < c_.free_area_count; ++index) {
+        const t_sheet_free_area& A = out_.free_areas[index];
+        if (!((pw <= A.area_width && ph <= A.area_height) ||
+              (may_rotate && ph <= A.area_width && pw <= A.area_height)))
+            continue;
+        const int ox = near_x(A);
+        const int oy = near_y(A);
+        if (ox > A.area_width || oy > A.area_height) continue;
+        const int uw = A.area_width - ox;
+        const int uh = A.area_height - oy;
+        if (!((pw <= uw && ph <= uh) || (may_rotate && ph <= uw && pw <= uh))) continue;
+        const int fb = A.y2 == sheet_.width ? trims.bottom : 0;
+        const int fr = A.x2 == sheet_.length ? trims.right : 0;
+        int ex = uw + K - fr;
+        int ey = uh + K - fb;
+        if (max_cut_ > 0) {
+            ex = std::min(ex, max_cut_);
+            ey = std::min(ey, max_cut_);
+        }
+        int cx = ex / (pw + K);
+        int cy = ey / (ph + K);
+        int tx = ex / (ph + K);
+        int ty = ey / (pw + K);
+        if (cx == 0 && fr == 0 && ph <= uh) cx = 1;
+        if (cy == 0 && fb == 0 && pw <= uw) cy = 1;
+        if (tx == 0 && fr == 0 && pw <= uh) tx = 1;
+        if (ty == 0 && fb == 0 && ph <= uw) ty = 1;
+        const long long straight = static_cast<long long>(std::max(cx, 0)) * std::max(cy, 0);
+        const long long crosswise = static_cast<long long>(std::max(tx, 0)) * std::max(ty, 0);
+        const int m0 = static_cast<int>(std::min<long long>(c_.runs[position], std::max(straight, crosswise)));
+
+        const double W = A.area_width;
+        const double H = A.area_height;
+        const double area_size = W * H;
+        bool found = false;
+        auto try_block = [&](int columns, int rows, int bw, int bh, bool turned) {
+            // Inside the usable part of the area and clear of its far trims: the fit rule alone
+            // reads the sheet's trim where the search keeps a wider near offset.
+            if (bw > uw - fr || bh > uh - fb) return;
+            t_solver_part block;
+            block.length = bw;
+            block.width = bh;
+            if (!piece_fits_free_area(block, A, 0, sheet_, parameters_)) return;
+            if (max_cut_ > 0 &&
+                !((A.area_height <= max_cut_ || A.area_width <= max_cut_) && bw <= max_cut_ && bh <= max_cut_))
+                return;
+            const double s1 = std::max(bw * (H - bh), H * (W - bw));
+            const double s2 = std::max(W * (H - bh), bh * (W - bw));
+            double score;
+            uint8_t direction;
+            if (max_cut_ > 0 && max_cut_ < H) {
+                direction = 0;
+                score = s2;
+            } else if (max_cut_ > 0 && max_cut_ < W) {
+                direction = 1;
+                score = s1;
+            } else {
+                score = std::max(s1, s2);
+                if (bw == A.area_width) {
+                    direction = 1;
+                } else if (bh == A.area_height) {
+                    direction = 0;
+                } else if (c_.scoring_rule == 0) {
+                    direction = c_.direction[q];
+                } else if (std::fabs(s1 - s2) <= 0.01) {
+                    const double m1 = std::min(bw * (H - bh), H * (W - bw));
+                    const double m2 = std::min(W * (H - bh), bh * (W - bw));
+                    direction = m1 < m2 - 0.01 ? 1 : 0;
+                } else {
+                    direction = s1 >= s2 ? 1 : 0;
+                }
+            }
+            const bool wins = choice.area < 0 || area_size < best_area - 0.01 ||
+                              (std::fabs(area_size - best_area) <= 0.01 && score > best_score);
+            if (!wins) return;
+            best_area = area_size;
+            best_score = score;
+            best_block = static_cast<long long>(columns) * rows;
+            choice = t_choice{index, direction, columns, rows, turned};
+            found = true;
+        };
+
+        const bool turn_allowed = may_rotate && c_.rotatable_runs[position] >= c_.runs[position] &&
+                                  part.length != part.width;
+        for (int m = m0; m >= 1; --m) {
+            if (m < best_block) break;
+            for (const auto& [a, b] : divisors_.row(m)) {
+                if (a <= cx && b <= cy) try_block(a, b, a * pw + (a - 1) * K, b * ph + (b - 1) * K, false);
+                if ((c_.also_rotated == 1 || !found) && turn_allowed && a <= tx && b <= ty)
+                    try_block(a, b, a * ph + (a - 1) * K, b * pw + (b - 1) * K, true);
+            }
+            if (found) break;
+        }
+    }
+    return choice;
+}
+
+void t_decoder::place_block(const t_choice& choice, int position, int q)
+{
+    const int i = choice.area;
+    const int columns = choice.columns;
+    const int rows = choice.rows;
+    const int count = columns * rows;
+    if (choice.turned)
+        for (int k = position; k < position + count; ++k) c_.rotation[c_.order[k]] ^= 1;
+
+    const t_four_trims& trims = sheet_.trims;
+    const int K = kerf_;
+    const t_solver_part& head = parts_[q];
+    const int pw = c_.rotation[q] ? head.width : head.length;
+    const int ph = c_.rotation[q] ? head.length : head.width;
+    const int bw = columns * pw + (columns - 1) * K;
+    const int bh = rows * ph + (rows - 1) * K;
+
+    t_sheet_free_area A = out_.free_areas[i];
+    uint8_t direction = choice.direction;
+    const int near_top = A.y1 == 0 ? trims.top : 0;
+    const int near_left = A.x1 == 0 ? trims.left : 0;
+    const int far_bottom = A.y2 == sheet_.width ? trims.bottom : 0;
+    const int far_right = A.x2 == sheet_.length ? trims.right : 0;
+    if (A.area_height - bh - far_bottom == near_top)
+        direction = 0;
+    else if (A.area_width - bw - far_right == near_left)
+        direction = 1;
+    c_.direction[q] = direction;
+    c_.used_area += static_cast<double>(pw) * ph * count;
+    c_.extent_x = std::max(c_.extent_x, A.x1 + bw);
+    c_.extent_y = std::max(c_.extent_y, A.y1 + bh);
+    const int ox = near_x(A);
+    const int oy = near_y(A);
+    const int x0 = A.x1 + ox;
+    const int y0 = A.y1 + oy;
+
+    for (int k = 0; k < columns; ++k) {
+        if (k >= 1) add_cut(x0 + k * pw + (k - 1) * K, y0, x0 + k * pw + (k - 1) * K, y0 + bh, K, 1, 0);
+        const int column_x = x0 + k * (pw + K);
+        for (int j = 0; j < rows; ++j) {
+            if (j >= 1) {
+                const int y = y0 + j * ph + (j - 1) * K;
+                add_cut(column_x, y, column_x + pw, y, K, 1, 0);
+            }
+            const int index = c_.order[position + k * rows + j];
+            const t_solver_part& part = parts_[index];
+            t_sheet_engine_piece& piece = out_.pieces[c_.piece_count++];
+            piece.x1 = column_x;
+            piece.y1 = y0 + j * (ph + K);
+            piece.x2 = piece.x1 + pw;
+            piece.y2 = piece.y1 + ph;
+            piece.piece_width = pw;
+            piece.piece_height = ph;
+            piece.rotated = static_cast<uint8_t>((part.pre_rotated + c_.rotation[index]) % 2);
+            piece.part = part.index;
+            piece.part_tag = part.tag;
+            c_.placed[index] = 0;
+        }
+    }
+
+    if (ox >= 1) {
+        t_sheet_free_area t = A;
+        t.x2 = ox - K;
+        t.y2 = A.y1 + oy + bh;
+        set_size(t);
+        t.sides.left = ox;
+        if (direction == 1) t.sides.top = oy;
+        t.parent = -1;
+        t.is_trim = 1;
+        out_.free_areas[c_.free_area_count++] = t;
+        add_cut(ox - K, A.y1, ox - K, A.y1 + oy + bh, K, 0, direction == 1 ? 2 : 0);
+    }
+    if (oy >= 1) {
+        t_sheet_free_area t = A;
+        t.x1 = x0;
+        t.x2 = x0 + bw;
+        t.y2 = oy - K;
+        set_size(t);
+        t.sides.top = oy;
+        t.parent = -1;
+        t.is_trim = 1;
+        out_.free_areas[c_.free_area_count++] = t;
+        add_cut(x0, oy - K, x0 + bw, oy - K, K, 0, direction == 1 ? 3 : 0);
+    }
+
+    const int n_index = c_.free_area_count;
+    split(i, n_index, direction, ox, oy, bw, bh, columns, rows);
+    join(i, n_index, direction);
+    const t_sheet_free_area& N = out_.free_areas[n_index];
+    if (N.area_width > 0 && N.area_height > 0) ++c_.free_area_count;
+}
+
+void t_decoder::split(int i, int n_index, uint8_t direction, int ox, int oy, int bw, int bh, int columns,
+                      int rows)
+{
+    const int K = kerf_;
+    const t_four_trims& trims = sheet_.trims;
+    t_sheet_free_area& A = out_.free_areas[i];
+    t_sheet_free_area& N = out_.free_areas[n_index];
+    const t_sheet_free_area old = A;
+    N = old;
+    N.parent = i;
+    if (direction == 1) {
+        N.x1 = old.x1 + ox + bw + K;
+        set_size(N);
+        N.sides = sides_of(N);
+        N.is_trim = N.area_width <= trims.right && N.sides.right >= 1;
+        A.y1 = old.y1 + oy + bh + K;
+        A.x2 = old.x1 + ox + bw;
+        set_size(A);
+        A.sides = sides_of(A);
+        A.is_trim = A.area_height <= trims.bottom && A.sides.bottom >= 1;
+        if (N.area_width > -K) {
+            const int thickness = N.area_width < 0 ? K + N.area_width : K;
+            const int cut = add_cut(old.x1 + ox + bw, old.y1, old.x1 + ox + bw, old.y2, thickness, columns, 0);
+            N.cut_left = cut;
+            A.cut_right = cut;
+        }
+        if (A.area_height > -K) {
+            const int thickness = A.area_height < 0 ? K + A.area_height : K;
+            const int y = old.y1 + oy + bh;
+            A.cut_top = add_cut(old.x1, y, old.x1 + ox + bw, y, thickness, 1, 0);
+        }
+    } else {
+        N.y1 = old.y1 + oy + bh + K;
+        set_size(N);
+        N.sides = sides_of(N);
+        N.is_trim = N.area_height <= trims.bottom && N.sides.bottom >= 1;
+        A.x1 = old.x1 + ox + bw + K;
+        A.y2 = old.y1 + oy + bh;
+        set_size(A);
+        A.sides = sides_of(A);
+        A.is_trim = A.area_width <= trims.right && A.sides.right >= 1;
+        if (N.area_height > -K) {
+            const int thickness = N.area_height < 0 ? K + N.area_height : K;
+            const int y = old.y1 + oy + bh;
+            const int cut = add_cut(old.x1, y, old.x2, y, thickness, rows, 0);
+            N.cut_top = cut;
+            A.cut_bottom = cut;
+        }
+        if (A.area_width > -K) {
+            const int thickness = A.area_width < 0 ? K + A.area_width : K;
+            const int x = old.x1 + ox + bw;
+            A.cut_left = add_cut(x, old.y1, x, old.y1 + oy + bh, thickness, 1, 0);
+        }
+    }
+}
+
+void t_decoder::join(int i, int n_index, uint8_t direction)
+{
+    const t_sheet_free_area& A = out_.free_areas[i];
+    if (A.area_width <= 0 || A.area_height <= 0 || A.parent < 0) return;
+    const int p = A.parent;
+    const t_sheet_free_area& P = out_.free_areas[p];
+    if (P.area_width <= 0 || P.area_height <= 0) return;
+    if (direction == 1) {
+        if (!join_side_by_side(p, i, n_index)) join_stacked(p, n_index, n_index);
+    } else {
+        if (!join_stacked(p, i, n_index)) join_side_by_side(p, n_index, n_index);
+    }
+}
+
+bool t_decoder::join_side_by_side(int p, int j, int n_index)
+{
+    if (p == j) return false;
+    t_sheet_free_area& P = out_.free_areas[p];
+    t_sheet_free_area& J = out_.free_areas[j];
+    // An area with no room left would only shrink P.
+    if (J.area_width <= 0 || J.area_height <= 0) return false;
+    const int K = kerf_;
+    if (J.area_height != P.area_height) return false;
+    if (max_cut_ > 0 && J.area_width + P.area_width > max_cut_) return false;
+    if (P.cut_top < 0 || J.cut_top < 0) return false;
+    t_sheet_engine_cut& top_p = out_.cuts[P.cut_top];
+    const t_sheet_engine_cut& top_j = out_.cuts[J.cut_top];
+    if (top_p.y1 != top_j.y1 || std::abs(top_p.x2 - top_j.x1) > K) return false;
+    if (std::abs(P.x2 - J.x1) > K) return false;
+    if (J.cut_left < 0 || J.cut_left != P.cut_right) return false;
+    t_sheet_engine_cut& shared = out_.cuts[J.cut_left];
+    if (J.cut_right >= 0 &&
+        (shared.y1 != out_.cuts[J.cut_right].y1 || shared.y2 != out_.cuts[J.cut_right].y2))
+        return false;
+    if (P.cut_left >= 0 && (shared.y1 != out_.cuts[P.cut_left].y1 || shared.y2 != out_.cuts[P.cut_left].y2))
+        return false;
+
+    shared.y2 = top_p.y2;
+    top_p.x2 = top_j.x2;
+    top_p.count = std::max(top_p.count, top_j.count);
+    P.cut_right = J.cut_right;
+    P.x2 = J.x2;
+    set_size(P);
+    P.sides = sides_of(P);
+    out_.free_areas[n_index].parent = p;
+    const int removed = J.cut_top;
+    J.x2 = J.x1;
+    J.y2 = J.y1;
+    set_size(J);
+    J.cut_top = J.cut_left = J.cut_bottom = J.cut_right = -1;
+    remove_cut(removed, P.cut_top, n_index);
+    return true;
+}
+
+bool t_decoder::join_stacked(int p, int j, int n_index)
+{
+    if (p == j) return false;
+    t_sheet_free_area& P = out_.free_areas[p];
+    t_sheet_free_area& J = out_.free_areas[j];
+    // An area with no room left would only shrink P.
+    if (J.area_width <= 0 || J.area_height <= 0) return false;
+    const int K = kerf_;
+    if (J.area_width != P.area_width) return false;
+    if (max_cut_ > 0 && J.area_height + P.area_height > max_cut_) return false;
+    if (P.cut_left < 0 || J.cut_left < 0) return false;
+    t_sheet_engine_cut& left_p = out_.cuts[P.cut_left];
+    const t_sheet_engine_cut& left_j = out_.cuts[J.cut_left];
+    if (left_p.x1 != left_j.x1 || std::abs(left_p.y2 - left_j.y1) > K) return false;
+    if (std::abs(P.y2 - J.y1) > K) return false;
+    if (J.cut_top < 0 || J.cut_top != P.cut_bottom) return false;
+    t_sheet_engine_cut& shared = out_.cuts[J.cut_top];
+    if (J.cut_bottom >= 0 &&
+        (shared.x1 != out_.cuts[J.cut_bottom].x1 || shared.x2 != out_.cuts[J.cut_bottom].x2))
+        return false;
+    if (P.cut_top >= 0 && (shared.x1 != out_.cuts[P.cut_top].x1 || shared.x2 != out_.cuts[P.cut_top].x2))
+        return false;
+
+    shared.x2 = left_p.x2;
+    left_p.y2 = left_j.y2;
+    left_p.count = std::max(left_p.count, left_j.count);
+    P.cut_bottom = J.cut_bottom;
+    P.y2 = J.y2;
+    set_size(P);
+    P.sides = sides_of(P);
+    out_.free_areas[n_index].parent = p;
+    const int removed = J.cut_left;
+    J.x2 = J.x1;
+    J.y2 = J.y1;
+    set_size(J);
+    J.cut_top = J.cut_left = J.cut_bottom = J.cut_right = -1;
+    remove_cut(removed, P.cut_left, n_index);
+    return true;
+}
+
+// Keeps the cut list without gaps: the last cut moves into the removed one's place. References to the
+// removed cut go to the cut that absorbed it, references to the moved one follow it.
+void t_decoder::remove_cut(int removed, int replacement, int n_index)
+{
+    const int last = c_.cut_count - 1;
+    auto remap = [&](int from, int to) {
+        for (int a = 0; a <= n_index; ++a) {
+            t_sheet_free_area& f = out_.free_areas[a];
+            for (int* ref : {&f.cut_top, &f.cut_left, &f.cut_bottom, &f.cut_right})
+                if (*ref == from) *ref = to;
+        }
+    };
+    remap(removed, replacement);
+    if (removed != last) {
+        out_.cuts[removed] = out_.cuts[last];
+        remap(last, removed);
+    }
+    --c_.cut_count;
+}
+
+void t_decoder::run()
+{
+    const int n = c_.part_count;
+    c_.piece_count = 0;
+    c_.cut_count = 0;
+    c_.used_area = 0.0;
+    c_.total_free_area = 0.0;
+    c_.extent_x = 0;
+    c_.extent_y = 0;
+    std::fill(c_.placed.begin(), c_.placed.end(), 255);
+
+    t_sheet_free_area& whole = out_.free_areas[0];
+    whole = t_sheet_free_area{};
+    whole.x2 = c_.length;
+    whole.y2 = c_.width;
+    set_size(whole);
+    whole.cut_top = whole.cut_left = whole.cut_bottom = whole.cut_right = -1;
+    whole.sides = sides_of(whole);
+    c_.free_area_count = 1;
+
+    int position = 0;
+    while (position < n) {
+        const int q = c_.order[position];
+        const t_choice choice = choose_free_area(position, q);
+        if (choice.area < 0 || !room_for_block(choice.columns * choice.rows)) {
+            ++position;
+            continue;
+        }
+        place_block(choice, position, q);
+        position += choice.columns * choice.rows;
+    }
+    c_.rank_free_areas(out_.free_areas);
+    const double sheet_area = static_cast<double>(c_.length) * c_.width;
+    c_.utilisation = sheet_area > 0.0 ? c_.used_area / sheet_area * 100.0 : 0.0;
+}
+
+}  // namespace
+
+void t_block_layout_candidate::decode(const std::vector<t_solver_part>& parts, const t_sheet_engine_sheet& sheet,
+                                      const t_divisor_pair_table& divisors,
+                                      const t_sheet_engine_parameters& parameters, t_block_layout_arrays& out)
+{
+    if (out.free_areas.empty()) {
+        piece_count = cut_count = free_area_count = 0;
+        return;
+    }
+    t_decoder(*this, parts, sheet, divisors, parameters, out).run();
+}

@@ -1,0 +1,141 @@
+#include "engines/sheet/part_orderings.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engines/sheet/hoare_sort.h"
+
+namespace {
+
+struct t_order_key {
+    int fit_count;
+    double value;
+};
+
+// value_of gives the secondary key (larger first); tolerance is how far apart two values must be
+// to differ.
+template <class Value_of>
+void sort_order(const std::vector<t_solver_part>& parts, std::vector<int>& order, int lo, int hi,
+                double tolerance, const Value_of& value_of)
+{
+    hoare_sort(
+        lo, hi,
+        [&](int i) {
+            const t_solver_part& p = parts[order[i]];
+            return t_order_key{p.sheet_fit_count, value_of(p)};
+        },
+        [tolerance](const t_order_key& a, const t_order_key& b) {
+            if (a.fit_count != b.fit_count) return a.fit_count < b.fit_count;
+            return a.value > b.value + tolerance;
+        },
+        [&](int i, int j) { std::swap(order[i], order[j]); });
+}
+
+struct t_group {
+    int start = 0;
+    int count = 0;
+    double area = 0.0;
+};
+
+std::vector<t_group> build_groups(const std::vector<t_solver_part>& parts, int n)
+{
+    std::vector<t_group> groups;
+    for (int k = 0; k < n; ++k) {
+        const double area = static_cast<double>(parts[k].length) * parts[k].width;
+        if (k > 0 && parts[k].length == parts[k - 1].length && parts[k].width == parts[k - 1].width) {
+            groups.back().count += 1;
+            groups.back().area += area;
+        } else {
+            groups.push_back({k, 1, area});
+        }
+    }
+    return groups;
+}
+
+// The later group's indexes move to slot s's start, the earlier group's follow them.
+void exchange_groups(std::vector<int>& order, std::vector<t_group>& groups, int s)
+{
+    t_group& a = groups[s];
+    t_group& b = groups[s + 1];
+    std::rotate(order.begin() + a.start, order.begin() + b.start, order.begin() + b.start + b.count);
+    const t_group moved = b;
+    const t_group other = a;
+    a.count = moved.count;
+    a.area = moved.area;
+    b.start = a.start + moved.count;
+    b.count = other.count;
+    b.area = other.area;
+}
+
+template <class Ranks_higher>
+void bubble_groups(const std::vector<t_solver_part>& parts, std::vector<int>& order, int n,
+                   const Ranks_higher& ranks_higher)
+{
+    std::iota(order.begin(), order.begin() + n, 0);
+    std::vector<t_group> groups = build_groups(parts, n);
+    bool exchanged = true;
+    while (exchanged) {
+        exchanged = false;
+        for (int s = 0; s + 1 < static_cast<int>(groups.size()); ++s) {
+            if (ranks_higher(groups[s + 1], groups[s])) {
+                exchange_groups(order, groups, s);
+                exchanged = true;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void sort_parts_by_area(const std::vector<t_solver_part>& parts, std::vector<int>& order,
+                        const std::vector<uint8_t>&, int lo, int hi)
+{
+    sort_order(parts, order, lo, hi, 0.001,
+               [](const t_solver_part& p) { return static_cast<double>(p.length) * p.width; });
+}
+
+void sort_parts_by_long_side(const std::vector<t_solver_part>& parts, std::vector<int>& order,
+                             const std::vector<uint8_t>&, int lo, int hi)
+{
+    // Integer sides compare exactly: any tolerance below 1 does.
+    sort_order(parts, order, lo, hi, 0.0,
+               [](const t_solver_part& p) { return static_cast<double>(std::max(p.length, p.width)); });
+}
+
+void sort_parts_by_short_side(const std::vector<t_solver_part>& parts, std::vector<int>& order,
+                              const std::vector<uint8_t>&, int lo, int hi)
+{
+    sort_order(parts, order, lo, hi, 0.0,
+               [](const t_solver_part& p) { return static_cast<double>(std::min(p.length, p.width)); });
+}
+
+void order_groups_by_area(const std::vector<t_solver_part>& parts, std::vector<int>& order,
+                          const std::vector<uint8_t>&, int n)
+{
+    bubble_groups(parts, order, n, [](const t_group& later, const t_group& earlier) {
+        return later.area > earlier.area;
+    });
+}
+
+void order_groups_by_count(const std::vector<t_solver_part>& parts, std::vector<int>& order,
+                           const std::vector<uint8_t>&, int n)
+{
+    bubble_groups(parts, order, n, [](const t_group& later, const t_group& earlier) {
+        if (later.count != earlier.count) return later.count > earlier.count;
+        return later.area > earlier.area;
+    });
+}
+
+void shuffle_groups(const std::vector<t_solver_part>& parts, std::vector<int>& order, int n,
+                    t_random_state& random)
+{
+    std::iota(order.begin(), order.begin() + n, 0);
+    std::vector<t_group> groups = build_groups(parts, n);
+    const int g = static_cast<int>(groups.size());
+    if (g < 2) return;
+    const long long exchanges = static_cast<long long>(g) * (g - 1) / 2;
+    for (long long e = 0; e < exchanges; ++e) {
+        const int s = static_cast<int>(random.below(static_cast<uint32_t>(g - 1)));
+        exchange_groups(order, groups, s);
+    }
+}

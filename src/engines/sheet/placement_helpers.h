@@ -1,0 +1,49 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engines/sheet/sheet_records.h"
+
+// Small algorithms shared by the run driver, the strategies and the layout editor: the fit rule of a
+// piece in a free rectangle, the grouping of identical candidates, the divisor pairs of block shapes,
+// the engine's sorts and the tidying of cut and free-area lists.
+
+// Whether the part fits the area: orientation 0 lays its length along x, 1 its width. The rest beside
+// the piece is either at least a kerf plus the minimal break (and the far trim), or at most one kerf
+// with the piece still clear of the far trim. Trims count only where the area touches the sheet edge.
+bool piece_fits_free_area(const t_solver_part& part, const t_sheet_free_area& area, int orientation,
+                          const t_sheet_engine_sheet& sheet, const t_sheet_engine_parameters& parameters);
+
+// The candidates that fit the area, identical ones grouped and turned the way they fit, each group
+// cut to what the sheet's area can hold; `estimate` is how many of them the area could hold at most.
+void count_fitting_parts(const std::vector<t_solver_part>& parts, int part_count,
+                         const t_sheet_free_area& area, std::vector<t_solver_part>& out, int& estimate,
+                         const t_sheet_engine_sheet& sheet, const t_sheet_engine_parameters& parameters);
+
+// Ascending, values within 0.01 equal, the payload moved alongside.
+void sort_areas(std::vector<double>& values, std::vector<int>& payload, int first, int last);
+
+// Row m lists (j, m / j) for every divisor j of m, j ascending: the block shapes of m parts as
+// j columns by m / j rows.
+class t_divisor_pair_table {
+public:
+    void ensure(int n);
+    void destroy() { rows_.clear(); }
+    int size() const { return static_cast<int>(rows_.size()) - 1; }
+    const std::vector<std::pair<int, int>>& row(int m) const { return rows_[m]; }
+
+private:
+    std::vector<std::vector<std::pair<int, int>>> rows_;
+};
+
+// Priority ascending, then area ascending (within 1e-4), then index; `order` moves alongside.
+void sort_sheets(std::vector<t_sheet_engine_sheet>& sheets, std::vector<int>& order, int first, int last);
+// Sheet fit count ascending, then area descending (within 0.001); `order` moves alongside.
+void sort_parts(std::vector<t_sheet_engine_part>& parts, std::vector<int>& order, int first, int last);
+
+// Drops free areas narrower than 1 in either direction, keeping the order.
+void compact_free_areas(std::vector<t_sheet_free_area>& areas, int& count);
+
+int compare_cuts_by_level(const t_sheet_engine_cut& a, const t_sheet_engine_cut& b);
+int compare_ints(int a, int b);

@@ -1,0 +1,552 @@
+// The sheet run: sorts parts and sheets, groups the sheets by priority and builds complete solutions
+// in passes, one fill step after another. In a fill step the strategy fills one sheet of every
+// distinct size of the first usable priority group; the best layout stays, is repeated on identical
+// sheets, and its parts leave the pool. The best solution over all passes is delivered.
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engines/sheet/sheet_engine.h"
+
+namespace {
+
+struct t_size_class {
+    int repeats;
+    int stall_limit;
+};
+
+t_size_class size_class(int c)
+{
+    if (c <= 199) return {10, 10};
+    if (c <= 500) return {5, 5};
+    if (c <= 1000) return {3, 6};
+    if (c <= 1999) return {2, 5};
+    return {1, 5};
+}
+
+// The level cap h and the pass count g of the second phase.
+std::pair<int, int> second_phase(int c, int level)
+{
+    auto passes_from = [](int m) { return m > 20 ? 10 : m > 10 ? 5 : m > 5 ? 3 : m > 3 ? 2 : 1; };
+    if (c >= 10001) return {std::min(level, 10), 1};
+    if (c >= 5001) return {std::min(level, 20), 1};
+    if (c >= 1001) return {std::min(level, 100), 1};
+    if (c >= 601) return {std::min(level, 200), 1};
+    int h;
+    int factor;
+    if (c >= 501) {
+        h = std::min(level, 200);
+        factor = 2;
+    } else if (c >= 401) {
+        h = std::min(level, 300);
+        factor = 2;
+    } else if (c >= 200) {
+        h = std::min(level, 300);
+        factor = 3;
+    } else if (c >= 101) {
+        h = std::min(level, 300);
+        factor = 4;
+    } else if (c == 100) {
+        h = std::min(level, 400);
+        factor = 4;
+    } else if (c >= 50) {
+        h = std::min(level, 400);
+        factor = 5;
+    } else {
+        h = std::min(level, 400);
+        factor = 7;
+    }
+    return {h, passes_from(factor * (h / 100 + 1))};
+}
+
+bool same_sheet(const t_sheet_engine_sheet& a, const t_sheet_engine_sheet& b)
+{
+    return a.length == b.length && a.width == b.width && a.trims == b.trims && a.priority == b.priority &&
+           a.grain == b.grain && std::fabs(a.price - b.price) <= 1e-6;
+}
+
+}  // namespace
+
+void t_sheet_engine_context::run(const t_engine_callback& solution_handler)
+{
+    stopped = false;
+    if (sheets.empty() || parts.empty()) {
+        stopped = true;
+        return;
+    }
+    if (!solver) solver = std::make_unique<t_sheet_solver>();
+
+    same_dimension = same_dimension_kind(parts, sheets);
+
+    const int bw = parameters.minimal_break_width;
+    const int bl = parameters.minimal_break_length_2d;
+    resolved_break_width_ = bw == -1 ? (bl == -1 ? 0 : bl) : bw;
+    resolved_break_length_ = bl == -1 ? (bw == -1 ? 0 : bw) : bl;
+    resolved_break_width_ = std::max(resolved_break_width_, 0);
+    resolved_break_length_ = std::max(resolved_break_length_, 0);
+
+    sort_input();
+    if (sorted_sheets.empty() || sorted_parts.empty()) {
+        placed_count = 0;
+        best_solution.reset(static_cast<int>(sheets.size()), static_cast<int>(parts.size()));
+        deliver(solution_handler);
+        return;
+    }
+    group_sheets();
+    divisors_.destroy();
+    random_.seed(static_cast<uint32_t>(parameters.random_seed));
+    run_passes();
+    group_ends.clear();
+    group_count = 0;
+    deliver(solution_handler);
+}
+
+void t_sheet_engine_context::deliver(const t_engine_callback& solution_handler)
+{
+    stopped = true;
+    placed_count = 0;
+    for (t_editor_layout_state& layout : best_solution.layouts) {
+        if (run_strategy_2) layout.build_relative_cuts();
+        placed_count += layout.piece_count;
+    }
+    work_solution.clear();
+    solution_handler.call();
+    best_solution.clear();
+    free_work_arrays();
+}
+
+void t_sheet_engine_context::sort_input()
+{
+    const int sheet_count = static_cast<int>(sheets.size());
+    const int part_count = static_cast<int>(parts.size());
+    sorted_sheets = sheets;
+    sheet_order.resize(sheet_count);
+    std::iota(sheet_order.begin(), sheet_order.end(), 0);
+    sort_sheets(sorted_sheets, sheet_order, 0, sheet_count - 1);
+
+    for (t_sheet_engine_part& part : parts) {
+        int fits = 0;
+        for (const t_sheet_engine_sheet& s : sheets) {
+            if ((s.length >= part.length && s.width >= part.width) ||
+                (s.length >= part.width && s.width >= part.length))
+                ++fits;
+        }
+        part.sheet_fit_count = fits;
+    }
+    sorted_parts = parts;
+    part_order.resize(part_count);
+    std::iota(part_order.begin(), part_order.end(), 0);
+    sort_parts(sorted_parts, part_order, 0, part_count - 1);
+    part_rank.resize(part_count);
+    for (int i = 0; i < part_count; ++i) part_rank[part_order[i]] = i;
+    solver_to_input.assign(part_count, -1);
+}
+
+void t_sheet_engine_context::group_sheets()
+{
+    group_ends.clear();
+    const int n = static_cast<int>(sorted_sheets.size());
+    for (int i = 1; i < n; ++i)
+        if (sorted_sheets[i].priority != sorted_sheets[i - 1].priority) group_ends.push_back(i - 1);
+    if (n > 0) group_ends.push_back(n - 1);
+    group_count = static_cast<int>(group_ends.size());
+}
+
+void t_sheet_engine_context::run_passes()
+{
+    const int sheet_count = static_cast<int>(sheets.size());
+    const int part_count = static_cast<int>(parts.size());
+
+    // How many parts the last (largest of the last group) sheet might hold, times the number of sheet
+    // sizes: the size class that sets the effort.
+    const t_sheet_engine_sheet& last_sheet = sorted_sheets.back();
+    const double last_width = sorted_parts.back().width;
+    double rest = static_cast<double>(last_sheet.length) * last_sheet.width;
+    int n = 0;
+    for (int i = part_count - 1; i >= 0; --i) {
+        rest -= sorted_parts[i].length * last_width;
+        if (rest <= 0.0) break;
+        ++n;
+    }
+    int b = 1;
+    for (int i = 1; i < sheet_count; ++i)
+        if (sorted_sheets[i].length != sorted_sheets[i - 1].length ||
+            sorted_sheets[i].width != sorted_sheets[i - 1].width)
+            ++b;
+    const long long c_wide = static_cast<long long>(n) * b;
+    const int c = static_cast<int>(std::min<long long>(c_wide, 1000000000LL));
+    t_size_class sc = size_class(c);
+    if (part_count == 1) sc = {1, 3};
+    solver_stall_limit = sc.stall_limit;
+
+    best_solution.reset(sheet_count, part_count);
+    const bool f0 = run_strategy_0 != 0;
+    const bool f1 = run_strategy_1 != 0;
+    const int waste_type = parameters.waste_type;
+    const int first_direction = parameters.first_direction_multi_stages;
+    // A pass cut short by a stop is only taken while nothing complete has been found.
+    auto consider = [&](bool complete) {
+        if (!complete && best_solution.piece_total > 0) return;
+        if (work_solution.is_better(best_solution, f0, f1, waste_type, first_direction))
+            best_solution = work_solution;
+    };
+
+    bool stop_phase = false;
+    for (int v = 0; v < variant_count && !stop_phase; ++v) {
+        for (int repeat = 0; repeat < sc.repeats && !stop_phase; ++repeat) {
+            for (int mode = 0; mode < 2; ++mode) {
+                compare_mode = static_cast<uint8_t>(mode);
+                work_solution.reset(sheet_count, part_count);
+                consider(run_fill_steps(work_solution, 1, v));
+                if (stopped) {
+                    stop_phase = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    const auto [h, g] = second_phase(c, parameters.optimization_level);
+    if (h > 5) {
+        for (int pass = 0; pass < g && !stopped; ++pass) {
+            work_solution.reset(sheet_count, part_count);
+            compare_mode = 0;
+            consider(run_fill_steps(work_solution, h, 0));
+        }
+    }
+}
+
+bool t_sheet_engine_context::run_fill_steps(t_sheet_solution& solution, int level, int variant)
+{
+    const int sheet_count = static_cast<int>(sheets.size());
+    const int part_count = static_cast<int>(parts.size());
+    fill_solution_ = &solution;
+    fill_level_ = level;
+    step_best = t_layout_summary{};
+    candidate = t_layout_summary{};
+    step_sheets = sorted_sheets;
+    step_parts = sorted_parts;
+    committed_count = 0;
+    part_taken_in_step.assign(part_count, 0);
+    sheet_taken_in_step.assign(sheet_count, 0);
+    solver_to_work.assign(part_count, -1);
+    solver->set_part_capacity(part_count);
+
+    bool complete = true;
+    while (static_cast<int>(solution.layouts.size()) < sheet_count) {
+        current_sheet = -1;
+        step_best = t_layout_summary{};
+        step_repeats = 0;
+        if (stopped) {
+            complete = false;
+            break;
+        }
+        bool called = false;
+        const t_sheet_engine_sheet* last_tried = nullptr;
+        for (int g = 0; g < group_count && !called; ++g) {
+            const int start = g == 0 ? 0 : group_ends[g - 1] + 1;
+            for (int k = start; k <= group_ends[g]; ++k) {
+                current_sheet = k;
+                const t_sheet_engine_sheet& sheet = step_sheets[k];
+                if (solution.sheet_layout[sheet.index] != -1) continue;
+                if (last_tried != nullptr && sheet.length == last_tried->length && sheet.width == last_tried->width)
+                    continue;
+                last_tried = &sheet;
+                solver->sheet.length = sheet.length;
+                solver->sheet.width = sheet.width;
+                setup_solver(sheet, level);
+                const bool any_unplaced = select_parts(sheet, solution);
+                if (solver->candidate_count > 0) {
+                    run_selected_strategy(variant);
+                    called = true;
+                    if (stopped) {
+                        complete = false;
+                        break;
+                    }
+                } else if (!any_unplaced) {
+                    break;
+                }
+            }
+            if (!complete) break;
+        }
+        if (!complete) break;
+        if (static_cast<int>(solution.layouts.size()) == committed_count) break;
+        if (stopped) {
+            complete = false;
+            break;
+        }
+        committed_count = static_cast<int>(solution.layouts.size());
+        std::fill(part_taken_in_step.begin(), part_taken_in_step.end(), 0);
+        std::fill(sheet_taken_in_step.begin(), sheet_taken_in_step.end(), 0);
+    }
+
+    solver->set_part_capacity(0);
+    part_taken_in_step.clear();
+    sheet_taken_in_step.clear();
+    step_sheets.clear();
+    step_parts.clear();
+    solution.compute_totals(parameters.minimal_useful_size);
+    fill_solution_ = nullptr;
+    return complete;
+}
+
+bool t_sheet_engine_context::run_selected_strategy(int variant)
+{
+    // Strategies 1 and 2 are not built yet; a request for either runs strategy 0.
+    if (!run_strategy_0 && !run_strategy_1 && !run_strategy_2) return false;
+    solver->run_block_strategy(variant, divisors_, solver->progress, solver->solution, random_);
+    return true;
+}
+
+void t_sheet_engine_context::setup_solver(const t_sheet_engine_sheet& sheet, int level)
+{
+    solver->progress = {&t_sheet_engine_context::on_solver_progress, this};
+    solver->solution = {&t_sheet_engine_context::on_solver_layout, this};
+    if (solver->idle) {
+        solver->parameters = parameters;
+        solver->parameters.optimization_level = std::max(level, 1);
+        solver->parameters.minimal_break_width = resolved_break_width_;
+        solver->parameters.minimal_break_length_2d = resolved_break_length_;
+        // The block shapes divide by part size plus kerf; a negative kerf could make that zero.
+        solver->parameters.cutter_thickness = std::max(parameters.cutter_thickness, 0);
+        solver->sheet.trims = {std::max(sheet.trims.top, 0), std::max(sheet.trims.left, 0),
+                               std::max(sheet.trims.bottom, 0), std::max(sheet.trims.right, 0)};
+    }
+    if (solver->ratio >= 0.0 && solver->ratio <= 1.0) solver->ratio = solver_ratio;
+    solver->stall_limit = solver_stall_limit;
+}
+
+bool t_sheet_engine_context::select_parts(const t_sheet_engine_sheet& sheet, const t_sheet_solution& solution)
+{
+    bool any_unplaced = false;
+    int n = 0;
+    t_sheet_free_area whole;
+    whole.x2 = solver->sheet.length;
+    whole.y2 = solver->sheet.width;
+    whole.area_width = whole.x2;
+    whole.area_height = whole.y2;
+    const t_sheet_engine_parameters& p = solver->parameters;
+    const int capacity = static_cast<int>(solver->candidates.size());
+    for (int position = 0; position < static_cast<int>(step_parts.size()); ++position) {
+        const t_sheet_engine_part& part = step_parts[position];
+        const bool available = solution.part_sheet[part.index] == -1 || part_taken_in_step[position] != 0;
+        if (!available) continue;
+        any_unplaced = true;
+        // A part without area fits nowhere; it stays unplaced.
+        if (part.length <= 0 || part.width <= 0 || solver->sheet.length <= 0 || solver->sheet.width <= 0)
+            continue;
+        const bool straight = piece_fits_free_area(part, whole, 0, solver->sheet, p);
+        const bool turned = piece_fits_free_area(part, whole, 1, solver->sheet, p);
+        t_solver_part c = part;
+        c.pre_rotated = 0;
+        c.grain = 255;
+        bool taken;
+        if (sheet.grain == 255) {
+            taken = straight || (part.may_rotate != 0 && turned);
+        } else if (part.grain == 0 || sheet.grain == 0) {
+            taken = straight || turned;
+            c.may_rotate = 1;
+        } else if (part.grain == sheet.grain) {
+            taken = straight;
+            c.may_rotate = 0;
+        } else {
+            taken = turned;
+            std::swap(c.length, c.width);
+            c.pre_rotated = 1;
+            c.may_rotate = 0;
+        }
+        if (!taken || n >= capacity) continue;
+        c.index = n;
+        solver->candidates[n] = c;
+        solver_to_work[n] = position;
+        solver_to_input[n] = part.index;
+        ++n;
+    }
+    solver->candidate_count = n;
+    return any_unplaced;
+}
+
+void t_sheet_engine_context::on_solver_progress(void* user_data)
+{
+    auto* self = static_cast<t_sheet_engine_context*>(user_data);
+    self->progress.call();
+    if (self->stopped) self->solver->request_stop();
+}
+
+void t_sheet_engine_context::on_solver_layout(void* user_data)
+{
+    static_cast<t_sheet_engine_context*>(user_data)->take_solver_layout();
+}
+
+void t_sheet_engine_context::take_solver_layout()
+{
+    if (fill_solution_ == nullptr || current_sheet < 0) return;
+    t_sheet_solution& solution = *fill_solution_;
+    const t_sheet_layout_state& s = solver->layout;
+    candidate.piece_count = s.piece_count;
+    candidate.cut_count = s.cut_count;
+    candidate.free_area_count = s.free_area_count;
+    candidate.used_area = s.used_area;
+    const double sheet_area = static_cast<double>(s.length) * s.width;
+    candidate.utilisation = sheet_area > 0.0 ? s.used_area * 100.0 / sheet_area : 0.0;
+    candidate.rank_1 = s.rank_1;
+    candidate.rank_2 = s.rank_2;
+    candidate.rank_3 = s.rank_3;
+    candidate.length = s.length;
+    candidate.width = s.width;
+    candidate.capacity = solver->candidate_count;
+    candidate.extent_x = s.extent_x;
+    candidate.extent_y = s.extent_y;
+
+    const bool f0 = run_strategy_0 != 0;
+    const bool f1 = run_strategy_1 != 0;
+    const int waste_type = parameters.waste_type;
+    const int first_direction = parameters.first_direction_multi_stages;
+    bool better;
+    if (compare_mode == 1) {
+        better = compare_layouts_by_utilisation(candidate, step_best, f0, f1, waste_type, first_direction) == -1;
+    } else {
+        const int r = compare_layouts_by_used_area(candidate, step_best, f0, f1, waste_type, first_direction);
+        better = r == -1 ||
+                 (r == 0 &&
+                  compare_layouts_by_utilisation(candidate, step_best, f0, f1, waste_type, first_direction) == -1);
+    }
+    if (!better) return;
+    step_best = candidate;
+    if (candidate.piece_count <= 0) return;
+
+    // The provisional layouts of an earlier, worse candidate of this step give way.
+    solution.layouts.resize(committed_count);
+    for (size_t k = 0; k < sheet_taken_in_step.size(); ++k) {
+        if (!sheet_taken_in_step[k]) continue;
+        sheet_taken_in_step[k] = 0;
+        solution.sheet_layout[step_sheets[k].index] = -1;
+    }
+    for (size_t k = 0; k < part_taken_in_step.size(); ++k) {
+        if (!part_taken_in_step[k]) continue;
+        solution.part_sheet[step_parts[k].index] = -1;
+        part_taken_in_step[k] = 0;
+    }
+
+    const t_sheet_engine_sheet& current = step_sheets[current_sheet];
+    int identical = 0;
+    for (int k = current_sheet; k < static_cast<int>(step_sheets.size()); ++k) {
+        const t_sheet_engine_sheet& s2 = step_sheets[k];
+        if (!same_sheet(s2, current) || solution.sheet_layout[s2.index] != -1) break;
+        ++identical;
+    }
+    step_repeats = std::min(solver->copies, identical);
+    for (int j = 0; j < step_repeats; ++j) {
+        t_editor_layout_state layout;
+        build_layout(layout, j);
+        const int sheet_index = step_sheets[current_sheet + j].index;
+        layout.sheet_index = sheet_index;
+        solution.sheet_layout[sheet_index] = static_cast<int>(solution.layouts.size());
+        sheet_taken_in_step[current_sheet + j] = 1;
+        solution.layouts.push_back(std::move(layout));
+    }
+    const int marks = std::min(solver->candidate_count, static_cast<int>(s.copy_of.size()));
+    for (int n = 0; n < marks; ++n) {
+        const int copy = s.copy_of[n];
+        if (copy < 0 || copy >= step_repeats) continue;
+        solution.part_sheet[solver_to_input[n]] = step_sheets[current_sheet + copy].index;
+        part_taken_in_step[solver_to_work[n]] = 1;
+    }
+}
+
+void t_sheet_engine_context::build_layout(t_editor_layout_state& layout, int copy) const
+{
+    const t_sheet_layout_state& s = solver->layout;
+    layout.length = s.length;
+    layout.width = s.width;
+    layout.capacity = 0;
+    layout.used_area = s.used_area;
+    const double sheet_area = static_cast<double>(s.length) * s.width;
+    layout.utilisation = sheet_area > 0.0 ? s.used_area * 100.0 / sheet_area : 0.0;
+    layout.rank_1 = s.rank_1;
+    layout.rank_2 = s.rank_2;
+    layout.rank_3 = s.rank_3;
+
+    layout.cuts.resize(s.cut_count);
+    for (int i = 0; i < s.cut_count; ++i) {
+        layout.cuts[i] = s.cuts[i];
+        layout.cuts[i].spare = 0;
+    }
+    layout.cut_count = s.cut_count;
+
+    const int pieces = s.piece_count;
+    layout.pieces.resize(pieces);
+    for (int i = 0; i < pieces; ++i) {
+        const t_sheet_engine_piece& corners = s.pieces[i];
+        const t_sheet_engine_piece& own = s.pieces[copy * pieces + i];
+        t_sheet_engine_piece& p = layout.pieces[i];
+        p.x1 = corners.x1;
+        p.y1 = corners.y1;
+        p.x2 = corners.x2;
+        p.y2 = corners.y2;
+        p.piece_width = p.x2 - p.x1;
+        p.piece_height = p.y2 - p.y1;
+        p.rotated = own.rotated;
+        p.part_tag = own.part_tag;
+        p.part = own.part >= 0 && own.part < static_cast<int>(solver_to_input.size()) ? solver_to_input[own.part] : -1;
+    }
+    layout.piece_count = pieces;
+
+    layout.free_areas.resize(s.free_area_count);
+    for (int i = 0; i < s.free_area_count; ++i) {
+        const t_sheet_free_area& f = s.free_areas[i];
+        t_sheet_free_area& out = layout.free_areas[i];
+        out = t_sheet_free_area{};
+        out.x1 = f.x1;
+        out.y1 = f.y1;
+        out.x2 = f.x2;
+        out.y2 = f.y2;
+        out.area_width = f.x2 - f.x1;
+        out.area_height = f.y2 - f.y1;
+        out.sides = f.sides;
+        out.is_trim = f.is_trim;
+    }
+    layout.free_area_count = s.free_area_count;
+    layout.free_area = sheet_area - s.used_area;
+    layout.waste_area = sheet_area - s.used_area;
+    layout.extent_x = s.extent_x;
+    layout.extent_y = s.extent_y;
+}
+
+void t_sheet_engine_context::free_work_arrays()
+{
+    sheet_order.clear();
+    part_order.clear();
+    part_rank.clear();
+    sorted_sheets.clear();
+    sorted_parts.clear();
+    step_sheets.clear();
+    step_parts.clear();
+    parts.clear();
+    sheets.clear();
+    solver_to_work.clear();
+    solver_to_input.clear();
+    divisors_.destroy();
+}
+
+int same_dimension_kind(const std::vector<t_sheet_engine_part>& parts,
+                        const std::vector<t_sheet_engine_sheet>& sheets)
+{
+    if (parts.empty() || sheets.empty()) return 0;
+    auto all_parts = [&](auto field) {
+        return std::all_of(parts.begin(), parts.end(), [&](const t_sheet_engine_part& p) {
+            return field(p) == field(parts.front());
+        });
+    };
+    auto all_sheets = [&](auto field) {
+        return std::all_of(sheets.begin(), sheets.end(), [&](const t_sheet_engine_sheet& s) {
+            return field(s) == field(sheets.front());
+        });
+    };
+    auto width_of = [](const auto& r) { return r.width; };
+    auto length_of = [](const auto& r) { return r.length; };
+    if (all_parts(width_of) && all_sheets(width_of) && sheets.front().width == parts.front().width) return 1;
+    if (all_parts(length_of) && all_sheets(length_of) && sheets.front().length == parts.front().length) return 2;
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engines/engine_callback.h"
+#include "engines/sheet/block_layout_search.h"
+#include "engines/sheet/placement_helpers.h"
+#include "engines/sheet/sheet_random.h"
+#include "engines/sheet/sheet_records.h"
+
+// The inner solver through which the run driver hands one sheet and its candidate parts to a
+// strategy; the strategy leaves one layout in `layout` and calls `solution` once.
+class t_sheet_solver {
+public:
+    t_sheet_solver();
+
+    // Only while idle: n candidate slots, each reset (tag -1, solver index its position).
+    void set_part_capacity(int n);
+    // Counts how many identical copies of the finished layout the remaining candidates fill, and
+    // names their parts in the repeat pieces; sets `copies` (1 when no repeat is complete).
+    void repeat_layout();
+    // Raised from the driver's progress function: every search of the solver ends soon.
+    void request_stop();
+
+    // Strategy 0: one sheet as blocks of identical parts.
+    void run_block_strategy(int pass_type, t_divisor_pair_table& divisors, const t_engine_callback& progress,
+                            const t_engine_callback& solution, t_random_state& random);
+
+    t_sheet_engine_parameters parameters = t_sheet_engine_parameters::solver_defaults();
+    t_block_layout_search block_search;
+    t_sheet_engine_sheet sheet;
+    double ratio = 0.1;
+    int copies = 0;
+    std::atomic<bool> idle{true};
+    uint8_t busy = 0;
+    t_sheet_layout_state layout;
+    t_sheet_layout_state second_layout;
+    std::vector<t_solver_part> candidates;
+    int candidate_count = 0;
+    int stall_limit = 1;
+    t_engine_callback progress;
+    t_engine_callback solution;
+};
