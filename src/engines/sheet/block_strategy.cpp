@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engines/sheet/block_strategy.h"
 #include "engines/sheet/sheet_solver.h"
 
-namespace {
 
-void mirror_y(t_sheet_layout_state& layout, int W)
+void mirror_layout_y(t_sheet_layout_state& layout, int W)
 {
     for (int i = 0; i < layout.free_area_count; ++i) {
         t_sheet_free_area& f = layout.free_areas[i];
@@ -39,7 +39,7 @@ void mirror_y(t_sheet_layout_state& layout, int W)
     }
 }
 
-void mirror_x(t_sheet_layout_state& layout, int L)
+void mirror_layout_x(t_sheet_layout_state& layout, int L)
 {
     for (int i = 0; i < layout.free_area_count; ++i) {
         t_sheet_free_area& f = layout.free_areas[i];
@@ -67,7 +67,6 @@ void mirror_x(t_sheet_layout_state& layout, int L)
     }
 }
 
-// Removes every cut that lies within another on the same line; of identical cuts the first stays.
 void remove_contained_cuts(t_sheet_layout_state& layout)
 {
     const int n = layout.cut_count;
@@ -99,8 +98,6 @@ void remove_contained_cuts(t_sheet_layout_state& layout)
     }
     layout.cut_count = kept;
 }
-
-}  // namespace
 
 void t_sheet_solver::run_block_strategy(int pass_type, t_divisor_pair_table& divisors,
                                         const t_engine_callback& progress_callback,
@@ -171,8 +168,8 @@ void t_sheet_solver::run_block_strategy(int pass_type, t_divisor_pair_table& div
         }
         found.destroy();
 
-        if (move_top) mirror_y(layout, W);
-        if (move_left) mirror_x(layout, L);
+        if (move_top) mirror_layout_y(layout, W);
+        if (move_left) mirror_layout_x(layout, L);
         local.trims = real_trims;
     }
 

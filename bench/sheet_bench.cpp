@@ -1,0 +1,305 @@
+// Benchmark of the sheet engine on rectangle instances: every instance runs with the parts kept in
+// their orientation and with rotation allowed, kerf 0, at the chosen levels (100, the default a user
+// gets, and 1). Prints per instance the sheets used against the best known 3-stage guillotine value,
+// the seconds (median of the runs) and the peak memory, then the totals per class. Every plan is
+// checked by the layout checker before its figures count.
+//
+// usage: tavlo_bench_sheet PATH... [--dump FILE] [--runs N] [--level N]... [--mode oriented|rotation]
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../tests/engines/sheet/layout_checker.h"
+#include "../tests/engines/sheet/sheet_job.h"
+
+// Peak heap use per run: every allocation of the process is counted.
+namespace {
+std::atomic<long long> g_heap_now{0};
+std::atomic<long long> g_heap_peak{0};
+
+void note_allocation(void* p)
+{
+    if (p == nullptr) return;
+    const long long now = g_heap_now += static_cast<long long>(malloc_usable_size(p));
+    long long peak = g_heap_peak.load();
+    while (now > peak && !g_heap_peak.compare_exchange_weak(peak, now)) {
+    }
+}
+}  // namespace
+
+void* operator new(size_t size)
+{
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) throw std::bad_alloc();
+    note_allocation(p);
+    return p;
+}
+
+void operator delete(void* p) noexcept
+{
+    if (p == nullptr) return;
+    g_heap_now -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+
+void operator delete(void* p, size_t) noexcept
+{
+    operator delete(p);
+}
+
+namespace {
+
+struct t_instance {
+    std::string name;     // e.g. berkey1987/Class_01.2bp_20_1
+    std::string klass;    // e.g. berkey1987/Class_01
+    double scale = 1.0;   // lengths in the file times scale are the engine's integers
+    int best_oriented = -1;
+    int best_rotation = -1;
+    struct t_line {
+        std::string length, width;
+        int quantity;
+    };
+    std::vector<t_line> sheets;
+    std::vector<t_line> parts;
+    double kerf = 0.0;
+};
+
+int decimals_of(const std::string& number)
+{
+    const size_t dot = number.find('.');
+    return dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
+}
+
+int best_after(const std::string& text, const std::string& key)
+{
+    const size_t at = text.find(key);
+    if (at == std::string::npos) return -1;
+    return std::atoi(text.c_str() + at + key.size());
+}
+
+bool read_instance(const std::filesystem::path& path, const std::filesystem::path& root, t_instance& out)
+{
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string line;
+    int decimals = 0;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        if (line[0] == '#') {
+            const size_t stage = line.find("3-stage");
+            if (stage != std::string::npos) {
+                const std::string rest = line.substr(stage);
+                out.best_oriented = best_after(rest, "oriented ");
+                out.best_rotation = best_after(rest, "with rotation ");
+            }
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string kind, a, b;
+        int quantity = 0;
+        fields >> kind;
+        if (kind == "kerf") {
+            fields >> a;
+            out.kerf = std::atof(a.c_str());
+            decimals = std::max(decimals, decimals_of(a));
+            continue;
+        }
+        if (!(fields >> a >> b >> quantity) || quantity < 0) return false;
+        decimals = std::max({decimals, decimals_of(a), decimals_of(b)});
+        if (kind == "sheet") out.sheets.push_back({a, b, quantity});
+        else if (kind == "part") out.parts.push_back({a, b, quantity});
+        else return false;
+    }
+    out.scale = std::pow(10.0, decimals);
+    std::filesystem::path relative = std::filesystem::relative(path, root);
+    relative.replace_extension();
+    out.name = relative.generic_string();
+    const std::string stem = path.stem().string();
+    out.klass = relative.parent_path().generic_string() + "/" + stem.substr(0, stem.find('.'));
+    return !out.sheets.empty() && !out.parts.empty();
+}
+
+int scaled(const std::string& number, double scale)
+{
+    return static_cast<int>(std::llround(std::atof(number.c_str()) * scale));
+}
+
+t_sheet_job job_of(const t_instance& instance, bool rotation, int level)
+{
+    t_sheet_job job;
+    for (const auto& s : instance.sheets)
+        job.add_sheet(scaled(s.length, instance.scale), scaled(s.width, instance.scale), s.quantity);
+    for (const auto& p : instance.parts)
+        job.add_part(scaled(p.length, instance.scale), scaled(p.width, instance.scale), p.quantity,
+                     rotation ? 1 : 0);
+    job.parameters.cutter_thickness = static_cast<int>(std::llround(instance.kerf * instance.scale));
+    job.parameters.minimal_break_width = 0;
+    job.parameters.minimal_break_length_2d = 0;
+    job.parameters.optimization_level = level;
+    job.parameters.random_seed = 1;
+    return job;
+}
+
+std::string number_text(int value, double scale)
+{
+    std::ostringstream o;
+    o << value / scale;
+    return o.str();
+}
+
+void dump(std::ofstream& out, const t_instance& instance, bool rotation, int level, const t_sheet_outcome& outcome,
+          int part_count)
+{
+    const double s = instance.scale;
+    out << "instance " << instance.name << "\n";
+    out << "# " << (rotation ? "rotation" : "oriented") << " level " << level << "\n";
+    for (const t_editor_layout_state& layout : outcome.layouts) {
+        out << "sheet " << number_text(layout.length, s) << " " << number_text(layout.width, s) << "\n";
+        for (const t_sheet_engine_piece& p : layout.pieces)
+            out << "piece " << number_text(p.x1, s) << " " << number_text(p.y1, s) << " "
+                << number_text(p.x2 - p.x1, s) << " " << number_text(p.y2 - p.y1, s) << "\n";
+        for (const t_sheet_engine_cut& c : layout.cuts)
+            out << "cut " << number_text(c.x1, s) << " " << number_text(c.y1, s) << " " << number_text(c.x2, s)
+                << " " << number_text(c.y2, s) << "\n";
+    }
+    out << "unplaced " << part_count - outcome.placed << "\n";
+    out << "end\n";
+}
+
+void collect(const std::filesystem::path& path, std::vector<std::filesystem::path>& files)
+{
+    if (std::filesystem::is_directory(path)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
+            if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+    } else if (std::filesystem::is_regular_file(path)) {
+        files.push_back(path);
+    }
+}
+
+struct t_totals {
+    int sheets = 0;
+    int best = 0;
+    int instances = 0;
+    int failed = 0;
+    double seconds = 0.0;
+    double max_seconds = 0.0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::filesystem::path> inputs;
+    std::string dump_path;
+    int runs = 3;
+    std::vector<int> levels;
+    std::vector<bool> modes = {false, true};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--dump" && i + 1 < argc) dump_path = argv[++i];
+        else if (arg == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--level" && i + 1 < argc) levels.push_back(std::max(1, std::atoi(argv[++i])));
+        else if (arg == "--mode" && i + 1 < argc) {
+            const std::string m = argv[++i];
+            modes = {m == "rotation"};
+        } else inputs.emplace_back(arg);
+    }
+    if (levels.empty()) levels = {100, 1};
+    std::vector<std::filesystem::path> files;
+    for (const auto& input : inputs) collect(input, files);
+    std::sort(files.begin(), files.end());
+    if (files.empty()) {
+        std::fprintf(stderr, "tavlo_bench_sheet: no instance files given\n");
+        return 2;
+    }
+
+    std::ofstream dump_file;
+    if (!dump_path.empty()) {
+        dump_file.open(dump_path);
+        if (!dump_file) {
+            std::fprintf(stderr, "tavlo_bench_sheet: cannot write %s\n", dump_path.c_str());
+            return 2;
+        }
+    }
+
+    std::vector<t_instance> instances;
+    for (const auto& file : files) {
+        // Names are given relative to the folder above the instance's class folder.
+        t_instance instance;
+        if (!read_instance(file, file.parent_path().parent_path(), instance)) {
+            std::fprintf(stderr, "tavlo_bench_sheet: cannot read %s\n", file.c_str());
+            return 2;
+        }
+        instances.push_back(instance);
+    }
+
+    bool all_feasible = true;
+    for (const int level : levels) {
+        for (const bool rotation : modes) {
+            const char* mode = rotation ? "rotation" : "oriented";
+            std::printf("# level %d, %s: instance sheets best seconds peak_KiB\n", level, mode);
+            std::map<std::string, t_totals> classes;
+            t_totals all;
+            for (const t_instance& instance : instances) {
+                const t_sheet_job job = job_of(instance, rotation, level);
+                std::vector<double> seconds;
+                t_sheet_outcome outcome;
+                long long peak = 0;
+                for (int r = 0; r < runs; ++r) {
+                    g_heap_peak = g_heap_now.load();
+                    const long long base = g_heap_now.load();
+                    const auto start = std::chrono::steady_clock::now();
+                    outcome = run_sheet_job(job);
+                    const auto end = std::chrono::steady_clock::now();
+                    seconds.push_back(std::chrono::duration<double>(end - start).count());
+                    peak = std::max(peak, g_heap_peak.load() - base);
+                }
+                std::sort(seconds.begin(), seconds.end());
+                const double median = seconds[seconds.size() / 2];
+                t_layout_check_input check{job.parts, job.sheets, job.parameters.cutter_thickness};
+                const t_layout_check_result verdict =
+                    check_sheet_solution(check, outcome.layouts, outcome.part_sheet, outcome.sheet_layout, outcome.placed);
+                const bool complete = outcome.placed == static_cast<int>(job.parts.size());
+                const int best = rotation ? instance.best_rotation : instance.best_oriented;
+                const int used = static_cast<int>(outcome.layouts.size());
+                if (!verdict.ok() || !complete) {
+                    all_feasible = false;
+                    std::printf("%s INFEASIBLE (%d of %zu placed) %s", instance.name.c_str(), outcome.placed,
+                                job.parts.size(), verdict.text().c_str());
+                }
+                std::printf("%s %d %d %.3f %lld\n", instance.name.c_str(), used, best, median, peak / 1024);
+                if (!dump_path.empty()) dump(dump_file, instance, rotation, level, outcome, static_cast<int>(job.parts.size()));
+                for (t_totals* t : {&classes[instance.klass], &all}) {
+                    t->sheets += used;
+                    t->best += best;
+                    t->instances += 1;
+                    t->failed += verdict.ok() && complete ? 0 : 1;
+                    t->seconds += median;
+                    t->max_seconds = std::max(t->max_seconds, median);
+                }
+            }
+            std::printf("# level %d, %s: class instances sheets best gap%% seconds max_seconds\n", level, mode);
+            classes["all"] = all;
+            for (const auto& [name, t] : classes) {
+                const double gap = t.best > 0 ? 100.0 * (t.sheets - t.best) / t.best : 0.0;
+                std::printf("%s %d %d %d %.2f %.2f %.3f%s\n", name.c_str(), t.instances, t.sheets, t.best, gap,
+                            t.seconds, t.max_seconds, t.failed ? " INFEASIBLE" : "");
+            }
+            std::fflush(stdout);
+        }
+    }
+    return all_feasible ? 0 : 1;
+}

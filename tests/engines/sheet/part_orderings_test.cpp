@@ -1,0 +1,108 @@
+#include "engines/sheet/part_orderings.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+std::vector<t_solver_part> parts_of(std::initializer_list<std::array<int, 3>> sizes)
+{
+    std::vector<t_solver_part> parts;
+    for (const auto& [length, width, fit] : sizes) {
+        t_solver_part p;
+        p.length = length;
+        p.width = width;
+        p.sheet_fit_count = fit;
+        p.index = static_cast<int>(parts.size());
+        parts.push_back(p);
+    }
+    return parts;
+}
+
+std::vector<int> identity(int n)
+{
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
+TEST(part_sorts, equal_keys_still_move_across_the_pivot)
+{
+    // The exact steps of the quicksort decide the order of equal parts; runs repeat only with them.
+    const auto parts = parts_of({{10, 10, 1}, {10, 10, 1}, {10, 10, 1}, {10, 10, 1}});
+    std::vector<int> order = identity(4);
+    const std::vector<uint8_t> rotation(4, 0);
+    sort_parts_by_area(parts, order, rotation, 0, 3);
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 0, 1}));
+}
+
+TEST(part_sorts, fit_count_first_then_each_key_larger_first)
+{
+    const auto parts = parts_of({{1000, 10, 2}, {999, 500, 2}, {50, 50, 1}, {400, 300, 2}});
+    const std::vector<uint8_t> rotation(4, 0);
+    std::vector<int> order = identity(4);
+    sort_parts_by_area(parts, order, rotation, 0, 3);
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 0}));
+    order = identity(4);
+    sort_parts_by_long_side(parts, order, rotation, 0, 3);
+    // Long sides 1000 and 999 differ.
+    EXPECT_EQ(order, (std::vector<int>{2, 0, 1, 3}));
+    order = identity(4);
+    sort_parts_by_short_side(parts, order, rotation, 0, 3);
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 0}));
+    // A range of one element is left alone.
+    order = {3, 2, 1, 0};
+    sort_parts_by_area(parts, order, rotation, 2, 2);
+    EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 0}));
+}
+
+TEST(group_orders, whole_runs_move_and_turned_twins_are_other_groups)
+{
+    // 600 x 400 and 400 x 600 are different groups.
+    const auto parts = parts_of({{600, 400, 1}, {400, 600, 1}, {400, 600, 1}, {100, 100, 1}, {100, 100, 1},
+                                 {100, 100, 1}});
+    const std::vector<uint8_t> rotation(6, 0);
+    std::vector<int> order(6);
+    order_groups_by_count(parts, order, rotation, 6);
+    EXPECT_EQ(order, (std::vector<int>{3, 4, 5, 1, 2, 0}));
+    order_groups_by_area(parts, order, rotation, 6);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 0, 3, 4, 5}));
+}
+
+TEST(shuffle_groups, draws_once_per_neighbour_exchange_and_never_for_one_group)
+{
+    const auto one_group = parts_of({{5, 5, 1}, {5, 5, 1}, {5, 5, 1}});
+    std::vector<int> order(3, 0);
+    t_random_state random;
+    random.seed(7);
+    const t_random_state before = random;
+    shuffle_groups(one_group, order, 3, random);
+    EXPECT_EQ(order, identity(3));
+    EXPECT_EQ(random.s0, before.s0);
+    EXPECT_EQ(random.s1, before.s1);
+
+    // Two groups: exactly one draw, and the only exchange happens whatever it is.
+    const auto two_groups = parts_of({{5, 5, 1}, {5, 5, 1}, {8, 8, 1}});
+    shuffle_groups(two_groups, order, 3, random);
+    EXPECT_EQ(order, (std::vector<int>{2, 0, 1}));
+    t_random_state expected = before;
+    expected.next();
+    EXPECT_EQ(random.s0, expected.s0);
+    EXPECT_EQ(random.s1, expected.s1);
+}
+
+TEST(random_state, follows_the_published_generator_and_seed_zero_gives_zeros)
+{
+    t_random_state random;
+    random.seed(1);
+    // rotl(1 * 0x9E3779BB, 5) * 5 in 32-bit arithmetic.
+    const uint32_t x = 0x9E3779BBu;
+    const uint32_t expected = ((x << 5) | (x >> 27)) * 5u;
+    EXPECT_EQ(random.next(), expected);
+    t_random_state zero;
+    zero.seed(0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(zero.next(), 0u);
+}
+
+}  // namespace
