@@ -1,0 +1,297 @@
+// The engine as a caller sees it: setters, the run and its callbacks, the driver's grain, repeat and
+// priority rules, stopping, and random jobs that the layout checker must accept.
+
+#include "engines/sheet/sheet_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "layout_checker.h"
+#include "sheet_job.h"
+
+namespace {
+
+t_layout_check_result check(const t_sheet_job& job, const t_sheet_outcome& out)
+{
+    const t_layout_check_input input{job.parts, job.sheets, job.parameters.cutter_thickness};
+    return check_sheet_solution(input, out.layouts, out.part_sheet, out.sheet_layout, out.placed);
+}
+
+bool same_outcome(const t_sheet_outcome& a, const t_sheet_outcome& b)
+{
+    if (a.layouts.size() != b.layouts.size() || a.part_sheet != b.part_sheet || a.placed != b.placed) return false;
+    for (size_t l = 0; l < a.layouts.size(); ++l) {
+        const t_editor_layout_state& x = a.layouts[l];
+        const t_editor_layout_state& y = b.layouts[l];
+        if (x.sheet_index != y.sheet_index || x.piece_count != y.piece_count || x.cut_count != y.cut_count ||
+            x.free_area_count != y.free_area_count)
+            return false;
+        for (int i = 0; i < x.piece_count; ++i) {
+            const t_sheet_engine_piece& p = x.pieces[i];
+            const t_sheet_engine_piece& q = y.pieces[i];
+            if (p.x1 != q.x1 || p.y1 != q.y1 || p.x2 != q.x2 || p.y2 != q.y2 || p.part != q.part ||
+                p.rotated != q.rotated)
+                return false;
+        }
+        for (int i = 0; i < x.cut_count; ++i)
+            if (std::memcmp(&x.cuts[i], &y.cuts[i], sizeof(t_sheet_engine_cut)) != 0) return false;
+    }
+    return true;
+}
+
+TEST(sheet_engine, setters_act_only_while_idle_and_in_range)
+{
+    t_sheet_engine engine;
+    EXPECT_STREQ(t_sheet_engine::version, "4.7.12.28");
+    EXPECT_EQ(std::strlen(t_sheet_engine::version), 9u);
+    engine.set_sheet_count(2);
+    engine.set_sheet(0, 100, 50, 1, 2, 3, 4, 9, 1, 2, -5.0);
+    EXPECT_EQ(engine.context.sheets[0].price, 0.0);
+    EXPECT_EQ(engine.context.sheets[0].trims, (t_four_trims{1, 2, 3, 4}));
+    engine.set_sheet(0, 100, 50, 0, 0, 0, 0, 9, 1, 2, 12.5);
+    EXPECT_EQ(engine.context.sheets[0].price, 12.5);
+    engine.set_sheet(5, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0.0);
+    engine.set_part_count(1);
+    engine.set_part(0, 30, 20, 0, 77);
+    EXPECT_EQ(engine.context.parts[0].tag, 77);
+    EXPECT_EQ(engine.context.parts[0].grain, 255);
+
+    engine.context.stopped = false;
+    engine.set_part_count(5);
+    engine.set_part(0, 1, 1, 1, 1);
+    EXPECT_EQ(engine.context.parts.size(), 1u);
+    EXPECT_EQ(engine.context.parts[0].tag, 77);
+    engine.context.stopped = true;
+}
+
+TEST(sheet_engine, no_parts_or_no_sheets_returns_at_once_and_a_run_consumes_its_input)
+{
+    t_sheet_engine engine;
+    t_sheet_job parts_only;
+    parts_only.add_part(10, 10);
+    t_sheet_outcome out = run_sheet_job(engine, parts_only);
+    EXPECT_EQ(out.solution_calls, 0);
+    EXPECT_TRUE(engine.idle());
+    engine.set_sheet_count(1);
+    EXPECT_EQ(engine.context.sheets.size(), 1u);
+
+    t_sheet_job job;
+    job.add_sheet(100, 100);
+    job.add_part(40, 40, 3);
+    out = run_sheet_job(engine, job);
+    EXPECT_EQ(out.solution_calls, 1);
+    EXPECT_EQ(out.placed, 3);
+    EXPECT_TRUE(engine.context.parts.empty());
+    EXPECT_TRUE(engine.context.sheets.empty());
+    EXPECT_EQ(engine.layout_count(), 0);
+    int calls = 0;
+    engine.context.run_strategy_0 = 1;
+    engine.optimize({}, {[](void* d) { ++*static_cast<int*>(d); }, &calls});
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(sheet_engine, nothing_to_place_still_delivers_once)
+{
+    t_sheet_job too_big;
+    too_big.add_sheet(100, 100);
+    too_big.add_part(200, 10, 2);
+    t_sheet_outcome out = run_sheet_job(too_big);
+    EXPECT_EQ(out.solution_calls, 1);
+    EXPECT_TRUE(out.layouts.empty());
+    EXPECT_EQ(out.placed, 0);
+    EXPECT_EQ(out.part_sheet, (std::vector<int>{-1, -1}));
+
+    t_sheet_job no_strategy;
+    no_strategy.add_sheet(100, 100);
+    no_strategy.add_part(20, 30);
+    no_strategy.strategy = -1;
+    out = run_sheet_job(no_strategy);
+    EXPECT_EQ(out.solution_calls, 1);
+    EXPECT_TRUE(out.layouts.empty());
+
+    // Parts without area and sheets without room are bad input, not a crash.
+    t_sheet_job degenerate;
+    degenerate.add_sheet(0, 100);
+    degenerate.add_sheet(100, 100);
+    degenerate.add_part(0, 10);
+    degenerate.add_part(10, -4);
+    degenerate.add_part(10, 10);
+    out = run_sheet_job(degenerate);
+    EXPECT_EQ(out.placed, 1);
+    EXPECT_EQ(out.part_sheet[2], 1);
+    EXPECT_TRUE(check(degenerate, out).ok()) << check(degenerate, out).text();
+}
+
+TEST(sheet_engine, layouts_are_read_by_position_inside_the_handler)
+{
+    t_sheet_job job;
+    job.add_sheet(100, 100, 3);
+    job.add_part(90, 90, 3);
+    const t_sheet_outcome out = run_sheet_job(job);
+    ASSERT_EQ(out.layouts.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(out.layouts[i].sheet_index, i);
+    t_sheet_engine engine;
+    EXPECT_EQ(engine.layout(0), nullptr);
+    EXPECT_EQ(engine.layout(-1), nullptr);
+}
+
+TEST(sheet_driver, one_part_runs_with_a_stall_limit_of_three)
+{
+    t_sheet_engine engine;
+    t_sheet_job job;
+    job.add_sheet(100, 100);
+    job.add_part(50, 50);
+    const t_sheet_outcome out = run_sheet_job(engine, job);
+    EXPECT_EQ(out.placed, 1);
+    EXPECT_EQ(engine.context.solver_stall_limit, 3);
+}
+
+TEST(sheet_driver, levels_of_five_or_less_skip_the_second_phase)
+{
+    t_sheet_job job;
+    job.add_sheet(1000, 600, 4);
+    job.add_part(330, 170, 9);
+    job.add_part(210, 140, 12);
+    job.add_part(95, 80, 15);
+    auto progress_at = [&](int level) {
+        t_sheet_job j = job;
+        j.parameters.optimization_level = level;
+        return run_sheet_job(j).progress_calls;
+    };
+    EXPECT_EQ(progress_at(1), progress_at(5));
+    EXPECT_LT(progress_at(5), progress_at(6));
+}
+
+TEST(sheet_driver, a_layout_is_repeated_on_identical_sheets)
+{
+    t_sheet_job job;
+    job.add_sheet(500, 300, 2, {5, 5, 5, 5}, 0, 255, 3.0);
+    job.add_part(240, 140, 8);
+    const t_sheet_outcome out = run_sheet_job(job);
+    ASSERT_EQ(out.layouts.size(), 2u);
+    ASSERT_EQ(out.layouts[0].piece_count, 4);
+    ASSERT_EQ(out.layouts[1].piece_count, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(out.layouts[0].pieces[i].x1, out.layouts[1].pieces[i].x1);
+        EXPECT_EQ(out.layouts[0].pieces[i].y1, out.layouts[1].pieces[i].y1);
+    }
+    EXPECT_TRUE(check(job, out).ok()) << check(job, out).text();
+
+    // A repeat saves the strategy call of the second sheet: prices within 1e-6 are the same sheet,
+    // further apart they are not.
+    auto progress_with_prices = [](double a, double b) {
+        t_sheet_job j;
+        j.add_sheet(500, 300, 1, {}, 0, 255, a);
+        j.add_sheet(500, 300, 1, {}, 0, 255, b);
+        j.add_part(240, 140, 8);
+        return run_sheet_job(j).progress_calls;
+    };
+    EXPECT_EQ(progress_with_prices(1.0, 1.0), progress_with_prices(1.0, 1.0 + 1e-7));
+    EXPECT_LT(progress_with_prices(1.0, 1.0), progress_with_prices(1.0, 1.1));
+}
+
+TEST(sheet_driver, grain_rules_decide_the_orientation)
+{
+    struct t_case {
+        const char* what;
+        uint8_t part_grain;
+        uint8_t sheet_grain;
+        uint8_t may_rotate;
+        int length, width;   // the part
+        int placed;
+        int rotated;         // -1 when unplaced
+    } cases[] = {
+        {"against the sheet's grain: turned only", 1, 2, 255, 100, 300, 1, 1},
+        {"against the grain and too long turned", 2, 1, 255, 300, 100, 0, -1},
+        {"with the sheet's grain: never turned", 1, 1, 255, 100, 300, 0, -1},
+        {"a grain-neutral sheet turns any part", 1, 0, 0, 100, 300, 1, 1},
+        {"a grain-free part on a grained sheet turns", 0, 1, 0, 100, 300, 1, 1},
+        {"no sheet grain keeps the permission", 1, 255, 0, 100, 300, 0, -1},
+    };
+    for (const t_case& c : cases) {
+        t_sheet_job job;
+        job.add_sheet(1000, 200, 1, {}, 0, c.sheet_grain);
+        job.add_part(c.length, c.width, 1, c.may_rotate, c.part_grain);
+        const t_sheet_outcome out = run_sheet_job(job);
+        EXPECT_EQ(out.placed, c.placed) << c.what;
+        if (c.placed == 1) {
+            ASSERT_EQ(out.layouts.size(), 1u) << c.what;
+            EXPECT_EQ(out.layouts[0].pieces[0].rotated, c.rotated) << c.what;
+        }
+        EXPECT_TRUE(check(job, out).ok()) << c.what << "\n" << check(job, out).text();
+    }
+}
+
+TEST(sheet_driver, higher_priority_values_wait_until_lower_ones_can_take_nothing)
+{
+    t_sheet_job job;
+    job.add_sheet(1000, 1000, 1, {}, 1);
+    job.add_sheet(100, 100, 1, {}, 0);
+    job.add_part(90, 90, 2);
+    job.add_part(500, 500);
+    const t_sheet_outcome out = run_sheet_job(job);
+    ASSERT_EQ(out.layouts.size(), 2u);
+    EXPECT_EQ(out.layouts[0].sheet_index, 1);
+    EXPECT_EQ(out.layouts[0].piece_count, 1);
+    EXPECT_EQ(out.layouts[1].sheet_index, 0);
+    EXPECT_EQ(out.placed, 3);
+}
+
+TEST(sheet_driver, a_stop_delivers_a_sound_solution_at_once)
+{
+    t_sheet_job job;
+    job.add_sheet(2000, 1000, 30);
+    for (int k = 0; k < 40; ++k) job.add_part(100 + 17 * k, 80 + 11 * (k % 7), 3);
+    job.parameters.optimization_level = 100;
+    job.parameters.cutter_thickness = 4;
+    for (const int stop_at : {1, 50, 400}) {
+        const t_sheet_outcome out = run_sheet_job(job, [stop_at](t_sheet_engine& engine, int calls) {
+            if (calls >= stop_at) engine.request_stop();
+        });
+        EXPECT_EQ(out.solution_calls, 1);
+        EXPECT_LT(out.progress_calls, stop_at + 20);
+        EXPECT_TRUE(check(job, out).ok()) << check(job, out).text();
+    }
+}
+
+// Random jobs of every kind the driver handles: trims, kerf, breaks, grain, rotation, priorities,
+// a maximal cut length, waste type. The checker must accept every plan, and a run repeats exactly.
+TEST(sheet_engine_random_jobs, every_plan_passes_the_checker_and_repeats_for_its_seed)
+{
+    std::mt19937 rng(20261227);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 80; ++round) {
+        t_sheet_job job;
+        const int sizes = pick(1, 3);
+        for (int s = 0; s < sizes; ++s) {
+            const t_four_trims trims{pick(0, 2) ? 0 : pick(1, 15), pick(0, 2) ? 0 : pick(1, 15),
+                                     pick(0, 2) ? 0 : pick(1, 15), pick(0, 2) ? 0 : pick(1, 15)};
+            const uint8_t grain = static_cast<uint8_t>(pick(0, 3) == 0 ? pick(0, 2) : 255);
+            job.add_sheet(pick(300, 1200), pick(200, 900), pick(1, 4), trims, pick(0, 1), grain, pick(0, 2));
+        }
+        const int kinds = pick(1, 8);
+        for (int k = 0; k < kinds; ++k) {
+            const uint8_t may_rotate = static_cast<uint8_t>(pick(0, 1) ? 255 : 0);
+            const uint8_t grain = static_cast<uint8_t>(pick(0, 3) == 0 ? pick(0, 2) : 255);
+            job.add_part(pick(20, 600), pick(20, 500), pick(1, 6), may_rotate, grain);
+        }
+        job.parameters.cutter_thickness = pick(0, 6);
+        job.parameters.minimal_break_width = pick(0, 3) ? -1 : pick(0, 20);
+        job.parameters.minimal_break_length_2d = pick(0, 3) ? -1 : pick(0, 20);
+        job.parameters.maximal_cut_length = pick(0, 5) ? 0 : pick(400, 1000);
+        job.parameters.waste_type = pick(0, 1);
+        job.parameters.optimization_level = pick(1, 8);
+        job.parameters.random_seed = pick(0, 3);
+        const t_sheet_outcome out = run_sheet_job(job);
+        const t_layout_check_result verdict = check(job, out);
+        ASSERT_TRUE(verdict.ok()) << "round " << round << "\n" << verdict.text();
+        ASSERT_EQ(out.solution_calls, 1);
+        if (round % 8 == 0) {
+            EXPECT_TRUE(same_outcome(out, run_sheet_job(job))) << "round " << round;
+        }
+    }
+}
+
+}  // namespace
