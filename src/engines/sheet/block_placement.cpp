@@ -20,6 +20,36 @@ struct t_choice {
     bool turned = false;
 };
 
+// Which way an area J joins its parent P: side by side (J right of P, along x) or stacked (J below P,
+// along y). `cross_cut` is the cut both areas start from, `near_cut` and `far_cut` bound an area
+// before and after it along the join.
+struct t_join_axis {
+    int t_sheet_free_area::*lo;
+    int t_sheet_free_area::*hi;
+    int t_sheet_free_area::*size;
+    int t_sheet_free_area::*cross_size;
+    int t_sheet_free_area::*cross_cut;
+    int t_sheet_free_area::*near_cut;
+    int t_sheet_free_area::*far_cut;
+    int t_sheet_engine_cut::*cut_lo;
+    int t_sheet_engine_cut::*cut_hi;
+    int t_sheet_engine_cut::*cut_cross_lo;
+    int t_sheet_engine_cut::*cut_cross_hi;
+};
+
+constexpr t_join_axis k_side_by_side{&t_sheet_free_area::x1,       &t_sheet_free_area::x2,
+                                     &t_sheet_free_area::area_width, &t_sheet_free_area::area_height,
+                                     &t_sheet_free_area::cut_top,  &t_sheet_free_area::cut_left,
+                                     &t_sheet_free_area::cut_right, &t_sheet_engine_cut::x1,
+                                     &t_sheet_engine_cut::x2,      &t_sheet_engine_cut::y1,
+                                     &t_sheet_engine_cut::y2};
+constexpr t_join_axis k_stacked{&t_sheet_free_area::y1,        &t_sheet_free_area::y2,
+                                &t_sheet_free_area::area_height, &t_sheet_free_area::area_width,
+                                &t_sheet_free_area::cut_left,  &t_sheet_free_area::cut_top,
+                                &t_sheet_free_area::cut_bottom, &t_sheet_engine_cut::y1,
+                                &t_sheet_engine_cut::y2,       &t_sheet_engine_cut::x1,
+                                &t_sheet_engine_cut::x2};
+
 class t_decoder {
 public:
     t_decoder(t_block_layout_candidate& candidate, const std::vector<t_solver_part>& parts,
@@ -40,8 +70,7 @@ private:
     void place_block(const t_choice& choice, int position, int q);
     void split(int i, int n_index, uint8_t direction, int ox, int oy, int bw, int bh, int columns, int rows);
     void join(int i, int n_index, uint8_t direction);
-    bool join_side_by_side(int p, int j, int n_index);
-    bool join_stacked(int p, int j, int n_index);
+    bool join_along(const t_join_axis& axis, int p, int j, int n_index);
     void remove_cut(int removed, int replacement, int n_index);
     int add_cut(int x1, int y1, int x2, int y2, int thickness, int count, int level);
     t_four_trims sides_of(const t_sheet_free_area& a) const;
@@ -362,13 +391,13 @@ void t_decoder::join(int i, int n_index, uint8_t direction)
     const t_sheet_free_area& P = out_.free_areas[p];
     if (P.area_width <= 0 || P.area_height <= 0) return;
     if (direction == 1) {
-        if (!join_side_by_side(p, i, n_index)) join_stacked(p, n_index, n_index);
+        if (!join_along(k_side_by_side, p, i, n_index)) join_along(k_stacked, p, n_index, n_index);
     } else {
-        if (!join_stacked(p, i, n_index)) join_side_by_side(p, n_index, n_index);
+        if (!join_along(k_stacked, p, i, n_index)) join_along(k_side_by_side, p, n_index, n_index);
     }
 }
 
-bool t_decoder::join_side_by_side(int p, int j, int n_index)
+bool t_decoder::join_along(const t_join_axis& axis, int p, int j, int n_index)
 {
     if (p == j) return false;
     t_sheet_free_area& P = out_.free_areas[p];
@@ -376,75 +405,37 @@ bool t_decoder::join_side_by_side(int p, int j, int n_index)
     // An area with no room left would only shrink P.
     if (J.area_width <= 0 || J.area_height <= 0) return false;
     const int K = kerf_;
-    if (J.area_height != P.area_height) return false;
-    if (max_cut_ > 0 && J.area_width + P.area_width > max_cut_) return false;
-    if (P.cut_top < 0 || J.cut_top < 0) return false;
-    t_sheet_engine_cut& top_p = out_.cuts[P.cut_top];
-    const t_sheet_engine_cut& top_j = out_.cuts[J.cut_top];
-    if (top_p.y1 != top_j.y1 || std::abs(top_p.x2 - top_j.x1) > K) return false;
-    if (std::abs(P.x2 - J.x1) > K) return false;
-    if (J.cut_left < 0 || J.cut_left != P.cut_right) return false;
-    t_sheet_engine_cut& shared = out_.cuts[J.cut_left];
-    if (J.cut_right >= 0 &&
-        (shared.y1 != out_.cuts[J.cut_right].y1 || shared.y2 != out_.cuts[J.cut_right].y2))
+    if (J.*axis.cross_size != P.*axis.cross_size) return false;
+    if (max_cut_ > 0 && J.*axis.size + P.*axis.size > max_cut_) return false;
+    if (P.*axis.cross_cut < 0 || J.*axis.cross_cut < 0) return false;
+    t_sheet_engine_cut& edge_p = out_.cuts[P.*axis.cross_cut];
+    const t_sheet_engine_cut& edge_j = out_.cuts[J.*axis.cross_cut];
+    if (edge_p.*axis.cut_cross_lo != edge_j.*axis.cut_cross_lo ||
+        std::abs(edge_p.*axis.cut_hi - edge_j.*axis.cut_lo) > K)
         return false;
-    if (P.cut_left >= 0 && (shared.y1 != out_.cuts[P.cut_left].y1 || shared.y2 != out_.cuts[P.cut_left].y2))
-        return false;
+    if (std::abs(P.*axis.hi - J.*axis.lo) > K) return false;
+    if (J.*axis.near_cut < 0 || J.*axis.near_cut != P.*axis.far_cut) return false;
+    t_sheet_engine_cut& shared = out_.cuts[J.*axis.near_cut];
+    auto same_span = [&](int other) {
+        return other < 0 || (shared.*axis.cut_cross_lo == out_.cuts[other].*axis.cut_cross_lo &&
+                             shared.*axis.cut_cross_hi == out_.cuts[other].*axis.cut_cross_hi);
+    };
+    if (!same_span(J.*axis.far_cut) || !same_span(P.*axis.near_cut)) return false;
 
-    shared.y2 = top_p.y2;
-    top_p.x2 = top_j.x2;
-    top_p.count = std::max(top_p.count, top_j.count);
-    P.cut_right = J.cut_right;
-    P.x2 = J.x2;
+    shared.*axis.cut_cross_hi = edge_p.*axis.cut_cross_hi;
+    edge_p.*axis.cut_hi = edge_j.*axis.cut_hi;
+    edge_p.count = std::max(edge_p.count, edge_j.count);
+    P.*axis.far_cut = J.*axis.far_cut;
+    P.*axis.hi = J.*axis.hi;
     set_size(P);
     P.sides = sides_of(P);
     out_.free_areas[n_index].parent = p;
-    const int removed = J.cut_top;
+    const int removed = J.*axis.cross_cut;
     J.x2 = J.x1;
     J.y2 = J.y1;
     set_size(J);
     J.cut_top = J.cut_left = J.cut_bottom = J.cut_right = -1;
-    remove_cut(removed, P.cut_top, n_index);
-    return true;
-}
-
-bool t_decoder::join_stacked(int p, int j, int n_index)
-{
-    if (p == j) return false;
-    t_sheet_free_area& P = out_.free_areas[p];
-    t_sheet_free_area& J = out_.free_areas[j];
-    // An area with no room left would only shrink P.
-    if (J.area_width <= 0 || J.area_height <= 0) return false;
-    const int K = kerf_;
-    if (J.area_width != P.area_width) return false;
-    if (max_cut_ > 0 && J.area_height + P.area_height > max_cut_) return false;
-    if (P.cut_left < 0 || J.cut_left < 0) return false;
-    t_sheet_engine_cut& left_p = out_.cuts[P.cut_left];
-    const t_sheet_engine_cut& left_j = out_.cuts[J.cut_left];
-    if (left_p.x1 != left_j.x1 || std::abs(left_p.y2 - left_j.y1) > K) return false;
-    if (std::abs(P.y2 - J.y1) > K) return false;
-    if (J.cut_top < 0 || J.cut_top != P.cut_bottom) return false;
-    t_sheet_engine_cut& shared = out_.cuts[J.cut_top];
-    if (J.cut_bottom >= 0 &&
-        (shared.x1 != out_.cuts[J.cut_bottom].x1 || shared.x2 != out_.cuts[J.cut_bottom].x2))
-        return false;
-    if (P.cut_top >= 0 && (shared.x1 != out_.cuts[P.cut_top].x1 || shared.x2 != out_.cuts[P.cut_top].x2))
-        return false;
-
-    shared.x2 = left_p.x2;
-    left_p.y2 = left_j.y2;
-    left_p.count = std::max(left_p.count, left_j.count);
-    P.cut_bottom = J.cut_bottom;
-    P.y2 = J.y2;
-    set_size(P);
-    P.sides = sides_of(P);
-    out_.free_areas[n_index].parent = p;
-    const int removed = J.cut_left;
-    J.x2 = J.x1;
-    J.y2 = J.y1;
-    set_size(J);
-    J.cut_top = J.cut_left = J.cut_bottom = J.cut_right = -1;
-    remove_cut(removed, P.cut_left, n_index);
+    remove_cut(removed, P.*axis.cross_cut, n_index);
     return true;
 }
 

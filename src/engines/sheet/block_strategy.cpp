@@ -10,61 +10,61 @@
 #include "engines/sheet/sheet_solver.h"
 
 
-void mirror_layout_y(t_sheet_layout_state& layout, int W)
+namespace {
+
+// The fields of one axis: y with the top and bottom sides, or x with the left and right sides.
+struct t_mirror_axis {
+    int t_sheet_free_area::*area_lo;
+    int t_sheet_free_area::*area_hi;
+    int t_four_trims::*near_side;
+    int t_four_trims::*far_side;
+    int t_sheet_engine_piece::*piece_lo;
+    int t_sheet_engine_piece::*piece_hi;
+    int t_sheet_engine_cut::*cut_lo;
+    int t_sheet_engine_cut::*cut_hi;
+};
+
+void mirror_layout(t_sheet_layout_state& layout, int size, const t_mirror_axis& axis)
 {
+    auto flip = [size](auto& record, auto lo, auto hi) {
+        const int new_lo = size - record.*hi;
+        record.*hi = size - record.*lo;
+        record.*lo = new_lo;
+    };
     for (int i = 0; i < layout.free_area_count; ++i) {
         t_sheet_free_area& f = layout.free_areas[i];
-        const int y1 = W - f.y2;
-        f.y2 = W - f.y1;
-        f.y1 = y1;
-        std::swap(f.sides.top, f.sides.bottom);
+        flip(f, axis.area_lo, axis.area_hi);
+        std::swap(f.sides.*axis.near_side, f.sides.*axis.far_side);
     }
-    for (int i = 0; i < layout.piece_count; ++i) {
-        t_sheet_engine_piece& p = layout.pieces[i];
-        const int y1 = W - p.y2;
-        p.y2 = W - p.y1;
-        p.y1 = y1;
-    }
+    for (int i = 0; i < layout.piece_count; ++i) flip(layout.pieces[i], axis.piece_lo, axis.piece_hi);
     for (int i = 0; i < layout.cut_count; ++i) {
         t_sheet_engine_cut& c = layout.cuts[i];
-        const bool along_x = c.y1 == c.y2;
-        const int y1 = W - c.y2;
-        c.y2 = W - c.y1;
-        c.y1 = y1;
+        const bool across = c.*axis.cut_lo == c.*axis.cut_hi;
+        flip(c, axis.cut_lo, axis.cut_hi);
         // A cut is stored by its near edge, which the mirror turns into its far edge.
-        if (along_x) {
-            c.y1 -= c.thickness;
-            c.y2 -= c.thickness;
+        if (across) {
+            c.*axis.cut_lo -= c.thickness;
+            c.*axis.cut_hi -= c.thickness;
         }
     }
 }
 
+}  // namespace
+
+void mirror_layout_y(t_sheet_layout_state& layout, int W)
+{
+    mirror_layout(layout, W,
+                  {&t_sheet_free_area::y1, &t_sheet_free_area::y2, &t_four_trims::top, &t_four_trims::bottom,
+                   &t_sheet_engine_piece::y1, &t_sheet_engine_piece::y2, &t_sheet_engine_cut::y1,
+                   &t_sheet_engine_cut::y2});
+}
+
 void mirror_layout_x(t_sheet_layout_state& layout, int L)
 {
-    for (int i = 0; i < layout.free_area_count; ++i) {
-        t_sheet_free_area& f = layout.free_areas[i];
-        const int x1 = L - f.x2;
-        f.x2 = L - f.x1;
-        f.x1 = x1;
-        std::swap(f.sides.left, f.sides.right);
-    }
-    for (int i = 0; i < layout.piece_count; ++i) {
-        t_sheet_engine_piece& p = layout.pieces[i];
-        const int x1 = L - p.x2;
-        p.x2 = L - p.x1;
-        p.x1 = x1;
-    }
-    for (int i = 0; i < layout.cut_count; ++i) {
-        t_sheet_engine_cut& c = layout.cuts[i];
-        const bool along_y = c.y1 != c.y2;
-        const int x1 = L - c.x2;
-        c.x2 = L - c.x1;
-        c.x1 = x1;
-        if (along_y) {
-            c.x1 -= c.thickness;
-            c.x2 -= c.thickness;
-        }
-    }
+    mirror_layout(layout, L,
+                  {&t_sheet_free_area::x1, &t_sheet_free_area::x2, &t_four_trims::left, &t_four_trims::right,
+                   &t_sheet_engine_piece::x1, &t_sheet_engine_piece::x2, &t_sheet_engine_cut::x1,
+                   &t_sheet_engine_cut::x2});
 }
 
 void remove_contained_cuts(t_sheet_layout_state& layout)

@@ -1,5 +1,7 @@
 #include "engines/sheet/sheet_records.h"
 
+#include "engines/sheet/placement_helpers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -73,13 +75,7 @@ bool t_sheet_layout_state::assign(const t_sheet_layout_state& other)
 
 void t_sheet_layout_state::compact_free_areas()
 {
-    int kept = 0;
-    for (int i = 0; i < free_area_count; ++i) {
-        if (free_areas[i].area_width < 1 || free_areas[i].area_height < 1) continue;
-        if (kept != i) free_areas[kept] = free_areas[i];
-        ++kept;
-    }
-    free_area_count = kept;
+    ::compact_free_areas(free_areas, free_area_count);
 }
 
 namespace {

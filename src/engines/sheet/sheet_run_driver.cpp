@@ -534,19 +534,15 @@ int same_dimension_kind(const std::vector<t_sheet_engine_part>& parts,
                         const std::vector<t_sheet_engine_sheet>& sheets)
 {
     if (parts.empty() || sheets.empty()) return 0;
-    auto all_parts = [&](auto field) {
-        return std::all_of(parts.begin(), parts.end(), [&](const t_sheet_engine_part& p) {
-            return field(p) == field(parts.front());
-        });
-    };
-    auto all_sheets = [&](auto field) {
-        return std::all_of(sheets.begin(), sheets.end(), [&](const t_sheet_engine_sheet& s) {
-            return field(s) == field(sheets.front());
-        });
+    auto all_alike = [](const auto& records, auto field) {
+        return std::all_of(records.begin(), records.end(),
+                           [&](const auto& r) { return field(r) == field(records.front()); });
     };
     auto width_of = [](const auto& r) { return r.width; };
     auto length_of = [](const auto& r) { return r.length; };
-    if (all_parts(width_of) && all_sheets(width_of) && sheets.front().width == parts.front().width) return 1;
-    if (all_parts(length_of) && all_sheets(length_of) && sheets.front().length == parts.front().length) return 2;
+    if (all_alike(parts, width_of) && all_alike(sheets, width_of) && sheets.front().width == parts.front().width)
+        return 1;
+    if (all_alike(parts, length_of) && all_alike(sheets, length_of) && sheets.front().length == parts.front().length)
+        return 2;
     return 0;
 }
