@@ -186,6 +186,8 @@ void t_linear_bar_solver::search_angled()
         const auto done = layout.finish_bar(angled_end_cut, stock.length, stock.angle_2, cutter_thickness, last,
                                             last_entry);
         remainder = done.remainder;
+        // The cut after the last piece: the kerf, or what is left of the bar when that is less.
+        last_cut = static_cast<int>(std::clamp(stock.length - layout.extent, 0.0, static_cast<double>(cutter_thickness)));
         remainder_start_angle = done.remainder_start_angle;
         remainder_end_angle = done.remainder_end_angle;
         tail_length = done.tail_length;

@@ -12,7 +12,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 // function(user_data, argument); the solver never looks into either.
@@ -131,13 +130,15 @@ private:
     mutable t_trig_memo tan_memo;
     mutable t_trig_memo cos_memo;
 
-    // Exact-fill tables. Positions reached are a bitset; the candidate that first reached each is
-    // kept densely for bars up to k_dense_table_limit and in a hash map beyond, so memory follows
-    // what is reached rather than the bar length.
+    // Exact-fill tables. Positions reached are a bitset. The candidate that first reached each is
+    // kept in a plain array for bars up to a few million units; beyond, the positions each candidate
+    // added stay together (sorted) in reached_positions and are found by binary search, so memory
+    // follows what is reached rather than the bar length.
     std::vector<std::uint64_t> reach;
     std::vector<int> reached_by_dense;
-    std::unordered_map<int, int> reached_by_sparse;
     std::vector<int> reached_positions;
+    std::vector<int> segment_start;
+    std::vector<int> segment_candidate;
     int table_length = -1;
     int reached_by(int position) const;
     void set_reached_by(int position, int candidate);

@@ -86,6 +86,8 @@ void t_linear_engine::set_piece_count(int n)
 {
     if (!context.is_idle()) return;
     context.pieces.assign(static_cast<std::size_t>(std::max(n, 0)), t_linear_engine_piece{});
+    // A record the caller never sets still names itself, so the maps stay one entry per piece.
+    for (int i = 0; i < piece_count(); ++i) context.pieces[i].index = i;
 }
 
 void t_linear_engine::set_piece(int i, int length, double angle_1, double angle_2, double value, int tag)
@@ -111,6 +113,7 @@ void t_linear_engine::set_stock_count(int n)
 {
     if (!context.is_idle()) return;
     context.stocks.assign(static_cast<std::size_t>(std::max(n, 0)), t_linear_engine_stock{});
+    for (int i = 0; i < stock_count(); ++i) context.stocks[i].index = i;
 }
 
 bool t_linear_engine::set_stock(int i, int length, int priority, int tag, double cost, double angle_1, double angle_2)

@@ -72,23 +72,24 @@ bool t_linear_bar_solver::tables_reached(int position) const
 int t_linear_bar_solver::reached_by(int position) const
 {
     if (!reached_by_dense.empty()) return reached_by_dense[position];
-    const auto found = reached_by_sparse.find(position);
-    return found == reached_by_sparse.end() ? -1 : found->second;
+    for (std::size_t s = 0; s < segment_start.size(); ++s) {
+        const auto first = reached_positions.begin() + segment_start[s];
+        const auto last = s + 1 < segment_start.size() ? reached_positions.begin() + segment_start[s + 1]
+                                                       : reached_positions.end();
+        if (std::binary_search(first, last, position)) return segment_candidate[s];
+    }
+    return -1;
 }
 
 void t_linear_bar_solver::set_reached_by(int position, int candidate)
 {
-    if (!reached_by_dense.empty())
-        reached_by_dense[position] = candidate;
-    else
-        reached_by_sparse[position] = candidate;
+    if (!reached_by_dense.empty()) reached_by_dense[position] = candidate;
 }
 
 std::size_t t_linear_bar_solver::exact_table_bytes() const
 {
     return reach.capacity() * sizeof(std::uint64_t) + reached_by_dense.capacity() * sizeof(int) +
-           reached_by_sparse.size() * (2 * sizeof(int) + 2 * sizeof(void*)) +
-           reached_by_sparse.bucket_count() * sizeof(void*) + reached_positions.capacity() * sizeof(int);
+           (reached_positions.capacity() + segment_start.capacity() + segment_candidate.capacity()) * sizeof(int);
 }
 
 void t_linear_bar_solver::fill_exact()
@@ -102,16 +103,16 @@ void t_linear_bar_solver::fill_exact()
             reach[static_cast<std::size_t>(position) >> 6] &= ~(std::uint64_t{1} << (position & 63));
             if (!reached_by_dense.empty()) reached_by_dense[position] = -1;
         }
-        reached_by_sparse.clear();
     } else {
         reach.assign(words, 0);
         reached_by_dense.clear();
         reached_by_dense.shrink_to_fit();
-        reached_by_sparse.clear();
         if (L < k_dense_table_limit) reached_by_dense.assign(static_cast<std::size_t>(L) + 1, -1);
         table_length = L;
     }
     reached_positions.clear();
+    segment_start.clear();
+    segment_candidate.clear();
     reached_positions.push_back(0);
     reach[0] |= 1u;
     int furthest = 0;
@@ -129,17 +130,24 @@ void t_linear_bar_solver::fill_exact()
         const long long l = candidates[ci].length;
         const long long step = l + k;
         const std::size_t before = reached_positions.size();
+        const auto close_segment = [&]() {
+            if (!reached_by_dense.empty() || reached_positions.size() == before) return;
+            std::sort(reached_positions.begin() + static_cast<std::ptrdiff_t>(before), reached_positions.end());
+            segment_start.push_back(static_cast<int>(before));
+            segment_candidate.push_back(c);
+        };
         if (before <= words || step <= 0) {
             // Walk the positions reached before this candidate. A new position lies above its source,
             // so it cannot be taken up again in the same step.
             for (std::size_t r = 0; r < before; ++r) {
                 const long long p = reached_positions[r];
                 const long long q = p == 0 ? l : p + step;
-                if (q <= L && q >= 0 && reached_by(static_cast<int>(q)) == -1 && !(q == 0 && p == 0)) {
+                if (q <= L && q > 0 && !tables_reached(static_cast<int>(q))) {
                     mark_reached(static_cast<int>(q), c);
                     if (q == L) break;
                 }
             }
+            close_segment();
             continue;
         }
         // Many positions reached: shift the whole bitset by the piece and its kerf, from the top word
@@ -163,7 +171,8 @@ void t_linear_bar_solver::fill_exact()
             }
         }
         reach[0] |= 1u;
-        if (l > 0 && l <= L && reached_by(static_cast<int>(l)) == -1) mark_reached(static_cast<int>(l), c);
+        if (l > 0 && l <= L && !tables_reached(static_cast<int>(l))) mark_reached(static_cast<int>(l), c);
+        close_segment();
     }
 
     std::fill(candidate_mark.begin(), candidate_mark.end(), 0);

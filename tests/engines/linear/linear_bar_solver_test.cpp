@@ -225,6 +225,38 @@ TEST(LinearBarSolver, ExactFillMatchesAPlainSubsetSum)
     }
 }
 
+TEST(LinearBarSolver, LongBarsChooseTheSamePiecesAsShortOnes)
+{
+    // Scaling a job changes nothing in its combinations, but moves the bar past the plain table:
+    // the positions kept per candidate must name the same reaching pieces.
+    std::uint32_t state = 99;
+    const auto next = [&state](int below) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(below));
+    };
+    constexpr int scale = 4000;
+    for (int round = 0; round < 30; ++round) {
+        const int L = 200 + next(1500);
+        const int k = next(4);
+        std::vector<int> lengths;
+        std::vector<int> scaled;
+        for (int i = 0, n = 1 + next(20); i < n; ++i) {
+            lengths.push_back(1 + next(L / 2 + 1));
+            scaled.push_back(lengths.back() * scale);
+        }
+        t_solver_fixture small(L, k);
+        small.offer(lengths);
+        small.solver.solve();
+        t_solver_fixture large(L * scale, k * scale);
+        large.solver.exact_length_budget = 1'000'000'000;
+        large.offer(scaled);
+        large.solver.solve();
+        auto expected = small.found();
+        for (int& length : expected) length *= scale;
+        EXPECT_EQ(large.found(), expected) << "round " << round;
+    }
+}
+
 TEST(LinearBarSolver, AngledSearchRepeatsForOneSeed)
 {
     std::vector<int> first;
