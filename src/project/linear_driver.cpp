@@ -1,0 +1,244 @@
+#include "project/linear_driver.h"
+
+#include "model/record_helpers.h"
+#include "project/engine_units.h"
+#include "project/statistics_tables.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool has_outline(const std::unique_ptr<t_part_shape>& shape)
+{
+    return shape && !shape->main_shape.is_empty();
+}
+
+template <typename Row>
+const Row* row_of(const std::vector<Row>& rows, std::int32_t id)
+{
+    if (id < 0 || static_cast<std::size_t>(id) >= rows.size()) return nullptr;
+    return &rows[static_cast<std::size_t>(id)];
+}
+
+// Engine values are read from the engine's own arrays by indices the engine hands back; a value
+// out of range reads as a default entry rather than past the array.
+template <typename T>
+T entry_or_default(const std::vector<T>& items, int i)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= items.size()) return T{};
+    return items[static_cast<std::size_t>(i)];
+}
+
+double coordinate(const std::vector<double>& values, std::size_t j)
+{
+    return j < values.size() ? values[j] : 0.0;
+}
+
+std::int32_t non_negative(std::int32_t v)
+{
+    return v < 0 ? 0 : v;
+}
+
+// Pieces of equal end angles are listed longest first; equal lengths with other texts change places
+// as well, so that pieces of one label and customer end up together.
+void order_pieces(std::vector<t_bar_piece>& pieces)
+{
+    const std::size_t n = pieces.size();
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        for (std::size_t k = j + 1; k < n; ++k) {
+            t_bar_piece& a = pieces[j];
+            t_bar_piece& b = pieces[k];
+            if (!within(a.a1, b.a1) || !within(a.a2, b.a2)) continue;
+            const double la = a.length.to_double();
+            const double lb = b.length.to_double();
+            const bool longer = lb - la > k_record_tolerance;
+            const bool same_length = within(la, lb);
+            if (longer || (same_length && a.label != b.label && a.customer != b.customer)) std::swap(a, b);
+        }
+    }
+}
+
+// Price of a length of bar: per unit of length, or the bar's price spread over its length.
+double price_of_length(double length, double price, std::int32_t price_per_what, double bar_length)
+{
+    if (price_per_what == 1) return length * price;
+    return safe_divide(price, bar_length) * length;
+}
+
+t_bar_result convert_bar(const t_linear_engine& engine, const t_linear_engine_bar& engine_bar,
+                         const t_parts_table& parts, const t_stock_table& stock, double scale, bool fractions,
+                         std::int64_t step, const t_technical_parameters& technical)
+{
+    const t_linear_engine_context& context = engine.context;
+    t_bar_result bar;
+    bar.quantity = 1;
+    const t_linear_engine_stock entry = entry_or_default(context.stocks, engine_bar.stock_index);
+    bar.id = entry.tag;
+    bar.bar_price = entry.cost;
+    bar.priority = entry.priority;
+    bar.a1 = entry.angle_1;
+    bar.a2 = entry.angle_2;
+    bar.length = from_engine_units(entry.length, scale);
+    bar.width = from_engine_units(context.profile_height, scale);
+    const t_stock_record* row = row_of(stock.rows, bar.id);
+    const double row_price = row ? row->price : 0.0;
+    if (row) {
+        bar.label = row->label;
+        bar.trim.right_thick = row->trim.right_thick;
+        bar.trim.left_thick = row->trim.left_thick;
+    }
+    if (fractions) {
+        bar.width.to_fraction(scale);
+        bar.length.to_fraction(scale);
+    }
+    bar.length.add_assign(t_mixed_number::add(bar.trim.right_thick, bar.trim.left_thick));
+
+    const double bar_length = bar.length.to_double();
+    bar.pieces.resize(engine_bar.entries.size());
+    for (std::size_t j = 0; j < engine_bar.entries.size(); ++j) {
+        const t_linear_engine_bar_entry& placed = engine_bar.entries[j];
+        t_bar_piece& piece = bar.pieces[j];
+        piece.rotated_ox = placed.turned_x ? 1 : 0;
+        piece.rotated_oy = placed.turned_y ? 1 : 0;
+        piece.rotated_oz = placed.turned_z ? 1 : 0;
+        const t_linear_engine_piece source = entry_or_default(context.pieces, placed.piece);
+        piece.start_bottom_x = from_engine_units(coordinate(engine_bar.start_bottom_x, j), scale);
+        piece.end_bottom_x = from_engine_units(coordinate(engine_bar.end_bottom_x, j), scale);
+        piece.start_top_x = from_engine_units(coordinate(engine_bar.start_top_x, j), scale);
+        piece.end_top_x = from_engine_units(coordinate(engine_bar.end_top_x, j), scale);
+        piece.original_a1 = source.angle_1;
+        piece.original_a2 = source.angle_2;
+        turned_angles(source, placed, piece.a1, piece.a2);
+        piece.id = source.tag;
+        piece.length = from_engine_units(source.length, scale);
+        if (const t_part_record* part = row_of(parts.rows, piece.id)) {
+            piece.customer = part->customer;
+            piece.label = part->label;
+            piece.color = part->color;
+        }
+        if (fractions) {
+            piece.length.to_fraction(scale);
+            to_fraction_on_step(piece.start_bottom_x, scale, step);
+            to_fraction_on_step(piece.end_bottom_x, scale, step);
+            to_fraction_on_step(piece.start_top_x, scale, step);
+            to_fraction_on_step(piece.end_top_x, scale, step);
+        }
+        piece.price = price_of_length(piece.length.to_double(), row_price, technical.price_per_what, bar_length);
+    }
+    order_pieces(bar.pieces);
+
+    bar.waste = from_engine_units(engine_bar.remainder, scale);
+    bar.waste_a1 = engine_bar.remainder_start_angle;
+    bar.waste_a2 = engine_bar.remainder_end_angle;
+    bar.size_of_parts = t_mixed_number::subtract(bar.length, bar.waste);
+    bar.solution_cost = price_of_length(bar.size_of_parts.to_double(), row_price, technical.price_per_what,
+                                        row ? row->length.to_double() : 0.0);
+    if (fractions) {
+        to_fraction_on_step(bar.waste, scale, step);
+        to_fraction_on_step(bar.size_of_parts, scale, step);
+    }
+    if (t_mixed_number::less_than(bar.waste, technical.linear.minimal_useful_size)) bar.garbage_waste = bar.waste;
+    return bar;
+}
+
+} // namespace
+
+bool is_linear_group_part(const t_part_record& part, const std::wstring& material, double width)
+{
+    if (!part.use_it || part.material != material || part.width.to_double() != width) return false;
+    return part.kind == k_kind_bar || (!has_outline(part.shape) && is_exactly_zero(part.width));
+}
+
+bool is_linear_group_stock(const t_stock_record& stock, const std::wstring& material, double width)
+{
+    if (!stock.use_it || stock.material != material || stock.width.to_double() != width) return false;
+    return stock.kind == k_kind_bar
+           || (!has_outline(stock.shape) && (is_exactly_zero(stock.length) || is_exactly_zero(stock.width)));
+}
+
+void set_linear_engine_parameters(t_linear_engine& engine, const t_linear_parameters& linear, double scale)
+{
+    t_linear_engine_context& context = engine.context;
+    context.random_seed = static_cast<std::uint32_t>(linear.random_seed);
+    if (!context.is_idle()) return;
+    context.cutter_thickness = non_negative(to_engine_units(linear.cutter_thickness, scale));
+    if (linear.optimization_level > 0)
+        context.optimization_level = static_cast<std::uint32_t>(std::min(linear.optimization_level, 200));
+    context.waste_less_equal_to = non_negative(to_engine_units(linear.waste_less_equal_to, scale));
+    context.waste_greater_equal_to = non_negative(to_engine_units(linear.waste_greater_equal_to, scale));
+    context.max_pieces_per_bar = non_negative(linear.max_pieces_per_bar);
+    const std::int32_t type = linear.optimization_type;
+    context.optimization_type = (type >= 0 && type <= 2) ? type : 0;
+    context.angled_end_cut = 0;
+    if (linear.use_global_rotation_for_all_materials) {
+        context.ox_rotation_allowed = linear.ox_rotation_allowed != 0;
+        context.oy_rotation_allowed = linear.oy_rotation_allowed != 0;
+        context.oz_rotation_allowed = linear.oz_rotation_allowed != 0;
+    }
+}
+
+void feed_linear_engine(t_linear_engine& engine, const t_parts_table& group_parts, std::int32_t piece_count,
+                        const t_stock_table& group_stock, std::int32_t stock_entry_count,
+                        const t_technical_parameters& technical, double scale)
+{
+    if (piece_count <= 0 || stock_entry_count <= 0 || group_parts.rows.empty()) return;
+    if (!engine.context.is_idle()) return;
+    engine.context.profile_height = non_negative(to_engine_units(group_parts.rows.front().width, scale));
+
+    engine.set_piece_count(piece_count);
+    std::int32_t k = 0;
+    for (const t_part_record& part : group_parts.rows) {
+        t_mixed_number length = part.length;
+        if (technical.linear.add_grinding_thickness_to_part_size) {
+            length.add_assign(part.grinding.left_thick);
+            length.add_assign(part.grinding.right_thick);
+        }
+        const std::int32_t units = to_engine_units(length, scale);
+        for (std::int32_t u = 0; u < part.quantity && k < piece_count; ++u, ++k)
+            engine.set_piece(k, units, part.angle_1, part.angle_2, 0.0, part.id);
+    }
+
+    engine.set_stock_count(stock_entry_count);
+    std::int32_t e = 0;
+    for (const t_stock_record& row : group_stock.rows) {
+        if (row.quantity <= 0) continue;
+        const std::int32_t n = std::min(row.quantity, piece_count);
+        const t_mixed_number usable =
+            t_mixed_number::subtract(t_mixed_number::subtract(row.length, row.trim.left_thick), row.trim.right_thick);
+        const double cost = price_of_length(usable.to_double(), row.price, technical.price_per_what,
+                                            row.length.to_double());
+        const std::int32_t units = to_engine_units(usable, scale);
+        for (std::int32_t j = 0; j < n && e + j < engine.stock_count(); ++j)
+            engine.set_stock(e + j, units, row.priority, row.id, cost, row.angle_1, row.angle_2);
+        e += n;
+        if (e >= engine.stock_count()) break;
+    }
+
+    engine.cursor_index = -1;
+    engine.run();
+}
+
+void collect_result_bars(t_linear_engine& engine, t_list_of_bars& bars, const t_parts_table& parts,
+                         const t_stock_table& stock, double scale, std::int32_t first_fraction_index,
+                         const t_technical_parameters& technical)
+{
+    if (!engine.context.is_idle() || engine.bar_count() < 1) return;
+    const bool fractions = first_fraction_index != -100;
+    const int power = std::clamp(technical.round_to_fractional_power_of_2_index + 1, 0, 62);
+    const std::int64_t step = std::int64_t{1} << power;
+    for (int i = 0; i < engine.bar_count(); ++i) {
+        const t_linear_engine_bar* engine_bar = engine.bar(i);
+        if (!engine_bar) continue;
+        t_bar_result bar = convert_bar(engine, *engine_bar, parts, stock, scale, fractions, step, technical);
+        bool merged = false;
+        for (auto& listed : bars.items) {
+            if (listed->same_bar(bar)) {
+                listed->quantity += 1;
+                merged = true;
+                break;
+            }
+        }
+        if (!merged) bars.append(std::move(bar));
+    }
+}
