@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engines/free_shape/engine_fixture.h"
+#include "engines/free_shape/outline_checker.h"
 
 namespace {
 
@@ -169,6 +170,50 @@ TEST(prepared_outlines, sheets_turn_with_the_starting_corner)
         EXPECT_NEAR(hole.min_x, c.hole_min.x, 1e-9) << int(c.corner);
         EXPECT_NEAR(hole.min_y, c.hole_min.y, 1e-9) << int(c.corner);
         EXPECT_FALSE(placed.is_clockwise(precision)) << int(c.corner);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every turned outline sits inside its grown outline, the growth distance away from its edge, and
+// its holes moved by the same shift.
+TEST(prepared_outlines, grown_outlines_register_with_every_turned_outline)
+{
+    for (uint8_t corner = 0; corner < 4; ++corner) {
+        for (uint8_t direction = 0; direction < 2; ++direction) {
+            t_free_shape_engine engine;
+            engine.set_part_count(1);
+            engine.set_part(0, kind_polygon, 5, 0, 0, 0, 1, 90, 0, 0, 0, 1);
+            t_point corners[] = {{0, 0}, {8, 0}, {8, 3}, {3, 3}, {0, 6}};
+            for (int32_t k = 0; k < 5; ++k) engine.set_part_vertex(0, k, corners[k].x, corners[k].y, k);
+            engine.set_part_arc(0, 1, 8, 1.5, 0, 1);  // a half circle bulging to the right
+            set_rectangle_part_hole(engine, 0, 0, {1, 1, 2, 2}, 1);
+            t_free_shape_part part = std::move(engine.parts[0]);
+            part.polygon->complete_arcs();
+            part.holes[0].outline.polygon->complete_arcs();
+            part.measure();
+            t_preparation_settings s;
+            s.growth_distance = 1.5;
+            s.cutter_diameter = 1.5;
+            s.frame = {corner, direction};
+            prepare_polygon(part, s);
+            ASSERT_EQ(part.angle_count, 4);
+            for (int32_t j = 0; j < 4; ++j) {
+                std::vector<t_point> grown = flatten(part.grown_outlines[j].polygon);
+                t_polygon moved = part.angle_outlines[j];
+                moved.translate(1.5, 1.5);
+                for (t_point p : flatten(moved)) {
+                    EXPECT_TRUE(inside(grown, p)) << int(corner) << int(direction) << " angle " << j;
+                    EXPECT_GT(distance_to(grown, p), 1.5 - 1e-3) << int(corner) << int(direction) << " angle " << j;
+                }
+                const t_polygon& hole = *part.angle_holes[j][0].outline.polygon;
+                const t_polygon& grown_hole = *part.grown_angle_holes[j][0].outline.polygon;
+                EXPECT_NEAR(grown_hole.min_x, hole.min_x + 1.5, 1e-6);
+                EXPECT_NEAR(grown_hole.min_y, hole.min_y + 1.5, 1e-6);
+            }
+        }
     }
 }
 
