@@ -17,7 +17,8 @@
 // `optimize`; the solution callback receives the result once, and only during that call may the
 // caller read the layouts.
 
-struct t_linear_engine;
+class t_linear_engine;
+struct t_linear_engine_bar;
 
 // The engine's state during and between runs.
 class t_sheet_engine_context {
@@ -78,6 +79,13 @@ public:
     static void on_solver_layout(void* user_data);
     void take_solver_layout();
     void build_layout(t_editor_layout_state& layout, int copy) const;
+
+    // The one-dimensional hand-over to a temporary linear engine.
+    bool linear_hand_over_fits() const;
+    void run_linear_fallback();
+    static void on_linear_progress(void* user_data);
+    static void on_linear_solution(void* user_data);
+    void bar_to_layout(t_editor_layout_state& layout, const t_linear_engine_bar& bar, int h) const;
 
 private:
     // The strategy whose flag is raised; false when none is.

@@ -78,6 +78,13 @@ void t_sheet_engine_context::run(const t_engine_callback& solution_handler)
     if (!solver) solver = std::make_unique<t_sheet_solver>();
 
     same_dimension = same_dimension_kind(parts, sheets);
+    if (same_dimension != 0 && linear_hand_over_fits()) {
+        run_linear_fallback();
+        best_solution.compute_totals(parameters.minimal_useful_size);
+        deliver(solution_handler);
+        return;
+    }
+    same_dimension = 0;
 
     const int bw = parameters.minimal_break_width;
     const int bl = parameters.minimal_break_length_2d;
