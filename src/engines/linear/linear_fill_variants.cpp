@@ -93,33 +93,44 @@ struct t_option {
     bool valid = false;
 };
 
-} // namespace
-
-int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_piece>& pieces_in,
-                                     t_linear_bar_layout& layout, std::vector<t_linear_engine_bar_entry>& entries) const
+t_orientation first_orientation(const t_fill_variant& variant, const t_linear_engine_piece& piece, bool first_turned)
 {
-    const t_fill_variant& variant = variant_for(ox_rotation_allowed, oy_rotation_allowed, oz_rotation_allowed);
-    const double L = stock.length;
-    const double k = cutter_thickness;
-    const double h = profile_height;
-    const double t = tolerance;
-    if (entries.size() < static_cast<std::size_t>(n)) entries.resize(static_cast<std::size_t>(n));
+    const double fa1 = folded(piece.angle_1);
+    const double fa2 = folded(piece.angle_2);
+    switch (variant.first) {
+    case t_first_rule::plain: break;
+    case t_first_rule::first_turned_mirrored:
+        if (first_turned) return t_orientation::mirrored;
+        break;
+    case t_first_rule::first_turned_reversed_mirrored:
+        if (first_turned) return t_orientation::reversed_mirrored;
+        break;
+    case t_first_rule::first_turned_reversed:
+        if (first_turned) return t_orientation::reversed;
+        break;
+    case t_first_rule::folded_at_most:
+        if (fa1 <= fa2) return t_orientation::reversed_mirrored;
+        break;
+    case t_first_rule::folded_below:
+        if (fa1 < fa2) return t_orientation::reversed_mirrored;
+        break;
+    }
+    return t_orientation::plain;
+}
 
-    int count = 0;
-    int placed = 0;
-    double net = 0.0;
-    double extent = 0.0;
-    int committed_count = 0;
-    int committed_placed = 0;
-    double committed_net = 0.0;
-    double committed_extent = 0.0;
-    double previous_end = 90.0;
+// What one way of placing a later piece costs after an end of angle E, with the bar filled to extent.
+struct t_costing {
+    const t_fill_variant& variant;
+    double L, k, h, t, allowance;
+    t_trig_memo& tan_memo;
+    t_trig_memo& cos_memo;
 
-    const auto costed = [&](const t_linear_engine_piece& piece, t_orientation orientation, double facing) {
+    t_option costed(const t_linear_engine_piece& piece, t_orientation orientation, double facing, double E,
+                    double extent) const
+    {
         t_option option;
         option.exists = true;
         option.orientation = orientation;
-        const double E = previous_end;
         const double m = folded(E);
         double v = allowance;
         double o = 0.0;
@@ -144,32 +155,94 @@ int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_pi
         option.consumption = piece.length + w - o + v;
         option.valid = extent + w + piece.length - o + v <= L && option.consumption > variant.valid_above;
         return option;
-    };
+    }
+
     // Matched costing turns the piece so that its facing end leans against the previous end.
-    const auto facing_first_end = [&](const t_linear_engine_piece& piece) {
-        const double E = previous_end;
+    t_option facing_first_end(const t_linear_engine_piece& piece, double E, double extent) const
+    {
         const bool plain = (E > 90.0 && piece.angle_1 < 90.0) || (E < 90.0 && piece.angle_1 > 90.0);
-        return costed(piece, plain ? t_orientation::plain : t_orientation::mirrored, folded(piece.angle_1));
-    };
-    const auto facing_second_end = [&](const t_linear_engine_piece& piece) {
-        const double E = previous_end;
+        return costed(piece, plain ? t_orientation::plain : t_orientation::mirrored, folded(piece.angle_1), E, extent);
+    }
+
+    t_option facing_second_end(const t_linear_engine_piece& piece, double E, double extent) const
+    {
         const bool reversed = (E > 90.0 && piece.angle_2 < 90.0) || (E < 90.0 && piece.angle_2 > 90.0);
         return costed(piece, reversed ? t_orientation::reversed : t_orientation::reversed_mirrored,
-                      folded(piece.angle_2));
-    };
+                      folded(piece.angle_2), E, extent);
+    }
 
-    const auto add_entry = [&](int candidate, t_orientation orientation) {
+    // The variant's options for a later piece and the one chosen; nullopt-like null when none fits.
+    t_option choose(const t_linear_engine_piece& piece, double E, double extent) const
+    {
+        t_option first;
+        t_option second;
+        switch (variant.options) {
+        case t_options::plain_only: first = costed(piece, t_orientation::plain, 0.0, E, extent); break;
+        case t_options::first_end: first = facing_first_end(piece, E, extent); break;
+        case t_options::plain_or_reversed_mirrored:
+            first = costed(piece, t_orientation::plain, 0.0, E, extent);
+            second = costed(piece, t_orientation::reversed_mirrored, 0.0, E, extent);
+            break;
+        case t_options::plain_or_reversed:
+            first = costed(piece, t_orientation::plain, 0.0, E, extent);
+            second = costed(piece, t_orientation::reversed, 0.0, E, extent);
+            break;
+        case t_options::either_end:
+            first = facing_first_end(piece, E, extent);
+            if (std::fabs(folded(piece.angle_1) - folded(piece.angle_2)) > t)
+                second = facing_second_end(piece, E, extent);
+            break;
+        }
+        const bool first_valid = first.exists && first.valid;
+        const bool second_valid = second.exists && second.valid;
+        if (first_valid && second_valid) {
+            if (first.consumption < second.consumption) return first;
+            if (first.consumption - second.consumption > t) return second;
+            return folded(piece.angle_1) < folded(piece.angle_2) ? second : first;
+        }
+        if (first_valid) return first;
+        if (second_valid) return second;
+        return {};
+    }
+};
+
+} // namespace
+
+int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_piece>& pieces_in,
+                                     t_linear_bar_layout& layout, std::vector<t_linear_engine_bar_entry>& entries) const
+{
+    const t_fill_variant& variant = variant_for(ox_rotation_allowed, oy_rotation_allowed, oz_rotation_allowed);
+    const double L = stock.length;
+    const double k = cutter_thickness;
+    const t_costing costing{variant, L, k, static_cast<double>(profile_height), tolerance, allowance, tan_memo, cos_memo};
+    if (entries.size() < static_cast<std::size_t>(n)) entries.resize(static_cast<std::size_t>(n));
+
+    int count = 0;
+    int placed = 0;
+    double net = 0.0;
+    double extent = 0.0;
+    int committed_count = 0;
+    int committed_placed = 0;
+    double committed_net = 0.0;
+    double committed_extent = 0.0;
+    double previous_end = 90.0;
+
+    // Places the piece; the state becomes the committed one when its remainder obeys the waste rule.
+    // Pieces placed after the last commit are dropped at the end, but later pieces are laid out after
+    // them all the same.
+    const auto place = [&](int candidate, t_orientation orientation, double consumption, double overlap) {
+        const auto& piece = pieces_in[candidate];
+        extent += consumption;
+        net += piece.length - overlap;
+        placed += piece.length;
         const auto& f = variant.flags[static_cast<int>(orientation)];
         entries[count] = t_linear_engine_bar_entry{f[0], f[1], f[2], candidate};
         ++count;
-        double s = 90.0;
-        oriented_angles(pieces_in[candidate], orientation, s, previous_end);
-    };
-    const auto commit_if_acceptable = [&]() {
+        double start = 90.0;
+        oriented_angles(piece, orientation, start, previous_end);
         double cut = k;
         if (angled_end_cut != 0) cut = k / cos_memo.get(radians(90.0 - folded(previous_end)), cosine);
-        const double r = std::max(0.0, L - extent - cut);
-        if (waste_acceptable(r)) {
+        if (waste_acceptable(std::max(0.0, L - extent - cut))) {
             committed_count = count;
             committed_placed = placed;
             committed_net = net;
@@ -182,79 +255,12 @@ int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_pi
         if (c < 0) break;
         const auto& piece = pieces_in[c];
         if (count == 0) {
-            t_orientation first = t_orientation::plain;
-            const double fa1 = folded(piece.angle_1);
-            const double fa2 = folded(piece.angle_2);
-            switch (variant.first) {
-            case t_first_rule::plain: break;
-            case t_first_rule::first_turned_mirrored:
-                if (layout.first_turned) first = t_orientation::mirrored;
-                break;
-            case t_first_rule::first_turned_reversed_mirrored:
-                if (layout.first_turned) first = t_orientation::reversed_mirrored;
-                break;
-            case t_first_rule::first_turned_reversed:
-                if (layout.first_turned) first = t_orientation::reversed;
-                break;
-            case t_first_rule::folded_at_most:
-                if (fa1 <= fa2) first = t_orientation::reversed_mirrored;
-                break;
-            case t_first_rule::folded_below:
-                if (fa1 < fa2) first = t_orientation::reversed_mirrored;
-                break;
-            }
-            extent += piece.length;
-            net += piece.length;
-            placed += piece.length;
-            add_entry(c, first);
-            commit_if_acceptable();
+            place(c, first_orientation(variant, piece, layout.first_turned), piece.length, 0.0);
             continue;
         }
         if (max_pieces_per_bar > 0 && count >= max_pieces_per_bar) continue;
-
-        t_option first_option;
-        t_option second_option;
-        switch (variant.options) {
-        case t_options::plain_only: first_option = costed(piece, t_orientation::plain, 0.0); break;
-        case t_options::first_end: first_option = facing_first_end(piece); break;
-        case t_options::plain_or_reversed_mirrored:
-            first_option = costed(piece, t_orientation::plain, 0.0);
-            second_option = costed(piece, t_orientation::reversed_mirrored, 0.0);
-            break;
-        case t_options::plain_or_reversed:
-            first_option = costed(piece, t_orientation::plain, 0.0);
-            second_option = costed(piece, t_orientation::reversed, 0.0);
-            break;
-        case t_options::either_end:
-            first_option = facing_first_end(piece);
-            if (std::fabs(folded(piece.angle_1) - folded(piece.angle_2)) > t) second_option = facing_second_end(piece);
-            break;
-        }
-
-        const t_option* chosen = nullptr;
-        const bool first_valid = first_option.exists && first_option.valid;
-        const bool second_valid = second_option.exists && second_option.valid;
-        if (first_valid && second_valid) {
-            const double F = first_option.consumption;
-            const double G = second_option.consumption;
-            if (F < G)
-                chosen = &first_option;
-            else if (F - G > t)
-                chosen = &second_option;
-            else
-                chosen = folded(piece.angle_1) < folded(piece.angle_2) ? &second_option : &first_option;
-        } else if (first_valid) {
-            chosen = &first_option;
-        } else if (second_valid) {
-            chosen = &second_option;
-        }
-        if (chosen == nullptr) continue;
-
-        extent += chosen->consumption;
-        net += piece.length - chosen->overlap;
-        placed += piece.length;
-        add_entry(c, chosen->orientation);
-        commit_if_acceptable();
+        const t_option chosen = costing.choose(piece, previous_end, extent);
+        if (chosen.exists) place(c, chosen.orientation, chosen.consumption, chosen.overlap);
     }
 
     layout.placed_length = committed_placed;
