@@ -41,7 +41,7 @@ inline constexpr int32_t max_thread_count = 64;
 // Rotation tables are cut down to this many angles.
 inline constexpr int32_t max_angle_count = 3600;
 // The tallest sheet never needs more bands than this; a finer resolution is coarsened.
-inline constexpr double max_sheet_band_count = 10000;
+inline constexpr double max_sheet_band_count = 20000;
 
 struct t_placed_part_info {
     int32_t kind = 0;
@@ -201,6 +201,9 @@ public:
     // Moves every shape into the working frame, builds the rotated and grown outlines, finds usable
     // holes, fixes the x scale and builds every band decomposition.
     void prepass();
+    // Both steps as a run takes them: timed into prepass_seconds, then the after-prepass callback
+    // and one poll.
+    void run_preparation();
     // Whether prepare left something to place: at least one part and one usable sheet.
     bool has_work() const { return !parts.empty() && !sheet_order.empty(); }
 

@@ -3,6 +3,7 @@
 // and the band decompositions of sheets and part variants.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numeric>
 
@@ -74,6 +75,17 @@ void reset_variants(t_free_shape_part& part)
 }
 
 }  // namespace
+
+void t_free_shape_engine::run_preparation()
+{
+    auto started = std::chrono::steady_clock::now();
+    prepare();
+    prepass();
+    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    prepass_seconds = std::floor(elapsed.count() * 1000) / 1000;
+    after_prepass.call();
+    poll_stopped();
+}
 
 void t_free_shape_engine::prepare()
 {

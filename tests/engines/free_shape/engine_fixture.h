@@ -46,6 +46,5 @@ inline void run_preparation(t_free_shape_engine& engine)
 {
     engine.stop = 0;
     engine.done = 0;
-    engine.prepare();
-    engine.prepass();
+    engine.run_preparation();
 }

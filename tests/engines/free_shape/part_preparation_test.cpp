@@ -165,7 +165,7 @@ TEST(part_preparation, lengths_from_files_are_bounded)
     set_rectangle_sheet(engine, 0, 100, 100);
     run_preparation(engine);
     EXPECT_DOUBLE_EQ(engine.band_height, 100 / max_sheet_band_count);
-    EXPECT_EQ(engine.sheet_bands[0].band_count, 10000);
+    EXPECT_EQ(engine.sheet_bands[0].band_count, static_cast<int32_t>(max_sheet_band_count));
     EXPECT_EQ(engine.cutter, 0);
     EXPECT_NEAR(engine.parts[0].grown_outlines[0].polygon.width, 10, 1e-9);
 }
@@ -184,6 +184,21 @@ TEST(part_preparation, sheet_hole_between_band_lines_blocks_its_band)
     ASSERT_EQ(bands.bands[1].count(), 3);
     EXPECT_EQ(bands.bands[1].items[1], (t_interval{42000000, 58000000}));
     EXPECT_EQ(bands.bands[0].count(), 2);
+}
+
+TEST(part_preparation, timed_and_followed_by_the_after_prepass_callback)
+{
+    t_free_shape_engine engine;
+    int calls = 0;
+    engine.after_prepass = {[](void* data) { ++*static_cast<int*>(data); }, &calls};
+    engine.set_part_count(1);
+    set_rectangle_part(engine, 0, 1, 1, 0);
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 10, 10);
+    run_preparation(engine);
+    EXPECT_EQ(calls, 1);
+    EXPECT_GE(engine.prepass_seconds, 0);
+    EXPECT_LT(engine.prepass_seconds, 5);
 }
 
 TEST(part_preparation, a_stop_during_preparation_gives_up)
