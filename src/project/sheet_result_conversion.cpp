@@ -1,0 +1,196 @@
+#include "project/sheet_result_conversion.h"
+
+#include "model/number_helpers.h"
+#include "project/engine_units.h"
+#include "project/statistics_tables.h"
+
+#include <utility>
+
+namespace {
+
+template <typename Row>
+const Row* row_of(const std::vector<Row>& rows, std::int32_t id)
+{
+    if (id < 0 || static_cast<std::size_t>(id) >= rows.size()) return nullptr;
+    return &rows[static_cast<std::size_t>(id)];
+}
+
+struct t_converter {
+    const t_parts_table& parts;
+    const t_sheet_scaling& scaling;
+    const t_technical_parameters& technical;
+    double stock_price = 0.0; // of the layout's stock row
+    double board_area = 0.0;  // before any trims are put back
+
+    t_mixed_number length(double units) const { return from_engine_units(units, scaling.scale); }
+    // A size from two corners, rounded to the decimals the scaling kept.
+    t_mixed_number size(const t_mixed_number& from, const t_mixed_number& to) const
+    {
+        return t_mixed_number::from_double(round_to_decimals(to.to_double() - from.to_double(), scaling.digits));
+    }
+    double price_of_area(double area) const
+    {
+        if (technical.price_per_what == 1) return area * stock_price;
+        return area * safe_divide(stock_price, board_area);
+    }
+
+    t_placed_piece piece(const t_sheet_engine_piece& engine_piece) const
+    {
+        t_placed_piece piece;
+        piece.top_x = length(engine_piece.x1);
+        piece.top_y = length(engine_piece.y1);
+        piece.bottom_x = length(engine_piece.x2);
+        piece.bottom_y = length(engine_piece.y2);
+        piece.part_index = engine_piece.part_tag;
+        piece.rotated = engine_piece.rotated ? 1 : 0;
+        if (const t_part_record* part = row_of(parts.rows, piece.part_index)) {
+            piece.label = part->label;
+            piece.customer = part->customer;
+            piece.color = part->color;
+            piece.allow_rotation = part->allow_rotation;
+            piece.grain = part->grain;
+            piece.edge_band = part->edge_band;
+            piece.grinding = part->grinding;
+        }
+        piece.edge_band.rotate(piece.rotated != 0);
+        if (piece.rotated) piece.grinding.turn_one_side_on();
+        piece.grinding.rotated = piece.rotated;
+        piece.width = size(piece.top_y, piece.bottom_y);
+        piece.length = size(piece.top_x, piece.bottom_x);
+        piece.price = price_of_area(piece.length.to_double() * piece.width.to_double());
+        return piece;
+    }
+
+    t_waste_area waste(const t_sheet_free_area& area) const
+    {
+        t_waste_area waste;
+        waste.top_x = length(area.x1);
+        waste.top_y = length(area.y1);
+        waste.bottom_x = length(area.x2);
+        waste.bottom_y = length(area.y2);
+        waste.is_trim = area.is_trim;
+        if (!technical.rectangular.trim_everything_from_beginning) {
+            waste.trim.top_thick = length(area.sides.top);
+            waste.trim.left_thick = length(area.sides.left);
+            waste.trim.bottom_thick = length(area.sides.bottom);
+            waste.trim.right_thick = length(area.sides.right);
+        }
+        waste.width = size(waste.top_y, waste.bottom_y);
+        waste.length = size(waste.top_x, waste.bottom_x);
+        return waste;
+    }
+
+    t_cut_line cut(const t_sheet_engine_cut& engine_cut) const
+    {
+        t_cut_line cut;
+        cut.top_x = length(engine_cut.x1);
+        cut.top_y = length(engine_cut.y1);
+        cut.bottom_x = length(engine_cut.x2);
+        cut.bottom_y = length(engine_cut.y2);
+        cut.thickness = length(engine_cut.thickness);
+        cut.level = engine_cut.level;
+        return cut;
+    }
+};
+
+// The first `count` records of an engine array, never more than it holds.
+template <typename T>
+std::size_t counted(const std::vector<T>& items, int count)
+{
+    if (count < 0) return 0;
+    return std::min(items.size(), static_cast<std::size_t>(count));
+}
+
+t_sheet_result convert_layout(const t_sheet_engine& engine, const t_editor_layout_state& layout,
+                              const t_parts_table& parts, const t_stock_table& stock, const t_sheet_scaling& scaling,
+                              const t_technical_parameters& technical)
+{
+    const t_rectangular_parameters& rectangular = technical.rectangular;
+    const auto& entries = engine.context.sheets;
+    const t_sheet_engine_sheet entry =
+        layout.sheet_index >= 0 && static_cast<std::size_t>(layout.sheet_index) < entries.size()
+            ? entries[static_cast<std::size_t>(layout.sheet_index)]
+            : t_sheet_engine_sheet{};
+
+    t_sheet_result sheet;
+    sheet.quantity = 1;
+    t_sheet_board& board = sheet.board;
+    board.id = entry.tag;
+    const t_stock_record* row = row_of(stock.rows, board.id);
+    const t_four_sides trims = row ? row->trim : t_four_sides{};
+
+    t_converter convert{parts, scaling, technical};
+    convert.stock_price = row ? row->price : 0.0;
+    board.length = convert.length(entry.length);
+    board.width = convert.length(entry.width);
+    board.priority = entry.priority;
+    board.grain = entry.grain;
+    board.sheet_price = entry.price;
+    if (row) board.label = row->label;
+    if (!rectangular.trim_everything_from_beginning) {
+        board.trim.top_thick = convert.length(entry.trims.top);
+        board.trim.left_thick = convert.length(entry.trims.left);
+        board.trim.bottom_thick = convert.length(entry.trims.bottom);
+        board.trim.right_thick = convert.length(entry.trims.right);
+    }
+    board.bottom_x = board.length;
+    board.bottom_y = board.width;
+    convert.board_area = board.length.to_double() * board.width.to_double();
+
+    sheet.waste_surface = from_engine_units(layout.waste_area / scaling.scale, scaling.scale);
+    sheet.cut_length = convert.length(layout.cut_length);
+    const std::size_t piece_count = counted(layout.pieces, layout.piece_count);
+    sheet.pieces.reserve(piece_count);
+    for (std::size_t j = 0; j < piece_count; ++j) {
+        sheet.pieces.push_back(convert.piece(layout.pieces[j]));
+        const t_placed_piece& piece = sheet.pieces.back();
+        sheet.size_of_parts.add_assign(t_mixed_number::multiply(piece.length, piece.width));
+    }
+    sheet.solution_cost = convert.price_of_area(sheet.size_of_parts.to_double());
+
+    const std::size_t waste_count = counted(layout.free_areas, layout.free_area_count);
+    sheet.wastes.reserve(waste_count);
+    for (std::size_t j = 0; j < waste_count; ++j) sheet.wastes.push_back(convert.waste(layout.free_areas[j]));
+    const std::size_t cut_count = counted(layout.cuts, layout.cut_count);
+    sheet.cuts.reserve(cut_count);
+    for (std::size_t j = 0; j < cut_count; ++j) sheet.cuts.push_back(convert.cut(layout.cuts[j]));
+    sheet.relative_cuts.reserve(layout.relative_cuts.size());
+    for (const t_sheet_engine_cut& cut : layout.relative_cuts) sheet.relative_cuts.push_back(convert.cut(cut));
+
+    if (scaling.first_fraction_index != -100) sheet.to_fractions(scaling.scale);
+    if (rectangular.trim_everything_from_beginning) sheet.add_trims(trims, rectangular.cutter_thickness);
+
+    for (const t_waste_area& waste : sheet.wastes) {
+        if (waste.is_trim || t_mixed_number::less_than(waste.width, rectangular.minimal_useful_size)
+            || t_mixed_number::less_than(waste.length, rectangular.minimal_useful_size))
+            sheet.garbage_waste.add_assign(t_mixed_number::multiply(waste.width, waste.length));
+    }
+    return sheet;
+}
+
+} // namespace
+
+t_sheet_run_counts convert_result_layouts(t_sheet_engine& engine, t_list_of_sheets_2d& sheets,
+                                          const t_parts_table& parts, const t_stock_table& stock,
+                                          const t_sheet_scaling& scaling, const t_technical_parameters& technical)
+{
+    t_sheet_run_counts counts;
+    if (!engine.idle()) return counts;
+    counts.layouts = engine.layout_count();
+    counts.placed = engine.placed_count();
+    for (std::int32_t i = 0; i < counts.layouts; ++i) {
+        const t_editor_layout_state* layout = engine.layout(i);
+        if (!layout) continue;
+        t_sheet_result sheet = convert_layout(engine, *layout, parts, stock, scaling, technical);
+        bool merged = false;
+        for (auto& listed : sheets.items) {
+            if (listed->same_layout(sheet, 1e-6)) {
+                listed->quantity += 1;
+                merged = true;
+                break;
+            }
+        }
+        if (!merged) sheets.append(std::move(sheet));
+    }
+    return counts;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// The layouts of one sheet-engine run, turned into sheet results in the user's units: the board,
+// the pieces with their edge bands and grinding, the offcuts, the cuts, prices, sizes rounded to
+// the decimals of the scaling, fractions when the input held fractions, the trims put back when
+// they were taken off before the run, and the scrap area. Identical layouts merge into one result
+// with a repeat count.
+
+#include "engines/sheet/sheet_engine.h"
+#include "model/parts_table.h"
+#include "model/sheet_result.h"
+#include "model/stock_table.h"
+#include "project/technical_parameters.h"
+
+#include <cstdint>
+
+// What one engine run delivered.
+struct t_sheet_run_counts {
+    std::int32_t layouts = 0;
+    std::int32_t placed = 0;
+};
+
+// The scaling of the run: its factor and its power of ten (the decimals sizes are rounded to).
+struct t_sheet_scaling {
+    double scale = 1.0;
+    std::int32_t digits = 0;
+    std::int32_t first_fraction_index = -100; // results become fractions when it is not -100
+};
+
+// Converts every layout of the idle engine's solution into `sheets`. The board's stock id and every
+// part tag are rows of the full tables; one that names no row gives empty texts, zero trims and
+// zero prices. The board's material is the caller's to set.
+t_sheet_run_counts convert_result_layouts(t_sheet_engine& engine, t_list_of_sheets_2d& sheets,
+                                          const t_parts_table& parts, const t_stock_table& stock,
+                                          const t_sheet_scaling& scaling, const t_technical_parameters& technical);
