@@ -2,6 +2,7 @@
 
 #include "model/record_helpers.h"
 #include "project/engine_units.h"
+#include "project/row_lookup.h"
 #include "project/statistics_tables.h"
 
 #include <algorithm>
@@ -12,22 +13,6 @@ namespace {
 bool has_outline(const std::unique_ptr<t_part_shape>& shape)
 {
     return shape && !shape->main_shape.is_empty();
-}
-
-template <typename Row>
-const Row* row_of(const std::vector<Row>& rows, std::int32_t id)
-{
-    if (id < 0 || static_cast<std::size_t>(id) >= rows.size()) return nullptr;
-    return &rows[static_cast<std::size_t>(id)];
-}
-
-// Engine values are read from the engine's own arrays by indices the engine hands back; a value
-// out of range reads as a default entry rather than past the array.
-template <typename T>
-T entry_or_default(const std::vector<T>& items, int i)
-{
-    if (i < 0 || static_cast<std::size_t>(i) >= items.size()) return T{};
-    return items[static_cast<std::size_t>(i)];
 }
 
 double coordinate(const std::vector<double>& values, std::size_t j)

@@ -2,18 +2,12 @@
 
 #include "model/number_helpers.h"
 #include "project/engine_units.h"
+#include "project/row_lookup.h"
 #include "project/statistics_tables.h"
 
 #include <utility>
 
 namespace {
-
-template <typename Row>
-const Row* row_of(const std::vector<Row>& rows, std::int32_t id)
-{
-    if (id < 0 || static_cast<std::size_t>(id) >= rows.size()) return nullptr;
-    return &rows[static_cast<std::size_t>(id)];
-}
 
 struct t_converter {
     const t_parts_table& parts;
@@ -107,10 +101,7 @@ t_sheet_result convert_layout(const t_sheet_engine& engine, const t_editor_layou
 {
     const t_rectangular_parameters& rectangular = technical.rectangular;
     const auto& entries = engine.context.sheets;
-    const t_sheet_engine_sheet entry =
-        layout.sheet_index >= 0 && static_cast<std::size_t>(layout.sheet_index) < entries.size()
-            ? entries[static_cast<std::size_t>(layout.sheet_index)]
-            : t_sheet_engine_sheet{};
+    const t_sheet_engine_sheet entry = entry_or_default(entries, layout.sheet_index);
 
     t_sheet_result sheet;
     sheet.quantity = 1;

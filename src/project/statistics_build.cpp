@@ -1,15 +1,11 @@
 #include "project/statistics_build.h"
 
 #include "model/record_helpers.h"
+#include "project/row_lookup.h"
 
 #include <algorithm>
 
 namespace {
-
-bool names_row(std::int32_t id, std::size_t rows)
-{
-    return id >= 0 && static_cast<std::size_t>(id) < rows;
-}
 
 t_part_record utilized_bar_piece(const t_bar_piece& piece, const t_bar_result& bar)
 {
@@ -69,8 +65,9 @@ t_stock_record utilized_board(const t_sheet_board& board)
 
 double stock_unit_price(const t_stock_table& stock, std::int32_t id, std::int32_t price_per_what, double size)
 {
-    if (!names_row(id, stock.rows.size())) return 0.0;
-    const double price = stock.rows[static_cast<std::size_t>(id)].price;
+    const t_stock_record* row = row_of(stock.rows, id);
+    if (!row) return 0.0;
+    const double price = row->price;
     if (price_per_what == 1) return price;
     return safe_divide(price, size);
 }
@@ -177,8 +174,9 @@ void build_statistics_any(const t_list_of_sheets_any& sheets, const t_parts_tabl
         const t_any_sheet_result& sheet = *item;
         const std::int32_t q = sheet.quantity;
         for (const t_any_placed_piece& piece : sheet.pieces) {
-            if (!names_row(piece.part_index, parts.rows.size())) continue;
-            t_part_record source = parts.rows[static_cast<std::size_t>(piece.part_index)];
+            const t_part_record* row = row_of(parts.rows, piece.part_index);
+            if (!row) continue;
+            t_part_record source = *row;
             source.kind = k_kind_free_shape;
             source.material = sheet.material;
             // A copy of a free-shape record derives its rotation permission from its step; the
@@ -186,8 +184,8 @@ void build_statistics_any(const t_list_of_sheets_any& sheets, const t_parts_tabl
             const t_part_record part(source);
             tables.utilized_parts.add_or_merge(part, q);
         }
-        if (names_row(sheet.stock_index, stock.rows.size())) {
-            t_stock_record record = stock.rows[static_cast<std::size_t>(sheet.stock_index)];
+        if (const t_stock_record* row = row_of(stock.rows, sheet.stock_index)) {
+            t_stock_record record = *row;
             record.id = sheet.stock_index;
             add_utilized_stock(tables.utilized_stock, record, q);
         }

@@ -1,0 +1,25 @@
+#pragma once
+
+// Results name the part and stock rows they came from by id, which is the row's position. An id
+// read from a record is checked here before it is used, so that a stale or foreign id reads as no
+// row instead of past the table.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The row at position id, or null when id names no row.
+template <typename Row>
+const Row* row_of(const std::vector<Row>& rows, std::int32_t id)
+{
+    if (id < 0 || static_cast<std::size_t>(id) >= rows.size()) return nullptr;
+    return &rows[static_cast<std::size_t>(id)];
+}
+
+// The entry at position i of an engine's array, or a default entry when i is outside it.
+template <typename T>
+T entry_or_default(const std::vector<T>& items, int i)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= items.size()) return T{};
+    return items[static_cast<std::size_t>(i)];
+}
