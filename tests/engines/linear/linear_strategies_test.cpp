@@ -123,9 +123,27 @@ TEST(LinearStrategies, EveryStrategyEndsOnceIdle)
     fill_first_stock_repeatedly(f.context, f.solution, f.pieces, f.stocks);
     fill_stock_in_order(f.context, f.solution, f.pieces, f.stocks);
     choose_stock_least_remainder(f.context, f.solution, f.pieces, f.stocks, 1000);
+    fill_first_stock_quick(f.context, f.solution, f.pieces, f.stocks);
+    choose_stock_most_used(f.context, f.solution, f.pieces, f.stocks, 1000);
     first_fit(f.context, f.solution, f.pieces, f.stocks, 0, 0);
     best_fit(f.context, f.solution, f.pieces, f.stocks, 0, 0);
+    f.context.optimization_type = 2;
+    value_search_orders(f.context, f.solution, f.pieces, f.stocks);
     EXPECT_EQ(f.solution.bar_count(), 0);
+}
+
+TEST(LinearStrategies, AChosenBarThatTakesNothingLeavesTheOtherBarsAlone)
+{
+    // After the 1000 bar took the 300, the waste rule rejects every fill of the 640 bar, yet "most
+    // used" counts its kerf as used length and chooses it: the empty solve must not relabel the
+    // earlier bar.
+    t_strategy_fixture f({600, 300}, {640, 1000}, 5);
+    f.context.waste_less_equal_to = 10;
+    f.context.waste_greater_equal_to = 500;
+    choose_stock_most_used(f.context, f.solution, f.pieces, f.stocks, 1000000);
+    ASSERT_EQ(f.bars(), (t_bars{{300}}));
+    EXPECT_EQ(f.solution.bars[0].stock_index, 1);
+    EXPECT_EQ(f.solution.stock_to_bar, (std::vector<int>{-1, 0}));
 }
 
 } // namespace
