@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engines/sheet/skyline_decoder.h"
+
+// Re-packing of a block layout on the skylines: a position for piece i of the block layout, on the
+// usable rectangle L x W, that ends no further right than `limit` and keeps a kerf from every later
+// piece of the block layout, which still stands where the block layout put it. The x pass takes the
+// first admissible segment from the left; the y pass the lowest, then leftmost, admissible position.
+bool find_repack_position(const t_sheet_layout_state& block, int i, const t_skyline& x_skyline,
+                          const t_skyline& y_skyline, int L, int W, int& x, int& y, int limit, int kerf);
