@@ -1,0 +1,416 @@
+// Staged block placement: decodes one genome of the strip layout search. Like the block placement it
+// puts blocks of identical parts into the corner of the free rectangle that suits them best, but
+// every rectangle carries a stage: its first cut runs along x or y by the parity of its stage, a
+// rectangle beyond the set number of stages takes nothing, at the strip stage a block is one piece
+// deep across the strip, and every cut records its stage. Leftover rectangles are never joined.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engines/sheet/strip_layout_search.h"
+
+namespace {
+
+struct t_choice {
+    int area = -1;
+    int columns = 0;
+    int rows = 0;
+    bool turned = false;
+};
+
+class t_staged_decoder {
+public:
+    t_staged_decoder(t_strip_layout_candidate& candidate, const std::vector<t_solver_part>& parts,
+                     const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors,
+                     const t_sheet_engine_parameters& parameters, t_block_layout_arrays& out)
+        : c_(candidate), parts_(parts), sheet_(sheet), divisors_(divisors), parameters_(parameters), out_(out),
+          kerf_(parameters.cutter_thickness), stages_(parameters.number_of_stages),
+          first_(parameters.first_direction_multi_stages), tolerance_(parameters.size_tolerance),
+          max_cut_(parameters.maximal_cut_length)
+    {
+    }
+
+    void run();
+
+private:
+    int direction(const t_sheet_free_area& a) const { return (first_ + a.level) % 2; }
+    bool at_strip_stage(const t_sheet_free_area& a) const
+    {
+        return stages_ == 1 || (stages_ == 2 && a.mark != 0) || (stages_ >= 3 && a.level + 2 >= stages_);
+    }
+    int near_x(const t_sheet_free_area& a) const
+    {
+        const int left = sheet_.trims.left;
+        return a.x1 == 0 && left != 0 ? std::max(left, kerf_ + parameters_.minimal_break_length_2d) : 0;
+    }
+    int near_y(const t_sheet_free_area& a) const
+    {
+        const int top = sheet_.trims.top;
+        return a.y1 == 0 && top != 0 ? std::max(top, kerf_ + parameters_.minimal_break_width) : 0;
+    }
+    t_four_trims sides_of(const t_sheet_free_area& a) const
+    {
+        const t_four_trims& t = sheet_.trims;
+        return {a.y1 == 0 ? t.top : 0, a.x1 == 0 ? t.left : 0, a.y2 == sheet_.width ? t.bottom : 0,
+                a.x2 == sheet_.length ? t.right : 0};
+    }
+    static void set_size(t_sheet_free_area& a)
+    {
+        a.area_width = a.x2 - a.x1;
+        a.area_height = a.y2 - a.y1;
+    }
+    void add_cut(int x1, int y1, int x2, int y2, int thickness, int level, int count)
+    {
+        out_.cuts[c_.cut_count++] = t_sheet_engine_cut{x1, y1, x2, y2, thickness, level, 0, count};
+    }
+    void add_area(const t_sheet_free_area& a) { out_.free_areas[c_.free_area_count++] = a; }
+    bool room_for_block(int columns, int rows) const;
+    t_choice choose_free_area(int position, int q) const;
+    void place_block(const t_choice& choice, int position, int q);
+    void add_piece(int index, int x, int y, int pw, int ph);
+    void split(int i, int ox, int oy, int bw, int bh, int columns, int rows);
+
+    t_strip_layout_candidate& c_;
+    const std::vector<t_solver_part>& parts_;
+    const t_sheet_engine_sheet& sheet_;
+    const t_divisor_pair_table& divisors_;
+    const t_sheet_engine_parameters& parameters_;
+    t_block_layout_arrays& out_;
+    const int kerf_;
+    const int stages_;
+    const int first_;
+    const int tolerance_;
+    const int max_cut_;
+};
+
+bool t_staged_decoder::room_for_block(int columns, int rows) const
+{
+    // A block records its pieces, its inner cuts, a trim cut and area per column or row and one more,
+    // and the two split cuts and the split-off area.
+    const int across = std::max(columns, rows);
+    return c_.piece_count + columns * rows <= static_cast<int>(out_.pieces.size()) &&
+           c_.cut_count + columns * rows + across + 3 <= static_cast<int>(out_.cuts.size()) &&
+           c_.free_area_count + across + 2 <= static_cast<int>(out_.free_areas.size());
+}
+
+t_choice t_staged_decoder::choose_free_area(int position, int q) const
+{
+    const t_solver_part& part = parts_[q];
+    const bool turned_bit = c_.rotation[q] != 0;
+    const int pw = turned_bit ? part.width : part.length;
+    const int ph = turned_bit ? part.length : part.width;
+    const bool may_rotate = part.may_rotate != 0;
+    const int K = kerf_;
+    const t_four_trims& trims = sheet_.trims;
+
+    t_choice choice;
+    double best_area = static_cast<double>(c_.length) * c_.width;
+    double best_score = 0.0;
+    long long best_block = 0;
+    for (int index = 0; index < c_.free_area_count; ++index) {
+        const t_sheet_free_area& A = out_.free_areas[index];
+        if (A.level + 1 > stages_) continue;
+        const int ox = near_x(A);
+        const int oy = near_y(A);
+        if (ox > A.area_width || oy > A.area_height) continue;
+        const int uw = A.area_width - ox;
+        const int uh = A.area_height - oy;
+        if (!piece_fits_free_area(part, A, 0, sheet_, parameters_) &&
+            !(may_rotate && piece_fits_free_area(part, A, 1, sheet_, parameters_)))
+            continue;
+        const int fb = A.y2 == sheet_.width ? trims.bottom : 0;
+        const int fr = A.x2 == sheet_.length ? trims.right : 0;
+        const int ex = uw + K - fr;
+        const int ey = uh + K - fb;
+        int cx = ex / (pw + K);
+        int cy = ey / (ph + K);
+        int tx = ex / (ph + K);
+        int ty = ey / (pw + K);
+        const int d = direction(A);
+        const bool strip = at_strip_stage(A);
+        if (strip) {
+            if (d == 0)
+                cy = ty = 1;
+            else
+                cx = tx = 1;
+        }
+        if (parameters_.single_piece_strips != 0) {
+            if (d == 0) {
+                cy = std::min(cy, 1);
+                ty = std::min(ty, 1);
+            } else {
+                cx = std::min(cx, 1);
+                tx = std::min(tx, 1);
+            }
+        }
+        const long long straight = static_cast<long long>(std::max(cx, 0)) * std::max(cy, 0);
+        const long long crosswise = static_cast<long long>(std::max(tx, 0)) * std::max(ty, 0);
+        const int m0 = static_cast<int>(std::min<long long>(c_.runs[position], std::max(straight, crosswise)));
+
+        const double W = A.area_width;
+        const double H = A.area_height;
+        const double area_size = W * H;
+        const bool same_size = strip && parameters_.only_pieces_of_the_same_size_in_a_strip != 0;
+        bool found = false;
+        auto try_block = [&](int columns, int rows, int sx, int sy, bool turned) {
+            if (same_size && (d == 0 ? std::abs(A.area_height - sy) > tolerance_
+                                     : std::abs(A.area_width - sx) > tolerance_))
+                return;
+            const int bw = columns * sx + (columns - 1) * K;
+            const int bh = rows * sy + (rows - 1) * K;
+            // Inside the usable part of the area and clear of its far trims: the fit rule alone reads
+            // the sheet's trim where the search keeps a wider near offset.
+            if (bw > uw - fr || bh > uh - fb) return;
+            t_solver_part block;
+            block.length = bw;
+            block.width = bh;
+            if (!piece_fits_free_area(block, A, 0, sheet_, parameters_)) return;
+            if (max_cut_ > 0) {
+                const bool ok = d == 0 ? A.area_width <= max_cut_ && (bh <= max_cut_ || bw == A.area_width)
+                                       : A.area_height <= max_cut_ && (bw <= max_cut_ || bh == A.area_height);
+                if (!ok) return;
+            }
+            const double s1 = std::max((H - bh) * bw, (W - bw) * H);
+            const double s2 = std::max((H - bh) * W, (W - bw) * bh);
+            double score = d == 0 ? s2 : s1;
+            if (max_cut_ > 0 && H > max_cut_)
+                score = d == 0 ? s2 : 0.0;
+            else if (max_cut_ > 0 && W > max_cut_)
+                score = d == 1 ? s1 : 0.0;
+            const bool wins = choice.area < 0 || area_size < best_area - 0.001 ||
+                              (std::fabs(area_size - best_area) <= 0.001 && score > best_score);
+            if (!wins) return;
+            best_area = area_size;
+            best_score = score;
+            best_block = static_cast<long long>(columns) * rows;
+            choice = t_choice{index, columns, rows, turned};
+            found = true;
+        };
+
+        const bool turn_allowed = may_rotate && c_.rotatable_runs[position] >= c_.runs[position] &&
+                                  part.length != part.width;
+        for (int m = m0; m >= 1; --m) {
+            if (m < best_block) break;
+            for (const auto& [a, b] : divisors_.row(m)) {
+                if (a <= cx && b <= cy) try_block(a, b, pw, ph, false);
+                if ((c_.also_rotated == 1 || !found) && turn_allowed && a <= tx && b <= ty)
+                    try_block(a, b, ph, pw, true);
+            }
+            if (found) break;
+        }
+    }
+    return choice;
+}
+
+void t_staged_decoder::add_piece(int index, int x, int y, int pw, int ph)
+{
+    const t_solver_part& part = parts_[index];
+    t_sheet_engine_piece& piece = out_.pieces[c_.piece_count++];
+    piece.x1 = x;
+    piece.y1 = y;
+    piece.x2 = x + pw;
+    piece.y2 = y + ph;
+    piece.piece_width = pw;
+    piece.piece_height = ph;
+    piece.rotated = static_cast<uint8_t>((part.pre_rotated + c_.rotation[index]) % 2);
+    piece.part = part.index;
+    piece.part_tag = part.tag;
+    c_.placed[index] = 0;
+}
+
+void t_staged_decoder::place_block(const t_choice& choice, int position, int q)
+{
+    const int columns = choice.columns;
+    const int rows = choice.rows;
+    if (choice.turned)
+        for (int k = position; k < position + columns * rows; ++k) c_.rotation[c_.order[k]] ^= 1;
+    const int K = kerf_;
+    const t_solver_part& head = parts_[q];
+    const int pw = c_.rotation[q] ? head.width : head.length;
+    const int ph = c_.rotation[q] ? head.length : head.width;
+    const int bw = columns * pw + (columns - 1) * K;
+    const int bh = rows * ph + (rows - 1) * K;
+    const t_sheet_free_area A = out_.free_areas[choice.area];
+    const int U = A.level;
+    const int d = direction(A);
+    const int ox = near_x(A);
+    const int oy = near_y(A);
+    const int x0 = A.x1 + ox;
+    const int y0 = A.y1 + oy;
+    c_.used_area += static_cast<double>(pw) * ph * columns * rows;
+    c_.extent_x = std::max(c_.extent_x, A.x1 + bw);
+    c_.extent_y = std::max(c_.extent_y, A.y1 + bh);
+
+    auto trim_area = [&](int x1, int y1, int x2, int y2) {
+        t_sheet_free_area t = A;
+        t.x1 = x1;
+        t.y1 = y1;
+        t.x2 = x2;
+        t.y2 = y2;
+        set_size(t);
+        t.parent = -1;
+        t.is_trim = 1;
+        return t;
+    };
+    if (d == 0) {
+        const int row_level = columns == 1 && bw == A.area_width ? U : U + 2;
+        if (ox >= 1) {
+            add_cut(ox - K, A.y1, ox - K, A.y1 + oy + bh, K, U + 1, 1);
+            t_sheet_free_area t = trim_area(A.x1, A.y1, ox - K, A.y1 + oy + bh);
+            t.sides.left = ox;
+            add_area(t);
+        }
+        for (int k = 0; k < columns; ++k) {
+            if (k >= 1) {
+                const int x = x0 + k * pw + (k - 1) * K;
+                add_cut(x, A.y1, x, A.y1 + oy + bh, K, U + 1, 1);
+            }
+            const int column_x = x0 + k * (pw + K);
+            if (oy >= 1) {
+                add_cut(column_x, oy - K, column_x + pw, oy - K, K, row_level, 1);
+                t_sheet_free_area t = trim_area(column_x, A.y1, column_x + pw, oy - K);
+                t.sides.top = oy;
+                add_area(t);
+            }
+            for (int j = 0; j < rows; ++j) {
+                if (j >= 1) {
+                    const int y = y0 + j * ph + (j - 1) * K;
+                    add_cut(column_x, y, column_x + pw, y, K, row_level, 1);
+                }
+                add_piece(c_.order[position + k * rows + j], column_x, y0 + j * (ph + K), pw, ph);
+            }
+        }
+    } else {
+        const int column_level = rows == 1 && bh == A.area_height ? U : U + 2;
+        if (oy >= 1) {
+            add_cut(A.x1, oy - K, A.x1 + ox + bw, oy - K, K, U + 1, 1);
+            t_sheet_free_area t = trim_area(A.x1, A.y1, A.x1 + ox + bw, oy - K);
+            t.sides.top = oy;
+            add_area(t);
+        }
+        for (int j = 0; j < rows; ++j) {
+            if (j >= 1) {
+                const int y = y0 + j * ph + (j - 1) * K;
+                add_cut(A.x1, y, A.x1 + ox + bw, y, K, U + 1, 1);
+            }
+            const int row_y = y0 + j * (ph + K);
+            if (ox >= 1) {
+                add_cut(ox - K, row_y, ox - K, row_y + ph, K, U + 2, 0);
+                t_sheet_free_area t = trim_area(A.x1, row_y, ox - K, row_y + ph);
+                t.sides.left = ox;
+                add_area(t);
+            }
+            for (int k = 0; k < columns; ++k) {
+                if (k >= 1) {
+                    const int x = x0 + k * pw + (k - 1) * K;
+                    add_cut(x, row_y, x, row_y + ph, K, column_level, 1);
+                }
+                add_piece(c_.order[position + j * columns + k], x0 + k * (pw + K), row_y, pw, ph);
+            }
+        }
+    }
+    split(choice.area, ox, oy, bw, bh, columns, rows);
+}
+
+void t_staged_decoder::split(int i, int ox, int oy, int bw, int bh, int columns, int rows)
+{
+    const int K = kerf_;
+    const t_four_trims& trims = sheet_.trims;
+    t_sheet_free_area& A = out_.free_areas[i];
+    const t_sheet_free_area old = A;
+    const int U = old.level;
+    t_sheet_free_area N = old;
+    N.parent = i;
+    N.level = U;
+    N.mark = 1;
+    A.level = U + 1;
+    A.mark = 1;
+    if (direction(old) == 0) {
+        N.y1 = old.y1 + oy + bh + K;
+        set_size(N);
+        N.sides = sides_of(N);
+        N.is_trim = N.area_height <= trims.bottom && N.sides.bottom >= 1;
+        if (N.area_height > -K) {
+            const int y = old.y1 + oy + bh;
+            add_cut(old.x1, y, old.x2, y, N.area_height < 0 ? K + N.area_height : K, U, rows);
+        }
+        A.x1 = old.x1 + ox + bw + K;
+        A.y2 = old.y1 + oy + bh;
+        set_size(A);
+        A.sides = sides_of(A);
+        A.is_trim = A.area_width <= trims.right && A.sides.right >= 1;
+        if (A.area_width > -K) {
+            const int x = old.x1 + ox + bw;
+            add_cut(x, old.y1, x, old.y1 + oy + bh, A.area_width < 0 ? K + A.area_width : K, U + 1, columns);
+        }
+    } else {
+        N.x1 = old.x1 + ox + bw + K;
+        set_size(N);
+        N.sides = sides_of(N);
+        N.is_trim = N.area_width <= trims.right && N.sides.right >= 1;
+        if (N.area_width > -K) {
+            const int x = old.x1 + ox + bw;
+            add_cut(x, old.y1, x, old.y2, N.area_width < 0 ? K + N.area_width : K, U, columns);
+        }
+        A.y1 = old.y1 + oy + bh + K;
+        A.x2 = old.x1 + ox + bw;
+        set_size(A);
+        A.sides = sides_of(A);
+        A.is_trim = A.area_height <= trims.bottom && A.sides.bottom >= 1;
+        if (A.area_height > -K) {
+            const int y = old.y1 + oy + bh;
+            add_cut(old.x1, y, old.x1 + ox + bw, y, A.area_height < 0 ? K + A.area_height : K, U + 1, rows);
+        }
+    }
+    if (N.area_width > 0 && N.area_height > 0) add_area(N);
+}
+
+void t_staged_decoder::run()
+{
+    const int n = c_.part_count;
+    c_.piece_count = 0;
+    c_.cut_count = 0;
+    c_.used_area = 0.0;
+    c_.total_free_area = 0.0;
+    c_.extent_x = 0;
+    c_.extent_y = 0;
+    std::fill(c_.placed.begin(), c_.placed.end(), 255);
+
+    t_sheet_free_area whole;
+    whole.x2 = c_.length;
+    whole.y2 = c_.width;
+    set_size(whole);
+    whole.cut_top = whole.cut_left = whole.cut_bottom = whole.cut_right = -1;
+    whole.sides = sides_of(whole);
+    whole.level = 0;
+    whole.mark = 0;
+    c_.free_area_count = 0;
+    add_area(whole);
+
+    int position = 0;
+    while (position < n) {
+        const int q = c_.order[position];
+        const t_choice choice = choose_free_area(position, q);
+        if (choice.area < 0 || !room_for_block(choice.columns, choice.rows)) {
+            ++position;
+            continue;
+        }
+        place_block(choice, position, q);
+        position += choice.columns * choice.rows;
+    }
+    c_.rank_free_areas(out_.free_areas);
+}
+
+}  // namespace
+
+void t_strip_layout_candidate::decode(const std::vector<t_solver_part>& parts, const t_sheet_engine_sheet& sheet,
+                                      const t_divisor_pair_table& divisors,
+                                      const t_sheet_engine_parameters& parameters, t_block_layout_arrays& out)
+{
+    if (out.free_areas.empty()) {
+        piece_count = cut_count = free_area_count = 0;
+        return;
+    }
+    t_staged_decoder(*this, parts, sheet, divisors, parameters, out).run();
+}

@@ -1,0 +1,311 @@
+#include "engines/sheet/strip_layout_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engines/sheet/hoare_sort.h"
+#include "engines/sheet/part_orderings.h"
+
+void t_strip_layout_candidate::allocate_arrays(t_block_layout_arrays& arrays, int capacity)
+{
+    const int c = std::max(capacity, 0);
+    arrays.pieces.assign(c, t_sheet_engine_piece{});
+    arrays.cuts.assign(4 * c + 4, t_sheet_engine_cut{});
+    arrays.free_areas.assign(4 * c + 4, t_sheet_free_area{});
+}
+
+void t_strip_layout_candidate::allocate_genome(int n)
+{
+    part_count = n;
+    order.assign(n, 0);
+    rotation.assign(n, 0);
+    placed.assign(n, 255);
+    runs.assign(n, 1);
+    rotatable_runs.assign(n, 1);
+}
+
+void t_strip_layout_candidate::copy_genome(const t_strip_layout_candidate& other)
+{
+    if (this == &other) return;
+    t_block_layout_arrays own;
+    own.swap(arrays);
+    *this = other;
+    arrays.release();
+    arrays.swap(own);
+}
+
+void t_strip_layout_candidate::mutate(const std::vector<t_solver_part>& parts, double rate, int child_index,
+                                      t_random_state& random)
+{
+    const int n = part_count;
+    if (n <= 0) return;
+    const int m = static_cast<int>(n * rate) + 1;
+    const uint32_t un = static_cast<uint32_t>(n);
+    for (int step = 0; step < m; ++step) {
+        if (child_index >= 5) {
+            const uint32_t i1 = random.below(un);
+            const uint32_t i2 = random.below(un);
+            std::swap(order[i1], order[i2]);
+        }
+        // Only a plain permission turns a part here; any other non-zero byte keeps it as it lies.
+        const uint32_t i = random.below(un);
+        if (parts[i].may_rotate == 1) rotation[i] ^= 1;
+    }
+    compute_runs(parts);
+}
+
+void t_strip_layout_candidate::compute_runs(const std::vector<t_solver_part>& parts)
+{
+    const int n = part_count;
+    if (n <= 0) return;
+    auto placed_size = [&](int position) {
+        const t_solver_part& p = parts[order[position]];
+        return rotation[order[position]] ? std::pair(p.width, p.length) : std::pair(p.length, p.width);
+    };
+    runs[n - 1] = 1;
+    rotatable_runs[n - 1] = 1;
+    for (int i = n - 2; i >= 0; --i) {
+        runs[i] = placed_size(i) == placed_size(i + 1) ? runs[i + 1] + 1 : 1;
+        const t_solver_part& a = parts[order[i]];
+        const t_solver_part& b = parts[order[i + 1]];
+        const bool alike = (a.length == b.length && a.width == b.width) ||
+                           (a.length == b.width && a.width == b.length);
+        rotatable_runs[i] = a.may_rotate != 0 && b.may_rotate != 0 && alike ? rotatable_runs[i + 1] + 1 : 1;
+    }
+}
+
+void t_strip_layout_candidate::rank_free_areas(const std::vector<t_sheet_free_area>& free_areas)
+{
+    total_free_area = 0.0;
+    double largest = 0.0;
+    double second = 0.0;
+    double third = 0.0;
+    for (int i = 0; i < free_area_count; ++i) {
+        const t_sheet_free_area& f = free_areas[i];
+        // An area with no room in one direction holds nothing, and its negative product would hide
+        // real free area.
+        if (f.area_width <= 0 || f.area_height <= 0) continue;
+        const double a = f.area();
+        total_free_area += a;
+        if (std::fabs(a - largest) <= 0.01) {
+            third = second;
+            second = largest;
+        } else if (a > largest) {
+            third = second;
+            second = largest;
+            largest = a;
+        } else if (std::fabs(a - second) <= 0.01) {
+            third = second;
+        } else if (a > second) {
+            third = second;
+            second = a;
+        } else if (a > third && std::fabs(a - third) > 0.01) {
+            third = a;
+        }
+    }
+    largest_free_area = largest;
+    second_free_area = second;
+    third_free_area = third;
+}
+
+void t_strip_layout_candidate::copy_to_layout(t_sheet_layout_state& layout_out) const
+{
+    const int marks = std::min(static_cast<int>(layout_out.copy_of.size()), part_count);
+    for (int k = 0; k < marks; ++k) layout_out.copy_of[k] = placed[k] == 255 ? -1 : 0;
+    if (static_cast<int>(layout_out.pieces.size()) < piece_count) layout_out.pieces.resize(piece_count);
+    if (static_cast<int>(layout_out.cuts.size()) < cut_count) layout_out.cuts.resize(cut_count);
+    std::copy_n(arrays.pieces.begin(), piece_count, layout_out.pieces.begin());
+    std::copy_n(arrays.cuts.begin(), cut_count, layout_out.cuts.begin());
+    layout_out.free_areas.assign(arrays.free_areas.begin(), arrays.free_areas.begin() + free_area_count);
+    layout_out.used_area = used_area;
+    layout_out.rank_1 = largest_free_area;
+    layout_out.rank_2 = second_free_area;
+    layout_out.rank_3 = third_free_area;
+    layout_out.free_area = total_free_area;
+    layout_out.piece_count = piece_count;
+    layout_out.cut_count = cut_count;
+    layout_out.free_area_count = free_area_count;
+    layout_out.length = length;
+    layout_out.width = width;
+    layout_out.extent_x = extent_x;
+    layout_out.extent_y = extent_y;
+}
+
+namespace {
+
+struct t_strip_score {
+    double waste;
+    uint8_t waste_type;
+    int extent;  // along the first direction's strips
+    double largest;
+    double second;
+    double third;
+    int free_area_count;
+};
+
+t_strip_score score_of(const t_strip_layout_candidate& c)
+{
+    return {static_cast<double>(c.length) * c.width - c.used_area,
+            c.waste_type,
+            c.first_direction != 0 ? c.extent_x : c.extent_y,
+            c.largest_free_area,
+            c.second_free_area,
+            c.third_free_area,
+            c.free_area_count};
+}
+
+int compare_scores(const t_strip_score& a, const t_strip_score& b)
+{
+    if (b.waste - 0.001 > a.waste) return -1;
+    if (a.waste > b.waste + 0.001) return 1;
+    if (a.waste_type == 1 && a.extent != b.extent) return a.extent < b.extent ? -1 : 1;
+    auto larger = [](double p, double q) { return p > q + 0.001 ? -1 : (q > p + 0.001 ? 1 : 0); };
+    if (const int r = larger(a.largest, b.largest); r != 0) return r;
+    if (const int r = larger(a.second, b.second); r != 0) return r;
+    if (const int r = larger(a.third, b.third); r != 0) return r;
+    if (a.free_area_count != b.free_area_count) return a.free_area_count < b.free_area_count ? -1 : 1;
+    return 0;
+}
+
+}  // namespace
+
+int compare_strip_layout_candidates(const t_strip_layout_candidate& a, const t_strip_layout_candidate& b)
+{
+    return compare_scores(score_of(a), score_of(b));
+}
+
+void t_strip_layout_search::allocate_population(int n, int count, int length, int width, int capacity)
+{
+    population_.assign(count, t_strip_layout_candidate{});
+    for (t_strip_layout_candidate& c : population_) {
+        c.length = length;
+        c.width = width;
+        c.capacity = capacity;
+        c.first_direction = static_cast<uint8_t>(parameters.first_direction_multi_stages & 0xFF);
+        c.waste_type = static_cast<uint8_t>(parameters.waste_type == 1 ? 1 : 0);
+        c.allocate_genome(n);
+    }
+}
+
+void t_strip_layout_search::seed_population(int n, const std::vector<t_solver_part>& parts, int population_size,
+                                            int pass_type, t_random_state& random, const t_sheet_engine_sheet& sheet)
+{
+    const bool sheet_upright = sheet.length < sheet.width;
+    for (int i = 0; i < population_size; ++i) {
+        t_strip_layout_candidate& a = population_[2 * i];
+        a.also_rotated = 0;
+        if (i < 5 || population_size == 1) {
+            for (int k = 0; k < n; ++k) {
+                a.order[k] = k;
+                const bool part_upright = parts[k].length < parts[k].width;
+                a.rotation[k] = parts[k].may_rotate != 0 && sheet_upright != part_upright ? 1 : 0;
+            }
+            switch (population_size == 1 ? pass_type : i) {
+            case 0: sort_parts_by_area(parts, a.order, a.rotation, 0, n - 1); break;
+            case 1: order_groups_by_count(parts, a.order, a.rotation, n); break;
+            case 2: order_groups_by_area(parts, a.order, a.rotation, n); break;
+            case 3: sort_parts_by_long_side(parts, a.order, a.rotation, 0, n - 1); break;
+            case 4: sort_parts_by_short_side(parts, a.order, a.rotation, 0, n - 1); break;
+            default: break;
+            }
+        } else {
+            for (int k = 0; k < n; ++k) a.rotation[k] = parts[k].may_rotate != 0 ? random.bit() : 0;
+            shuffle_groups(parts, a.order, n, random);
+        }
+        a.compute_runs(parts);
+        t_strip_layout_candidate& b = population_[2 * i + 1];
+        b.order = a.order;
+        b.rotation = a.rotation;
+        b.runs = a.runs;
+        b.rotatable_runs = a.rotatable_runs;
+        b.also_rotated = 1;
+    }
+}
+
+bool t_strip_layout_search::poll(const t_engine_callback& progress)
+{
+    progress.call();
+    if (stop_request != nullptr && stop_request->load()) stop = true;
+    return stop;
+}
+
+bool t_strip_layout_search::decode_and_judge(t_strip_layout_candidate& c, const std::vector<t_solver_part>& parts,
+                                             const t_sheet_engine_sheet& sheet,
+                                             const t_divisor_pair_table& divisors)
+{
+    c.decode(parts, sheet, divisors, parameters, scratch_);
+    compact_free_areas(scratch_.free_areas, c.free_area_count);
+    if (compare_strip_layout_candidates(c, best_) != -1) return false;
+    best_.copy_genome(c);
+    best_.arrays.swap(scratch_);
+    return true;
+}
+
+void t_strip_layout_search::run(t_sheet_layout_state& layout_out, const std::vector<t_solver_part>& parts,
+                                const t_sheet_engine_sheet& sheet, int pass_type, int capacity,
+                                t_divisor_pair_table& divisors, const t_engine_callback& progress,
+                                t_random_state& random)
+{
+    if (capacity <= 0) return;
+    const int n = static_cast<int>(parts.size());
+    layout_out.length = sheet.length;
+    layout_out.width = sheet.width;
+    divisors.ensure(n);
+
+    const int population_size = std::max(parameters.optimization_level, 1);
+    allocate_population(n, 4 * population_size, sheet.length, sheet.width, capacity);
+    best_ = t_strip_layout_candidate{};
+    best_.length = sheet.length;
+    best_.width = sheet.width;
+    best_.capacity = capacity;
+    best_.allocate_genome(n);
+    t_strip_layout_candidate::allocate_arrays(best_.arrays, capacity);
+    best_.waste_type = static_cast<uint8_t>(parameters.waste_type == 1 ? 1 : 0);
+    best_.first_direction = static_cast<uint8_t>(parameters.first_direction_multi_stages & 0xFF);
+    stop = false;
+
+    seed_population(n, parts, population_size, pass_type, random, sheet);
+    t_strip_layout_candidate::allocate_arrays(scratch_, capacity);
+
+    for (int k = 0; k < 2 * population_size; ++k) decode_and_judge(population_[k], parts, sheet, divisors);
+    progress.call();
+    const int limit = n == 1 ? 2 : rounds_limit;
+    const int elite = std::min(2 * population_size, 5);
+    const int total = 4 * population_size;
+    int stall = 0;
+    int halving = 0;
+    while (!poll(progress) && stall < limit) {
+        bool improved = false;
+        for (int k = 0; k < 2 * population_size; ++k) {
+            t_strip_layout_candidate& child = population_[total - 1 - k];
+            child.copy_genome(population_[k]);
+            child.mutate(parts, mutation_rate, k, random);
+            if (decode_and_judge(child, parts, sheet, divisors)) improved = true;
+            if (k < elite && compare_strip_layout_candidates(child, population_[k]) == -1)
+                population_[k].copy_genome(child);
+        }
+        if (total - elite > 0) {
+            hoare_sort(
+                elite, total - elite - 1, [&](int i) { return score_of(population_[i]); },
+                [](const t_strip_score& a, const t_strip_score& b) { return compare_scores(a, b) < 0; },
+                [&](int i, int j) { std::swap(population_[i], population_[j]); });
+        }
+        if (improved) {
+            stall = 0;
+            halving = 0;
+        } else {
+            ++stall;
+            if (++halving > 2) {
+                mutation_rate /= 2.0;
+                halving = 0;
+            }
+        }
+    }
+
+    stop = true;
+    population_.clear();
+    best_.copy_to_layout(layout_out);
+    best_.arrays.release();
+    scratch_.release();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engines/engine_callback.h"
+#include "engines/sheet/block_layout_search.h"
+#include "engines/sheet/placement_helpers.h"
+#include "engines/sheet/sheet_random.h"
+#include "engines/sheet/sheet_records.h"
+
+class t_sheet_solver;
+
+// Strip layout search: places candidate parts on one sheet as a staged guillotine layout. Free
+// rectangles carry a stage; the first cut of a rectangle alternates with its stage, rectangles past
+// the set number of stages take nothing, and at the strip stage blocks are one piece deep across the
+// strip. An evolutionary search over part orders and rotation bits keeps the layout with the least
+// waste (then the largest free rectangles) and writes it into a `t_sheet_layout_state`.
+
+struct t_strip_layout_candidate {
+    int length = 0;
+    int width = 0;
+    int part_count = 0;
+    // Only the search's best candidate holds arrays of its own.
+    t_block_layout_arrays arrays;
+    int piece_count = 0;
+    int cut_count = 0;
+    int free_area_count = 0;
+    uint8_t waste_type = 0;
+    int capacity = 0;
+    std::vector<int> order;         // a permutation of part indexes
+    std::vector<uint8_t> rotation;  // by part index: 1 = length and width exchanged
+    std::vector<uint8_t> placed;    // by part index: 255 not placed, 0 placed
+    double used_area = 0.0;
+    double total_free_area = 0.0;
+    double largest_free_area = 0.0;
+    double second_free_area = 0.0;
+    double third_free_area = 0.0;
+    int extent_x = 0;
+    int extent_y = 0;
+    std::vector<int> runs;            // by order position: parts of the same placed size from here
+    std::vector<int> rotatable_runs;  // the same over parts that may turn, twins counted alike
+    uint8_t also_rotated = 0;         // also try every block turned after an unturned one fitted
+    uint8_t first_direction = 0;      // the low byte of `first_direction_multi_stages`
+
+    // Pieces c, cuts and free areas 4c + 4: a block inside a trim lays a trim cut and a trim area
+    // per column or row, more than the plain split needs.
+    static void allocate_arrays(t_block_layout_arrays& arrays, int capacity);
+    void allocate_genome(int n);
+    void release() { *this = t_strip_layout_candidate{}; }
+    // Genome and scores, never the layout arrays.
+    void copy_genome(const t_strip_layout_candidate& other);
+    void mutate(const std::vector<t_solver_part>& parts, double rate, int child_index, t_random_state& random);
+    void compute_runs(const std::vector<t_solver_part>& parts);
+    void rank_free_areas(const std::vector<t_sheet_free_area>& free_areas);
+    void copy_to_layout(t_sheet_layout_state& layout_out) const;
+
+    // Decodes the genome into `out` (staged block placement); sets counts, placed marks and scores,
+    // and flips the rotation bits of turned blocks.
+    void decode(const std::vector<t_solver_part>& parts, const t_sheet_engine_sheet& sheet,
+                const t_divisor_pair_table& divisors, const t_sheet_engine_parameters& parameters,
+                t_block_layout_arrays& out);
+};
+
+// -1 when a is better, 1 when b is better, 0 when equal.
+int compare_strip_layout_candidates(const t_strip_layout_candidate& a, const t_strip_layout_candidate& b);
+
+class t_strip_layout_search {
+public:
+    // Writes the best layout into layout_out, whose arrays hold at least `capacity` pieces. Nothing is
+    // written when capacity is 0.
+    void run(t_sheet_layout_state& layout_out, const std::vector<t_solver_part>& parts,
+             const t_sheet_engine_sheet& sheet, int pass_type, int capacity, t_divisor_pair_table& divisors,
+             const t_engine_callback& progress, t_random_state& random);
+
+    // Fills the first 2N genomes of the population.
+    void seed_population(int n, const std::vector<t_solver_part>& parts, int population_size, int pass_type,
+                         t_random_state& random, const t_sheet_engine_sheet& sheet);
+    const std::vector<t_strip_layout_candidate>& population() const { return population_; }
+
+    t_sheet_engine_parameters parameters;
+    std::atomic<bool> stop{true};
+    // Raised from outside while a run lasts (the solver's idle flag, which a stop request raises).
+    const std::atomic<bool>* stop_request = nullptr;
+    int rounds_limit = 1;
+    double mutation_rate = 0.1;
+
+private:
+    void allocate_population(int n, int count, int length, int width, int capacity);
+    bool poll(const t_engine_callback& progress);
+    // Decodes candidate c; when it beats the best, the best takes it. True on an improvement.
+    bool decode_and_judge(t_strip_layout_candidate& c, const std::vector<t_solver_part>& parts,
+                          const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors);
+
+    std::vector<t_strip_layout_candidate> population_;
+    t_strip_layout_candidate best_;
+    t_block_layout_arrays scratch_;
+};
+
+// Strategy 2, "Multiple stages": fills the solver's sheet with one staged layout of strips, the trims
+// arranged so that the search keeps them clear at the far edges, and hands it to the solution
+// callback once; the cuts come sorted by stage when all strips are to be cut first, else in
+// guillotine order.
+void run_strip_strategy(t_sheet_solver& solver, int pass_type, t_divisor_pair_table& divisors,
+                        const t_engine_callback& progress, const t_engine_callback& solution, t_random_state& random);

@@ -1,0 +1,172 @@
+// Strategy 2, "Multiple stages": the entry point that sets up the solver's layout, runs the strip
+// layout search with a one-sided top or left trim moved to the far side, turns the result back, and
+// cleans and orders its cuts before the driver receives it.
+
+#include <algorithm>
+#include <vector>
+
+#include "engines/sheet/hoare_sort.h"
+#include "engines/sheet/sheet_solver.h"
+#include "engines/sheet/strip_layout_search.h"
+
+namespace {
+
+// Mirrors the layout across the line at half the extent, along y (cuts along x) or along x (cuts
+// along y). A cut is stored by its near edge, which the mirror turns into its far edge.
+void mirror(t_sheet_layout_state& layout, int extent, bool along_y)
+{
+    auto flip = [extent](int& a, int& b) {
+        const int low = extent - b;
+        b = extent - a;
+        a = low;
+    };
+    for (int i = 0; i < layout.free_area_count; ++i) {
+        t_sheet_free_area& f = layout.free_areas[i];
+        if (along_y) {
+            flip(f.y1, f.y2);
+            std::swap(f.sides.top, f.sides.bottom);
+        } else {
+            flip(f.x1, f.x2);
+            std::swap(f.sides.left, f.sides.right);
+        }
+    }
+    for (int i = 0; i < layout.piece_count; ++i) {
+        t_sheet_engine_piece& p = layout.pieces[i];
+        if (along_y)
+            flip(p.y1, p.y2);
+        else
+            flip(p.x1, p.x2);
+    }
+    for (int i = 0; i < layout.cut_count; ++i) {
+        t_sheet_engine_cut& c = layout.cuts[i];
+        const bool across = along_y ? c.y1 == c.y2 : c.y1 != c.y2;
+        int& a = along_y ? c.y1 : c.x1;
+        int& b = along_y ? c.y2 : c.x2;
+        flip(a, b);
+        if (across) {
+            a -= c.thickness;
+            b -= c.thickness;
+        }
+    }
+}
+
+// Removes every cut that lies within another on the same line; of identical cuts the first stays.
+void remove_contained_cuts(t_sheet_layout_state& layout)
+{
+    const int n = layout.cut_count;
+    std::vector<char> removed(n, 0);
+    for (int i = 0; i < n; ++i) {
+        const t_sheet_engine_cut& a = layout.cuts[i];
+        for (int k = 0; k < n; ++k) {
+            if (k == i || removed[k]) continue;
+            const t_sheet_engine_cut& b = layout.cuts[k];
+            bool inside = false;
+            bool equal = false;
+            if (a.y1 == a.y2 && b.y1 == b.y2 && a.y1 == b.y1) {
+                inside = a.x1 <= b.x1 && b.x1 <= a.x2 && a.x1 <= b.x2 && b.x2 <= a.x2;
+                equal = a.x1 == b.x1 && a.x2 == b.x2;
+            } else if (a.x1 == a.x2 && b.x1 == b.x2 && a.x1 == b.x1) {
+                inside = a.y1 <= b.y1 && b.y1 <= a.y2 && a.y1 <= b.y2 && b.y2 <= a.y2;
+                equal = a.y1 == b.y1 && a.y2 == b.y2;
+            }
+            if (!inside || (equal && removed[i])) continue;
+            removed[k] = 1;
+        }
+    }
+    int kept = 0;
+    for (int i = 0; i < n; ++i)
+        if (!removed[i]) layout.cuts[kept++] = layout.cuts[i];
+    layout.cut_count = kept;
+}
+
+void sort_cuts_by_level(t_sheet_layout_state& layout)
+{
+    std::vector<t_sheet_engine_cut>& cuts = layout.cuts;
+    hoare_sort(
+        0, layout.cut_count - 1, [&](int i) { return cuts[i]; },
+        [](const t_sheet_engine_cut& a, const t_sheet_engine_cut& b) { return compare_cuts_by_level(a, b) < 0; },
+        [&](int i, int j) { std::swap(cuts[i], cuts[j]); });
+}
+
+}  // namespace
+
+void run_strip_strategy(t_sheet_solver& solver, int pass_type, t_divisor_pair_table& divisors,
+                        const t_engine_callback& progress, const t_engine_callback& solution, t_random_state& random)
+{
+    solver.idle = false;
+    t_sheet_engine_sheet& sheet = solver.sheet;
+    t_sheet_layout_state& layout = solver.layout;
+    const int L = sheet.length;
+    const int W = sheet.width;
+    layout.destroy();
+    layout.capacity = solver.candidate_count;
+    layout.length = L;
+    layout.width = W;
+    layout.allocate();
+    layout.used_area = 0.0;
+    layout.rank_1 = layout.rank_2 = layout.rank_3 = 0.0;
+    layout.free_area = 0.0;
+    layout.extent_x = layout.extent_y = 0;
+
+    t_sheet_free_area whole;
+    whole.x2 = whole.area_width = L;
+    whole.y2 = whole.area_height = W;
+    whole.sides = sheet.trims;
+    std::vector<t_solver_part> list;
+    int estimate = 0;
+    count_fitting_parts(solver.candidates, solver.candidate_count, whole, list, estimate, sheet, solver.parameters);
+    const int n = static_cast<int>(list.size());
+
+    if (n <= 0) {
+        whole.sides = t_four_trims{};
+        layout.free_areas.assign(1, whole);
+        layout.free_area_count = 1;
+    } else {
+        // The search keeps trims clear only at the far edges; a one-sided near trim is searched there.
+        const t_four_trims real_trims = sheet.trims;
+        const bool move_top = sheet.trims.top > 0 && sheet.trims.bottom == 0;
+        const bool move_left = sheet.trims.left > 0 && sheet.trims.right == 0;
+        if (move_top) std::swap(sheet.trims.top, sheet.trims.bottom);
+        if (move_left) std::swap(sheet.trims.left, sheet.trims.right);
+
+        t_sheet_layout_state found;
+        found.capacity = n;
+        found.length = L;
+        found.width = W;
+        found.allocate();
+        t_strip_layout_search search;
+        search.parameters = solver.parameters;
+        search.rounds_limit = solver.stall_limit;
+        search.mutation_rate = solver.ratio;
+        // A stop request raises the solver's idle flag while the strategy runs.
+        search.stop_request = &solver.idle;
+        search.run(found, list, sheet, pass_type, estimate, divisors, progress, random);
+
+        // The search's layout names list positions; the solver's marks go by solver index.
+        const std::vector<int> placed = found.copy_of;
+        found.copy_of.clear();
+        if (layout.cuts.size() < found.cuts.size()) layout.cuts.resize(found.cuts.size());
+        if (layout.free_areas.size() < found.free_areas.size()) layout.free_areas.resize(found.free_areas.size());
+        layout.assign(found);
+        std::fill(layout.copy_of.begin(), layout.copy_of.end(), -1);
+        for (int k = 0; k < n; ++k) {
+            const int solver_index = list[k].index;
+            if (placed[k] == 0 && solver_index >= 0 && solver_index < static_cast<int>(layout.copy_of.size()))
+                layout.copy_of[solver_index] = 0;
+        }
+        sheet.trims = real_trims;
+        if (move_top) mirror(layout, W, true);
+        if (move_left) mirror(layout, L, false);
+    }
+
+    layout.compact_free_areas();
+    remove_contained_cuts(layout);
+    if (solver.parameters.cut_all_strips_first != 0)
+        sort_cuts_by_level(layout);
+    else
+        layout.order_cuts(L, W);
+    solver.repeat_layout();
+    solver.idle = true;
+    solution.call();
+    layout.destroy();
+}
