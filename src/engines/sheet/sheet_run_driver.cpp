@@ -8,6 +8,8 @@
 #include <numeric>
 
 #include "engines/sheet/sheet_engine.h"
+#include "engines/sheet/skyline_strategy.h"
+#include "engines/sheet/strip_layout_search.h"
 
 namespace {
 
@@ -300,9 +302,14 @@ bool t_sheet_engine_context::run_fill_steps(t_sheet_solution& solution, int leve
 
 bool t_sheet_engine_context::run_selected_strategy(int variant)
 {
-    // Strategies 1 and 2 are not built yet; a request for either runs strategy 0.
-    if (!run_strategy_0 && !run_strategy_1 && !run_strategy_2) return false;
-    solver->run_block_strategy(variant, divisors_, solver->progress, solver->solution, random_);
+    if (run_strategy_0)
+        solver->run_block_strategy(variant, divisors_, solver->progress, solver->solution, random_);
+    else if (run_strategy_1)
+        run_skyline_strategy(*solver, variant, divisors_, solver->progress, solver->solution, random_);
+    else if (run_strategy_2)
+        run_strip_strategy(*solver, variant, divisors_, solver->progress, solver->solution, random_);
+    else
+        return false;
     return true;
 }
 

@@ -5,79 +5,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "engines/sheet/block_strategy.h"
 #include "engines/sheet/hoare_sort.h"
 #include "engines/sheet/sheet_solver.h"
 #include "engines/sheet/strip_layout_search.h"
 
 namespace {
-
-// Mirrors the layout across the line at half the extent, along y (cuts along x) or along x (cuts
-// along y). A cut is stored by its near edge, which the mirror turns into its far edge.
-void mirror(t_sheet_layout_state& layout, int extent, bool along_y)
-{
-    auto flip = [extent](int& a, int& b) {
-        const int low = extent - b;
-        b = extent - a;
-        a = low;
-    };
-    for (int i = 0; i < layout.free_area_count; ++i) {
-        t_sheet_free_area& f = layout.free_areas[i];
-        if (along_y) {
-            flip(f.y1, f.y2);
-            std::swap(f.sides.top, f.sides.bottom);
-        } else {
-            flip(f.x1, f.x2);
-            std::swap(f.sides.left, f.sides.right);
-        }
-    }
-    for (int i = 0; i < layout.piece_count; ++i) {
-        t_sheet_engine_piece& p = layout.pieces[i];
-        if (along_y)
-            flip(p.y1, p.y2);
-        else
-            flip(p.x1, p.x2);
-    }
-    for (int i = 0; i < layout.cut_count; ++i) {
-        t_sheet_engine_cut& c = layout.cuts[i];
-        const bool across = along_y ? c.y1 == c.y2 : c.y1 != c.y2;
-        int& a = along_y ? c.y1 : c.x1;
-        int& b = along_y ? c.y2 : c.x2;
-        flip(a, b);
-        if (across) {
-            a -= c.thickness;
-            b -= c.thickness;
-        }
-    }
-}
-
-// Removes every cut that lies within another on the same line; of identical cuts the first stays.
-void remove_contained_cuts(t_sheet_layout_state& layout)
-{
-    const int n = layout.cut_count;
-    std::vector<char> removed(n, 0);
-    for (int i = 0; i < n; ++i) {
-        const t_sheet_engine_cut& a = layout.cuts[i];
-        for (int k = 0; k < n; ++k) {
-            if (k == i || removed[k]) continue;
-            const t_sheet_engine_cut& b = layout.cuts[k];
-            bool inside = false;
-            bool equal = false;
-            if (a.y1 == a.y2 && b.y1 == b.y2 && a.y1 == b.y1) {
-                inside = a.x1 <= b.x1 && b.x1 <= a.x2 && a.x1 <= b.x2 && b.x2 <= a.x2;
-                equal = a.x1 == b.x1 && a.x2 == b.x2;
-            } else if (a.x1 == a.x2 && b.x1 == b.x2 && a.x1 == b.x1) {
-                inside = a.y1 <= b.y1 && b.y1 <= a.y2 && a.y1 <= b.y2 && b.y2 <= a.y2;
-                equal = a.y1 == b.y1 && a.y2 == b.y2;
-            }
-            if (!inside || (equal && removed[i])) continue;
-            removed[k] = 1;
-        }
-    }
-    int kept = 0;
-    for (int i = 0; i < n; ++i)
-        if (!removed[i]) layout.cuts[kept++] = layout.cuts[i];
-    layout.cut_count = kept;
-}
 
 void sort_cuts_by_level(t_sheet_layout_state& layout)
 {
@@ -155,8 +88,8 @@ void run_strip_strategy(t_sheet_solver& solver, int pass_type, t_divisor_pair_ta
                 layout.copy_of[solver_index] = 0;
         }
         sheet.trims = real_trims;
-        if (move_top) mirror(layout, W, true);
-        if (move_left) mirror(layout, L, false);
+        if (move_top) mirror_layout_y(layout, W);
+        if (move_left) mirror_layout_x(layout, L);
     }
 
     layout.compact_free_areas();

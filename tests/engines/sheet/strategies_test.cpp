@@ -1,0 +1,127 @@
+// Strategies 1 and 2 through the whole engine: random jobs of every kind the driver hands them must
+// pass the layout checker and repeat for their seed; strategy 2 keeps to its stages.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "layout_checker.h"
+#include "sheet_job.h"
+
+namespace {
+
+// Strategy 1 follows the contour of the pieces: its layouts carry no cuts and need not split by
+// guillotine cuts, so that one check does not apply to it.
+t_layout_check_result check(const t_sheet_job& job, const t_sheet_outcome& out)
+{
+    t_layout_check_input input;
+    input.parts = job.parts;
+    input.sheets = job.sheets;
+    input.kerf = job.parameters.cutter_thickness;
+    t_layout_check_result result = check_sheet_solution(input, out.layouts, out.part_sheet, out.sheet_layout, out.placed);
+    if (job.strategy == 1) {
+        std::erase_if(result.faults, [](const std::string& fault) {
+            return fault.find("not separable by guillotine cuts") != std::string::npos;
+        });
+        for (const t_editor_layout_state& layout : out.layouts)
+            if (layout.cut_count != 0) result.faults.push_back("a contour layout with cuts");
+    }
+    return result;
+}
+
+t_sheet_job random_job(std::mt19937& rng, int strategy)
+{
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    t_sheet_job job;
+    job.strategy = strategy;
+    const int sizes = pick(1, 3);
+    for (int s = 0; s < sizes; ++s) {
+        const t_four_trims trims{pick(0, 2) ? 0 : pick(1, 15), pick(0, 2) ? 0 : pick(1, 15),
+                                 pick(0, 2) ? 0 : pick(1, 15), pick(0, 2) ? 0 : pick(1, 15)};
+        const uint8_t grain = static_cast<uint8_t>(pick(0, 3) == 0 ? pick(0, 2) : 255);
+        job.add_sheet(pick(300, 1200), pick(200, 900), pick(1, 4), trims, pick(0, 1), grain, pick(0, 2));
+    }
+    const int kinds = pick(1, 8);
+    for (int k = 0; k < kinds; ++k) {
+        const uint8_t may_rotate = static_cast<uint8_t>(pick(0, 1) ? 255 : 0);
+        const uint8_t grain = static_cast<uint8_t>(pick(0, 3) == 0 ? pick(0, 2) : 255);
+        job.add_part(pick(20, 600), pick(20, 500), pick(1, 6), may_rotate, grain);
+    }
+    t_sheet_engine_parameters& p = job.parameters;
+    p.cutter_thickness = pick(0, 6);
+    p.minimal_break_width = pick(0, 3) ? -1 : pick(0, 20);
+    p.minimal_break_length_2d = pick(0, 3) ? -1 : pick(0, 20);
+    p.maximal_cut_length = pick(0, 5) ? 0 : pick(400, 1000);
+    p.waste_type = pick(0, 1);
+    p.optimization_level = pick(1, 8);
+    p.random_seed = pick(0, 3);
+    p.number_of_stages = pick(1, 4);
+    p.first_direction_multi_stages = pick(0, 2);
+    p.cut_all_strips_first = static_cast<uint8_t>(pick(0, 1));
+    p.only_pieces_of_the_same_size_in_a_strip = static_cast<uint8_t>(pick(0, 3) == 0);
+    p.single_piece_strips = pick(0, 3) == 0 ? 1 : 0;
+    p.size_tolerance = pick(0, 2) ? 0 : pick(1, 30);
+    p.minimal_useful_size = pick(0, 1) ? 0 : pick(10, 100);
+    return job;
+}
+
+bool same_outcome(const t_sheet_outcome& a, const t_sheet_outcome& b)
+{
+    if (a.placed != b.placed || a.layouts.size() != b.layouts.size() || a.part_sheet != b.part_sheet) return false;
+    for (size_t l = 0; l < a.layouts.size(); ++l) {
+        const t_editor_layout_state& x = a.layouts[l];
+        const t_editor_layout_state& y = b.layouts[l];
+        if (x.piece_count != y.piece_count || x.cut_count != y.cut_count) return false;
+        for (int i = 0; i < x.piece_count; ++i)
+            if (x.pieces[i].x1 != y.pieces[i].x1 || x.pieces[i].y1 != y.pieces[i].y1 ||
+                x.pieces[i].part != y.pieces[i].part)
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(sheet_strategies_random_jobs, every_plan_passes_the_checker_and_repeats_for_its_seed)
+{
+    for (int strategy : {1, 2}) {
+        std::mt19937 rng(4242 + strategy);
+        for (int round = 0; round < 60; ++round) {
+            const t_sheet_job job = random_job(rng, strategy);
+            const t_sheet_outcome out = run_sheet_job(job);
+            const t_layout_check_result verdict = check(job, out);
+            ASSERT_TRUE(verdict.ok()) << "strategy " << strategy << " round " << round << "\n" << verdict.text();
+            ASSERT_EQ(out.solution_calls, 1);
+            if (round % 10 == 0) {
+                EXPECT_TRUE(same_outcome(out, run_sheet_job(job))) << "strategy " << strategy << " round " << round;
+            }
+        }
+    }
+}
+
+// Every cut of strategy 2 stays within the set number of stages (the stage after the last one only
+// trims pieces to size) and runs along x exactly when the first direction and its stage say so.
+// Sheets without trims: a block inside a near trim lays one more cut to part the trim off.
+TEST(sheet_strategies_random_jobs, strip_cuts_keep_to_their_stages_and_first_direction)
+{
+    std::mt19937 rng(777);
+    for (int round = 0; round < 60; ++round) {
+        t_sheet_job job = random_job(rng, 2);
+        for (t_sheet_engine_sheet& sheet : job.sheets) sheet.trims = t_four_trims{};
+        const t_sheet_outcome out = run_sheet_job(job);
+        const int stages = job.parameters.number_of_stages;
+        const int first = job.parameters.first_direction_multi_stages;
+        for (const t_editor_layout_state& layout : out.layouts) {
+            for (int i = 0; i < layout.cut_count; ++i) {
+                const t_sheet_engine_cut& c = layout.cuts[i];
+                EXPECT_GE(c.level, 0);
+                EXPECT_LE(c.level, stages) << "round " << round;
+                const bool along_x = c.y1 == c.y2;
+                EXPECT_EQ(along_x, (first + c.level) % 2 == 0)
+                    << "round " << round << " cut " << i << " level " << c.level;
+            }
+            EXPECT_EQ(layout.relative_cuts.size(), static_cast<size_t>(layout.cut_count));
+        }
+    }
+}
