@@ -9,11 +9,32 @@ t_project::t_project()
     edge_bands_backup.changed = 0;
     extra_component_stock_backup.changed = 0;
 
+    free_shape_engine = std::make_unique<t_free_shape_engine>();
+    free_shape_engine->progress = {free_shape_progress_callback, this};
+    free_shape_engine->poll = {free_shape_progress_callback, this};
+
+    sheet_engine = std::make_unique<t_sheet_engine>();
+    sheet_engine->progress = {sheet_progress_callback, this};
+
     linear_engine = std::make_unique<t_linear_engine>();
     linear_engine->progress = {linear_progress_callback, this};
     linear_engine->strategy_progress = {linear_progress_callback, this};
-    // The solution handler is the linear driver's; the bar-length search reports to nobody.
+    // The bar-length search reports to nobody.
     linear_engine->length_progress = {};
+}
+
+t_project::~t_project()
+{
+    sheet_engine.reset();
+    linear_engine.reset();
+    free_shape_engine.reset();
+}
+
+void t_project::sheet_progress_callback(void* user_data)
+{
+    auto* p = static_cast<t_project*>(user_data);
+    if (p->progress != nullptr) p->progress();
+    if (p->stop && p->sheet_engine) p->sheet_engine->request_stop();
 }
 
 void t_project::linear_progress_callback(void* user_data)
@@ -23,9 +44,12 @@ void t_project::linear_progress_callback(void* user_data)
     if (p->progress != nullptr) p->progress();
 }
 
+// Called from the free-shape worker threads too: it only reads the project's flag and writes the
+// engine's, both atomics.
 void t_project::free_shape_progress_callback(void* user_data)
 {
     auto* p = static_cast<t_project*>(user_data);
+    if (p->stop && p->free_shape_engine) p->free_shape_engine->stop = 1;
     if (p->progress != nullptr) p->progress();
 }
 

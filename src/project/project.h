@@ -4,7 +4,9 @@
 // engines, the result lists, the statistics, and the counters, times and outcome of the last run.
 // Reached through g_project; the settings start-up makes it and the shut-down deletes it.
 
+#include "engines/free_shape/free_shape_engine.h"
 #include "engines/linear/linear_engine.h"
+#include "engines/sheet/sheet_engine.h"
 #include "model/bar_result.h"
 #include "model/any_sheet_result.h"
 #include "model/edge_bands.h"
@@ -34,7 +36,8 @@ inline constexpr std::int32_t k_location_extra_components = -25;
 class t_project {
 public:
     t_project();
-    ~t_project() = default;
+    // The engines go first, in the order sheet, linear, free shape.
+    ~t_project();
     t_project(const t_project&) = delete;
     t_project& operator=(const t_project&) = delete;
 
@@ -73,7 +76,11 @@ public:
     // Stored by each phase driver when it starts; kept after the run.
     t_progress_function progress = nullptr;
 
+    // The engines, with the project's progress functions installed; each phase driver installs its
+    // engine's solution function when it starts.
+    std::unique_ptr<t_sheet_engine> sheet_engine;
     std::unique_ptr<t_linear_engine> linear_engine;
+    std::unique_ptr<t_free_shape_engine> free_shape_engine;
 
     // Where the number checks found the first fraction and the first decimal that is not a whole
     // number. Results are turned into fractions exactly when a fraction was found.
@@ -142,7 +149,9 @@ public:
     void undo_apply_to_stock();
 
     // Engine progress functions: each raises the running engine's stop flag when the project's is
-    // up, and calls the project's progress function.
+    // up, and calls the project's progress function when one is set (the sheet one calls it first).
+    // The free-shape one is also the engine's poll at fixed points of its run, on its workers too.
+    static void sheet_progress_callback(void* project);
     static void linear_progress_callback(void* project);
     static void free_shape_progress_callback(void* project);
 };

@@ -20,9 +20,14 @@ TEST_F(Project, NewProjectState)
     EXPECT_EQ(p().last_result.code, k_result_ok);
     EXPECT_EQ(p().format_version, "2025.10.24.2");
     EXPECT_TRUE(p().technical_parameters.equals(t_technical_parameters{}));
-    ASSERT_TRUE(p().linear_engine);
+    ASSERT_TRUE(p().linear_engine && p().sheet_engine && p().free_shape_engine);
     EXPECT_EQ(p().linear_engine->progress.user_data, &p());
     EXPECT_EQ(p().linear_engine->strategy_progress.user_data, &p());
+    EXPECT_EQ(p().sheet_engine->progress.user_data, &p());
+    EXPECT_EQ(p().free_shape_engine->progress.user_data, &p());
+    EXPECT_EQ(p().free_shape_engine->poll.user_data, &p());
+    EXPECT_TRUE(p().sheet_engine->idle());
+    EXPECT_TRUE(p().free_shape_engine->is_idle());
 }
 
 int g_progress_calls = 0;
@@ -31,7 +36,7 @@ void count_progress()
     ++g_progress_calls;
 }
 
-TEST_F(Project, LinearProgressPassesTheStopOnAndCallsTheProgressFunction)
+TEST_F(Project, EngineProgressPassesTheStopOnAndCallsTheProgressFunction)
 {
     g_progress_calls = 0;
     p().progress = count_progress;
@@ -46,11 +51,24 @@ TEST_F(Project, LinearProgressPassesTheStopOnAndCallsTheProgressFunction)
     EXPECT_TRUE(p().linear_engine->context.stopped);
     EXPECT_TRUE(p().linear_engine->context.idle);
 
+    p().stop = false;
+    p().sheet_engine->context.stopped = false;
+    p().free_shape_engine->stop = 0;
+    p().sheet_engine->progress.call();
+    p().free_shape_engine->progress.call();
+    p().free_shape_engine->poll.call();
     poll_free_shape_progress();
-    EXPECT_EQ(g_progress_calls, 3);
-    p().progress = nullptr;
-    poll_free_shape_progress(); // no function: nothing to call
-    EXPECT_EQ(g_progress_calls, 3);
+    EXPECT_EQ(g_progress_calls, 6);
+    EXPECT_FALSE(p().sheet_engine->idle());
+    EXPECT_EQ(p().free_shape_engine->stop, 0);
+
+    p().stop = true;
+    p().progress = nullptr; // no function: nothing to call, the stop still passes on
+    p().sheet_engine->progress.call();
+    poll_free_shape_progress();
+    EXPECT_EQ(g_progress_calls, 6);
+    EXPECT_TRUE(p().sheet_engine->idle());
+    EXPECT_EQ(p().free_shape_engine->stop, 1);
 }
 
 TEST_F(Project, ClearResultsEmptiesResultsStatisticsSummariesAndTimes)
