@@ -4,6 +4,7 @@
 #include "engines/linear/linear_bar_solver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -17,6 +18,27 @@ struct t_solver_use {
     void (*progress)(void*, void*) = count_generations_without_improvement;
     void (*deliver)(void*, void*) = deliver_one_bar;
 };
+
+// A solve that is not repeated looks only at its candidates, and of a run of identical straight
+// pieces only those that fit one after another are candidates. Handing the solver just those gives
+// the same solve for a fraction of the copying when thousands of equal pieces wait.
+void keep_future_candidates(const t_linear_piece_list& pieces, int bar_length, std::vector<int>& piece_map)
+{
+    std::size_t kept = 0;
+    long long running = 0;
+    for (std::size_t j = 0; j < piece_map.size(); ++j) {
+        const auto& piece = pieces.items[piece_map[j]];
+        const bool same_as_previous = j > 0 && [&] {
+            const auto& previous = pieces.items[piece_map[j - 1]];
+            return piece.length == previous.length && std::fabs(piece.angle_1 - previous.angle_1) <= 1e-6 &&
+                   std::fabs(piece.angle_2 - previous.angle_2) <= 1e-6 &&
+                   std::fabs(piece.value - previous.value) <= 1e-6;
+        }();
+        running = same_as_previous ? running + piece.length : piece.length;
+        if (running <= bar_length) piece_map[kept++] = piece_map[j];
+    }
+    piece_map.resize(kept);
+}
 
 // Copies entry `position` of the stock order, the settings and the candidates (unplaced pieces not
 // longer than the bar) into the solver. Returns the number of candidates; 0 means nothing to solve.
@@ -48,10 +70,15 @@ int set_up_solver(t_linear_engine_context& context, t_linear_engine_solution& so
     target.piece_list = &pieces;
     target.stock_list = &stocks;
     target.piece_map.clear();
+    bool angled = false;
     for (int q = 0; q < pieces.count(); ++q) {
         const auto& piece = pieces.items[q];
-        if (solution.piece_to_stock[piece.index] == -1 && piece.length <= entry.length) target.piece_map.push_back(q);
+        if (solution.piece_to_stock[piece.index] != -1 || piece.length > entry.length) continue;
+        target.piece_map.push_back(q);
+        angled = angled || std::fabs(piece.angle_1 - 90.0) > solver.tolerance ||
+                 std::fabs(piece.angle_2 - 90.0) > solver.tolerance;
     }
+    if (!use.repeat && !angled) keep_future_candidates(pieces, entry.length, target.piece_map);
     const int count = static_cast<int>(target.piece_map.size());
     if (count == 0) return 0;
     solver.set_piece_count(count);
