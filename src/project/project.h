@@ -28,8 +28,8 @@
 using t_progress_function = void (*)();
 
 // Location index of an offending input value (number checks and result codes): a part row r is r,
-// a stock row r is the number of parts + r, a technical parameter one of the negative codes below,
-// an extra-components quantity -25.
+// a stock row r is the number of parts + r, a technical parameter a negative code (-1 to -6 the
+// rectangular lengths, -11 to -14 the linear ones), an extra-components quantity -25.
 inline constexpr std::int32_t k_location_none = -100;
 inline constexpr std::int32_t k_location_extra_components = -25;
 
