@@ -5,6 +5,7 @@
 // checked by the layout checker before its figures count.
 //
 // usage: tavlo_bench_sheet PATH... [--dump FILE] [--runs N] [--level N]... [--mode oriented|rotation]
+//        [--strategy N]...   (0 "From edge to edge" by default; several are reported one after another)
 
 #include <malloc.h>
 
@@ -22,8 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/engines/sheet/layout_checker.h"
-#include "../tests/engines/sheet/sheet_job.h"
+#include "../tests/engines/sheet/strategy_check.h"
 
 // Peak heap use per run: every allocation of the process is counted.
 namespace {
@@ -137,9 +137,10 @@ int scaled(const std::string& number, double scale)
     return static_cast<int>(std::llround(std::atof(number.c_str()) * scale));
 }
 
-t_sheet_job job_of(const t_instance& instance, bool rotation, int level)
+t_sheet_job job_of(const t_instance& instance, bool rotation, int level, int strategy)
 {
     t_sheet_job job;
+    job.strategy = strategy;
     for (const auto& s : instance.sheets)
         job.add_sheet(scaled(s.length, instance.scale), scaled(s.width, instance.scale), s.quantity);
     for (const auto& p : instance.parts)
@@ -206,18 +207,21 @@ int main(int argc, char** argv)
     std::string dump_path;
     int runs = 3;
     std::vector<int> levels;
+    std::vector<int> strategies;
     std::vector<bool> modes = {false, true};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--dump" && i + 1 < argc) dump_path = argv[++i];
         else if (arg == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--level" && i + 1 < argc) levels.push_back(std::max(1, std::atoi(argv[++i])));
+        else if (arg == "--strategy" && i + 1 < argc) strategies.push_back(std::clamp(std::atoi(argv[++i]), 0, 2));
         else if (arg == "--mode" && i + 1 < argc) {
             const std::string m = argv[++i];
             modes = {m == "rotation"};
         } else inputs.emplace_back(arg);
     }
     if (levels.empty()) levels = {100, 1};
+    if (strategies.empty()) strategies = {0};
     std::vector<std::filesystem::path> files;
     for (const auto& input : inputs) collect(input, files);
     std::sort(files.begin(), files.end());
@@ -247,58 +251,60 @@ int main(int argc, char** argv)
     }
 
     bool all_feasible = true;
-    for (const int level : levels) {
-        for (const bool rotation : modes) {
-            const char* mode = rotation ? "rotation" : "oriented";
-            std::printf("# level %d, %s: instance sheets best seconds peak_KiB\n", level, mode);
-            std::map<std::string, t_totals> classes;
-            t_totals all;
-            for (const t_instance& instance : instances) {
-                const t_sheet_job job = job_of(instance, rotation, level);
-                std::vector<double> seconds;
-                t_sheet_outcome outcome;
-                long long peak = 0;
-                for (int r = 0; r < runs; ++r) {
-                    g_heap_peak = g_heap_now.load();
-                    const long long base = g_heap_now.load();
-                    const auto start = std::chrono::steady_clock::now();
-                    outcome = run_sheet_job(job);
-                    const auto end = std::chrono::steady_clock::now();
-                    seconds.push_back(std::chrono::duration<double>(end - start).count());
-                    peak = std::max(peak, g_heap_peak.load() - base);
+    for (const int strategy : strategies) {
+        for (const int level : levels) {
+            for (const bool rotation : modes) {
+                const char* mode = rotation ? "rotation" : "oriented";
+                std::printf("# strategy %d, level %d, %s: instance sheets best seconds peak_KiB\n", strategy, level, mode);
+                std::map<std::string, t_totals> classes;
+                t_totals all;
+                for (const t_instance& instance : instances) {
+                    const t_sheet_job job = job_of(instance, rotation, level, strategy);
+                    std::vector<double> seconds;
+                    t_sheet_outcome outcome;
+                    long long peak = 0;
+                    for (int r = 0; r < runs; ++r) {
+                        g_heap_peak = g_heap_now.load();
+                        const long long base = g_heap_now.load();
+                        const auto start = std::chrono::steady_clock::now();
+                        outcome = run_sheet_job(job);
+                        const auto end = std::chrono::steady_clock::now();
+                        seconds.push_back(std::chrono::duration<double>(end - start).count());
+                        peak = std::max(peak, g_heap_peak.load() - base);
+                    }
+                    std::sort(seconds.begin(), seconds.end());
+                    const double median = seconds[seconds.size() / 2];
+                    t_layout_check_input check{job.parts, job.sheets, job.parameters.cutter_thickness};
+                    const t_layout_check_result verdict = check_strategy_solution(strategy, check, outcome);
+                    const bool complete = outcome.placed == static_cast<int>(job.parts.size());
+                    const int best = rotation ? instance.best_rotation : instance.best_oriented;
+                    const int used = static_cast<int>(outcome.layouts.size());
+                    if (!verdict.ok() || !complete) {
+                        all_feasible = false;
+                        std::printf("%s INFEASIBLE (%d of %zu placed) %s", instance.name.c_str(), outcome.placed,
+                                    job.parts.size(), verdict.text().c_str());
+                    }
+                    std::printf("%s %d %d %.3f %lld\n", instance.name.c_str(), used, best, median, peak / 1024);
+                    if (!dump_path.empty()) dump(dump_file, instance, rotation, level, outcome, static_cast<int>(job.parts.size()));
+                    for (t_totals* t : {&classes[instance.klass], &all}) {
+                        t->sheets += used;
+                        t->best += best;
+                        t->instances += 1;
+                        t->failed += verdict.ok() && complete ? 0 : 1;
+                        t->seconds += median;
+                        t->max_seconds = std::max(t->max_seconds, median);
+                    }
                 }
-                std::sort(seconds.begin(), seconds.end());
-                const double median = seconds[seconds.size() / 2];
-                t_layout_check_input check{job.parts, job.sheets, job.parameters.cutter_thickness};
-                const t_layout_check_result verdict =
-                    check_sheet_solution(check, outcome.layouts, outcome.part_sheet, outcome.sheet_layout, outcome.placed);
-                const bool complete = outcome.placed == static_cast<int>(job.parts.size());
-                const int best = rotation ? instance.best_rotation : instance.best_oriented;
-                const int used = static_cast<int>(outcome.layouts.size());
-                if (!verdict.ok() || !complete) {
-                    all_feasible = false;
-                    std::printf("%s INFEASIBLE (%d of %zu placed) %s", instance.name.c_str(), outcome.placed,
-                                job.parts.size(), verdict.text().c_str());
+                std::printf("# strategy %d, level %d, %s: class instances sheets best gap%% seconds max_seconds\n", strategy,
+                            level, mode);
+                classes["all"] = all;
+                for (const auto& [name, t] : classes) {
+                    const double gap = t.best > 0 ? 100.0 * (t.sheets - t.best) / t.best : 0.0;
+                    std::printf("%s %d %d %d %.2f %.2f %.3f%s\n", name.c_str(), t.instances, t.sheets, t.best, gap,
+                                t.seconds, t.max_seconds, t.failed ? " INFEASIBLE" : "");
                 }
-                std::printf("%s %d %d %.3f %lld\n", instance.name.c_str(), used, best, median, peak / 1024);
-                if (!dump_path.empty()) dump(dump_file, instance, rotation, level, outcome, static_cast<int>(job.parts.size()));
-                for (t_totals* t : {&classes[instance.klass], &all}) {
-                    t->sheets += used;
-                    t->best += best;
-                    t->instances += 1;
-                    t->failed += verdict.ok() && complete ? 0 : 1;
-                    t->seconds += median;
-                    t->max_seconds = std::max(t->max_seconds, median);
-                }
+                std::fflush(stdout);
             }
-            std::printf("# level %d, %s: class instances sheets best gap%% seconds max_seconds\n", level, mode);
-            classes["all"] = all;
-            for (const auto& [name, t] : classes) {
-                const double gap = t.best > 0 ? 100.0 * (t.sheets - t.best) / t.best : 0.0;
-                std::printf("%s %d %d %d %.2f %.2f %.3f%s\n", name.c_str(), t.instances, t.sheets, t.best, gap,
-                            t.seconds, t.max_seconds, t.failed ? " INFEASIBLE" : "");
-            }
-            std::fflush(stdout);
         }
     }
     return all_feasible ? 0 : 1;

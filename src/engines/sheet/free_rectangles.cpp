@@ -28,11 +28,17 @@ std::vector<int> grid_lines(const std::vector<t_sheet_engine_piece>& pieces, int
     return lines;
 }
 
-bool inside_some_piece(const std::vector<t_sheet_engine_piece>& pieces, int count, int px, int py, int kerf)
+// Whether the point (px / 2, py / 2) lies strictly inside some piece enlarged by the kerf. Points are
+// given doubled so that the centre of a cell one unit wide is exact: an integer centre rounds onto
+// the edge of a piece one unit wide and would let a cell over that piece pass as free.
+bool inside_some_piece(const std::vector<t_sheet_engine_piece>& pieces, int count, long long px, long long py,
+                       int kerf)
 {
     for (int i = 0; i < count; ++i) {
         const t_sheet_engine_piece& p = pieces[i];
-        if (p.x1 - kerf < px && px < p.x2 + kerf && p.y1 - kerf < py && py < p.y2 + kerf) return true;
+        if (2LL * (p.x1 - kerf) < px && px < 2LL * (p.x2 + kerf) && 2LL * (p.y1 - kerf) < py &&
+            py < 2LL * (p.y2 + kerf))
+            return true;
     }
     return false;
 }
@@ -99,11 +105,11 @@ void t_skyline_candidate::compute_free_areas(int kerf)
         for (size_t b = 0; b + 1 < ys.size(); ++b) {
             const int ya = ys[b];
             const int yb = ys[b + 1];
-            const bool covered = inside_some_piece(pieces, piece_count, (xa + xb) / 2, (ya + yb) / 2, kerf) ||
-                                 inside_some_piece(pieces, piece_count, xa, ya, kerf) ||
-                                 inside_some_piece(pieces, piece_count, xb, ya, kerf) ||
-                                 inside_some_piece(pieces, piece_count, xa, yb, kerf) ||
-                                 inside_some_piece(pieces, piece_count, xb, yb, kerf);
+            auto inside = [&](long long px, long long py) {
+                return inside_some_piece(pieces, piece_count, px, py, kerf);
+            };
+            const bool covered = inside(0LL + xa + xb, 0LL + ya + yb) || inside(2LL * xa, 2LL * ya) ||
+                                 inside(2LL * xb, 2LL * ya) || inside(2LL * xa, 2LL * yb) || inside(2LL * xb, 2LL * yb);
             if (covered) continue;
             if (!areas.empty() && areas.back().x1 == xa && areas.back().x2 == xb && areas.back().y2 == ya) {
                 areas.back().y2 = yb;

@@ -194,3 +194,12 @@ TEST(free_rectangles, repack_places_a_piece_the_skylines_refused_in_the_second_p
     EXPECT_EQ(r.pieces[1].y1, 0);
     EXPECT_DOUBLE_EQ(r.used_area, 4100.0);
 }
+
+// A piece one unit wide: the cell over it has its centre on no integer, and it must still count as
+// covered.
+TEST(free_rectangles, a_piece_one_unit_wide_is_never_free_area)
+{
+    t_skyline_candidate c = finalist(3, 2, {piece_at(1, 0, 2, 2)});
+    c.compute_free_areas(0);
+    expect_areas(c, {{0, 0, 1, 2}, {2, 0, 3, 2}});
+}

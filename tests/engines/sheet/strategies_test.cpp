@@ -3,31 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
-#include <string>
 
-#include "layout_checker.h"
-#include "sheet_job.h"
+#include "strategy_check.h"
 
 namespace {
 
-// Strategy 1 follows the contour of the pieces: its layouts carry no cuts and need not split by
-// guillotine cuts, so that one check does not apply to it.
 t_layout_check_result check(const t_sheet_job& job, const t_sheet_outcome& out)
 {
     t_layout_check_input input;
     input.parts = job.parts;
     input.sheets = job.sheets;
     input.kerf = job.parameters.cutter_thickness;
-    t_layout_check_result result = check_sheet_solution(input, out.layouts, out.part_sheet, out.sheet_layout, out.placed);
-    if (job.strategy == 1) {
-        std::erase_if(result.faults, [](const std::string& fault) {
-            return fault.find("not separable by guillotine cuts") != std::string::npos;
-        });
-        for (const t_editor_layout_state& layout : out.layouts)
-            if (layout.cut_count != 0) result.faults.push_back("a contour layout with cuts");
-    }
-    return result;
+    return check_strategy_solution(job.strategy, input, out);
 }
 
 t_sheet_job random_job(std::mt19937& rng, int strategy)
@@ -35,21 +24,24 @@ t_sheet_job random_job(std::mt19937& rng, int strategy)
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     t_sheet_job job;
     job.strategy = strategy;
+    // Every fourth job in units of 1 to 10, where rounding of halves meets pieces one unit wide.
+    const int unit = pick(0, 3) == 0 ? 100 : 1;
     const int sizes = pick(1, 3);
     for (int s = 0; s < sizes; ++s) {
-        const t_four_trims trims{pick(0, 2) ? 0 : pick(1, 15), pick(0, 2) ? 0 : pick(1, 15),
-                                 pick(0, 2) ? 0 : pick(1, 15), pick(0, 2) ? 0 : pick(1, 15)};
+        const t_four_trims trims{pick(0, 2) ? 0 : pick(1, 15) / unit, pick(0, 2) ? 0 : pick(1, 15) / unit,
+                                 pick(0, 2) ? 0 : pick(1, 15) / unit, pick(0, 2) ? 0 : pick(1, 15) / unit};
         const uint8_t grain = static_cast<uint8_t>(pick(0, 3) == 0 ? pick(0, 2) : 255);
-        job.add_sheet(pick(300, 1200), pick(200, 900), pick(1, 4), trims, pick(0, 1), grain, pick(0, 2));
+        job.add_sheet(pick(300, 1200) / unit, pick(200, 900) / unit, pick(1, 4), trims, pick(0, 1), grain, pick(0, 2));
     }
     const int kinds = pick(1, 8);
     for (int k = 0; k < kinds; ++k) {
         const uint8_t may_rotate = static_cast<uint8_t>(pick(0, 1) ? 255 : 0);
         const uint8_t grain = static_cast<uint8_t>(pick(0, 3) == 0 ? pick(0, 2) : 255);
-        job.add_part(pick(20, 600), pick(20, 500), pick(1, 6), may_rotate, grain);
+        job.add_part(std::max(pick(20, 600) / unit, 1), std::max(pick(20, 500) / unit, 1), pick(1, 6), may_rotate,
+                     grain);
     }
     t_sheet_engine_parameters& p = job.parameters;
-    p.cutter_thickness = pick(0, 6);
+    p.cutter_thickness = unit == 1 ? pick(0, 6) : pick(0, 3) / 3;
     p.minimal_break_width = pick(0, 3) ? -1 : pick(0, 20);
     p.minimal_break_length_2d = pick(0, 3) ? -1 : pick(0, 20);
     p.maximal_cut_length = pick(0, 5) ? 0 : pick(400, 1000);
