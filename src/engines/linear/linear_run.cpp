@@ -272,8 +272,9 @@ void run_strategies(t_linear_engine_context& context, t_linear_engine_solution& 
         }
     }
 
-    // A job no strategy of the schedule takes still gets a plan rather than nothing.
-    if (!any_ran && !context.is_idle()) {
+    // A job no strategy of the schedule takes still gets a plan rather than nothing. Angled pieces
+    // get theirs from the straight-cut pass, where first fit is laid out again with the real angles.
+    if (!any_ran && all_straight && !context.is_idle()) {
         working.reset();
         first_fit(context, working, pieces, a, context.max_pieces_per_bar, context.cutter_thickness);
         if (working.is_better(kept, type, 1e-5)) kept = working;
