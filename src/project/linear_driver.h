@@ -33,3 +33,7 @@ void feed_linear_engine(t_linear_engine& engine, const t_parts_table& group_part
 void collect_result_bars(t_linear_engine& engine, t_list_of_bars& bars, const t_parts_table& parts,
                          const t_stock_table& stock, double scale, std::int32_t first_fraction_index,
                          const t_technical_parameters& technical);
+
+// The solution function of the project's linear engine (user data: the project): the run's placed
+// count, then the bars into the project's bar list.
+void linear_solution_callback(void* project);

@@ -1,16 +1,10 @@
-// Placeholders of the three phase drivers: until the drivers are built a phase places nothing and
-// reports success, so a run goes through its checks, its phase order and its result code.
+// Placeholders of the phase drivers still to come: until a driver is built its phase places nothing
+// and reports success, so a run goes through its checks, its phase order and its result code.
 // Remove this file when the drivers arrive.
 
 #include "project/run_phases.h"
 
 t_error_with_info run_sheet_phase(t_project& project, t_progress_function progress)
-{
-    project.progress = progress;
-    return {};
-}
-
-t_error_with_info run_linear_phase(t_project& project, t_progress_function progress)
 {
     project.progress = progress;
     return {};
