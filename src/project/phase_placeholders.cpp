@@ -4,12 +4,6 @@
 
 #include "project/run_phases.h"
 
-t_error_with_info run_sheet_phase(t_project& project, t_progress_function progress)
-{
-    project.progress = progress;
-    return {};
-}
-
 t_error_with_info run_free_shape_phase(t_project& project, t_progress_function progress)
 {
     project.progress = progress;

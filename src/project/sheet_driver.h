@@ -29,3 +29,7 @@ void set_sheet_engine_parameters(t_sheet_engine& engine, const t_rectangular_par
 void feed_sheet_engine(t_sheet_engine& engine, const t_parts_table& group_parts, std::int32_t piece_count,
                        const t_stock_table& group_stock, std::int32_t sheet_entry_count,
                        const t_rectangular_parameters& rectangular, double scale);
+
+// The solution function of the project's sheet engine (user data: the project): the run's counts,
+// then its layouts into the project's sheet list.
+void collect_result_sheets(void* project);
