@@ -5,7 +5,8 @@
 // checked by the layout checker before its figures count.
 //
 // usage: tavlo_bench_sheet PATH... [--dump FILE] [--runs N] [--level N]... [--mode oriented|rotation]
-//        [--strategy N]...   (0 "From edge to edge" by default; several are reported one after another)
+//        [--strategy N]... [--stages N]   (strategy 0 "From edge to edge" by default; several are
+//        reported one after another; --stages sets the number of stages of strategy 2)
 
 #include <malloc.h>
 
@@ -137,7 +138,7 @@ int scaled(const std::string& number, double scale)
     return static_cast<int>(std::llround(std::atof(number.c_str()) * scale));
 }
 
-t_sheet_job job_of(const t_instance& instance, bool rotation, int level, int strategy)
+t_sheet_job job_of(const t_instance& instance, bool rotation, int level, int strategy, int stages)
 {
     t_sheet_job job;
     job.strategy = strategy;
@@ -151,6 +152,7 @@ t_sheet_job job_of(const t_instance& instance, bool rotation, int level, int str
     job.parameters.minimal_break_length_2d = 0;
     job.parameters.optimization_level = level;
     job.parameters.random_seed = 1;
+    if (stages > 0) job.parameters.number_of_stages = stages;
     return job;
 }
 
@@ -208,6 +210,7 @@ int main(int argc, char** argv)
     int runs = 3;
     std::vector<int> levels;
     std::vector<int> strategies;
+    int stages = 0;
     std::vector<bool> modes = {false, true};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -215,6 +218,7 @@ int main(int argc, char** argv)
         else if (arg == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--level" && i + 1 < argc) levels.push_back(std::max(1, std::atoi(argv[++i])));
         else if (arg == "--strategy" && i + 1 < argc) strategies.push_back(std::clamp(std::atoi(argv[++i]), 0, 2));
+        else if (arg == "--stages" && i + 1 < argc) stages = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--mode" && i + 1 < argc) {
             const std::string m = argv[++i];
             modes = {m == "rotation"};
@@ -259,7 +263,7 @@ int main(int argc, char** argv)
                 std::map<std::string, t_totals> classes;
                 t_totals all;
                 for (const t_instance& instance : instances) {
-                    const t_sheet_job job = job_of(instance, rotation, level, strategy);
+                    const t_sheet_job job = job_of(instance, rotation, level, strategy, stages);
                     std::vector<double> seconds;
                     t_sheet_outcome outcome;
                     long long peak = 0;
