@@ -259,7 +259,8 @@ int main(int argc, char** argv)
         for (const int level : levels) {
             for (const bool rotation : modes) {
                 const char* mode = rotation ? "rotation" : "oriented";
-                std::printf("# strategy %d, level %d, %s: instance sheets best seconds peak_KiB\n", strategy, level, mode);
+                std::printf("# strategy %d, level %d, %s: instance sheets best seconds peak_KiB\n", strategy, level,
+                            mode);
                 std::map<std::string, t_totals> classes;
                 t_totals all;
                 for (const t_instance& instance : instances) {
@@ -289,7 +290,8 @@ int main(int argc, char** argv)
                                     job.parts.size(), verdict.text().c_str());
                     }
                     std::printf("%s %d %d %.3f %lld\n", instance.name.c_str(), used, best, median, peak / 1024);
-                    if (!dump_path.empty()) dump(dump_file, instance, rotation, level, outcome, static_cast<int>(job.parts.size()));
+                    if (!dump_path.empty())
+                        dump(dump_file, instance, rotation, level, outcome, static_cast<int>(job.parts.size()));
                     for (t_totals* t : {&classes[instance.klass], &all}) {
                         t->sheets += used;
                         t->best += best;
@@ -299,8 +301,8 @@ int main(int argc, char** argv)
                         t->max_seconds = std::max(t->max_seconds, median);
                     }
                 }
-                std::printf("# strategy %d, level %d, %s: class instances sheets best gap%% seconds max_seconds\n", strategy,
-                            level, mode);
+                std::printf("# strategy %d, level %d, %s: class instances sheets best gap%% seconds max_seconds\n",
+                            strategy, level, mode);
                 classes["all"] = all;
                 for (const auto& [name, t] : classes) {
                     const double gap = t.best > 0 ? 100.0 * (t.sheets - t.best) / t.best : 0.0;

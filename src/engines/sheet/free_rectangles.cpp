@@ -31,8 +31,7 @@ std::vector<int> grid_lines(const std::vector<t_sheet_engine_piece>& pieces, int
 // Whether the point (px / 2, py / 2) lies strictly inside some piece enlarged by the kerf. Points are
 // given doubled so that the centre of a cell one unit wide is exact: an integer centre rounds onto
 // the edge of a piece one unit wide and would let a cell over that piece pass as free.
-bool inside_some_piece(const std::vector<t_sheet_engine_piece>& pieces, int count, long long px, long long py,
-                       int kerf)
+bool inside_some_piece(const std::vector<t_sheet_engine_piece>& pieces, int count, long long px, long long py, int kerf)
 {
     for (int i = 0; i < count; ++i) {
         const t_sheet_engine_piece& p = pieces[i];
@@ -212,14 +211,7 @@ void t_skyline_candidate::repack_block_layout(const t_block_layout_candidate& bl
 {
     t_skyline x_skyline;
     t_skyline y_skyline;
-    x_skyline.reset(length);
-    y_skyline.reset(width);
-    piece_count = 0;
-    free_area_count = 0;
-    cut_count = 0;
-    used_area = 0.0;
-    extent_x = 0;
-    extent_y = 0;
+    begin_layout(x_skyline, y_skyline);
     const int n = std::min({part_count, static_cast<int>(block.order.size()), static_cast<int>(parts.size())});
     std::copy_n(block.order.begin(), n, order.begin());
     std::copy_n(block.rotation.begin(), n, rotation.begin());

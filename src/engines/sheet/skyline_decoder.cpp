@@ -121,8 +121,8 @@ void update_skylines(t_skyline& x_skyline, t_skyline& y_skyline, const t_sheet_e
     normalise_skyline(y_skyline, W, L);
 }
 
-bool find_skyline_position(const t_solver_part& part, const t_skyline& x_skyline, const t_skyline& y_skyline,
-                           int L, int W, int& x, int& y, int& x_segment, int& y_segment, int start_orientation,
+bool find_skyline_position(const t_solver_part& part, const t_skyline& x_skyline, const t_skyline& y_skyline, int L,
+                           int W, int& x, int& y, int& x_segment, int& y_segment, int start_orientation,
                            int& orientation, int kerf)
 {
     int best_x = L;
@@ -269,11 +269,8 @@ bool t_skyline_candidate::place_part(int g, const std::vector<t_solver_part>& pa
     return true;
 }
 
-void t_skyline_candidate::decode(const std::vector<t_solver_part>& parts,
-                                 std::vector<t_sheet_engine_piece>& pieces_out, int kerf)
+void t_skyline_candidate::begin_layout(t_skyline& x_skyline, t_skyline& y_skyline)
 {
-    t_skyline x_skyline;
-    t_skyline y_skyline;
     x_skyline.reset(length);
     y_skyline.reset(width);
     piece_count = 0;
@@ -282,6 +279,14 @@ void t_skyline_candidate::decode(const std::vector<t_solver_part>& parts,
     extent_x = 0;
     extent_y = 0;
     used_area = 0.0;
+}
+
+void t_skyline_candidate::decode(const std::vector<t_solver_part>& parts, std::vector<t_sheet_engine_piece>& pieces_out,
+                                 int kerf)
+{
+    t_skyline x_skyline;
+    t_skyline y_skyline;
+    begin_layout(x_skyline, y_skyline);
     std::fill(placed.begin(), placed.end(), 255);
     const int n = std::min(part_count, static_cast<int>(parts.size()));
     for (int t = 0; t < n; ++t) place_part(order[t], parts, x_skyline, y_skyline, pieces_out, kerf);

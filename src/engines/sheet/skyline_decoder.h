@@ -7,6 +7,15 @@
 
 struct t_block_layout_candidate;
 
+// Moves a piece, cut or free area by (dx, dy).
+template <class T> void move_by(T& record, int dx, int dy)
+{
+    record.x1 += dx;
+    record.x2 += dx;
+    record.y1 += dy;
+    record.y2 += dy;
+}
+
 // Skyline decoder: drops the working parts in genome order onto two skyline profiles of a usable
 // rectangle (one along x, one along y), each part at the lowest y, then the smallest x, that the
 // profiles allow. It yields the pieces, used area and extents that the skyline search judges.
@@ -44,8 +53,8 @@ void update_skylines(t_skyline& x_skyline, t_skyline& y_skyline, const t_sheet_e
 // The lowest, then leftmost, position the two skylines allow for the part, tried in the start
 // orientation and (when it may turn and is not square) in the other one. x, y and the orientation
 // are written only when a position was found; the segment indexes name where it was found.
-bool find_skyline_position(const t_solver_part& part, const t_skyline& x_skyline, const t_skyline& y_skyline,
-                           int L, int W, int& x, int& y, int& x_segment, int& y_segment, int start_orientation,
+bool find_skyline_position(const t_solver_part& part, const t_skyline& x_skyline, const t_skyline& y_skyline, int L,
+                           int W, int& x, int& y, int& x_segment, int& y_segment, int start_orientation,
                            int& orientation, int kerf);
 
 // One genome of the skyline search and its decoded result. Only the search's best candidates own
@@ -61,9 +70,9 @@ struct t_skyline_candidate {
     int free_area_count = 0;
     int waste_type = 0;
     int capacity = 0;
-    std::vector<int> order;          // the placing order, a permutation of part indexes
-    std::vector<uint8_t> rotation;   // by part: 1 = placed turned by 90 degrees
-    std::vector<uint8_t> placed;     // by part: 255 not placed, 0 placed
+    std::vector<int> order;         // the placing order, a permutation of part indexes
+    std::vector<uint8_t> rotation;  // by part: 1 = placed turned by 90 degrees
+    std::vector<uint8_t> placed;    // by part: 255 not placed, 0 placed
     double used_area = 0.0;
     double free_area_total = 0.0;
     double largest_free_area = 0.0;
@@ -87,9 +96,11 @@ struct t_skyline_candidate {
     // capacity); the rotation bits keep the orientation each part was placed in.
     void decode(const std::vector<t_solver_part>& parts, std::vector<t_sheet_engine_piece>& pieces_out, int kerf);
 
+    // Both skylines over the empty usable rectangle; no pieces, area or extents yet.
+    void begin_layout(t_skyline& x_skyline, t_skyline& y_skyline);
     // Places one part by the decoder's rule and records it; false when no position takes it.
-    bool place_part(int part_index, const std::vector<t_solver_part>& parts, t_skyline& x_skyline,
-                    t_skyline& y_skyline, std::vector<t_sheet_engine_piece>& pieces_out, int kerf);
+    bool place_part(int part_index, const std::vector<t_solver_part>& parts, t_skyline& x_skyline, t_skyline& y_skyline,
+                    std::vector<t_sheet_engine_piece>& pieces_out, int kerf);
     // Records a piece at its corner and raises both skylines under it.
     void add_piece(const t_sheet_engine_piece& piece, t_skyline& x_skyline, t_skyline& y_skyline,
                    std::vector<t_sheet_engine_piece>& pieces_out, int kerf);
@@ -101,6 +112,5 @@ struct t_skyline_candidate {
     void rank_free_areas();
     // Takes the block layout's pieces, in their list order, towards the corner (0, 0) on the
     // skylines, then adds the parts it left out by the decoder's rule. Owns pieces for the capacity.
-    void repack_block_layout(const t_block_layout_candidate& block, const std::vector<t_solver_part>& parts,
-                             int kerf);
+    void repack_block_layout(const t_block_layout_candidate& block, const std::vector<t_solver_part>& parts, int kerf);
 };

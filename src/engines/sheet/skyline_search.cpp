@@ -101,27 +101,9 @@ struct t_rival_progress {
 
 void shift_layout(t_sheet_layout_state& layout, int dx, int dy)
 {
-    for (int i = 0; i < layout.free_area_count; ++i) {
-        t_sheet_free_area& f = layout.free_areas[i];
-        f.x1 += dx;
-        f.x2 += dx;
-        f.y1 += dy;
-        f.y2 += dy;
-    }
-    for (int i = 0; i < layout.piece_count; ++i) {
-        t_sheet_engine_piece& p = layout.pieces[i];
-        p.x1 += dx;
-        p.x2 += dx;
-        p.y1 += dy;
-        p.y2 += dy;
-    }
-    for (int i = 0; i < layout.cut_count; ++i) {
-        t_sheet_engine_cut& c = layout.cuts[i];
-        c.x1 += dx;
-        c.x2 += dx;
-        c.y1 += dy;
-        c.y2 += dy;
-    }
+    for (int i = 0; i < layout.free_area_count; ++i) move_by(layout.free_areas[i], dx, dy);
+    for (int i = 0; i < layout.piece_count; ++i) move_by(layout.pieces[i], dx, dy);
+    for (int i = 0; i < layout.cut_count; ++i) move_by(layout.cuts[i], dx, dy);
 }
 
 }  // namespace
@@ -242,8 +224,7 @@ void t_skyline_search::run_pass(std::vector<t_skyline_candidate>& population, t_
             child.copy_genome(population[v]);
             mutate_skyline_candidate(child, parts, mutation_rate, v, random);
             if (judge(child)) improved = true;
-            if (v < elite && compare_skyline_candidates(child, population[v]) == -1)
-                population[v].copy_genome(child);
+            if (v < elite && compare_skyline_candidates(child, population[v]) == -1) population[v].copy_genome(child);
         }
         if (N >= 6) {
             hoare_sort(
@@ -256,9 +237,9 @@ void t_skyline_search::run_pass(std::vector<t_skyline_candidate>& population, t_
     }
 }
 
-void t_skyline_search::run_turned_pass(t_skyline_candidate& best, const std::vector<t_solver_part>& parts,
-                                       int variant, std::vector<t_sheet_engine_piece>& scratch,
-                                       const t_engine_callback& progress, t_random_state& random)
+void t_skyline_search::run_turned_pass(t_skyline_candidate& best, const std::vector<t_solver_part>& parts, int variant,
+                                       std::vector<t_sheet_engine_piece>& scratch, const t_engine_callback& progress,
+                                       t_random_state& random)
 {
     std::vector<t_solver_part> turned_parts = parts;
     for (t_solver_part& p : turned_parts) {
@@ -324,8 +305,7 @@ void t_skyline_search::build_rival(t_skyline_candidate& rival, const std::vector
 
 void t_skyline_search::run(t_sheet_layout_state& out, const std::vector<t_solver_part>& parts,
                            const t_sheet_free_area& area, t_sheet_engine_sheet& sheet, int variant, int capacity,
-                           t_divisor_pair_table& divisors, const t_engine_callback& progress,
-                           t_random_state& random)
+                           t_divisor_pair_table& divisors, const t_engine_callback& progress, t_random_state& random)
 {
     const int n = static_cast<int>(parts.size());
     if (n <= 0 || capacity <= 0) return;

@@ -32,7 +32,8 @@ bool stop_requested(const t_skyline_search& search)
 // size can hold, turned where only the turned part fits.
 std::vector<t_solver_part> parts_for_area(const std::vector<t_solver_part>& parts, int n,
                                           const std::vector<int>& placement, const t_sheet_free_area& area,
-                                          const t_sheet_engine_sheet& sheet, const t_sheet_engine_parameters& parameters)
+                                          const t_sheet_engine_sheet& sheet,
+                                          const t_sheet_engine_parameters& parameters)
 {
     std::vector<t_solver_part> list;
     const double room = area.area();
@@ -74,6 +75,17 @@ std::vector<t_solver_part> parts_for_area(const std::vector<t_solver_part>& part
 }
 
 }  // namespace
+
+void mark_placed_parts(std::vector<int>& copy_of, const std::vector<t_solver_part>& list,
+                       const std::vector<int>& placed)
+{
+    const int n = static_cast<int>(std::min(list.size(), placed.size()));
+    for (int k = 0; k < n; ++k) {
+        const int solver_index = list[k].index;
+        if (placed[k] == 0 && solver_index >= 0 && solver_index < static_cast<int>(copy_of.size()))
+            copy_of[solver_index] = 0;
+    }
+}
 
 void prepend_free_areas(t_sheet_layout_state& layout, int k)
 {
@@ -118,7 +130,8 @@ bool fill_free_areas(t_skyline_search& search, t_sheet_layout_state& layout, con
     for (int g = 0; g < layout.free_area_count; ++g) {
         if (stop_requested(search)) return false;
         const t_sheet_free_area area = layout.free_areas[g];
-        const std::vector<t_solver_part> list = parts_for_area(parts, n, layout.copy_of, area, sheet, search.parameters);
+        const std::vector<t_solver_part> list =
+            parts_for_area(parts, n, layout.copy_of, area, sheet, search.parameters);
         if (list.empty()) continue;
         const int count = static_cast<int>(list.size());
 
@@ -137,31 +150,20 @@ bool fill_free_areas(t_skyline_search& search, t_sheet_layout_state& layout, con
         if (rest.area_width == area.area_width && rest.area_height == area.area_height) continue;
 
         layout.used_area += nested.used_area;
-        for (int k = 0; k < count; ++k) {
-            const int solver_index = list[k].index;
-            if (nested.copy_of[k] == 0 && solver_index >= 0 && solver_index < static_cast<int>(layout.copy_of.size()))
-                layout.copy_of[solver_index] = 0;
-        }
+        mark_placed_parts(layout.copy_of, list, nested.copy_of);
         const int old_count = layout.free_area_count;
-        layout.free_areas.resize(std::max(static_cast<int>(layout.free_areas.size()), old_count + nested.free_area_count));
+        layout.free_areas.resize(
+            std::max(static_cast<int>(layout.free_areas.size()), old_count + nested.free_area_count));
         for (int i = 0; i < nested.free_area_count; ++i) {
-            t_sheet_free_area f = nested.free_areas[i];
-            f.x1 += area.x1;
-            f.x2 += area.x1;
-            f.y1 += area.y1;
-            f.y2 += area.y1;
-            layout.free_areas[old_count + i] = f;
+            layout.free_areas[old_count + i] = nested.free_areas[i];
+            move_by(layout.free_areas[old_count + i], area.x1, area.y1);
         }
         layout.free_area_count = old_count + nested.free_area_count;
         const int pieces = layout.piece_count;
         layout.pieces.resize(std::max(static_cast<int>(layout.pieces.size()), pieces + nested.piece_count));
         for (int i = 0; i < nested.piece_count; ++i) {
-            t_sheet_engine_piece p = nested.pieces[i];
-            p.x1 += area.x1;
-            p.x2 += area.x1;
-            p.y1 += area.y1;
-            p.y2 += area.y1;
-            layout.pieces[pieces + i] = p;
+            layout.pieces[pieces + i] = nested.pieces[i];
+            move_by(layout.pieces[pieces + i], area.x1, area.y1);
         }
         layout.piece_count = pieces + nested.piece_count;
         layout.free_areas.erase(layout.free_areas.begin() + g);
@@ -172,8 +174,7 @@ bool fill_free_areas(t_skyline_search& search, t_sheet_layout_state& layout, con
 }
 
 void run_skyline_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_table& divisors,
-                          const t_engine_callback& progress, const t_engine_callback& solution,
-                          t_random_state& random)
+                          const t_engine_callback& progress, const t_engine_callback& solution, t_random_state& random)
 {
     solver.idle = false;
     t_sheet_engine_sheet& sheet = solver.sheet;
@@ -219,11 +220,7 @@ void run_skyline_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_ta
         found.copy_of.clear();
         layout.assign(found);
         std::fill(layout.copy_of.begin(), layout.copy_of.end(), -1);
-        for (int k = 0; k < n; ++k) {
-            const int solver_index = list[k].index;
-            if (placed[k] == 0 && solver_index >= 0 && solver_index < static_cast<int>(layout.copy_of.size()))
-                layout.copy_of[solver_index] = 0;
-        }
+        mark_placed_parts(layout.copy_of, list, placed);
         while (fill_free_areas(search, layout, solver.candidates, solver.candidate_count, variant, sheet, divisors,
                                progress, random)) {
         }

@@ -154,8 +154,8 @@ t_choice t_staged_decoder::choose_free_area(int position, int q) const
         const bool same_size = strip && parameters_.only_pieces_of_the_same_size_in_a_strip != 0;
         bool found = false;
         auto try_block = [&](int columns, int rows, int sx, int sy, bool turned) {
-            if (same_size && (d == 0 ? std::abs(A.area_height - sy) > tolerance_
-                                     : std::abs(A.area_width - sx) > tolerance_))
+            if (same_size &&
+                (d == 0 ? std::abs(A.area_height - sy) > tolerance_ : std::abs(A.area_width - sx) > tolerance_))
                 return;
             const int bw = columns * sx + (columns - 1) * K;
             const int bh = rows * sy + (rows - 1) * K;
@@ -188,8 +188,8 @@ t_choice t_staged_decoder::choose_free_area(int position, int q) const
             found = true;
         };
 
-        const bool turn_allowed = may_rotate && c_.rotatable_runs[position] >= c_.runs[position] &&
-                                  part.length != part.width;
+        const bool turn_allowed =
+            may_rotate && c_.rotatable_runs[position] >= c_.runs[position] && part.length != part.width;
         for (int m = m0; m >= 1; --m) {
             if (m < best_block) break;
             for (const auto& [a, b] : divisors_.row(m)) {
@@ -405,8 +405,8 @@ void t_staged_decoder::run()
 }  // namespace
 
 void t_strip_layout_candidate::decode(const std::vector<t_solver_part>& parts, const t_sheet_engine_sheet& sheet,
-                                      const t_divisor_pair_table& divisors,
-                                      const t_sheet_engine_parameters& parameters, t_block_layout_arrays& out)
+                                      const t_divisor_pair_table& divisors, const t_sheet_engine_parameters& parameters,
+                                      t_block_layout_arrays& out)
 {
     if (out.free_areas.empty()) {
         piece_count = cut_count = free_area_count = 0;

@@ -15,26 +15,6 @@ void t_strip_layout_candidate::allocate_arrays(t_block_layout_arrays& arrays, in
     arrays.free_areas.assign(4 * c + 4, t_sheet_free_area{});
 }
 
-void t_strip_layout_candidate::allocate_genome(int n)
-{
-    part_count = n;
-    order.assign(n, 0);
-    rotation.assign(n, 0);
-    placed.assign(n, 255);
-    runs.assign(n, 1);
-    rotatable_runs.assign(n, 1);
-}
-
-void t_strip_layout_candidate::copy_genome(const t_strip_layout_candidate& other)
-{
-    if (this == &other) return;
-    t_block_layout_arrays own;
-    own.swap(arrays);
-    *this = other;
-    arrays.release();
-    arrays.swap(own);
-}
-
 void t_strip_layout_candidate::mutate(const std::vector<t_solver_part>& parts, double rate, int child_index,
                                       t_random_state& random)
 {
@@ -55,88 +35,11 @@ void t_strip_layout_candidate::mutate(const std::vector<t_solver_part>& parts, d
     compute_runs(parts);
 }
 
-void t_strip_layout_candidate::compute_runs(const std::vector<t_solver_part>& parts)
-{
-    const int n = part_count;
-    if (n <= 0) return;
-    auto placed_size = [&](int position) {
-        const t_solver_part& p = parts[order[position]];
-        return rotation[order[position]] ? std::pair(p.width, p.length) : std::pair(p.length, p.width);
-    };
-    runs[n - 1] = 1;
-    rotatable_runs[n - 1] = 1;
-    for (int i = n - 2; i >= 0; --i) {
-        runs[i] = placed_size(i) == placed_size(i + 1) ? runs[i + 1] + 1 : 1;
-        const t_solver_part& a = parts[order[i]];
-        const t_solver_part& b = parts[order[i + 1]];
-        const bool alike = (a.length == b.length && a.width == b.width) ||
-                           (a.length == b.width && a.width == b.length);
-        rotatable_runs[i] = a.may_rotate != 0 && b.may_rotate != 0 && alike ? rotatable_runs[i + 1] + 1 : 1;
-    }
-}
-
-void t_strip_layout_candidate::rank_free_areas(const std::vector<t_sheet_free_area>& free_areas)
-{
-    total_free_area = 0.0;
-    double largest = 0.0;
-    double second = 0.0;
-    double third = 0.0;
-    for (int i = 0; i < free_area_count; ++i) {
-        const t_sheet_free_area& f = free_areas[i];
-        // An area with no room in one direction holds nothing, and its negative product would hide
-        // real free area.
-        if (f.area_width <= 0 || f.area_height <= 0) continue;
-        const double a = f.area();
-        total_free_area += a;
-        if (std::fabs(a - largest) <= 0.01) {
-            third = second;
-            second = largest;
-        } else if (a > largest) {
-            third = second;
-            second = largest;
-            largest = a;
-        } else if (std::fabs(a - second) <= 0.01) {
-            third = second;
-        } else if (a > second) {
-            third = second;
-            second = a;
-        } else if (a > third && std::fabs(a - third) > 0.01) {
-            third = a;
-        }
-    }
-    largest_free_area = largest;
-    second_free_area = second;
-    third_free_area = third;
-}
-
-void t_strip_layout_candidate::copy_to_layout(t_sheet_layout_state& layout_out) const
-{
-    const int marks = std::min(static_cast<int>(layout_out.copy_of.size()), part_count);
-    for (int k = 0; k < marks; ++k) layout_out.copy_of[k] = placed[k] == 255 ? -1 : 0;
-    if (static_cast<int>(layout_out.pieces.size()) < piece_count) layout_out.pieces.resize(piece_count);
-    if (static_cast<int>(layout_out.cuts.size()) < cut_count) layout_out.cuts.resize(cut_count);
-    std::copy_n(arrays.pieces.begin(), piece_count, layout_out.pieces.begin());
-    std::copy_n(arrays.cuts.begin(), cut_count, layout_out.cuts.begin());
-    layout_out.free_areas.assign(arrays.free_areas.begin(), arrays.free_areas.begin() + free_area_count);
-    layout_out.used_area = used_area;
-    layout_out.rank_1 = largest_free_area;
-    layout_out.rank_2 = second_free_area;
-    layout_out.rank_3 = third_free_area;
-    layout_out.free_area = total_free_area;
-    layout_out.piece_count = piece_count;
-    layout_out.cut_count = cut_count;
-    layout_out.free_area_count = free_area_count;
-    layout_out.length = length;
-    layout_out.width = width;
-    layout_out.extent_x = extent_x;
-    layout_out.extent_y = extent_y;
-}
-
 namespace {
 
 struct t_strip_score {
     double waste;
-    uint8_t waste_type;
+    int waste_type;
     int extent;  // along the first direction's strips
     double largest;
     double second;
@@ -183,7 +86,7 @@ void t_strip_layout_search::allocate_population(int n, int count, int length, in
         c.width = width;
         c.capacity = capacity;
         c.first_direction = static_cast<uint8_t>(parameters.first_direction_multi_stages & 0xFF);
-        c.waste_type = static_cast<uint8_t>(parameters.waste_type == 1 ? 1 : 0);
+        c.waste_type = parameters.waste_type == 1 ? 1 : 0;
         c.allocate_genome(n);
     }
 }
@@ -231,8 +134,7 @@ bool t_strip_layout_search::poll(const t_engine_callback& progress)
 }
 
 bool t_strip_layout_search::decode_and_judge(t_strip_layout_candidate& c, const std::vector<t_solver_part>& parts,
-                                             const t_sheet_engine_sheet& sheet,
-                                             const t_divisor_pair_table& divisors)
+                                             const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors)
 {
     c.decode(parts, sheet, divisors, parameters, scratch_);
     compact_free_areas(scratch_.free_areas, c.free_area_count);
@@ -261,7 +163,7 @@ void t_strip_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
     best_.capacity = capacity;
     best_.allocate_genome(n);
     t_strip_layout_candidate::allocate_arrays(best_.arrays, capacity);
-    best_.waste_type = static_cast<uint8_t>(parameters.waste_type == 1 ? 1 : 0);
+    best_.waste_type = parameters.waste_type == 1 ? 1 : 0;
     best_.first_direction = static_cast<uint8_t>(parameters.first_direction_multi_stages & 0xFF);
     stop = false;
 

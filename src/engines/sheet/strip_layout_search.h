@@ -18,43 +18,23 @@ class t_sheet_solver;
 // strip. An evolutionary search over part orders and rotation bits keeps the layout with the least
 // waste (then the largest free rectangles) and writes it into a `t_sheet_layout_state`.
 
-struct t_strip_layout_candidate {
-    int length = 0;
-    int width = 0;
-    int part_count = 0;
-    // Only the search's best candidate holds arrays of its own.
-    t_block_layout_arrays arrays;
-    int piece_count = 0;
-    int cut_count = 0;
-    int free_area_count = 0;
-    uint8_t waste_type = 0;
-    int capacity = 0;
-    std::vector<int> order;         // a permutation of part indexes
-    std::vector<uint8_t> rotation;  // by part index: 1 = length and width exchanged
-    std::vector<uint8_t> placed;    // by part index: 255 not placed, 0 placed
-    double used_area = 0.0;
-    double total_free_area = 0.0;
-    double largest_free_area = 0.0;
-    double second_free_area = 0.0;
-    double third_free_area = 0.0;
-    int extent_x = 0;
-    int extent_y = 0;
-    std::vector<int> runs;            // by order position: parts of the same placed size from here
-    std::vector<int> rotatable_runs;  // the same over parts that may turn, twins counted alike
-    uint8_t also_rotated = 0;         // also try every block turned after an unturned one fitted
-    uint8_t first_direction = 0;      // the low byte of `first_direction_multi_stages`
+// The genome and decoded result of the strip search: the block search's candidate, whose direction
+// bits and scoring rule stay unused here (directions follow the stages), with the first direction.
+struct t_strip_layout_candidate : t_block_layout_candidate {
+    uint8_t first_direction = 0;  // the low byte of `first_direction_multi_stages`
 
     // Pieces c, cuts and free areas 4c + 4: a block inside a trim lays a trim cut and a trim area
     // per column or row, more than the plain split needs.
     static void allocate_arrays(t_block_layout_arrays& arrays, int capacity);
-    void allocate_genome(int n);
     void release() { *this = t_strip_layout_candidate{}; }
     // Genome and scores, never the layout arrays.
-    void copy_genome(const t_strip_layout_candidate& other);
+    void copy_genome(const t_strip_layout_candidate& other)
+    {
+        t_block_layout_candidate::copy_genome(other);
+        first_direction = other.first_direction;
+    }
+    // Rotation flips only (no direction bits), and for children from the sixth on order exchanges.
     void mutate(const std::vector<t_solver_part>& parts, double rate, int child_index, t_random_state& random);
-    void compute_runs(const std::vector<t_solver_part>& parts);
-    void rank_free_areas(const std::vector<t_sheet_free_area>& free_areas);
-    void copy_to_layout(t_sheet_layout_state& layout_out) const;
 
     // Decodes the genome into `out` (staged block placement); sets counts, placed marks and scores,
     // and flips the rotation bits of turned blocks.

@@ -8,6 +8,7 @@
 #include "engines/sheet/block_strategy.h"
 #include "engines/sheet/hoare_sort.h"
 #include "engines/sheet/sheet_solver.h"
+#include "engines/sheet/skyline_strategy.h"
 #include "engines/sheet/strip_layout_search.h"
 
 namespace {
@@ -82,11 +83,7 @@ void run_strip_strategy(t_sheet_solver& solver, int pass_type, t_divisor_pair_ta
         if (layout.free_areas.size() < found.free_areas.size()) layout.free_areas.resize(found.free_areas.size());
         layout.assign(found);
         std::fill(layout.copy_of.begin(), layout.copy_of.end(), -1);
-        for (int k = 0; k < n; ++k) {
-            const int solver_index = list[k].index;
-            if (placed[k] == 0 && solver_index >= 0 && solver_index < static_cast<int>(layout.copy_of.size()))
-                layout.copy_of[solver_index] = 0;
-        }
+        mark_placed_parts(layout.copy_of, list, placed);
         sheet.trims = real_trims;
         if (move_top) mirror_layout_y(layout, W);
         if (move_left) mirror_layout_x(layout, L);

@@ -5,22 +5,9 @@
 #include <vector>
 
 #include "engines/sheet/block_layout_search.h"
+#include "solver_records.h"
 
 namespace {
-
-t_sheet_engine_piece piece_at(int x1, int y1, int x2, int y2, int part = 0)
-{
-    t_sheet_engine_piece p;
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    p.piece_width = x2 - x1;
-    p.piece_height = y2 - y1;
-    p.part = part;
-    p.part_tag = 100 + part;
-    return p;
-}
 
 t_skyline_candidate finalist(int L, int W, const std::vector<t_sheet_engine_piece>& pieces)
 {

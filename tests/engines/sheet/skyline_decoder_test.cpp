@@ -4,18 +4,9 @@
 
 #include <vector>
 
-namespace {
+#include "solver_records.h"
 
-t_solver_part part(int length, int width, uint8_t may_rotate, int index = 0)
-{
-    t_solver_part p;
-    p.length = length;
-    p.width = width;
-    p.may_rotate = may_rotate;
-    p.index = index;
-    p.tag = 100 + index;
-    return p;
-}
+namespace {
 
 t_skyline skyline(std::vector<t_skyline_segment> segments)
 {
@@ -90,7 +81,7 @@ TEST(skyline_decoder, normalise_merges_equal_neighbours_and_takes_back_an_oversh
 // Two pieces in one row: the right split starts the free segment a kerf beyond the first piece.
 TEST(skyline_decoder, second_piece_of_a_row_starts_a_kerf_beyond_the_first)
 {
-    const std::vector<t_solver_part> parts{part(30, 20, 0, 0), part(30, 20, 0, 1)};
+    const std::vector<t_solver_part> parts{solver_part(30, 20, 0, 0), solver_part(30, 20, 1, 0)};
     std::vector<t_sheet_engine_piece> pieces;
     const t_skyline_candidate c = decode(parts, {0, 1}, {0, 0}, 100, 50, 5, pieces);
     ASSERT_EQ(c.piece_count, 2);
@@ -110,7 +101,7 @@ TEST(skyline_decoder, second_piece_of_a_row_starts_a_kerf_beyond_the_first)
 // At the far edge no kerf is needed: a piece as wide as the rest fits there.
 TEST(skyline_decoder, piece_filling_the_rest_up_to_the_edge_needs_no_kerf)
 {
-    const std::vector<t_solver_part> parts{part(60, 10, 0, 0), part(35, 10, 0, 1)};
+    const std::vector<t_solver_part> parts{solver_part(60, 10, 0, 0), solver_part(35, 10, 1, 0)};
     std::vector<t_sheet_engine_piece> pieces;
     const t_skyline_candidate c = decode(parts, {0, 1}, {0, 0}, 100, 10, 5, pieces);
     ASSERT_EQ(c.piece_count, 2);
@@ -134,7 +125,8 @@ TEST(skyline_decoder, span_up_to_the_last_segment_takes_its_height_with_a_kerf)
         int xi = 0;
         int yi = 0;
         int o = -1;
-        ASSERT_TRUE(find_skyline_position(part(c.length, 10, 0), xs, ys, 100, 100, x, y, xi, yi, 0, o, c.kerf));
+        ASSERT_TRUE(
+            find_skyline_position(solver_part(c.length, 10, 0, 0), xs, ys, 100, 100, x, y, xi, yi, 0, o, c.kerf));
         EXPECT_EQ(x, 0) << c.length;
         EXPECT_EQ(y, c.expected_y) << c.length;
         EXPECT_EQ(xi, 0);
@@ -154,19 +146,19 @@ TEST(skyline_decoder, y_pass_wins_only_with_a_lower_position)
     int yi = 0;
     int o = -1;
     // A part 30 wide rests on the x skyline at (50, 0); the y pass offers (60, 0), which is not lower.
-    ASSERT_TRUE(find_skyline_position(part(30, 10, 0), xs, ys, 100, 100, x, y, xi, yi, 0, o, 0));
+    ASSERT_TRUE(find_skyline_position(solver_part(30, 10, 0, 0), xs, ys, 100, 100, x, y, xi, yi, 0, o, 0));
     EXPECT_EQ(x, 50);
     EXPECT_EQ(y, 0);
     EXPECT_EQ(yi, -1);
     // A part 60 wide rests on the step at (0, 20); the y pass offers only (0, 30).
-    ASSERT_TRUE(find_skyline_position(part(60, 10, 0), xs, ys, 100, 100, x, y, xi, yi, 0, o, 0));
+    ASSERT_TRUE(find_skyline_position(solver_part(60, 10, 0, 0), xs, ys, 100, 100, x, y, xi, yi, 0, o, 0));
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 20);
 }
 
 TEST(skyline_decoder, part_too_large_stays_unplaced_and_the_walk_goes_on)
 {
-    const std::vector<t_solver_part> parts{part(120, 10, 1, 0), part(50, 50, 1, 1)};
+    const std::vector<t_solver_part> parts{solver_part(120, 10, 0, 1), solver_part(50, 50, 1, 1)};
     std::vector<t_sheet_engine_piece> pieces;
     const t_skyline_candidate c = decode(parts, {0, 1}, {0, 0}, 100, 60, 0, pieces);
     EXPECT_EQ(c.piece_count, 1);
@@ -180,11 +172,11 @@ TEST(skyline_decoder, part_too_large_stays_unplaced_and_the_walk_goes_on)
 TEST(skyline_decoder, orientation_tries_and_the_genome_keeps_the_one_used)
 {
     std::vector<t_sheet_engine_piece> pieces;
-    const t_skyline_candidate square = decode({part(20, 20, 1, 0)}, {0}, {1}, 100, 50, 0, pieces);
+    const t_skyline_candidate square = decode({solver_part(20, 20, 0, 1)}, {0}, {1}, 100, 50, 0, pieces);
     EXPECT_EQ(square.rotation[0], 1);
     EXPECT_EQ(pieces[0].rotated, 1);
 
-    t_solver_part tall = part(30, 80, 1, 0);
+    t_solver_part tall = solver_part(30, 80, 0, 1);
     tall.pre_rotated = 1;
     const t_skyline_candidate turned = decode({tall}, {0}, {0}, 100, 50, 0, pieces);
     ASSERT_EQ(turned.piece_count, 1);
@@ -193,7 +185,7 @@ TEST(skyline_decoder, orientation_tries_and_the_genome_keeps_the_one_used)
     EXPECT_EQ(pieces[0].piece_height, 30);
     EXPECT_EQ(pieces[0].rotated, 0);  // turned back against a part the driver stored turned
 
-    const t_skyline_candidate fixed = decode({part(30, 80, 0, 0)}, {0}, {0}, 100, 50, 0, pieces);
+    const t_skyline_candidate fixed = decode({solver_part(30, 80, 0, 0)}, {0}, {0}, 100, 50, 0, pieces);
     EXPECT_EQ(fixed.piece_count, 0);
 }
 
@@ -201,7 +193,7 @@ TEST(skyline_decoder, orientation_tries_and_the_genome_keeps_the_one_used)
 TEST(skyline_decoder, fills_rows_from_the_left_then_the_next_row)
 {
     std::vector<t_solver_part> parts;
-    for (int i = 0; i < 5; ++i) parts.push_back(part(40, 20, 0, i));
+    for (int i = 0; i < 5; ++i) parts.push_back(solver_part(40, 20, i, 0));
     std::vector<t_sheet_engine_piece> pieces;
     const t_skyline_candidate c = decode(parts, {0, 1, 2, 3, 4}, {0, 0, 0, 0, 0}, 100, 100, 0, pieces);
     ASSERT_EQ(c.piece_count, 5);

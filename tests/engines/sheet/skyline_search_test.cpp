@@ -4,17 +4,9 @@
 
 #include <vector>
 
-namespace {
+#include "solver_records.h"
 
-t_solver_part part(int length, int width, int index, uint8_t may_rotate = 1)
-{
-    t_solver_part p;
-    p.length = length;
-    p.width = width;
-    p.may_rotate = may_rotate;
-    p.index = index;
-    return p;
-}
+namespace {
 
 t_skyline_candidate scored(double used, int extent_y, int x_segments)
 {
@@ -60,7 +52,8 @@ TEST(skyline_search, better_candidate_has_less_waste_then_lower_extent_then_fewe
 // exchanges order[0] with itself and only part 0 can flip, once per mutation step.
 TEST(skyline_search, seed_zero_mutation_only_flips_part_zero)
 {
-    const std::vector<t_solver_part> parts{part(10, 20, 0), part(30, 40, 1), part(50, 60, 2)};
+    const std::vector<t_solver_part> parts{solver_part(10, 20, 0, 1), solver_part(30, 40, 1, 1),
+                                           solver_part(50, 60, 2, 1)};
     struct t_case {
         double rate;
         int parent;
@@ -68,10 +61,10 @@ TEST(skyline_search, seed_zero_mutation_only_flips_part_zero)
         uint8_t expected_bit;
     };
     const t_case cases[] = {
-        {0.0, 6, 1, 1},   // one step
-        {0.4, 6, 1, 0},   // int(3 x 0.4) + 1 = 2 steps
-        {0.0, 2, 1, 1},   // the first five parents only flip
-        {0.0, 6, 0, 0},   // part 0 may not turn
+        {0.0, 6, 1, 1},  // one step
+        {0.4, 6, 1, 0},  // int(3 x 0.4) + 1 = 2 steps
+        {0.0, 2, 1, 1},  // the first five parents only flip
+        {0.0, 6, 0, 0},  // part 0 may not turn
     };
     for (const t_case& c : cases) {
         std::vector<t_solver_part> p = parts;
@@ -92,7 +85,8 @@ TEST(skyline_search, seed_zero_mutation_only_flips_part_zero)
 // population starts from a shuffle of the groups.
 TEST(skyline_search, single_parent_takes_its_order_from_the_variant)
 {
-    const std::vector<t_solver_part> parts{part(10, 5, 0, 0), part(30, 5, 1, 0), part(20, 5, 2, 0)};
+    const std::vector<t_solver_part> parts{solver_part(10, 5, 0, 0), solver_part(30, 5, 1, 0),
+                                           solver_part(20, 5, 2, 0)};
     t_skyline_search search;
     struct t_case {
         int variant;

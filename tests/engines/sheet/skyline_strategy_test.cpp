@@ -4,32 +4,11 @@
 
 #include <vector>
 
+#include "solver_records.h"
+
 #include "engines/sheet/sheet_solver.h"
 
 namespace {
-
-t_solver_part part(int length, int width, int index, uint8_t may_rotate = 1)
-{
-    t_solver_part p;
-    p.length = length;
-    p.width = width;
-    p.may_rotate = may_rotate;
-    p.index = index;
-    p.tag = 100 + index;
-    return p;
-}
-
-t_sheet_free_area area_of(int x1, int y1, int x2, int y2)
-{
-    t_sheet_free_area a;
-    a.x1 = x1;
-    a.y1 = y1;
-    a.x2 = x2;
-    a.y2 = y2;
-    a.area_width = x2 - x1;
-    a.area_height = y2 - y1;
-    return a;
-}
 
 // The solver set up as the run driver leaves it before a strategy call, and what the strategy hands
 // over in its one solution call.
@@ -42,8 +21,8 @@ struct t_skyline_fixture {
     t_divisor_pair_table divisors;
     t_random_state random;
 
-    t_skyline_fixture(int length, int width, t_four_trims trims, const std::vector<t_solver_part>& parts,
-                      int level = 1, int kerf = 0)
+    t_skyline_fixture(int length, int width, t_four_trims trims, const std::vector<t_solver_part>& parts, int level = 1,
+                      int kerf = 0)
     {
         solver.sheet.length = length;
         solver.sheet.width = width;
@@ -104,7 +83,7 @@ TEST(skyline_strategy, trim_strips_follow_the_layout_shape)
         t_sheet_layout_state layout;
         layout.length = c.length;
         layout.width = c.width;
-        layout.free_areas = {area_of(100, 100, 200, 200)};
+        layout.free_areas = {free_area_at(100, 100, 200, 200)};
         layout.free_area_count = 1;
         t_sheet_engine_sheet sheet;
         sheet.length = c.length;
@@ -120,7 +99,7 @@ TEST(skyline_strategy, trim_strips_follow_the_layout_shape)
 
 TEST(skyline_strategy, no_fitting_part_gives_the_whole_sheet_as_one_free_area)
 {
-    t_skyline_fixture f(1000, 500, {10, 10, 10, 10}, {part(2000, 600, 0)});
+    t_skyline_fixture f(1000, 500, {10, 10, 10, 10}, {solver_part(2000, 600, 0, 1)});
     f.run();
     EXPECT_EQ(f.solutions, 1);
     EXPECT_EQ(f.delivered.piece_count, 0);
@@ -135,7 +114,8 @@ TEST(skyline_strategy, no_fitting_part_gives_the_whole_sheet_as_one_free_area)
 TEST(skyline_strategy, trimmed_sheet_is_filled_inside_its_trims)
 {
     const t_four_trims trims{5, 20, 0, 0};
-    t_skyline_fixture f(1000, 500, trims, {part(400, 300, 0), part(400, 300, 1), part(300, 100, 2)});
+    t_skyline_fixture f(1000, 500, trims,
+                        {solver_part(400, 300, 0, 1), solver_part(400, 300, 1, 1), solver_part(300, 100, 2, 1)});
     f.run();
     ASSERT_EQ(f.solutions, 1);
     EXPECT_EQ(f.solver.sheet.trims, trims);
@@ -166,13 +146,13 @@ TEST(skyline_strategy, nested_fill_is_taken_only_with_one_smaller_free_area)
         bool taken;
     };
     const t_case cases[] = {
-        {100, 30, {}, true},             // leaves (200,30)-(300,50)
+        {100, 30, {}, true},  // leaves (200,30)-(300,50)
         {100, 30, {10, 10, 10, 10}, true},
-        {50, 30, {}, false},             // leaves two areas
-        {100, 50, {}, false},            // fills the area completely
+        {50, 30, {}, false},   // leaves two areas
+        {100, 50, {}, false},  // fills the area completely
     };
     for (const t_case& c : cases) {
-        t_skyline_fixture f(1000, 500, c.trims, {part(500, 400, 0), part(c.length, c.width, 1, 0)});
+        t_skyline_fixture f(1000, 500, c.trims, {solver_part(500, 400, 0, 1), solver_part(c.length, c.width, 1, 0)});
         t_sheet_layout_state layout;
         layout.length = 1000;
         layout.width = 500;
@@ -182,7 +162,7 @@ TEST(skyline_strategy, nested_fill_is_taken_only_with_one_smaller_free_area)
         layout.piece_count = 1;
         layout.used_area = 200000.0;
         layout.copy_of = {0, -1};
-        layout.free_areas[0] = area_of(200, 420, 300, 470);
+        layout.free_areas[0] = free_area_at(200, 420, 300, 470);
         layout.free_area_count = 1;
 
         t_skyline_search search;
@@ -217,7 +197,7 @@ TEST(skyline_strategy, nested_fill_is_taken_only_with_one_smaller_free_area)
 TEST(skyline_strategy, stop_request_ends_every_search_soon)
 {
     std::vector<t_solver_part> parts;
-    for (int i = 0; i < 40; ++i) parts.push_back(part(97 + 13 * (i % 7), 61 + 11 * (i % 5), i));
+    for (int i = 0; i < 40; ++i) parts.push_back(solver_part(97 + 13 * (i % 7), 61 + 11 * (i % 5), i, 1));
     t_skyline_fixture normal(1000, 700, {}, parts, 30);
     normal.solver.stall_limit = 20;
     normal.run();

@@ -4,25 +4,16 @@
 
 #include <vector>
 
+#include "solver_records.h"
+
 #include "engines/sheet/sheet_solver.h"
 
 namespace {
 
-t_solver_part part(int length, int width, int index, uint8_t may_rotate = 0)
-{
-    t_solver_part p;
-    p.length = length;
-    p.width = width;
-    p.may_rotate = may_rotate;
-    p.index = index;
-    p.tag = 100 + index;
-    return p;
-}
-
 std::vector<t_solver_part> copies(int length, int width, int count)
 {
     std::vector<t_solver_part> parts;
-    for (int i = 0; i < count; ++i) parts.push_back(part(length, width, i));
+    for (int i = 0; i < count; ++i) parts.push_back(solver_part(length, width, i, 0));
     return parts;
 }
 
@@ -73,8 +64,7 @@ bool has_cut(const t_decoded& d, t_sheet_engine_cut wanted)
 {
     for (int i = 0; i < d.candidate.cut_count; ++i) {
         const t_sheet_engine_cut& c = d.arrays.cuts[i];
-        if (c.x1 == wanted.x1 && c.y1 == wanted.y1 && c.x2 == wanted.x2 && c.y2 == wanted.y2 &&
-            c.level == wanted.level)
+        if (c.x1 == wanted.x1 && c.y1 == wanted.y1 && c.x2 == wanted.x2 && c.y2 == wanted.y2 && c.level == wanted.level)
             return true;
     }
     return false;
@@ -144,7 +134,8 @@ TEST(staged_block_placement, same_size_strips_take_only_parts_of_the_strip_heigh
         t_sheet_engine_parameters p = staged(2, 1);
         p.only_pieces_of_the_same_size_in_a_strip = c.same_size;
         p.size_tolerance = c.tolerance;
-        const t_decoded d = decode({part(300, 700, 0), part(200, 250, 1), part(200, 300, 2)}, 1000, 1000, p);
+        const t_decoded d = decode(
+            {solver_part(300, 700, 0, 0), solver_part(200, 250, 1, 0), solver_part(200, 300, 2, 0)}, 1000, 1000, p);
         EXPECT_EQ(d.candidate.placed[0], 0);
         EXPECT_EQ(d.candidate.placed[1] == 0, c.lower_part_placed) << c.tolerance;
         ASSERT_GE(d.candidate.piece_count, 2);
@@ -213,7 +204,7 @@ struct t_strip_fixture {
 
 TEST(strip_strategy, no_fitting_part_gives_one_free_area_without_side_values)
 {
-    t_strip_fixture f(1000, 500, {10, 10, 10, 10}, {part(2000, 600, 0)});
+    t_strip_fixture f(1000, 500, {10, 10, 10, 10}, {solver_part(2000, 600, 0, 0)});
     f.run();
     EXPECT_EQ(f.solutions, 1);
     EXPECT_EQ(f.delivered.piece_count, 0);
@@ -228,7 +219,7 @@ TEST(strip_strategy, no_fitting_part_gives_one_free_area_without_side_values)
 TEST(strip_strategy, cuts_by_stage_when_all_strips_are_cut_first)
 {
     std::vector<t_solver_part> parts;
-    for (int i = 0; i < 12; ++i) parts.push_back(part(180 + 40 * (i % 3), 110 + 30 * (i % 4), i, 1));
+    for (int i = 0; i < 12; ++i) parts.push_back(solver_part(180 + 40 * (i % 3), 110 + 30 * (i % 4), i, 1));
     for (uint8_t strips_first : {uint8_t{0}, uint8_t{1}}) {
         t_strip_fixture f(1000, 600, {20, 0, 0, 0}, parts);
         f.solver.parameters.cut_all_strips_first = strips_first;
@@ -249,7 +240,7 @@ TEST(strip_strategy, cuts_by_stage_when_all_strips_are_cut_first)
 // Mutation turns only parts whose permission byte is exactly 1.
 TEST(strip_layout_search, mutation_turns_only_plain_permissions)
 {
-    std::vector<t_solver_part> parts{part(10, 20, 0, 255), part(30, 40, 1, 255)};
+    std::vector<t_solver_part> parts{solver_part(10, 20, 0, 255), solver_part(30, 40, 1, 255)};
     t_strip_layout_candidate c;
     c.allocate_genome(2);
     c.order = {0, 1};
