@@ -117,3 +117,27 @@ TEST(sheet_strategies_random_jobs, strip_cuts_keep_to_their_stages_and_first_dir
         }
     }
 }
+
+// A stop asked for through the engine reaches every search of strategies 1 and 2 (the skyline passes,
+// the rival block search, the nested fills, the strip search) within a few reports, and what was
+// found by then is delivered as a sound plan.
+TEST(sheet_strategies_random_jobs, a_stop_delivers_a_sound_solution_at_once)
+{
+    for (int strategy : {1, 2}) {
+        t_sheet_job job;
+        job.strategy = strategy;
+        job.add_sheet(2000, 1000, 30);
+        for (int k = 0; k < 40; ++k) job.add_part(100 + 17 * k, 80 + 11 * (k % 7), 3);
+        job.parameters.optimization_level = 100;
+        job.parameters.cutter_thickness = 4;
+        job.parameters.number_of_stages = 3;
+        for (const int stop_at : {1, 50, 400}) {
+            const t_sheet_outcome out = run_sheet_job(job, [stop_at](t_sheet_engine& engine, int calls) {
+                if (calls >= stop_at) engine.request_stop();
+            });
+            EXPECT_EQ(out.solution_calls, 1);
+            EXPECT_LT(out.progress_calls, stop_at + 20) << "strategy " << strategy;
+            EXPECT_TRUE(check(job, out).ok()) << check(job, out).text();
+        }
+    }
+}

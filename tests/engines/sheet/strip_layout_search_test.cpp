@@ -174,6 +174,8 @@ struct t_strip_fixture {
     t_sheet_layout_state delivered;
     t_divisor_pair_table divisors;
     t_random_state random;
+    int reports = 0;
+    int stop_after_reports = -1;
 
     t_strip_fixture(int length, int width, t_four_trims trims, const std::vector<t_solver_part>& parts)
     {
@@ -194,9 +196,16 @@ struct t_strip_fixture {
         ++self->solutions;
         self->delivered = self->solver.layout;
     }
+    static void on_progress(void* data)
+    {
+        auto* self = static_cast<t_strip_fixture*>(data);
+        ++self->reports;
+        if (self->stop_after_reports >= 0 && self->reports >= self->stop_after_reports) self->solver.request_stop();
+    }
     void run()
     {
-        run_strip_strategy(solver, 0, divisors, t_engine_callback{}, t_engine_callback{&on_solution, this}, random);
+        run_strip_strategy(solver, 0, divisors, t_engine_callback{&on_progress, this},
+                           t_engine_callback{&on_solution, this}, random);
     }
 };
 
@@ -235,6 +244,24 @@ TEST(strip_strategy, cuts_by_stage_when_all_strips_are_cut_first)
         for (int i = 0; i < f.delivered.piece_count; ++i) EXPECT_GE(f.delivered.pieces[i].y1, 20);
         EXPECT_EQ(f.solver.sheet.trims, (t_four_trims{20, 0, 0, 0}));
     }
+}
+
+// A stop request ends the search after the generation under way; its best layout is delivered.
+TEST(strip_strategy, stop_request_ends_the_search_soon)
+{
+    std::vector<t_solver_part> parts;
+    for (int i = 0; i < 30; ++i) parts.push_back(solver_part(97 + 13 * (i % 7), 61 + 11 * (i % 5), i, 1));
+    t_strip_fixture normal(1000, 700, {}, parts);
+    normal.solver.stall_limit = 20;
+    normal.run();
+    t_strip_fixture stopped(1000, 700, {}, parts);
+    stopped.solver.stall_limit = 20;
+    stopped.stop_after_reports = 1;
+    stopped.run();
+    EXPECT_EQ(stopped.solutions, 1);
+    EXPECT_GT(stopped.delivered.piece_count, 0);
+    EXPECT_LE(stopped.reports, 2);
+    EXPECT_GT(normal.reports, 20);
 }
 
 // Mutation turns only parts whose permission byte is exactly 1.
