@@ -1,0 +1,276 @@
+#include "project/free_shape_driver.h"
+
+#include "model/record_helpers.h"
+#include "project/free_shape_result_sheets.h"
+#include "project/project.h"
+#include "project/project_statistics.h"
+#include "project/row_lookup.h"
+#include "project/run_phases.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::int32_t add_quantity(std::int32_t total, std::int32_t quantity)
+{
+    const std::int64_t sum = static_cast<std::int64_t>(total) + quantity;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
+}
+
+bool has_main_outline(const std::unique_ptr<t_part_shape>& shape)
+{
+    return shape && !shape->main_shape.is_empty();
+}
+
+// Corners and arc edges of a polygon through the engine's setters for one outline; the tag of each
+// corner is its position.
+template <typename t_vertex_setter, typename t_arc_setter>
+void feed_corners(const t_polygon& polygon, t_vertex_setter set_vertex, t_arc_setter set_arc)
+{
+    for (std::int32_t k = 0; k < polygon.vertex_count(); ++k) {
+        const t_vertex& corner = polygon.vertices[static_cast<std::size_t>(k)];
+        set_vertex(k, corner.x, corner.y);
+        const t_vertex_arc& arc = polygon.arcs[static_cast<std::size_t>(k)];
+        if (arc.is_arc) set_arc(k, arc.centre_x, arc.centre_y, arc.direction);
+    }
+}
+
+// Corners (0, 0), (length, 0), (length, width), (0, width) of a plain rectangle.
+template <typename t_vertex_setter>
+void feed_rectangle(const t_mixed_number& length, const t_mixed_number& width, t_vertex_setter set_vertex)
+{
+    const double l = length.to_double();
+    const double w = width.to_double();
+    set_vertex(0, 0.0, 0.0);
+    set_vertex(1, l, 0.0);
+    set_vertex(2, l, w);
+    set_vertex(3, 0.0, w);
+}
+
+void feed_part_row(t_free_shape_engine& engine, std::int32_t r, const t_part_record& part, std::uint8_t accepts_parts)
+{
+    const auto angle_count = static_cast<std::int32_t>(part.rotation_table.size());
+    const auto head = [&](std::int32_t kind, std::int32_t corners, double cx, double cy, double radius,
+                          std::int32_t holes) {
+        if (angle_count != 0)
+            engine.set_part_angles(r, kind, corners, cx, cy, radius, holes, angle_count, 0.0, 0.0, part.allow_mirror,
+                                   part.id);
+        else
+            engine.set_part(r, kind, corners, cx, cy, radius, holes, part.rotation_step, 0.0, 0.0, part.allow_mirror,
+                            part.id);
+    };
+    const auto vertex = [&](std::int32_t k, double x, double y) { engine.set_part_vertex(r, k, x, y, k); };
+    const auto arc = [&](std::int32_t k, double cx, double cy, std::int32_t direction) {
+        engine.set_part_arc(r, k, cx, cy, direction, k);
+    };
+
+    if (!part.shape) {
+        head(kind_polygon, 4, 0.0, 0.0, 0.0, 0);
+        feed_rectangle(part.length, part.width, vertex);
+    } else {
+        const t_shape_outline& main = part.shape->main_shape;
+        const auto holes = static_cast<std::int32_t>(part.shape->holes.size());
+        if (main.polygon) {
+            head(kind_polygon, main.polygon->vertex_count(), 0.0, 0.0, 0.0, holes);
+            feed_corners(*main.polygon, vertex, arc);
+        } else {
+            head(kind_circle, 0, main.circle->centre_x, main.circle->centre_y, main.circle->radius, holes);
+        }
+        for (std::int32_t h = 0; h < holes; ++h) {
+            const t_shape_outline& hole = part.shape->holes[static_cast<std::size_t>(h)];
+            if (hole.polygon) {
+                engine.set_part_hole(r, h, kind_polygon, hole.polygon->vertex_count(), 0.0, 0.0, 0.0, accepts_parts, h);
+                feed_corners(
+                    *hole.polygon, [&](std::int32_t k, double x, double y) { engine.set_part_vertex_of_hole(r, h, k, x, y, k); },
+                    [&](std::int32_t k, double cx, double cy, std::int32_t direction) {
+                        engine.set_part_arc_of_hole(r, h, k, cx, cy, direction, k);
+                    });
+            } else if (hole.circle) {
+                engine.set_part_hole(r, h, kind_circle, 0, hole.circle->centre_x, hole.circle->centre_y,
+                                     hole.circle->radius, accepts_parts, h);
+            }
+        }
+    }
+    for (std::int32_t k = 0; k < angle_count; ++k) engine.set_part_angle(r, k, part.rotation_table[static_cast<std::size_t>(k)]);
+}
+
+void feed_sheet_row(t_free_shape_engine& engine, std::int32_t r, const t_stock_record& stock, std::int32_t position)
+{
+    const auto vertex = [&](std::int32_t k, double x, double y) { engine.set_sheet_vertex(r, k, x, y, k); };
+    const auto arc = [&](std::int32_t k, double cx, double cy, std::int32_t direction) {
+        engine.set_sheet_arc(r, k, cx, cy, direction, k);
+    };
+    if (!stock.shape) {
+        engine.set_sheet(r, kind_polygon, 4, 0.0, 0.0, 0.0, 0, 0.0, stock.id);
+        feed_rectangle(stock.length, stock.width, vertex);
+        return;
+    }
+    const t_shape_outline& main = stock.shape->main_shape;
+    const auto holes = static_cast<std::int32_t>(stock.shape->holes.size());
+    if (main.polygon) {
+        engine.set_sheet(r, kind_polygon, main.polygon->vertex_count(), 0.0, 0.0, 0.0, holes, 0.0, stock.id);
+        feed_corners(*main.polygon, vertex, arc);
+    } else if (main.circle) {
+        engine.set_sheet(r, kind_circle, 0, main.circle->centre_x, main.circle->centre_y, main.circle->radius, holes,
+                         0.0, stock.id);
+    }
+    for (std::int32_t h = 0; h < holes; ++h) {
+        const t_shape_outline& hole = stock.shape->holes[static_cast<std::size_t>(h)];
+        if (hole.polygon) {
+            engine.set_sheet_hole(r, h, kind_polygon, hole.polygon->vertex_count(), 0.0, 0.0, 0.0, 0.0, position);
+            feed_corners(
+                *hole.polygon, [&](std::int32_t k, double x, double y) { engine.set_sheet_vertex_of_hole(r, h, k, x, y, k); },
+                [&](std::int32_t k, double cx, double cy, std::int32_t direction) {
+                    engine.set_sheet_arc_of_hole(r, h, k, cx, cy, direction, k);
+                });
+        } else if (hole.circle) {
+            engine.set_sheet_hole(r, h, kind_circle, 0, hole.circle->centre_x, hole.circle->centre_y,
+                                  hole.circle->radius, 0.0, position);
+        }
+    }
+}
+
+// One material: its parts and stock, the engine run, and the label and material of the sheets the
+// run added.
+void run_free_shape_group(t_project& p, const std::wstring& material, t_free_shape_engine_run run,
+                          t_error_with_info& result)
+{
+    t_parts_table group_parts;
+    std::int32_t demand = 0;
+    for (const t_part_record& part : p.parts.rows) {
+        if (!is_free_shape_group_part(part, material)) continue;
+        group_parts.rows.push_back(part);
+        demand = add_quantity(demand, part.quantity);
+    }
+    if (group_parts.rows.empty()) return;
+    t_stock_table group_stock;
+    for (const t_stock_record& row : p.stock.rows)
+        if (is_free_shape_group_stock(row, material)) group_stock.rows.push_back(row);
+    if (group_stock.rows.empty()) {
+        result.code = k_result_not_all_placed;
+        return;
+    }
+    const std::size_t first_new = p.sheets_any.count();
+    t_free_shape_engine& engine = *p.free_shape_engine;
+    set_free_shape_engine_parameters(engine, p.technical_parameters.true_shape);
+    if (feed_free_shape_engine(engine, group_parts, group_stock, p.technical_parameters.true_shape) > 0) run(engine);
+    p.placed_free_shape = add_quantity(p.placed_free_shape, p.run_placed_free_shape);
+    for (std::size_t s = first_new; s < p.sheets_any.count(); ++s) {
+        t_any_sheet_result& sheet = p.sheets_any[s];
+        const t_stock_record* row = row_of(p.stock.rows, sheet.stock_index);
+        sheet.label = row ? row->label : std::wstring();
+        sheet.material = material;
+    }
+    if (demand != 0 && demand != p.run_placed_free_shape && result.code == k_result_ok)
+        result.code = k_result_not_all_placed;
+}
+
+} // namespace
+
+bool is_free_shape_group_part(const t_part_record& part, const std::wstring& material)
+{
+    if (!part.use_it || part.material != material || part.kind == k_kind_bar) return false;
+    return has_main_outline(part.shape) || !is_exactly_zero(part.width);
+}
+
+bool is_free_shape_group_stock(const t_stock_record& stock, const std::wstring& material)
+{
+    if (!stock.use_it || stock.material != material || stock.kind == k_kind_bar) return false;
+    return has_main_outline(stock.shape) || stock.is_rectangle();
+}
+
+bool has_free_shape_outline(const t_part_record& part)
+{
+    return part.shape ? has_main_outline(part.shape) : part.is_rectangle();
+}
+
+void set_free_shape_engine_parameters(t_free_shape_engine& engine, const t_true_shape_parameters& true_shape)
+{
+    t_free_shape_settings& s = engine.settings;
+    s.precision = true_shape.precision > 1e-8 ? true_shape.precision : 1e-6;
+    s.random_seed = true_shape.random_seed;
+    s.num_threads = true_shape.num_threads;
+    if (!engine.is_idle()) return;
+    s.cutter_diameter = true_shape.cutter_diameter;
+    if (true_shape.cutter_type == 0 || true_shape.cutter_type == 1) s.cutter_type = true_shape.cutter_type;
+    s.optimization_level = true_shape.optimization_level <= 0 ? 1 : true_shape.optimization_level;
+    s.starting_corner = true_shape.starting_corner <= 3 ? true_shape.starting_corner : 0;
+    s.starting_direction = true_shape.starting_direction <= 1 ? true_shape.starting_direction : 0;
+    s.resolution = true_shape.resolution > 0.0 ? true_shape.resolution : 1.0;
+    s.rotation_center = 1;
+}
+
+std::int32_t feed_free_shape_engine(t_free_shape_engine& engine, const t_parts_table& group_parts,
+                                    const t_stock_table& group_stock, const t_true_shape_parameters& true_shape)
+{
+    if (!engine.is_idle()) return 0;
+    std::int32_t rows = 0;
+    for (const t_part_record& part : group_parts.rows)
+        if (has_free_shape_outline(part)) rows = add_quantity(rows, part.quantity);
+    std::int32_t sheets = 0;
+    for (const t_stock_record& row : group_stock.rows) sheets = add_quantity(sheets, std::min(row.quantity, rows));
+    if (rows == 0 || sheets == 0) return 0;
+
+    engine.set_part_count(rows);
+    std::int32_t r = 0;
+    for (const t_part_record& part : group_parts.rows) {
+        if (!has_free_shape_outline(part)) continue;
+        for (std::int32_t u = 0; u < part.quantity && r < rows; ++u, ++r)
+            feed_part_row(engine, r, part, true_shape.allow_part_in_part);
+    }
+    engine.set_sheet_count(sheets);
+    std::int32_t e = 0;
+    for (std::size_t i = 0; i < group_stock.rows.size(); ++i) {
+        const t_stock_record& row = group_stock.rows[i];
+        const std::int32_t n = std::min(row.quantity, rows);
+        for (std::int32_t j = 0; j < n && e < sheets; ++j, ++e)
+            feed_sheet_row(engine, e, row, static_cast<std::int32_t>(i));
+    }
+    return rows;
+}
+
+void free_shape_solution_callback(void* user_data)
+{
+    auto& p = *static_cast<t_project*>(user_data);
+    const t_free_shape_run_counts counts =
+        collect_free_shape_sheets(*p.free_shape_engine, p.sheets_any, p.parts, p.stock, p.technical_parameters);
+    p.run_layouts_free_shape = counts.layouts;
+    p.run_placed_free_shape = counts.placed;
+}
+
+void run_free_shape_engine(t_free_shape_engine& engine)
+{
+    engine.clear_run_data();
+}
+
+t_error_with_info run_free_shape_phase_with(t_project& p, t_progress_function progress, t_free_shape_engine_run run)
+{
+    t_error_with_info result;
+    p.progress = progress;
+    p.placed_free_shape = 0;
+    p.free_shape_engine->solution = {free_shape_solution_callback, &p};
+
+    std::vector<std::wstring> handled;
+    for (std::size_t i = 0; i < p.parts.rows.size(); ++i) {
+        if (p.progress != nullptr) p.progress();
+        if (p.stop) break;
+        p.run_placed_free_shape = 0;
+        const std::wstring& material = p.parts.rows[i].material;
+        if (std::find(handled.begin(), handled.end(), material) != handled.end()) continue;
+        // A material that needs no free shape is not recorded: it is tested again at its next row.
+        if (!p.parts.material_needs_free_shape_engine(material) && !p.stock.material_needs_free_shape_engine(material))
+            continue;
+        handled.push_back(material);
+        run_free_shape_group(p, handled.back(), run, result);
+    }
+
+    build_statistics_any(p);
+    if (p.progress != nullptr) p.progress();
+    return result;
+}
+
+t_error_with_info run_free_shape_phase(t_project& p, t_progress_function progress)
+{
+    return run_free_shape_phase_with(p, progress, run_free_shape_engine);
+}
