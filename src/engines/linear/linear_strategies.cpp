@@ -223,7 +223,8 @@ void place_piece(t_linear_engine_solution& solution, t_linear_engine_bar& bar, c
     solution.piece_to_stock[piece.index] = bar.stock_index;
     solution.total_remainder -= before - bar.remainder;
     solution.total_value += piece.value;
-    if (bar.remainder == 0.0) --solution.bars_with_remainder;
+    // Counted once, when the bar becomes full: an empty piece still fits a full bar.
+    if (before != 0.0 && bar.remainder == 0.0) --solution.bars_with_remainder;
 }
 
 // Drops the bars that received nothing and sets the maps and sums of the kept ones.

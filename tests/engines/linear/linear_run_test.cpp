@@ -182,6 +182,27 @@ TEST(LinearRun, LargeJobWithoutAStrategyStillGetsFirstFit)
     EXPECT_EQ(r.solution.bar_count(), 31);
 }
 
+// One stock length and 57 pieces: the three fills of the first entry and first fit always run; best
+// fit needs level x 100 >= 57 entries + 57 pieces, the second first fit 57 entries <= level x 10.
+// Here best fit is the only strategy that reaches the material bound of 22 bars.
+TEST(LinearRun, TheLevelAddsBestFitAndASecondFirstFit)
+{
+    struct t_case {
+        std::uint32_t level;
+        int strategies;
+        int bars;
+    };
+    for (const auto& c : {t_case{1, 4, 23}, t_case{2, 5, 22}, t_case{6, 6, 22}, t_case{100, 6, 22}}) {
+        t_linear_harness h;
+        h.set_job({{3, 9}, {14, 12}, {8, 18}, {40, 18}}, {{50, 57}});
+        h.engine.context.optimization_level = c.level;
+        const auto& r = h.run();
+        EXPECT_EQ(r.strategy_calls, c.strategies) << "level " << c.level;
+        EXPECT_EQ(r.solution.bar_count(), c.bars) << "level " << c.level;
+        EXPECT_EQ(r.placed_piece_count, 57);
+    }
+}
+
 TEST(LinearRun, StopDuringTheFirstStrategyDeliversWhatItBuilt)
 {
     t_linear_harness h;

@@ -52,6 +52,20 @@ TEST(LinearStrategies, FirstFitCutShortAtTheEnd)
     EXPECT_EQ(f.solution.total_waste, 5);
 }
 
+TEST(LinearStrategies, APieceOnAFullBarDoesNotCountItFullAgain)
+{
+    // The empty piece still fits the full bar; the bar was counted full once, when it became full.
+    for (bool best : {false, true}) {
+        t_strategy_fixture f({1000, 0}, {1000, 1000});
+        if (best)
+            best_fit(f.context, f.solution, f.pieces, f.stocks, 0, 0);
+        else
+            first_fit(f.context, f.solution, f.pieces, f.stocks, 0, 0);
+        ASSERT_EQ(f.bars(), (t_bars{{1000, 0}})) << (best ? "best fit" : "first fit");
+        EXPECT_EQ(f.solution.bars_with_remainder, 0) << (best ? "best fit" : "first fit");
+    }
+}
+
 TEST(LinearStrategies, FirstFitPieceLimitAndUnusedBars)
 {
     t_strategy_fixture f({100, 100, 100}, {1000, 1000, 1000});
