@@ -1,4 +1,5 @@
 #include "project/free_shape_driver.h"
+#include "project/engine_time.h"
 
 #include "model/record_helpers.h"
 #include "project/free_shape_result_sheets.h"
@@ -154,7 +155,10 @@ void run_free_shape_group(t_project& p, const std::wstring& material, t_free_sha
     const std::size_t first_new = p.sheets_any.count();
     t_free_shape_engine& engine = *p.free_shape_engine;
     set_free_shape_engine_parameters(engine, p.technical_parameters.true_shape);
-    if (feed_free_shape_engine(engine, group_parts, group_stock, p.technical_parameters.true_shape) > 0) run(engine);
+    if (feed_free_shape_engine(engine, group_parts, group_stock, p.technical_parameters.true_shape) > 0) {
+        const t_engine_time_scope timing;
+        run(engine);
+    }
     p.placed_free_shape = add_quantity(p.placed_free_shape, p.run_placed_free_shape);
     for (std::size_t s = first_new; s < p.sheets_any.count(); ++s) {
         t_any_sheet_result& sheet = p.sheets_any[s];
@@ -232,6 +236,7 @@ std::int32_t feed_free_shape_engine(t_free_shape_engine& engine, const t_parts_t
 
 void free_shape_solution_callback(void* user_data)
 {
+    const t_engine_time_scope conversion(-1.0);
     auto& p = *static_cast<t_project*>(user_data);
     const t_free_shape_run_counts counts =
         collect_free_shape_sheets(*p.free_shape_engine, p.sheets_any, p.parts, p.stock, p.technical_parameters);
@@ -251,16 +256,21 @@ t_error_with_info run_free_shape_phase_with(t_project& p, t_progress_function pr
     p.placed_free_shape = 0;
     p.free_shape_engine->solution = {free_shape_solution_callback, &p};
 
+    // The tables do not change during the phase, so a material found not to need the engine is
+    // remembered too rather than tested again at each of its rows.
     std::vector<std::wstring> handled;
+    std::vector<std::wstring> not_free_shape;
     for (std::size_t i = 0; i < p.parts.rows.size(); ++i) {
         if (p.progress != nullptr) p.progress();
         if (p.stop) break;
         p.run_placed_free_shape = 0;
         const std::wstring& material = p.parts.rows[i].material;
         if (std::find(handled.begin(), handled.end(), material) != handled.end()) continue;
-        // A material that needs no free shape is not recorded: it is tested again at its next row.
-        if (!p.parts.material_needs_free_shape_engine(material) && !p.stock.material_needs_free_shape_engine(material))
+        if (std::find(not_free_shape.begin(), not_free_shape.end(), material) != not_free_shape.end()) continue;
+        if (!p.parts.material_needs_free_shape_engine(material) && !p.stock.material_needs_free_shape_engine(material)) {
+            not_free_shape.push_back(material);
             continue;
+        }
         handled.push_back(material);
         run_free_shape_group(p, handled.back(), run, result);
     }

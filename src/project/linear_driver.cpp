@@ -1,4 +1,5 @@
 #include "project/linear_driver.h"
+#include "project/engine_time.h"
 
 #include "model/record_helpers.h"
 #include "project/engine_units.h"
@@ -49,6 +50,19 @@ double price_of_length(double length, double price, std::int32_t price_per_what,
 {
     if (price_per_what == 1) return length * price;
     return safe_divide(price, bar_length) * length;
+}
+
+// The cheap part of the merge equality: the same stock row, and the same parts one by one at the
+// same lengths. Most bars of a large solution differ already there.
+bool may_be_same_bar(const t_bar_result& a, const t_bar_result& b)
+{
+    if (a.id != b.id || a.pieces.size() != b.pieces.size()) return false;
+    for (std::size_t j = 0; j < a.pieces.size(); ++j) {
+        const t_bar_piece& p = a.pieces[j];
+        const t_bar_piece& q = b.pieces[j];
+        if (p.id != q.id || !within(p.length.to_double(), q.length.to_double())) return false;
+    }
+    return true;
 }
 
 t_bar_result convert_bar(const t_linear_engine& engine, const t_linear_engine_bar& engine_bar,
@@ -201,6 +215,7 @@ void feed_linear_engine(t_linear_engine& engine, const t_parts_table& group_part
     }
 
     engine.cursor_index = -1;
+    const t_engine_time_scope timing;
     engine.run();
 }
 
@@ -218,6 +233,7 @@ void collect_result_bars(t_linear_engine& engine, t_list_of_bars& bars, const t_
         t_bar_result bar = convert_bar(engine, *engine_bar, parts, stock, scale, fractions, step, technical);
         bool merged = false;
         for (auto& listed : bars.items) {
+            if (!may_be_same_bar(*listed, bar)) continue;
             if (listed->same_bar(bar)) {
                 listed->quantity += 1;
                 merged = true;

@@ -1,6 +1,7 @@
 // The linear phase over the whole project: one engine run per material and width.
 
 #include "project/linear_driver.h"
+#include "project/engine_time.h"
 #include "project/project.h"
 #include "project/project_statistics.h"
 #include "project/row_lookup.h"
@@ -76,6 +77,7 @@ void run_linear_group(t_project& p, const t_linear_group_key& key, t_error_with_
 
 void linear_solution_callback(void* user_data)
 {
+    const t_engine_time_scope conversion(-1.0);
     auto& p = *static_cast<t_project*>(user_data);
     t_linear_engine& engine = *p.linear_engine;
     p.run_placed_1d = engine.context.is_idle() ? engine.context.placed_piece_count : 0;

@@ -1,4 +1,5 @@
 #include "project/sheet_driver.h"
+#include "project/engine_time.h"
 
 #include "project/engine_units.h"
 
@@ -132,6 +133,9 @@ void feed_sheet_engine(t_sheet_engine& engine, const t_parts_table& group_parts,
     engine.cursor_index = -1;
     const t_engine_callback progress = engine.progress;
     const t_engine_callback solution = engine.solution_handler;
-    engine.optimize(progress, solution);
+    {
+        const t_engine_time_scope timing;
+        engine.optimize(progress, solution);
+    }
     flag = 0;
 }

@@ -2,6 +2,7 @@
 // edge bands the layouts consume.
 
 #include "project/project.h"
+#include "project/engine_time.h"
 #include "project/project_statistics.h"
 #include "project/row_lookup.h"
 #include "project/run_phases.h"
@@ -80,6 +81,7 @@ void rebuild_edge_band_usage(t_project& p)
 
 void collect_result_sheets(void* user_data)
 {
+    const t_engine_time_scope conversion(-1.0);
     auto& p = *static_cast<t_project*>(user_data);
     const t_sheet_scaling scaling{p.scale_2d, p.scale_digits_2d, p.first_fraction_index};
     const t_sheet_run_counts counts =

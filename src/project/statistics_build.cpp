@@ -4,8 +4,62 @@
 #include "project/row_lookup.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Merges parts into a utilized-parts table exactly as t_parts_table::add_or_merge does (the first
+// row that is the same part grows by n, else a copy is appended with quantity n and id = its row),
+// but finds the candidate rows through an index of their lengths, so that a solution of many
+// distinct pieces is not compared piece by piece with every row.
+class t_part_merger {
+public:
+    explicit t_part_merger(t_parts_table& table) : table_(table)
+    {
+        for (std::size_t i = 0; i < table_.rows.size(); ++i)
+            rows_[bucket(table_.rows[i].length)].push_back(static_cast<std::uint32_t>(i));
+    }
+
+    // Takes the part over; a copy of a free-shape part must already be what the table would store
+    // (its copy derives its rotation permission from its step).
+    void add(t_part_record part, std::int32_t n)
+    {
+        table_.saved = 0;
+        const long long key = bucket(part.length);
+        std::uint32_t first = UINT32_MAX;
+        for (long long k = key - 1; k <= key + 1; ++k) {
+            const auto found = rows_.find(k);
+            if (found == rows_.end()) continue;
+            for (std::uint32_t i : found->second)
+                if (i < first && table_.rows[i].same_part(part)) first = i;
+        }
+        if (first != UINT32_MAX) {
+            table_.rows[first].quantity = saturating_add(table_.rows[first].quantity, n);
+            return;
+        }
+        table_.rows.push_back(std::move(part));
+        t_part_record& added = table_.rows.back();
+        added.quantity = n;
+        added.id = static_cast<std::int32_t>(table_.rows.size() - 1);
+        rows_[key].push_back(static_cast<std::uint32_t>(table_.rows.size() - 1));
+    }
+
+private:
+    // Buckets ten times wider than the length tolerance: equal lengths lie in the same or a
+    // neighbouring bucket.
+    static long long bucket(const t_mixed_number& length)
+    {
+        const double v = std::floor(length.to_double() * 1e5);
+        if (!(v == v)) return 0;
+        return static_cast<long long>(std::clamp(v, -4e18, 4e18));
+    }
+
+    t_parts_table& table_;
+    std::unordered_map<long long, std::vector<std::uint32_t>> rows_;
+};
 
 t_part_record utilized_bar_piece(const t_bar_piece& piece, const t_bar_result& bar)
 {
@@ -104,11 +158,12 @@ void build_statistics_1d(const t_list_of_bars& bars, const t_stock_table& stock,
     tables.garbage_waste.reset(bars.count());
     tables.materials.reset(bars.count());
 
+    t_part_merger utilized_parts(tables.utilized_parts);
     for (const auto& item : bars.items) {
         const t_bar_result& bar = *item;
         const double unit_price = stock_unit_price(stock, bar.id, settings.price_per_what, bar.length.to_double());
         for (const t_bar_piece& piece : bar.pieces)
-            tables.utilized_parts.add_or_merge(utilized_bar_piece(piece, bar), bar.quantity);
+            utilized_parts.add(utilized_bar_piece(piece, bar), bar.quantity);
 
         // The bar's own scrap mark decides with the same comparison, so the waste tables and the
         // per-material totals agree.
@@ -137,6 +192,7 @@ void build_statistics_2d(const t_list_of_sheets_2d& sheets, const t_stock_table&
     tables.garbage_waste.reset(waste_total);
     tables.materials.reset(sheets.count());
 
+    t_part_merger utilized_parts(tables.utilized_parts);
     for (const auto& item : sheets.items) {
         const t_sheet_result& sheet = *item;
         const t_sheet_board& board = sheet.board;
@@ -146,7 +202,7 @@ void build_statistics_2d(const t_list_of_sheets_2d& sheets, const t_stock_table&
             t_part_record part;
             piece.to_part_record(part, settings.subtract_band_thickness, settings.add_grinding);
             part.material = board.material;
-            tables.utilized_parts.add_or_merge(part, sheet.quantity);
+            utilized_parts.add(std::move(part), sheet.quantity);
         }
         for (const t_waste_area& waste : sheet.wastes) {
             if (!(waste.length.to_double() > 0.0) || !(waste.width.to_double() > 0.0)) continue;
@@ -170,6 +226,7 @@ void build_statistics_any(const t_list_of_sheets_any& sheets, const t_parts_tabl
     tables.utilized_parts.rows.reserve(parts.count());
     tables.materials.reset(sheets.count());
 
+    t_part_merger utilized_parts(tables.utilized_parts);
     for (const auto& item : sheets.items) {
         const t_any_sheet_result& sheet = *item;
         const std::int32_t q = sheet.quantity;
@@ -181,8 +238,7 @@ void build_statistics_any(const t_list_of_sheets_any& sheets, const t_parts_tabl
             source.material = sheet.material;
             // A copy of a free-shape record derives its rotation permission from its step; the
             // record compared must be such a copy too, or no two pieces of a part would merge.
-            const t_part_record part(source);
-            tables.utilized_parts.add_or_merge(part, q);
+            utilized_parts.add(t_part_record(source), q);
         }
         if (const t_stock_record* row = row_of(stock.rows, sheet.stock_index)) {
             t_stock_record record = *row;

@@ -1,0 +1,363 @@
+// Benchmark of whole runs: the bar and sheet instances of the shared collection go through
+// run_optimization (number checks, scaling, drivers, result conversion, statistics) instead of the
+// bare engine. Prints per instance the bars or sheets used against the reference, the seconds of the
+// run (median of the runs), the seconds inside the engines and the time outside them, in
+// milliseconds and as a share of the run; then the totals per folder. Every plan is checked before
+// its figures count: every piece placed, every bar within its length, every sheet piece on its
+// board and clear of the others.
+//
+// usage: tavlo_bench_project PATH... [--runs N] [--level N] [--mode oriented|rotation]
+//        (sheets run in both modes unless --mode names one; free-shape instances are skipped while
+//        the free-shape engine has no search)
+
+#include "common/linear_instance.h"
+#include "project/engine_time.h"
+#include "project/project.h"
+#include "project/run_phases.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct t_sheet_instance {
+    struct t_line {
+        double length = 0.0;
+        double width = 0.0;
+        int quantity = 0;
+    };
+    std::string name;
+    int best_oriented = -1;
+    int best_rotation = -1;
+    double kerf = 0.0;
+    std::vector<t_line> sheets;
+    std::vector<t_line> parts;
+};
+
+int number_after(const std::string& text, const std::string& key)
+{
+    const std::size_t at = text.find(key);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + key.size());
+}
+
+bool read_sheet_instance(const std::filesystem::path& path, t_sheet_instance& out)
+{
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        if (line[0] == '#') {
+            const std::size_t stage = line.find("3-stage");
+            if (stage != std::string::npos) {
+                out.best_oriented = number_after(line.substr(stage), "oriented ");
+                out.best_rotation = number_after(line.substr(stage), "with rotation ");
+            }
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string kind;
+        fields >> kind;
+        if (kind == "kerf") {
+            fields >> out.kerf;
+            continue;
+        }
+        t_sheet_instance::t_line row;
+        if (!(fields >> row.length >> row.width >> row.quantity) || row.quantity < 0) return false;
+        if (kind == "sheet")
+            out.sheets.push_back(row);
+        else if (kind == "part")
+            out.parts.push_back(row);
+        else
+            return false;
+    }
+    return !out.sheets.empty() && !out.parts.empty();
+}
+
+t_mixed_number len(double v)
+{
+    return t_mixed_number::from_double(v);
+}
+
+void fill_linear(t_project& p, const t_linear_instance& instance)
+{
+    for (const auto& row : instance.pieces) {
+        t_part_record part;
+        part.kind = 1;
+        part.length = len(row.length);
+        part.quantity = row.quantity;
+        part.angle_1 = row.angle_1;
+        part.angle_2 = row.angle_2;
+        part.material = L"bench";
+        part.id = static_cast<std::int32_t>(p.parts.rows.size());
+        p.parts.rows.push_back(part);
+    }
+    for (const auto& row : instance.bars) {
+        t_stock_record stock;
+        stock.kind = 1;
+        stock.length = len(row.length);
+        stock.quantity = row.quantity;
+        stock.material = L"bench";
+        stock.price = 1.0;
+        stock.id = static_cast<std::int32_t>(p.stock.rows.size());
+        p.stock.rows.push_back(stock);
+    }
+    p.technical_parameters.linear.cutter_thickness = len(instance.kerf);
+}
+
+void fill_sheet(t_project& p, const t_sheet_instance& instance, bool rotation)
+{
+    for (const auto& row : instance.parts) {
+        t_part_record part;
+        part.kind = 2;
+        part.length = len(row.length);
+        part.width = len(row.width);
+        part.quantity = row.quantity;
+        part.allow_rotation = rotation ? 1 : 0;
+        part.material = L"bench";
+        part.id = static_cast<std::int32_t>(p.parts.rows.size());
+        p.parts.rows.push_back(part);
+    }
+    for (const auto& row : instance.sheets) {
+        t_stock_record stock;
+        stock.kind = 2;
+        stock.length = len(row.length);
+        stock.width = len(row.width);
+        stock.quantity = row.quantity;
+        stock.material = L"bench";
+        stock.price = 1.0;
+        stock.id = static_cast<std::int32_t>(p.stock.rows.size());
+        p.stock.rows.push_back(stock);
+    }
+    p.technical_parameters.rectangular.cutter_thickness = len(instance.kerf);
+}
+
+// The plan as the result lists hold it; an empty text when it is feasible.
+std::string check_bars(const t_project& p, double kerf)
+{
+    for (const auto& bar : p.bars.items) {
+        double need = 0.0;
+        bool angled = false;
+        for (std::size_t j = 0; j < bar->pieces.size(); ++j) {
+            need += bar->pieces[j].length.to_double() + (j > 0 ? kerf : 0.0);
+            angled = angled || bar->pieces[j].a1 != 90.0 || bar->pieces[j].a2 != 90.0;
+        }
+        if (bar->pieces.empty()) return "an empty bar";
+        if (!angled && need > bar->length.to_double() + 1e-6) return "an overfull bar";
+    }
+    return {};
+}
+
+std::string check_sheets(const t_project& p)
+{
+    for (const auto& sheet : p.sheets_2d.items) {
+        const double length = sheet->board.length.to_double();
+        const double width = sheet->board.width.to_double();
+        const auto& pieces = sheet->pieces;
+        for (std::size_t a = 0; a < pieces.size(); ++a) {
+            const t_placed_piece& q = pieces[a];
+            if (q.top_x.to_double() < -1e-6 || q.top_y.to_double() < -1e-6 || q.bottom_x.to_double() > length + 1e-6
+                || q.bottom_y.to_double() > width + 1e-6)
+                return "a piece off its board";
+            for (std::size_t b = a + 1; b < pieces.size(); ++b) {
+                const t_placed_piece& r = pieces[b];
+                const bool apart = q.bottom_x.to_double() <= r.top_x.to_double() + 1e-6
+                                   || r.bottom_x.to_double() <= q.top_x.to_double() + 1e-6
+                                   || q.bottom_y.to_double() <= r.top_y.to_double() + 1e-6
+                                   || r.bottom_y.to_double() <= q.top_y.to_double() + 1e-6;
+                if (!apart) return "two pieces overlap";
+            }
+        }
+    }
+    return {};
+}
+
+struct t_outcome {
+    int used = 0;
+    double seconds = 0.0;
+    double engine_seconds = 0.0;
+    std::string fault;
+};
+
+template <typename t_fill>
+t_outcome run_project(t_fill fill, int level, bool sheets, double kerf)
+{
+    t_project p;
+    g_project = &p;
+    fill(p);
+    p.technical_parameters.linear.optimization_level = level;
+    p.technical_parameters.rectangular.optimization_level = level;
+    engine_time().seconds = 0.0;
+    const auto start = std::chrono::steady_clock::now();
+    const t_error_with_info result = run_optimization_with(p, t_run_phases{}, nullptr);
+    t_outcome outcome;
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    outcome.engine_seconds = engine_time().seconds;
+    const std::int32_t demand = p.parts.total_enabled_quantity();
+    const std::int32_t placed = sheets ? p.placed_2d : p.placed_1d;
+    if (result.code != k_result_ok || placed != demand)
+        outcome.fault = "code " + std::to_string(result.code) + ", " + std::to_string(placed) + " of " +
+                        std::to_string(demand) + " placed";
+    else
+        outcome.fault = sheets ? check_sheets(p) : check_bars(p, kerf);
+    if (sheets)
+        for (const auto& sheet : p.sheets_2d.items) outcome.used += sheet->quantity;
+    else
+        for (const auto& bar : p.bars.items) outcome.used += bar->quantity;
+    // The statistics must add up to the result lists.
+    if (outcome.fault.empty()) {
+        const std::uint32_t counted = sheets ? p.summary_2d.piece_count : p.summary_1d.piece_count;
+        if (counted != static_cast<std::uint32_t>(demand)) outcome.fault = "statistics disagree with the results";
+    }
+    g_project = nullptr;
+    return outcome;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+struct t_totals {
+    int instances = 0;
+    int used = 0;
+    int reference = 0;
+    int failed = 0;
+    double seconds = 0.0;
+    double max_outside_ms = 0.0;
+    double max_outside_share = 0.0;
+};
+
+struct t_bench {
+    int runs = 3;
+    int level = 100;
+    std::map<std::string, t_totals> folders;
+    bool all_ok = true;
+
+    template <typename t_fill>
+    void measure(const std::string& folder, const std::string& name, int reference, t_fill fill, bool sheets,
+                 double kerf)
+    {
+        std::vector<double> seconds;
+        std::vector<double> outside;
+        t_outcome outcome;
+        for (int r = 0; r < runs; ++r) {
+            outcome = run_project(fill, level, sheets, kerf);
+            seconds.push_back(outcome.seconds);
+            outside.push_back(std::max(0.0, outcome.seconds - outcome.engine_seconds));
+        }
+        const double total = median(seconds);
+        const double outside_ms = median(outside) * 1000.0;
+        const double share = total > 0.0 ? 100.0 * median(outside) / total : 0.0;
+        std::printf("%-40s %5d %5d %+5d %9.4f %9.3f %6.2f%%%s%s\n", name.c_str(), outcome.used, reference,
+                    outcome.used - reference, total, outside_ms, share, outcome.fault.empty() ? "" : "  INFEASIBLE: ",
+                    outcome.fault.c_str());
+        t_totals& t = folders[folder];
+        ++t.instances;
+        t.used += outcome.used;
+        t.reference += reference;
+        t.failed += outcome.fault.empty() ? 0 : 1;
+        t.seconds += total;
+        t.max_outside_ms = std::max(t.max_outside_ms, outside_ms);
+        t.max_outside_share = std::max(t.max_outside_share, share);
+        if (!outcome.fault.empty()) all_ok = false;
+        std::fflush(stdout);
+    }
+};
+
+void collect(const std::filesystem::path& path, std::vector<std::filesystem::path>& files)
+{
+    if (std::filesystem::is_directory(path)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
+            if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+    } else if (std::filesystem::is_regular_file(path)) {
+        files.push_back(path);
+    }
+}
+
+// The kind of an instance file from its folders: linear, sheet or free_shape.
+std::string kind_of(const std::filesystem::path& file)
+{
+    for (auto p = file.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
+        const std::string name = p.filename().string();
+        if (name == "linear" || name == "sheet" || name == "free_shape") return name;
+    }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    t_bench bench;
+    std::vector<bool> modes = {false, true};
+    std::vector<std::filesystem::path> files;
+    for (int a = 1; a < argc; ++a) {
+        const std::string arg = argv[a];
+        if (arg == "--runs" && a + 1 < argc)
+            bench.runs = std::max(1, std::atoi(argv[++a]));
+        else if (arg == "--level" && a + 1 < argc)
+            bench.level = std::max(1, std::atoi(argv[++a]));
+        else if (arg == "--mode" && a + 1 < argc)
+            modes = {std::string(argv[++a]) == "rotation"};
+        else
+            collect(arg, files);
+    }
+    std::sort(files.begin(), files.end());
+    if (files.empty()) {
+        std::fprintf(stderr, "usage: tavlo_bench_project PATH... [--runs N] [--level N] [--mode oriented|rotation]\n");
+        return 2;
+    }
+    std::printf("%-40s %5s %5s %5s %9s %9s %7s\n", "instance", "used", "ref", "diff", "seconds", "out ms", "out %");
+    int skipped = 0;
+    for (const auto& file : files) {
+        const std::string kind = kind_of(file);
+        const std::string folder = kind + "/" + file.parent_path().filename().string();
+        const std::string name = folder + "/" + file.stem().string();
+        if (kind == "linear") {
+            t_linear_instance instance;
+            std::string error;
+            if (!read_linear_instance(file.string(), instance, error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                return 2;
+            }
+            bench.measure(folder, name, instance.reference, [&](t_project& p) { fill_linear(p, instance); }, false,
+                          instance.kerf);
+        } else if (kind == "sheet") {
+            t_sheet_instance instance;
+            if (!read_sheet_instance(file, instance)) {
+                std::fprintf(stderr, "tavlo_bench_project: cannot read %s\n", file.c_str());
+                return 2;
+            }
+            for (const bool rotation : modes) {
+                const std::string mode = rotation ? "rotation" : "oriented";
+                bench.measure(folder + " " + mode, name + " " + mode,
+                              rotation ? instance.best_rotation : instance.best_oriented,
+                              [&](t_project& p) { fill_sheet(p, instance, rotation); }, true, instance.kerf);
+            }
+        } else {
+            ++skipped;
+        }
+    }
+    if (skipped > 0) std::printf("# %d free-shape instances skipped: the free-shape engine has no search yet\n", skipped);
+    std::printf("\n%-30s %5s %6s %6s %7s %9s %11s %8s\n", "folder", "count", "used", "ref", "above", "seconds",
+                "max out ms", "max out%");
+    for (const auto& [name, t] : bench.folders) {
+        const double above = t.reference > 0 ? 100.0 * (t.used - t.reference) / t.reference : 0.0;
+        std::printf("%-30s %5d %6d %6d %6.2f%% %9.3f %11.3f %7.2f%%%s\n", name.c_str(), t.instances, t.used,
+                    t.reference, above, t.seconds, t.max_outside_ms, t.max_outside_share,
+                    t.failed ? " INFEASIBLE" : "");
+    }
+    return bench.all_ok ? 0 : 1;
+}
