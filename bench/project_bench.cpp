@@ -6,10 +6,11 @@
 // its figures count: every piece placed, every bar within its length, every sheet piece on its
 // board and clear of the others.
 //
-// usage: tavlo_bench_project PATH... [--runs N] [--level N] [--mode oriented|rotation]
-//        (sheets run in both modes unless --mode names one; free-shape instances are skipped while
-//        the free-shape engine has no search)
+// usage: tavlo_bench_project PATH... [--runs N] [--level N] [--mode oriented|rotation] [--generated]
+//        (sheets run in both modes unless --mode names one; --generated adds the generated job of
+//        10,000 bar pieces; free-shape instances are skipped while the free-shape engine has no search)
 
+#include "common/linear_generated_jobs.h"
 #include "common/linear_instance.h"
 #include "project/engine_time.h"
 #include "project/project.h"
@@ -237,6 +238,7 @@ struct t_totals {
     double seconds = 0.0;
     double max_outside_ms = 0.0;
     double max_outside_share = 0.0;
+    std::vector<double> shares;
 };
 
 struct t_bench {
@@ -271,6 +273,7 @@ struct t_bench {
         t.seconds += total;
         t.max_outside_ms = std::max(t.max_outside_ms, outside_ms);
         t.max_outside_share = std::max(t.max_outside_share, share);
+        t.shares.push_back(share);
         if (!outcome.fault.empty()) all_ok = false;
         std::fflush(stdout);
     }
@@ -303,19 +306,22 @@ int main(int argc, char** argv)
     t_bench bench;
     std::vector<bool> modes = {false, true};
     std::vector<std::filesystem::path> files;
+    bool generated = false;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
         if (arg == "--runs" && a + 1 < argc)
             bench.runs = std::max(1, std::atoi(argv[++a]));
         else if (arg == "--level" && a + 1 < argc)
             bench.level = std::max(1, std::atoi(argv[++a]));
+        else if (arg == "--generated")
+            generated = true;
         else if (arg == "--mode" && a + 1 < argc)
             modes = {std::string(argv[++a]) == "rotation"};
         else
             collect(arg, files);
     }
     std::sort(files.begin(), files.end());
-    if (files.empty()) {
+    if (files.empty() && !generated) {
         std::fprintf(stderr, "usage: tavlo_bench_project PATH... [--runs N] [--level N] [--mode oriented|rotation]\n");
         return 2;
     }
@@ -350,13 +356,18 @@ int main(int argc, char** argv)
             ++skipped;
         }
     }
+    if (generated) {
+        const t_linear_instance instance = generated_linear_instance();
+        bench.measure("linear/generated", "linear/generated/" + instance.name, instance.reference,
+                      [&](t_project& p) { fill_linear(p, instance); }, false, instance.kerf);
+    }
     if (skipped > 0) std::printf("# %d free-shape instances skipped: the free-shape engine has no search yet\n", skipped);
-    std::printf("\n%-30s %5s %6s %6s %7s %9s %11s %8s\n", "folder", "count", "used", "ref", "above", "seconds",
-                "max out ms", "max out%");
+    std::printf("\n%-30s %5s %6s %6s %7s %9s %11s %8s %8s\n", "folder", "count", "used", "ref", "above", "seconds",
+                "max out ms", "med out%", "max out%");
     for (const auto& [name, t] : bench.folders) {
         const double above = t.reference > 0 ? 100.0 * (t.used - t.reference) / t.reference : 0.0;
-        std::printf("%-30s %5d %6d %6d %6.2f%% %9.3f %11.3f %7.2f%%%s\n", name.c_str(), t.instances, t.used,
-                    t.reference, above, t.seconds, t.max_outside_ms, t.max_outside_share,
+        std::printf("%-30s %5d %6d %6d %6.2f%% %9.3f %11.3f %7.2f%% %7.2f%%%s\n", name.c_str(), t.instances,
+                    t.used, t.reference, above, t.seconds, t.max_outside_ms, median(t.shares), t.max_outside_share,
                     t.failed ? " INFEASIBLE" : "");
     }
     return bench.all_ok ? 0 : 1;
