@@ -13,12 +13,6 @@
 
 namespace {
 
-std::int32_t add_quantity(std::int32_t total, std::int32_t quantity)
-{
-    const std::int64_t sum = static_cast<std::int64_t>(total) + quantity;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
-}
-
 bool has_main_outline(const std::unique_ptr<t_part_shape>& shape)
 {
     return shape && !shape->main_shape.is_empty();

@@ -21,12 +21,6 @@ struct t_linear_group_key {
     bool operator==(const t_linear_group_key&) const = default;
 };
 
-std::int32_t add_quantity(std::int32_t total, std::int32_t quantity)
-{
-    const std::int64_t sum = static_cast<std::int64_t>(total) + quantity;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
-}
-
 // One material and width: the group's parts and stock, its scale, the engine run, and the
 // material and labels of the bars it added.
 void run_linear_group(t_project& p, const t_linear_group_key& key, t_error_with_info& result)

@@ -4,6 +4,7 @@
 // read from a record is checked here before it is used, so that a stale or foreign id reads as no
 // row instead of past the table.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,4 +23,11 @@ T entry_or_default(const std::vector<T>& items, int i)
 {
     if (i < 0 || static_cast<std::size_t>(i) >= items.size()) return T{};
     return items[static_cast<std::size_t>(i)];
+}
+
+// A count of pieces or sheets plus a row's quantity, held within 0 .. the int maximum.
+inline std::int32_t add_quantity(std::int32_t total, std::int32_t quantity)
+{
+    const std::int64_t sum = static_cast<std::int64_t>(total) + quantity;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
 }

@@ -15,12 +15,6 @@
 
 namespace {
 
-std::int32_t add_quantity(std::int32_t total, std::int32_t quantity)
-{
-    const std::int64_t sum = static_cast<std::int64_t>(total) + quantity;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
-}
-
 // One material: the group's parts and stock, its scale, the engine run, and the label, grain and
 // material of the boards it added.
 void run_sheet_group(t_project& p, const std::wstring& material, t_error_with_info& result)

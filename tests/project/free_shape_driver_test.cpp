@@ -1,17 +1,13 @@
 #include "project/free_shape_driver.h"
 #include "project/project.h"
 #include "project/run_phases.h"
+#include "project_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-t_mixed_number len(double v)
-{
-    return t_mixed_number::from_double(v);
-}
 
 std::unique_ptr<t_part_shape> circle_shape(double radius, double hole_radius = 0.0)
 {
@@ -47,56 +43,21 @@ std::unique_ptr<t_part_shape> triangle_shape(double size)
 
 t_part_record& add_part(t_project& p, const wchar_t* material, double length, double width, std::int32_t quantity)
 {
-    t_part_record part;
-    part.kind = 2;
-    part.length = len(length);
-    part.width = len(width);
-    part.quantity = quantity;
-    part.material = material;
-    part.label = L"part " + std::to_wstring(p.parts.rows.size());
-    part.id = static_cast<std::int32_t>(p.parts.rows.size());
-    p.parts.rows.push_back(std::move(part));
-    return p.parts.rows.back();
+    return add_part_row(p, material, 2, length, width, quantity);
 }
 
 t_stock_record& add_sheet(t_project& p, const wchar_t* material, double length, double width, std::int32_t quantity)
 {
-    t_stock_record stock;
-    stock.kind = 2;
-    stock.length = len(length);
-    stock.width = len(width);
-    stock.quantity = quantity;
-    stock.material = material;
-    stock.price = 80.0;
-    stock.label = L"sheet " + std::to_wstring(p.stock.rows.size());
-    stock.id = static_cast<std::int32_t>(p.stock.rows.size());
-    p.stock.rows.push_back(std::move(stock));
-    return p.stock.rows.back();
+    return add_stock_row(p, material, 2, length, width, quantity, 80.0);
 }
 
 t_project* g_project_under_test = nullptr;
 bool g_stop_after_run = false;
 
-// A stand-in engine run: every fed part goes onto the first sheet row, where it was fed.
-void place_all_on_first_sheet(t_free_shape_engine& engine)
+// The stand-in search, then the stop flag raised when a test asks for it.
+void place_all_then_maybe_stop(t_free_shape_engine& engine)
 {
-    t_free_shape_result_sheet sheet;
-    sheet.sheet_index = 0;
-    for (std::int32_t r = 0; r < engine.part_count(); ++r) {
-        const t_free_shape_part& part = engine.parts[static_cast<std::size_t>(r)];
-        t_free_shape_placed_part placed;
-        placed.kind = part.kind;
-        if (part.polygon) placed.outline = *part.polygon;
-        if (part.circle) placed.circle = *part.circle;
-        placed.part_index = r;
-        placed.part_id = part.part_id;
-        sheet.placed.push_back(placed);
-        sheet.placed_area += 1.0;
-    }
-    engine.result.placed_count = engine.part_count();
-    engine.result.sheets.push_back(sheet);
-    engine.solution.call();
-    engine.clear_run_data();
+    place_all_on_first_sheet(engine);
     if (g_stop_after_run) g_project_under_test->stop = true;
 }
 
@@ -109,7 +70,7 @@ struct FreeShapePhase : ::testing::Test {
         g_project_under_test = nullptr;
         g_stop_after_run = false;
     }
-    t_error_with_info run(t_free_shape_engine_run engine_run = place_all_on_first_sheet)
+    t_error_with_info run(t_free_shape_engine_run engine_run = place_all_then_maybe_stop)
     {
         p().stop = false;
         return run_free_shape_phase_with(p(), nullptr, engine_run);
@@ -248,7 +209,7 @@ TEST_F(FreeShapePhase, a_free_shape_sheet_takes_the_whole_material_and_names_its
     ASSERT_EQ(p().sheets_any.count(), 1u);
     const t_any_sheet_result& sheet = p().sheets_any[0];
     EXPECT_EQ(sheet.material, L"glass");
-    EXPECT_EQ(sheet.label, L"sheet 0");
+    EXPECT_EQ(sheet.label, L"stock 0");
     EXPECT_EQ(sheet.num_pieces(), 3u);
     EXPECT_EQ(sheet.pieces[2].label, L"part 1");
     // The statistics add up to the sheets.

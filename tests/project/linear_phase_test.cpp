@@ -1,6 +1,7 @@
 #include "project/linear_driver.h"
 #include "project/project.h"
 #include "project/run_phases.h"
+#include "project_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,35 +9,14 @@
 
 namespace {
 
-t_mixed_number len(double v)
-{
-    return t_mixed_number::from_double(v);
-}
-
 void add_part(t_project& p, const wchar_t* material, double length, double width, std::int32_t quantity)
 {
-    t_part_record part;
-    part.kind = 1;
-    part.length = len(length);
-    part.width = len(width);
-    part.quantity = quantity;
-    part.material = material;
-    part.label = L"piece " + std::to_wstring(p.parts.rows.size());
-    part.id = static_cast<std::int32_t>(p.parts.rows.size());
-    p.parts.rows.push_back(part);
+    add_part_row(p, material, 1, length, width, quantity);
 }
 
 void add_bar_stock(t_project& p, const wchar_t* material, double length, double width, std::int32_t quantity)
 {
-    t_stock_record stock;
-    stock.kind = 1;
-    stock.length = len(length);
-    stock.width = len(width);
-    stock.quantity = quantity;
-    stock.material = material;
-    stock.price = 60.0;
-    stock.id = static_cast<std::int32_t>(p.stock.rows.size());
-    p.stock.rows.push_back(stock);
+    add_stock_row(p, material, 1, length, width, quantity, 60.0);
 }
 
 std::int32_t placed_pieces(const t_list_of_bars& bars, const std::wstring& material, double width)

@@ -3,6 +3,7 @@
 #include "project/free_shape_driver.h"
 #include "project/project.h"
 #include "project/run_phases.h"
+#include "project_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,86 +11,35 @@
 
 namespace {
 
-t_mixed_number len(double v)
-{
-    return t_mixed_number::from_double(v);
-}
-
-t_part_record& add_part(t_project& p, const wchar_t* material, std::uint8_t kind, double length, double width,
-                        std::int32_t quantity)
-{
-    t_part_record part;
-    part.kind = kind;
-    part.length = len(length);
-    part.width = len(width);
-    part.quantity = quantity;
-    part.material = material;
-    part.label = L"part " + std::to_wstring(p.parts.rows.size());
-    part.id = static_cast<std::int32_t>(p.parts.rows.size());
-    p.parts.rows.push_back(std::move(part));
-    return p.parts.rows.back();
-}
-
 void add_stock(t_project& p, const wchar_t* material, std::uint8_t kind, double length, double width,
                std::int32_t quantity)
 {
-    t_stock_record stock;
-    stock.kind = kind;
-    stock.length = len(length);
-    stock.width = len(width);
-    stock.quantity = quantity;
-    stock.material = material;
-    stock.price = 50.0;
-    stock.label = L"stock " + std::to_wstring(p.stock.rows.size());
-    stock.id = static_cast<std::int32_t>(p.stock.rows.size());
-    p.stock.rows.push_back(std::move(stock));
+    add_stock_row(p, material, kind, length, width, quantity, 50.0);
 }
 
 // Bars and sheets of wood and steel, and glass that needs free shapes.
 void fill_mixed_project(t_project& p)
 {
-    add_part(p, L"wood", 2, 600.0, 400.0, 4).allow_rotation = 1;
-    add_part(p, L"wood", 2, 300.0, 200.0, 6).allow_rotation = 1;
-    add_part(p, L"wood", 1, 1200.0, 0.0, 3);
-    add_part(p, L"steel", 1, 2500.0, 0.0, 4);
-    add_part(p, L"steel", 1, 900.0, 40.0, 2);
-    add_part(p, L"steel", 2, 500.0, 500.0, 2);
-    t_part_record& round = add_part(p, L"glass", 0, 0.0, 0.0, 3);
+    add_part_row(p, L"wood", 2, 600.0, 400.0, 4).allow_rotation = 1;
+    add_part_row(p, L"wood", 2, 300.0, 200.0, 6).allow_rotation = 1;
+    add_part_row(p, L"wood", 1, 1200.0, 0.0, 3);
+    add_part_row(p, L"steel", 1, 2500.0, 0.0, 4);
+    add_part_row(p, L"steel", 1, 900.0, 40.0, 2);
+    add_part_row(p, L"steel", 2, 500.0, 500.0, 2);
+    t_part_record& round = add_part_row(p, L"glass", 0, 0.0, 0.0, 3);
     round.shape = std::make_unique<t_part_shape>();
     round.shape->main_shape.circle = std::make_unique<t_circle>();
     round.shape->main_shape.circle->centre_x = 100.0;
     round.shape->main_shape.circle->centre_y = 100.0;
     round.shape->main_shape.circle->radius = 100.0;
-    add_part(p, L"glass", 2, 200.0, 100.0, 2);
-    add_part(p, L"wood", 2, 700.0, 700.0, 5).use_it = 0; // neither demanded nor placed
+    add_part_row(p, L"glass", 2, 200.0, 100.0, 2);
+    add_part_row(p, L"wood", 2, 700.0, 700.0, 5).use_it = 0; // neither demanded nor placed
     add_stock(p, L"wood", 2, 2000.0, 1000.0, 5);
     add_stock(p, L"wood", 1, 3000.0, 0.0, 5);
     add_stock(p, L"steel", 1, 6000.0, 0.0, 5);
     add_stock(p, L"steel", 1, 3000.0, 40.0, 2);
     add_stock(p, L"steel", 2, 1000.0, 1000.0, 2);
     add_stock(p, L"glass", 2, 1000.0, 500.0, 3);
-}
-
-// A stand-in for the free-shape search: every fed part onto the first sheet.
-void place_all_on_first_sheet(t_free_shape_engine& engine)
-{
-    t_free_shape_result_sheet sheet;
-    sheet.sheet_index = 0;
-    for (std::int32_t r = 0; r < engine.part_count(); ++r) {
-        const t_free_shape_part& part = engine.parts[static_cast<std::size_t>(r)];
-        t_free_shape_placed_part placed;
-        placed.kind = part.kind;
-        if (part.polygon) placed.outline = *part.polygon;
-        if (part.circle) placed.circle = *part.circle;
-        placed.part_index = r;
-        placed.part_id = part.part_id;
-        sheet.placed.push_back(placed);
-        sheet.placed_area += 1.0;
-    }
-    engine.result.placed_count = engine.part_count();
-    engine.result.sheets.push_back(sheet);
-    engine.solution.call();
-    engine.clear_run_data();
 }
 
 t_error_with_info free_shape_phase_with_stand_in(t_project& p, t_progress_function progress)
@@ -198,7 +148,7 @@ TEST_F(OptimizationRun, the_same_input_gives_the_same_plans)
 TEST_F(OptimizationRun, parts_that_cannot_be_placed_give_code_9)
 {
     fill_mixed_project(p());
-    add_part(p(), L"steel", 1, 7000.0, 0.0, 1); // longer than every bar of steel
+    add_part_row(p(), L"steel", 1, 7000.0, 0.0, 1); // longer than every bar of steel
     const t_error_with_info result = run_with_stand_in();
     EXPECT_EQ(result.code, k_result_not_all_placed);
     EXPECT_EQ(p().placed_1d, 3 + 4 + 2);
@@ -207,8 +157,8 @@ TEST_F(OptimizationRun, parts_that_cannot_be_placed_give_code_9)
 
 TEST_F(OptimizationRun, bars_and_sheets_through_run_optimization)
 {
-    add_part(p(), L"wood", 2, 600.0, 400.0, 4);
-    add_part(p(), L"wood", 1, 1200.5, 0.0, 3);
+    add_part_row(p(), L"wood", 2, 600.0, 400.0, 4);
+    add_part_row(p(), L"wood", 1, 1200.5, 0.0, 3);
     add_stock(p(), L"wood", 2, 2000.0, 1000.0, 5);
     add_stock(p(), L"wood", 1, 3000.0, 0.0, 5);
     const t_error_with_info result = run_optimization(nullptr);
@@ -219,7 +169,7 @@ TEST_F(OptimizationRun, bars_and_sheets_through_run_optimization)
     EXPECT_EQ(p().last_result.code, k_result_ok);
 
     // Free shapes have no engine search yet: their parts count as unplaced.
-    t_part_record& round = add_part(p(), L"glass", 0, 0.0, 0.0, 1);
+    t_part_record& round = add_part_row(p(), L"glass", 0, 0.0, 0.0, 1);
     round.shape = std::make_unique<t_part_shape>();
     round.shape->main_shape.circle = std::make_unique<t_circle>();
     round.shape->main_shape.circle->radius = 50.0;

@@ -1,5 +1,6 @@
 #include "project/project.h"
 #include "project/run_phases.h"
+#include "project_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -7,38 +8,14 @@
 
 namespace {
 
-t_mixed_number len(double v)
-{
-    return t_mixed_number::from_double(v);
-}
-
 t_part_record& add_part(t_project& p, const wchar_t* material, double length, double width, std::int32_t quantity)
 {
-    t_part_record part;
-    part.kind = 2;
-    part.length = len(length);
-    part.width = len(width);
-    part.quantity = quantity;
-    part.material = material;
-    part.label = L"part " + std::to_wstring(p.parts.rows.size());
-    part.id = static_cast<std::int32_t>(p.parts.rows.size());
-    p.parts.rows.push_back(part);
-    return p.parts.rows.back();
+    return add_part_row(p, material, 2, length, width, quantity);
 }
 
 t_stock_record& add_sheet(t_project& p, const wchar_t* material, double length, double width, std::int32_t quantity)
 {
-    t_stock_record stock;
-    stock.kind = 2;
-    stock.length = len(length);
-    stock.width = len(width);
-    stock.quantity = quantity;
-    stock.material = material;
-    stock.price = 100.0;
-    stock.label = L"sheet " + std::to_wstring(p.stock.rows.size());
-    stock.id = static_cast<std::int32_t>(p.stock.rows.size());
-    p.stock.rows.push_back(stock);
-    return p.stock.rows.back();
+    return add_stock_row(p, material, 2, length, width, quantity, 100.0);
 }
 
 std::int32_t placed_pieces(const t_list_of_sheets_2d& sheets, const std::wstring& material)
