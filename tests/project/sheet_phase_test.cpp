@@ -133,3 +133,48 @@ TEST_F(SheetPhase, edge_band_usage_of_the_layouts)
     ASSERT_EQ(p().edge_band_usage_2d.count(), 1u);
     EXPECT_DOUBLE_EQ(p().edge_band_usage_2d.rows[0].quantity.to_double(), 3 * ((600.0 + 20.0) + (400.0 + 20.0)));
 }
+
+namespace {
+
+t_project* g_stopping_project = nullptr;
+
+// Raises the stop flag once the first material has delivered its layouts.
+void stop_after_first_layouts()
+{
+    if (g_stopping_project->sheets_2d.count() > 0) g_stopping_project->stop = true;
+}
+
+} // namespace
+
+TEST_F(SheetPhase, a_stop_starts_no_further_material_but_the_usage_is_still_counted)
+{
+    add_part(p(), L"A", 600.0, 400.0, 2).edge_band.top_name = L"oak";
+    add_part(p(), L"B", 600.0, 400.0, 2);
+    add_sheet(p(), L"A", 2000.0, 1000.0, 2);
+    add_sheet(p(), L"B", 2000.0, 1000.0, 2);
+    g_stopping_project = &p();
+    p().stop = false;
+    EXPECT_EQ(run_sheet_phase(p(), stop_after_first_layouts).code, k_result_ok);
+    EXPECT_EQ(placed_pieces(p().sheets_2d, L"A"), 2);
+    EXPECT_EQ(placed_pieces(p().sheets_2d, L"B"), 0);
+    EXPECT_EQ(p().summary_2d.piece_count, 2u);
+    EXPECT_EQ(p().edge_band_usage_2d.count(), 1u);
+    g_stopping_project = nullptr;
+}
+
+TEST_F(SheetPhase, fractional_input_gives_fractional_layouts)
+{
+    t_part_record& part = add_part(p(), L"A", 0.0, 0.0, 2);
+    part.length = {1, 2, 12.0}; // 12 1/2
+    part.width = {3, 4, 10.0};  // 10 3/4
+    add_sheet(p(), L"A", 100.0, 50.0, 1);
+    p().first_fraction_index = 0; // what the number checks of a run find for this input
+    EXPECT_EQ(run().code, k_result_ok);
+    ASSERT_EQ(p().sheets_2d.count(), 1u);
+    const t_placed_piece& piece = p().sheets_2d[0].pieces[0];
+    const t_mixed_number& along = piece.rotated ? piece.width : piece.length;
+    EXPECT_EQ(along.whole, 12.0);
+    EXPECT_EQ(along.numerator, 1);
+    EXPECT_EQ(along.denominator, 2);
+    EXPECT_DOUBLE_EQ(p().scale_2d, 100.0);
+}
