@@ -352,7 +352,7 @@ std::optional<t_placed_part_info> t_free_shape_engine::get_placed_part(int32_t s
         info.centre_y = placed.circle->centre_y;
         info.radius = placed.circle->radius;
     }
-    if (in_range(placed.angle_index, part.distinct_angles.size())) info.angle = part.distinct_angles[placed.angle_index];
+    info.angle = placed.angle;
     info.mirrored = placed.mirrored;
     info.holes_count = part.holes_count();
     info.x = placed.x;

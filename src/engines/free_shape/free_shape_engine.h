@@ -17,6 +17,10 @@
 #include "engines/free_shape/free_shape_random.h"
 #include "engines/free_shape/free_shape_result.h"
 
+struct t_free_shape_candidate;
+class t_sheet_engine;
+struct t_editor_layout_state;
+
 // The settings block, in the order of the project's true-shape parameters.
 struct t_free_shape_settings {
     int32_t optimization_level = 1;
@@ -134,6 +138,10 @@ public:
     std::atomic<uint8_t> stop{1};
     std::atomic<uint8_t> done{1};
     double int_scale = 0;
+    // The temporary sheet engine of an all-rectangle run, only while it runs.
+    t_sheet_engine* sheet_engine = nullptr;
+    // Which part each part of the sheet engine is.
+    std::vector<int32_t> hand_over_parts;
 
     t_engine_callback progress;
     t_engine_callback solution;
@@ -206,6 +214,44 @@ public:
     void run_preparation();
     // Whether prepare left something to place: at least one part and one usable sheet.
     bool has_work() const { return !parts.empty() && !sheet_order.empty(); }
+
+    // ---- the run ----
+    // One whole optimisation on the calling thread: preparation, then the hand-over of an
+    // all-rectangle problem to a temporary sheet engine or the placement search, the solution
+    // callback while idle, and the release of every input and result.
+    void optimize();
+    void optimize(const t_engine_callback& progress_record, const t_engine_callback& solution_record,
+                  const t_engine_callback& after_prepass_record);
+    // Every part and sheet an axis-parallel rectangle, no sheet holes.
+    bool all_rectangles() const;
+    // The power of ten that makes every size integral within int32 (false, with the value that
+    // failed, when there is none).
+    bool find_integer_scale(double& scale, int32_t& digits, double& offending) const;
+
+    // ---- search ----
+    // The quick pass with one candidate per round, then, from level 2 on, a pass at the full level
+    // that replaces the first when it places more area.
+    void search();
+    // One pass of the sheet loop into the given result.
+    void fill_sheets(t_free_shape_result& into, int32_t level);
+    // The parts offered for the sheet at a position of the sheet order: the unplaced ones, each run
+    // of identical parts cut down to what the sheet holds by area.
+    std::vector<int32_t> collect_sheet_parts(const t_free_shape_result& from, int32_t position) const;
+    // The candidate's placements as placed outlines in the working frame.
+    void build_result_sheet(const t_free_shape_candidate& candidate, const t_free_shape_sheet& sheet,
+                            t_free_shape_result_sheet& out) const;
+    // Repeats a committed layout on the identical sheets after its position; the number of sheets
+    // covered, the first one included.
+    int32_t repeat_layout(t_free_shape_result& into, const t_free_shape_result_sheet& layout, int32_t n,
+                          int32_t position);
+    // Turns the placed outlines back from the working frame into the input frame.
+    void orient_results();
+
+    // ---- hand-over ----
+    void run_sheet_engine(t_sheet_engine& engine);
+    // The sheet engine's solution as result sheets, in the input frame.
+    void take_sheet_engine_solution(const t_sheet_engine& engine);
+    void convert_sheet_layout(t_free_shape_result_sheet& out, const t_editor_layout_state& layout) const;
 
     // ---- release ----
     void clear_run_data();

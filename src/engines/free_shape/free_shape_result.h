@@ -17,6 +17,7 @@ struct t_free_shape_placed_part {
     std::vector<t_engine_hole> holes;
     uint8_t mirrored = 0;
     int32_t angle_index = 0;
+    double angle = 0;  // degrees in the input frame, as reported to the caller
     int32_t part_index = 0;
     int32_t part_id = 0;
     double x = 0;  // translation of the placed outline
@@ -25,6 +26,9 @@ struct t_free_shape_placed_part {
     double search_y = 0;
 
     int32_t holes_count() const { return static_cast<int32_t>(holes.size()); }
+    void mirror_x();  // x -> -x
+    void mirror_y();  // y -> -y
+    void rotate(t_point centre, double angle);
 };
 
 struct t_free_shape_result_sheet {

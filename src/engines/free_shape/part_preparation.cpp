@@ -269,11 +269,27 @@ void t_free_shape_engine::find_usable_holes()
                 if (outline_width(hole.outline) <= width + p && outline_height(hole.outline) <= height + p) return true;
         return false;
     };
+    // With cutter type 1 a nested part is searched as it is, so the host's grown outline must keep
+    // the cutter inside its holes too: a circle hole shrinks by the growth distance; a polygon hole
+    // cannot be shrunk here and takes no parts.
+    const double shrink = run_settings.cutter_type == 1
+                              ? growth_distance(cutter, run_settings.cutter_type, band_height, p)
+                              : 0;
     for (t_free_shape_part& part : parts) {
         for (size_t h = 0; h < part.holes.size(); ++h) {
             t_engine_hole& hole = part.holes[h];
-            bool usable = hole.accepts_parts != 0 && part.angle_count >= 1 &&
-                          something_fits(outline_width(hole.outline), outline_height(hole.outline));
+            const bool shrinkable = shrink <= 0 || (hole.outline.circle && !hole.outline.polygon &&
+                                                    hole.outline.circle->radius > shrink + p);
+            bool usable = hole.accepts_parts != 0 && part.angle_count >= 1 && shrinkable &&
+                          something_fits(outline_width(hole.outline) - 2 * shrink,
+                                         outline_height(hole.outline) - 2 * shrink);
+            if (usable && shrink > 0) {
+                for (t_hole_list& holes : part.grown_angle_holes) {
+                    if (h >= holes.size() || !holes[h].outline.circle) continue;
+                    holes[h].outline.circle->radius -= shrink;
+                    holes[h].outline.circle->update_bounds();
+                }
+            }
             uint8_t flag = usable ? 1 : 0;
             hole.usable = flag;
             for (t_hole_list& holes : part.angle_holes)

@@ -112,17 +112,6 @@ void translate_circle(t_circle& circle, double dx, double dy)
     circle.max_y += dy;
 }
 
-void rotate_outline(t_shape_outline& outline, t_point centre, double angle)
-{
-    if (outline.polygon) {
-        outline.polygon->rotate(centre, angle);
-    } else if (outline.circle) {
-        t_point c = rotate_point({outline.circle->centre_x, outline.circle->centre_y}, centre, angle);
-        outline.circle->centre_x = c.x;
-        outline.circle->centre_y = c.y;
-    }
-}
-
 void translate_holes(t_hole_list& holes, double dx, double dy)
 {
     for (t_engine_hole& hole : holes) translate_outline(hole.outline, dx, dy);
@@ -185,6 +174,17 @@ void translate_outline(t_shape_outline& outline, double dx, double dy)
         outline.polygon->translate(dx, dy);
     else if (outline.circle)
         translate_circle(*outline.circle, dx, dy);
+}
+
+void rotate_outline(t_shape_outline& outline, t_point centre, double angle)
+{
+    if (outline.polygon) {
+        outline.polygon->rotate(centre, angle);
+    } else if (outline.circle) {
+        t_point c = rotate_point({outline.circle->centre_x, outline.circle->centre_y}, centre, angle);
+        outline.circle->centre_x = c.x;
+        outline.circle->centre_y = c.y;
+    }
 }
 
 void update_outline_bounds(t_shape_outline& outline)
@@ -310,7 +310,7 @@ void prepare_circle(t_free_shape_part& part, const t_preparation_settings& s)
         for (t_engine_hole& hole : holes) {
             orient_hole(hole, p);
             translate_outline(hole.outline, -work.min_x, -work.min_y);
-            rotate_outline(hole.outline, {placed.centre_x, placed.centre_y}, a);
+            rotate_outline(hole.outline, {placed.centre_x, placed.centre_y}, s.frame.negate_angles() != 0 ? -a : a);
             update_outline_bounds(hole.outline);
         }
         bool duplicate = false;

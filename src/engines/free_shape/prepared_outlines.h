@@ -42,4 +42,6 @@ void prepare_circle(t_free_shape_sheet& sheet, const t_preparation_settings& set
 
 // Outline helpers shared by the preparation steps.
 void translate_outline(t_shape_outline& outline, double dx, double dy);
+// A polygon turned about centre (bounds left to the caller), or a circle's centre turned.
+void rotate_outline(t_shape_outline& outline, t_point centre, double angle);
 void update_outline_bounds(t_shape_outline& outline);

@@ -125,6 +125,7 @@ TEST(free_shape_engine, placed_part_queries)
     placed.outline = *engine.parts[0].polygon;
     placed.holes = engine.parts[0].holes;
     placed.angle_index = 1;
+    placed.angle = 90;
     placed.mirrored = 1;
     placed.x = 3;
     placed.y = 4;

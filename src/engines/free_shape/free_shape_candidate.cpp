@@ -1,0 +1,47 @@
+#include "engines/free_shape/free_shape_candidate.h"
+
+#include <algorithm>
+
+t_envelope t_envelope::with(double x1, double y1, double x2, double y2) const
+{
+    return {std::min(min_x, x1), std::min(min_y, y1), std::max(max_x, x2), std::max(max_y, y2)};
+}
+
+void t_free_shape_candidate::setup(const std::vector<t_free_shape_part>& parts,
+                                   const std::vector<int32_t>& sheet_parts, double precision)
+{
+    part_count = static_cast<int32_t>(sheet_parts.size());
+    order.resize(sheet_parts.size());
+    for (int32_t i = 0; i < part_count; ++i) order[i] = i;
+    placed.assign(sheet_parts.size(), t_free_shape_placed_part{});
+    placed_count = 0;
+    choices.resize(sheet_parts.size());
+    for (size_t i = 0; i < sheet_parts.size(); ++i) {
+        const t_free_shape_part& part = parts[sheet_parts[i]];
+        choices[i].assign(static_cast<size_t>((part.allow_mirror != 0 ? 2 : 1) * part.angle_count), 0);
+    }
+    placed_area = 0;
+    envelope = {};
+    evaluated = 0;
+    tolerance = precision;
+}
+
+int t_free_shape_candidate::compare(const t_free_shape_candidate& other) const
+{
+    const double t = tolerance;
+    if (other.evaluated == 0) return evaluated != 0 ? 1 : 0;
+    if (evaluated == 0) return -1;
+    if (placed_count == 0 && other.placed_count == 0) return 0;
+    if (placed_area > other.placed_area + t) return 1;
+    if (placed_area < other.placed_area - t) return -1;
+    if (envelope.max_y < other.envelope.max_y - t) return 1;
+    if (envelope.max_y > other.envelope.max_y + t) return -1;
+    if (envelope.max_x < other.envelope.max_x - t) return 1;
+    if (envelope.max_x > other.envelope.max_x + t) return -1;
+    return 0;
+}
+
+bool t_free_shape_candidate::same_choices(const t_free_shape_candidate& other) const
+{
+    return strategy == other.strategy && choices == other.choices;
+}

@@ -1,0 +1,263 @@
+// The engine run end to end: the search with its repetitions, the cutter, the result frame, the
+// hand-over of all-rectangle problems, stops, and random jobs against the placement checker.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engines/free_shape/improvement_loop.h"
+#include "run_fixture.h"
+
+namespace {
+
+constexpr double check_tol = 1e-4;
+
+TEST(free_shape_run, polygon_parts_are_placed_soundly_and_the_engine_ends_idle)
+{
+    t_free_shape_engine engine;
+    engine.settings.optimization_level = 3;
+    engine.settings.cutter_diameter = 0.5;
+    engine.set_part_count(6);
+    for (int32_t i = 0; i < 6; ++i) set_triangle_part(engine, i, 6, 4, 90);
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 20, 12);
+    t_captured_run run = run_engine(engine);
+    EXPECT_EQ(run.solution_calls, 1);
+    EXPECT_EQ(run.placed_count, 6);
+    EXPECT_EQ(check_placements(run.checked, 0.5, 0.5, check_tol), "");
+    EXPECT_TRUE(engine.is_idle());
+    EXPECT_EQ(engine.part_count(), 0);  // the inputs are gone
+    engine.set_part_count(2);
+    EXPECT_EQ(engine.part_count(), 2);  // and the setters work again
+}
+
+TEST(free_shape_run, no_part_or_no_sheet_delivers_nothing)
+{
+    t_free_shape_engine engine;
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 20, 12);
+    t_captured_run run = run_engine(engine);
+    EXPECT_EQ(run.solution_calls, 0);
+    EXPECT_TRUE(engine.is_idle());
+}
+
+// Ten identical sheets, parts for four full layouts and two more: the first sheet is searched, the
+// next three repeat it, the fifth is searched for the two left.
+TEST(free_shape_run, identical_sheets_repeat_a_committed_layout)
+{
+    t_free_shape_engine engine;
+    engine.set_part_count(18);
+    for (int32_t i = 0; i < 18; ++i) set_circle_part(engine, i, 2.5);
+    engine.set_sheet_count(10);
+    for (int32_t s = 0; s < 10; ++s) set_rectangle_sheet(engine, s, 10, 10);
+    t_captured_run run = run_engine(engine);
+    ASSERT_EQ(run.placements.size(), 5u);
+    for (int32_t s = 0; s < 4; ++s) EXPECT_EQ(run.placed_on(s), 4) << s;
+    EXPECT_EQ(run.placed_on(4), 2);
+    for (int32_t s = 1; s < 4; ++s)
+        for (int32_t j = 0; j < 4; ++j) {
+            EXPECT_EQ(run.placements[s][j].x, run.placements[0][j].x);
+            EXPECT_EQ(run.placements[s][j].y, run.placements[0][j].y);
+            EXPECT_NE(run.placements[s][j].part_index, run.placements[0][j].part_index);
+        }
+    EXPECT_EQ(check_placements(run.checked, 0, 0, check_tol), "");
+}
+
+// Cutter type 1 keeps the cutter between parts only, rounded up to whole bands.
+TEST(free_shape_run, cutter_type_1_gap_is_rounded_up_to_whole_bands)
+{
+    struct t_case {
+        double cutter;
+        double second_x;
+    };
+    for (t_case c : {t_case{2.5, 13}, t_case{2, 12}}) {
+        t_free_shape_engine engine;
+        engine.settings.cutter_type = 1;
+        engine.settings.cutter_diameter = c.cutter;
+        engine.set_part_count(2);
+        for (int32_t i = 0; i < 2; ++i) set_rectangle_part(engine, i, 10, 10, 0);
+        // The hole keeps the problem away from the sheet engine.
+        engine.set_sheet_count(1);
+        set_rectangle_sheet(engine, 0, 100, 10, 1);
+        set_rectangle_sheet_hole(engine, 0, 0, {90, 4, 95, 6});
+        t_captured_run run = run_engine(engine);
+        ASSERT_EQ(run.placements.size(), 1u);
+        ASSERT_EQ(run.placed_on(0), 2);
+        EXPECT_NEAR(run.checked[0].placed[0].outline.box.min_x, 0, 1e-6);
+        EXPECT_NEAR(run.checked[0].placed[1].outline.box.min_x, c.second_x, 1e-6) << c.cutter;
+        EXPECT_EQ(check_placements(run.checked, c.cutter, 0, check_tol), "");
+    }
+}
+
+TEST(free_shape_run, starting_corner_2_fills_from_the_upper_right)
+{
+    t_free_shape_engine engine;
+    engine.settings.starting_corner = 2;
+    engine.set_part_count(1);
+    set_triangle_part(engine, 0, 4, 3, 0);
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 20, 10, 1);
+    set_rectangle_sheet_hole(engine, 0, 0, {1, 1, 2, 2});
+    t_captured_run run = run_engine(engine);
+    ASSERT_EQ(run.placed_on(0), 1);
+    const t_box& box = run.checked[0].placed[0].outline.box;
+    EXPECT_NEAR(box.max_x, 20, 1e-6);
+    EXPECT_NEAR(box.max_y, 10, 1e-6);
+    EXPECT_NEAR(box.min_x, 16, 1e-6);
+    EXPECT_EQ(check_placements(run.checked, 0, 0, check_tol), "");
+}
+
+// A rotation step above 360 leaves a part without any variant: it is never offered, and the rest
+// of the job is placed.
+TEST(free_shape_run, a_part_without_variants_stays_unplaced)
+{
+    t_free_shape_engine engine;
+    engine.settings.optimization_level = 5;
+    engine.set_part_count(3);
+    set_triangle_part(engine, 0, 4, 3, 400);
+    set_triangle_part(engine, 1, 4, 3, 90);
+    set_circle_part(engine, 2, 1);
+    engine.set_sheet_count(2);
+    set_rectangle_sheet(engine, 0, 20, 10);
+    set_rectangle_sheet(engine, 1, 20, 10);
+    t_captured_run run = run_engine(engine);
+    EXPECT_EQ(run.placed_count, 2);
+    for (const auto& sheet : run.placements)
+        for (const t_placed_signature& placed : sheet) EXPECT_NE(placed.part_index, 0);
+}
+
+void raise_stop_after_first_sheet(void* user_data)
+{
+    auto* engine = static_cast<t_free_shape_engine*>(user_data);
+    if (!engine->result.sheets.empty()) engine->stop = 1;
+}
+
+TEST(free_shape_run, a_stop_keeps_the_committed_sheets)
+{
+    t_free_shape_engine engine;
+    engine.settings.optimization_level = 20;
+    engine.progress = {raise_stop_after_first_sheet, &engine};
+    engine.set_part_count(12);
+    for (int32_t i = 0; i < 12; ++i) set_triangle_part(engine, i, 6, 5, 90);
+    engine.set_sheet_count(6);
+    for (int32_t s = 0; s < 6; ++s) set_rectangle_sheet(engine, s, 10 + s, 10);  // no two alike
+    t_captured_run run = run_engine(engine);
+    EXPECT_EQ(run.solution_calls, 1);
+    ASSERT_EQ(run.placements.size(), 1u);
+    EXPECT_GT(run.placed_on(0), 0);
+    EXPECT_EQ(check_placements(run.checked, 0, 0, check_tol), "");
+    EXPECT_TRUE(engine.is_idle());
+}
+
+void raise_stop(void* user_data)
+{
+    static_cast<t_free_shape_engine*>(user_data)->stop = 1;
+}
+
+TEST(free_shape_run, a_stop_right_after_preparation_delivers_an_empty_result)
+{
+    t_free_shape_engine engine;
+    engine.after_prepass = {raise_stop, &engine};
+    engine.set_part_count(1);
+    set_triangle_part(engine, 0, 4, 3, 0);
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 20, 10);
+    t_captured_run run = run_engine(engine);
+    EXPECT_EQ(run.solution_calls, 1);
+    EXPECT_TRUE(run.placements.empty());
+}
+
+TEST(free_shape_run, batches_are_cut_into_contiguous_chunks)
+{
+    struct t_case {
+        int32_t n, threads, chunk, started;
+    };
+    for (t_case c : {t_case{42, 4, 11, 4}, t_case{5, 4, 2, 3}, t_case{42, 8, 6, 7}, t_case{1, 1, 1, 1}}) {
+        t_batch_split split = split_batch(c.n, c.threads);
+        EXPECT_EQ(split.chunk, c.chunk) << c.n << "/" << c.threads;
+        EXPECT_EQ(split.threads, c.started) << c.n << "/" << c.threads;
+    }
+}
+
+// ---- the hand-over --------------------------------------------------------------------------------
+
+TEST(free_shape_hand_over, rectangles_grown_by_the_cutter_come_back_in_the_input_frame)
+{
+    t_free_shape_engine engine;
+    engine.settings.cutter_diameter = 2;
+    engine.set_part_count(1);
+    set_rectangle_part(engine, 0, 100, 50, 0);
+    engine.set_sheet_count(1);
+    engine.set_sheet(0, kind_polygon, 4, 0, 0, 0, 0, 0, 7);
+    engine.set_sheet_vertex(0, 0, 10, 20, 0);
+    engine.set_sheet_vertex(0, 1, 310, 20, 1);
+    engine.set_sheet_vertex(0, 2, 310, 220, 2);
+    engine.set_sheet_vertex(0, 3, 10, 220, 3);
+    t_captured_run run = run_engine(engine);
+    ASSERT_EQ(run.placements.size(), 1u);
+    ASSERT_EQ(run.placed_on(0), 1);
+    const t_box& box = run.checked[0].placed[0].outline.box;
+    EXPECT_NEAR(box.max_x - box.min_x, 100, 1e-9);
+    EXPECT_NEAR(box.max_y - box.min_y, 50, 1e-9);
+    EXPECT_EQ(check_placements(run.checked, 2, 2, 1e-9), "");
+}
+
+TEST(free_shape_hand_over, cutter_type_1_becomes_the_kerf)
+{
+    t_free_shape_engine engine;
+    engine.settings.cutter_type = 1;
+    engine.settings.cutter_diameter = 3;
+    engine.set_part_count(2);
+    for (int32_t i = 0; i < 2; ++i) set_rectangle_part(engine, i, 100, 50, 0);
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 203, 50);
+    t_captured_run run = run_engine(engine);
+    ASSERT_EQ(run.placements.size(), 1u);
+    EXPECT_EQ(run.placed_on(0), 2);
+    EXPECT_EQ(check_placements(run.checked, 3, 0, 1e-9), "");
+}
+
+// A part that fits only turned, with a step of 270: one distinct angle, yet the sheet engine may
+// turn it; the reported angle comes from the turn itself.
+TEST(free_shape_hand_over, a_turned_rectangle_reports_90_degrees)
+{
+    for (double step : {90.0, 270.0}) {
+        t_free_shape_engine engine;
+        engine.set_part_count(1);
+        set_rectangle_part(engine, 0, 50, 5, step);
+        engine.set_sheet_count(1);
+        set_rectangle_sheet(engine, 0, 10, 100);
+        t_captured_run run = run_engine(engine);
+        ASSERT_EQ(run.placements.size(), 1u) << step;
+        ASSERT_EQ(run.placed_on(0), 1);
+        EXPECT_EQ(run.placements[0][0].angle, 90) << step;
+        const t_box& box = run.checked[0].placed[0].outline.box;
+        EXPECT_NEAR(box.max_x - box.min_x, 5, 1e-9);
+        EXPECT_EQ(check_placements(run.checked, 0, 0, 1e-9), "");
+    }
+}
+
+TEST(free_shape_hand_over, integer_scale_follows_the_decimals)
+{
+    struct t_case {
+        double width;
+        bool found;
+        double scale;
+    };
+    for (t_case c : {t_case{100.25, true, 100}, t_case{100, true, 1}, t_case{1.0123456789, false, 0}}) {
+        t_free_shape_engine engine;
+        engine.set_part_count(1);
+        set_rectangle_part(engine, 0, c.width, 5, 0);
+        engine.set_sheet_count(1);
+        set_rectangle_sheet(engine, 0, 200, 100);
+        run_preparation(engine);
+        double scale = 0, offending = 0;
+        int32_t digits = 0;
+        EXPECT_EQ(engine.find_integer_scale(scale, digits, offending), c.found) << c.width;
+        if (c.found) {
+            EXPECT_EQ(scale, c.scale) << c.width;
+        }
+    }
+}
+
+}  // namespace
