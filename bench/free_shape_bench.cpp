@@ -1,0 +1,366 @@
+// Benchmark of the free-shape engine on the irregular strip packing sets: each instance is one
+// sheet of the given length and width, cutter 0, the instance's rotation angles, filled along its
+// length. Prints per instance the density (part area over width times used length) against the
+// best known, the seconds (median of the runs), the peak heap and the resolution (band height)
+// used, for each configuration: level 1 (the default a user gets), level 100 on 1 thread and on 8.
+// Every plan is checked by the placement checker of the tests before its figures count.
+//
+// usage: tavlo_bench_free_shape PATH... [--dump FILE] [--runs N] [--bands N]
+//        [--config LEVEL:THREADS[:pass]]...   (default 1:8, 100:1, 100:8; --bands: bands across the
+//        width; ":pass" times the full-level search pass by itself)
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../tests/engines/free_shape/placement_checker.h"
+
+// Peak heap use per run: every allocation of the process is counted.
+namespace {
+std::atomic<long long> g_heap_now{0};
+std::atomic<long long> g_heap_peak{0};
+
+void note_allocation(void* p)
+{
+    if (p == nullptr) return;
+    const long long now = g_heap_now += static_cast<long long>(malloc_usable_size(p));
+    long long peak = g_heap_peak.load();
+    while (now > peak && !g_heap_peak.compare_exchange_weak(peak, now)) {
+    }
+}
+}  // namespace
+
+void* operator new(size_t size)
+{
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) throw std::bad_alloc();
+    note_allocation(p);
+    return p;
+}
+
+void operator delete(void* p) noexcept
+{
+    if (p == nullptr) return;
+    g_heap_now -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+
+void operator delete(void* p, size_t) noexcept
+{
+    operator delete(p);
+}
+
+namespace {
+
+struct t_part_line {
+    int quantity = 0;
+    std::vector<double> angles;
+    std::vector<t_point> corners;
+    double area = 0;
+};
+
+struct t_instance {
+    std::string name;
+    double length = 0, width = 0;
+    double best_density = 0;  // percent
+    std::vector<t_part_line> parts;
+};
+
+bool read_instance(const std::filesystem::path& path, t_instance& out)
+{
+    std::ifstream in(path);
+    if (!in) return false;
+    out.name = path.stem().string();
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        if (line[0] == '#') {
+            const size_t at = line.find("best known density ");
+            if (at != std::string::npos) out.best_density = std::atof(line.c_str() + at + 19);
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string kind;
+        fields >> kind;
+        if (kind == "sheet") {
+            fields >> out.length >> out.width;
+        } else if (kind == "part") {
+            t_part_line part;
+            std::string angles;
+            int n = 0;
+            fields >> part.quantity >> angles >> n;
+            if (!fields || part.quantity <= 0 || part.quantity > 100000 || n < 3 || n > 100000) return false;
+            std::istringstream list(angles);
+            for (std::string a; std::getline(list, a, ',');) part.angles.push_back(std::atof(a.c_str()));
+            for (int k = 0; k < n; ++k) {
+                t_point p;
+                fields >> p.x >> p.y;
+                part.corners.push_back(p);
+            }
+            if (!fields || part.angles.empty()) return false;
+            double twice = 0;
+            for (int k = 0; k < n; ++k) {
+                const t_point& a = part.corners[k];
+                const t_point& b = part.corners[(k + 1) % n];
+                twice += a.x * b.y - b.x * a.y;
+            }
+            part.area = std::fabs(twice) / 2;
+            out.parts.push_back(part);
+        }
+    }
+    return out.length > 0 && out.width > 0 && !out.parts.empty();
+}
+
+// One placed part as the solution format writes it.
+struct t_placement {
+    int line = 0;
+    double angle = 0;
+    int mirror = 0;
+    double dx = 0, dy = 0;
+    bool matched = false;
+};
+
+// The rotation, mirroring and shift that carry the part's corners onto the placed outline.
+t_placement match_placement(const t_part_line& part, const std::vector<t_point>& placed, int line)
+{
+    t_placement out;
+    out.line = line;
+    if (placed.size() != part.corners.size()) return out;
+    const double size = std::max(1.0, std::hypot(placed[1].x - placed[0].x, placed[1].y - placed[0].y));
+    for (int mirror = 0; mirror < 2 && !out.matched; ++mirror) {
+        auto corner = [&](size_t k) { return t_point{mirror ? -part.corners[k].x : part.corners[k].x, part.corners[k].y}; };
+        const t_point p0 = corner(0), p1 = corner(1);
+        const double turn = std::atan2(placed[1].y - placed[0].y, placed[1].x - placed[0].x) -
+                            std::atan2(p1.y - p0.y, p1.x - p0.x);
+        const double degrees = turn * 180 / M_PI;
+        const t_point r0 = rotate_point(p0, {0, 0}, degrees);
+        const double dx = placed[0].x - r0.x, dy = placed[0].y - r0.y;
+        bool all = true;
+        for (size_t k = 0; k < placed.size() && all; ++k) {
+            t_point r = rotate_point(corner(k), {0, 0}, degrees);
+            all = std::hypot(r.x + dx - placed[k].x, r.y + dy - placed[k].y) <= 1e-6 * size * 100;
+        }
+        if (!all) continue;
+        double a = std::fmod(degrees, 360);
+        if (a < 0) a += 360;
+        if (std::fabs(a - std::round(a)) < 1e-6) a = std::round(a);
+        if (a >= 360) a -= 360;
+        out = {line, a, mirror, dx, dy, true};
+    }
+    return out;
+}
+
+struct t_outcome {
+    int placed = 0;
+    int total = 0;
+    double density = 0;
+    double seconds = 0;
+    long long peak = 0;
+    std::string faults;
+    std::vector<t_placement> placements;
+};
+
+struct t_capture {
+    t_free_shape_engine* engine = nullptr;
+    std::vector<int> line_of_part;
+    const t_instance* instance = nullptr;
+    t_outcome* outcome = nullptr;
+
+    static void on_solution(void* user_data)
+    {
+        auto* c = static_cast<t_capture*>(user_data);
+        const t_free_shape_engine& engine = *c->engine;
+        std::vector<t_checked_sheet> checked = capture_result(engine);
+        c->outcome->faults = check_placements(checked, 0, 0, 1e-6 * c->instance->width);
+        double area = 0, used = 0;
+        for (const t_free_shape_result_sheet& sheet : engine.result.sheets) {
+            for (const t_free_shape_placed_part& placed : sheet.placed) {
+                const t_part_line& line = c->instance->parts[c->line_of_part[placed.part_index]];
+                area += line.area;
+                used = std::max(used, placed.outline->max_x);
+                std::vector<t_point> corners;
+                for (const t_vertex& v : placed.outline->vertices) corners.push_back({v.x, v.y});
+                t_placement p = match_placement(line, corners, c->line_of_part[placed.part_index]);
+                if (!p.matched) c->outcome->faults += "a placement is no rigid motion of its part\n";
+                c->outcome->placements.push_back(p);
+                ++c->outcome->placed;
+            }
+        }
+        c->outcome->density = used > 0 ? 100 * area / (c->instance->width * used) : 0;
+    }
+};
+
+// alone: only the pass at the full level, as the search runs it, timed by itself (a diagnostic:
+// the search keeps that pass only when it places more area than the quick pass).
+t_outcome run_instance(const t_instance& instance, int level, int threads, double resolution, bool alone)
+{
+    t_free_shape_engine engine;
+    engine.settings.optimization_level = level;
+    engine.settings.num_threads = threads;
+    engine.settings.resolution = resolution;
+    engine.settings.cutter_diameter = 0;
+    // Filled along the length: the working frame's upward direction is the strip's length.
+    engine.settings.starting_corner = 0;
+    engine.settings.starting_direction = 1;
+    t_capture capture;
+    t_outcome outcome;
+    int count = 0;
+    for (const t_part_line& line : instance.parts) count += line.quantity;
+    engine.set_part_count(count);
+    int i = 0;
+    for (size_t l = 0; l < instance.parts.size(); ++l) {
+        const t_part_line& line = instance.parts[l];
+        for (int q = 0; q < line.quantity; ++q, ++i) {
+            const int n = static_cast<int>(line.corners.size());
+            engine.set_part_angles(i, kind_polygon, n, 0, 0, 0, 0, static_cast<int>(line.angles.size()), 0, 0, 0, i);
+            for (int k = 0; k < n; ++k) engine.set_part_vertex(i, k, line.corners[k].x, line.corners[k].y, k);
+            for (size_t a = 0; a < line.angles.size(); ++a) engine.set_part_angle(i, static_cast<int>(a), line.angles[a]);
+            capture.line_of_part.push_back(static_cast<int>(l));
+        }
+    }
+    engine.set_sheet_count(1);
+    engine.set_sheet(0, kind_polygon, 4, 0, 0, 0, 0, 0, 0);
+    engine.set_sheet_vertex(0, 0, 0, 0, 0);
+    engine.set_sheet_vertex(0, 1, instance.length, 0, 1);
+    engine.set_sheet_vertex(0, 2, instance.length, instance.width, 2);
+    engine.set_sheet_vertex(0, 3, 0, instance.width, 3);
+    capture.engine = &engine;
+    capture.instance = &instance;
+    capture.outcome = &outcome;
+    outcome.total = count;
+    engine.solution = {t_capture::on_solution, &capture};
+    g_heap_peak = g_heap_now.load();
+    const long long base = g_heap_now.load();
+    auto started = std::chrono::steady_clock::now();
+    if (!alone) {
+        engine.optimize();
+    } else {
+        engine.stop = 0;
+        engine.done = 0;
+        engine.run_preparation();
+        engine.result.prepare();
+        started = std::chrono::steady_clock::now();
+        engine.fill_sheets(engine.result, level);
+        engine.orient_results();
+        outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        engine.stop = 1;
+        engine.done = 1;
+        engine.solution.call();
+        engine.release_orders();
+        engine.clear_run_data();
+    }
+    if (!alone) outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    outcome.peak = g_heap_peak.load() - base;
+    return outcome;
+}
+
+struct t_config {
+    int level = 1;
+    int threads = 8;
+    bool alone = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::filesystem::path> paths;
+    std::string dump_path;
+    int runs = 1;
+    double bands = 200;
+    std::vector<t_config> configs;
+    for (int a = 1; a < argc; ++a) {
+        std::string arg = argv[a];
+        if (arg == "--dump" && a + 1 < argc) {
+            dump_path = argv[++a];
+        } else if (arg == "--runs" && a + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++a]));
+        } else if (arg == "--bands" && a + 1 < argc) {
+            bands = std::max(1.0, std::atof(argv[++a]));
+        } else if (arg == "--config" && a + 1 < argc) {
+            std::string c = argv[++a];
+            const size_t colon = c.find(':');
+            t_config config;
+            config.level = std::atoi(c.c_str());
+            config.threads = colon == std::string::npos ? 8 : std::atoi(c.c_str() + colon + 1);
+            config.alone = c.find(":pass") != std::string::npos;
+            configs.push_back(config);
+        } else {
+            paths.emplace_back(arg);
+        }
+    }
+    if (configs.empty()) configs = {{1, 8}, {100, 1}, {100, 8}};
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::path& p : paths) {
+        if (std::filesystem::is_directory(p)) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(p))
+                if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+        } else {
+            files.push_back(p);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<t_instance> instances;
+    for (const std::filesystem::path& f : files) {
+        t_instance instance;
+        if (!read_instance(f, instance)) {
+            std::fprintf(stderr, "cannot read %s\n", f.string().c_str());
+            return 1;
+        }
+        instances.push_back(instance);
+    }
+    std::ofstream dump;
+    if (!dump_path.empty()) dump.open(dump_path);
+    int failures = 0;
+    for (const t_config& config : configs) {
+        std::printf("# level %d, %d thread(s)%s: instance placed/total density%% best%% gap seconds peak_KiB resolution\n",
+                    config.level, config.threads, config.alone ? ", the full-level pass alone" : "");
+        double gap_sum = 0, seconds_sum = 0;
+        for (const t_instance& instance : instances) {
+            const double resolution = instance.width / bands;
+            std::vector<double> seconds;
+            t_outcome last;
+            for (int r = 0; r < runs; ++r) {
+                last = run_instance(instance, config.level, config.threads, resolution, config.alone);
+                seconds.push_back(last.seconds);
+            }
+            std::sort(seconds.begin(), seconds.end());
+            const double median = seconds[seconds.size() / 2];
+            if (!last.faults.empty() || last.placed != last.total) {
+                ++failures;
+                std::printf("%s FAILED: %d/%d placed\n%s", instance.name.c_str(), last.placed, last.total,
+                            last.faults.c_str());
+                continue;
+            }
+            const double gap = instance.best_density - last.density;
+            gap_sum += gap;
+            seconds_sum += median;
+            std::printf("%s %d/%d %.2f %.2f %.2f %.3f %lld %g\n", instance.name.c_str(), last.placed, last.total,
+                        last.density, instance.best_density, gap, median, last.peak / 1024, resolution);
+            std::fflush(stdout);
+            if (dump) {
+                dump << "# level " << config.level << ", " << config.threads << " thread(s)\ninstance " << instance.name
+                     << "\nsheet " << instance.length << " " << instance.width << "\n";
+                dump.precision(12);
+                for (const t_placement& p : last.placements)
+                    dump << "place " << p.line << " " << p.angle << " " << p.mirror << " " << p.dx << " " << p.dy << "\n";
+                dump << "unplaced " << last.total - last.placed << "\nend\n";
+            }
+        }
+        if (!instances.empty())
+            std::printf("# mean gap %.2f points, total %.2f s\n", gap_sum / static_cast<double>(instances.size()),
+                        seconds_sum);
+    }
+    return failures == 0 ? 0 : 1;
+}
