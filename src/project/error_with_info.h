@@ -12,6 +12,9 @@
 inline constexpr std::int32_t k_result_ok = 0;
 // A length of a material group cannot be made an integer by a power of ten within the limit.
 inline constexpr std::int32_t k_result_scale_failed = 8;
+// Every enabled piece becomes one engine record: a run asking for more than this many would exhaust
+// memory long before it gave a plan, so it is refused with code 8 and the quantity as its value.
+inline constexpr std::int32_t k_max_pieces_per_run = 1'000'000;
 // Fewer pieces were placed than demanded.
 inline constexpr std::int32_t k_result_not_all_placed = 9;
 // Fractions and decimals that are not whole numbers both occur in the input.

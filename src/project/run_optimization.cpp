@@ -60,6 +60,11 @@ t_error_with_info run_optimization_with(t_project& p, const t_run_phases& phases
     }
 
     const std::int32_t demand = p.parts.total_enabled_quantity();
+    if (demand > k_max_pieces_per_run) {
+        sheet_outcome.code = k_result_scale_failed;
+        sheet_outcome.values[0] = t_mixed_number::from_double(demand);
+        return refuse(p, sheet_outcome);
+    }
     p.placed_2d = 0;
     p.placed_1d = 0;
     p.placed_free_shape = 0;

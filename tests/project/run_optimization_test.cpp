@@ -159,6 +159,19 @@ TEST_F(RunOptimization, ARefusedRunShowsNoFiguresOfTheRunBefore)
     EXPECT_TRUE(p().bars.empty());
 }
 
+TEST_F(RunOptimization, AQuantityBeyondWhatMemoryHoldsIsRefusedWithItsValue)
+{
+    p().parts.rows[0].quantity = k_max_pieces_per_run;
+    const t_error_with_info result = run();
+    EXPECT_EQ(result.code, k_result_scale_failed);
+    EXPECT_DOUBLE_EQ(result.values[0].to_double(), k_max_pieces_per_run + 6.0);
+    EXPECT_EQ(g_order, "");
+    EXPECT_TRUE(p().stop);
+
+    p().parts.rows[0].quantity = k_max_pieces_per_run - 6;
+    EXPECT_EQ(run().code, k_result_not_all_placed);
+}
+
 TEST_F(RunOptimization, ARunEndsAPendingApply)
 {
     p().parts_backup.rows.push_back(part(decimal(1), decimal(1)));
