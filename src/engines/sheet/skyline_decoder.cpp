@@ -92,7 +92,7 @@ void raise_skyline(t_skyline& skyline, int near, int far, int low, int top, int 
 
 }  // namespace
 
-bool walk_skyline(const t_skyline& skyline, int j, int size, int kerf, int& height)
+bool walk_skyline(const t_skyline& skyline, int j, int size, int kerf, int& height, int height_limit)
 {
     const std::vector<t_skyline_segment>& s = skyline.segments;
     const int count = static_cast<int>(s.size());
@@ -102,6 +102,7 @@ bool walk_skyline(const t_skyline& skyline, int j, int size, int kerf, int& heig
     while (next < count && covered < size + kerf) {
         covered += s[next].length;
         height = std::max(height, s[next].height);
+        if (height > height_limit) return false;
         ++next;
     }
     if (kerf > 0 && covered == size + kerf && next == count - 1) {
@@ -147,9 +148,11 @@ bool find_skyline_position(const t_solver_part& part, const t_skyline& x_skyline
         sizes(o, dx, dy);
         for (int j = 0; j < x_skyline.count(); ++j) {
             const t_skyline_segment& segment = x_skyline.segments[j];
+            // Segments go by start, so none further right takes the part either.
+            if (segment.start + dx > L) break;
             if (segment.height >= best_y) continue;
             int h = 0;
-            if (!walk_skyline(x_skyline, j, dx, kerf, h)) continue;
+            if (!walk_skyline(x_skyline, j, dx, kerf, h, std::min(best_y, W - dy))) continue;
             if (h + dy > W || segment.start + dx > L) continue;
             if (h < best_y || (h == best_y && segment.start < best_x)) {
                 best_x = segment.start;
@@ -167,8 +170,11 @@ bool find_skyline_position(const t_solver_part& part, const t_skyline& x_skyline
         sizes(o, dx, dy);
         for (int j = 0; j < y_skyline.count(); ++j) {
             const t_skyline_segment& segment = y_skyline.segments[j];
+            // Segments go by start: a later one is never lower than the best found.
+            if (segment.start > best_y || segment.start + dy > W) break;
             int w = 0;
-            if (!walk_skyline(y_skyline, j, dy, kerf, w)) continue;
+            const int limit = segment.start == best_y ? std::min(best_x - 1, L - dx) : L - dx;
+            if (!walk_skyline(y_skyline, j, dy, kerf, w, limit)) continue;
             if (w + dx > L || segment.start + dy > W) continue;
             if (segment.start < best_y || (segment.start == best_y && w < best_x)) {
                 best_x = w;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engines/sheet/sheet_records.h"
@@ -42,8 +43,10 @@ struct t_skyline {
 void normalise_skyline(t_skyline& skyline, int extent, int cap);
 
 // The walk from segment j: the highest height under a span of `size`, and whether the span fits
-// there, with a kerf beyond it or against the far edge.
-bool walk_skyline(const t_skyline& skyline, int j, int size, int kerf, int& height);
+// there, with a kerf beyond it or against the far edge. A walk that meets a height above
+// `height_limit` gives up (false): no position there could be taken.
+bool walk_skyline(const t_skyline& skyline, int j, int size, int kerf, int& height,
+                  int height_limit = std::numeric_limits<int>::max());
 
 // Raises the x skyline under a piece (x1, y1)-(x2, y2) of the usable rectangle L x W, and the y
 // skyline likewise, then normalises both.
