@@ -34,8 +34,10 @@ void t_interval_list::insert_at(int32_t position, t_interval interval, int32_t o
 
 void t_interval_list::merge_shifted(const t_interval_list& other, int32_t offset)
 {
-    std::vector<t_interval> merged;
-    merged.reserve(items.size() + other.items.size());
+    // The search merges on every placement, on several threads at once: each thread keeps one
+    // buffer, and the list keeps its storage, so that no merge allocates once warmed up.
+    thread_local std::vector<t_interval> merged;
+    merged.clear();
     size_t k = 0;
     for (const t_interval& interval : other.items) {
         t_interval copy{shifted(interval.start, offset), shifted(interval.end, offset)};
@@ -44,7 +46,7 @@ void t_interval_list::merge_shifted(const t_interval_list& other, int32_t offset
         merged.push_back(copy);
     }
     merged.insert(merged.end(), items.begin() + static_cast<std::ptrdiff_t>(k), items.end());
-    items = std::move(merged);
+    items.assign(merged.begin(), merged.end());
     normalise();
 }
 
@@ -52,7 +54,8 @@ void t_interval_list::normalise()
 {
     // Intervals collected from a walk can start left of an earlier one; sorting keeps the join
     // below from leaving an overlap behind.
-    std::stable_sort(items.begin(), items.end(), [](const t_interval& a, const t_interval& b) { return a.start < b.start; });
+    auto by_start = [](const t_interval& a, const t_interval& b) { return a.start < b.start; };
+    if (!std::is_sorted(items.begin(), items.end(), by_start)) std::stable_sort(items.begin(), items.end(), by_start);
     size_t out = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         if (out > 0 && items[out - 1].end >= items[i].start) {
