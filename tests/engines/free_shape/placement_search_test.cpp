@@ -63,6 +63,21 @@ TEST(free_shape_run, identical_sheets_repeat_a_committed_layout)
     EXPECT_EQ(check_placements(run.checked, 0, 0, check_tol), "");
 }
 
+// A part larger by area than the first three sheets (all alike) skips them at once.
+TEST(free_shape_run, sheets_too_small_by_area_are_skipped_as_a_group)
+{
+    t_free_shape_engine engine;
+    engine.settings.optimization_level = 2;
+    engine.set_part_count(1);
+    set_circle_part(engine, 0, 4);
+    engine.set_sheet_count(4);
+    for (int32_t s = 0; s < 3; ++s) set_rectangle_sheet(engine, s, 7, 7);
+    set_rectangle_sheet(engine, 3, 10, 10);
+    t_captured_run run = run_engine(engine);
+    ASSERT_EQ(run.sheet_indices.size(), 1u);
+    EXPECT_EQ(run.sheet_indices[0], 3);
+}
+
 // Cutter type 1 keeps the cutter between parts only, rounded up to whole bands.
 TEST(free_shape_run, cutter_type_1_gap_is_rounded_up_to_whole_bands)
 {
@@ -223,16 +238,28 @@ TEST(free_shape_hand_over, a_turned_rectangle_reports_90_degrees)
 {
     for (double step : {90.0, 270.0}) {
         t_free_shape_engine engine;
-        engine.set_part_count(1);
-        set_rectangle_part(engine, 0, 50, 5, step);
+        engine.set_part_count(2);
+        set_rectangle_part(engine, 0, 50, 5, step, 1);
+        set_rectangle_part_hole(engine, 0, 0, {40, 1, 48, 3}, 1);
+        set_rectangle_part(engine, 1, 1, 1, 0);  // small enough for the hole, which makes it usable
         engine.set_sheet_count(1);
         set_rectangle_sheet(engine, 0, 10, 100);
         t_captured_run run = run_engine(engine);
         ASSERT_EQ(run.placements.size(), 1u) << step;
-        ASSERT_EQ(run.placed_on(0), 1);
-        EXPECT_EQ(run.placements[0][0].angle, 90) << step;
-        const t_box& box = run.checked[0].placed[0].outline.box;
+        ASSERT_EQ(run.placed_on(0), 2);
+        const int32_t j = run.placements[0][0].part_index == 0 ? 0 : 1;
+        EXPECT_EQ(run.placements[0][j].angle, 90) << step;
+        const t_checked_part& placed = run.checked[0].placed[j];
+        const t_box& box = placed.outline.box;
         EXPECT_NEAR(box.max_x - box.min_x, 5, 1e-9);
+        // The hole turns with the part: 2 wide and 8 tall, inside the turned rectangle. (With a step
+        // of 270 the part has no placeable angle of its own, so its hole takes no parts and is not
+        // captured.)
+        if (step != 90) continue;
+        ASSERT_EQ(placed.usable_holes.size(), 1u);
+        EXPECT_TRUE(ring_within(placed.usable_holes[0], placed.outline, 1e-9));
+        EXPECT_NEAR(placed.usable_holes[0].box.max_x - placed.usable_holes[0].box.min_x, 2, 1e-9);
+        EXPECT_NEAR(placed.usable_holes[0].box.max_y - placed.usable_holes[0].box.min_y, 8, 1e-9);
         EXPECT_EQ(check_placements(run.checked, 0, 0, 1e-9), "");
     }
 }
