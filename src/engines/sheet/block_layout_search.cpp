@@ -108,19 +108,24 @@ void t_block_layout_candidate::compute_runs(const std::vector<t_solver_part>& pa
 {
     const int n = part_count;
     if (n <= 0) return;
-    auto placed_size = [&](int position) {
-        const t_solver_part& p = parts[order[position]];
-        return rotation[order[position]] ? std::pair(p.width, p.length) : std::pair(p.length, p.width);
-    };
     runs[n - 1] = 1;
     rotatable_runs[n - 1] = 1;
+    const t_solver_part* next = &parts[order[n - 1]];
+    bool next_turned = rotation[order[n - 1]] != 0;
     for (int i = n - 2; i >= 0; --i) {
-        runs[i] = placed_size(i) == placed_size(i + 1) ? runs[i + 1] + 1 : 1;
         const t_solver_part& a = parts[order[i]];
-        const t_solver_part& b = parts[order[i + 1]];
+        const t_solver_part& b = *next;
+        const bool turned = rotation[order[i]] != 0;
+        const int a_along = turned ? a.width : a.length;
+        const int a_across = turned ? a.length : a.width;
+        const int b_along = next_turned ? b.width : b.length;
+        const int b_across = next_turned ? b.length : b.width;
+        runs[i] = a_along == b_along && a_across == b_across ? runs[i + 1] + 1 : 1;
         const bool alike = (a.length == b.length && a.width == b.width) ||
                            (a.length == b.width && a.width == b.length);
         rotatable_runs[i] = a.may_rotate != 0 && b.may_rotate != 0 && alike ? rotatable_runs[i + 1] + 1 : 1;
+        next = &a;
+        next_turned = turned;
     }
 }
 
@@ -307,10 +312,26 @@ void t_block_layout_search::seed_population(int n, const std::vector<t_solver_pa
 
 void t_block_layout_search::sort_population(int first, int last)
 {
+    // The scores are taken once and the sort moves slot numbers; the candidates then move once each.
+    // The steps are those of sorting the candidates themselves, so is the order.
+    const int count = last - first + 1;
+    if (count < 2) return;
+    std::vector<t_candidate_score> scores(count);
+    std::vector<int> slots(count);
+    for (int i = 0; i < count; ++i) {
+        scores[i] = score_of(population_[first + i]);
+        slots[i] = first + i;
+    }
     hoare_sort(
-        first, last, [&](int i) { return score_of(population_[i]); },
+        0, count - 1, [&](int i) { return scores[i]; },
         [](const t_candidate_score& a, const t_candidate_score& b) { return compare_scores(a, b) < 0; },
-        [&](int i, int j) { std::swap(population_[i], population_[j]); });
+        [&](int i, int j) {
+            std::swap(scores[i], scores[j]);
+            std::swap(slots[i], slots[j]);
+        });
+    std::vector<t_block_layout_candidate> sorted(count);
+    for (int i = 0; i < count; ++i) sorted[i] = std::move(population_[slots[i]]);
+    for (int i = 0; i < count; ++i) population_[first + i] = std::move(sorted[i]);
 }
 
 bool t_block_layout_search::decode_and_judge(t_block_layout_candidate& c, const std::vector<t_solver_part>& parts,
