@@ -79,7 +79,22 @@ void t_block_layout_candidate::copy_genome(const t_block_layout_candidate& other
     free_area_count = other.free_area_count;
 }
 
-void t_block_layout_candidate::mutate(const std::vector<t_solver_part>& parts, double rate, int child_index,
+void t_part_keys::build(const std::vector<t_solver_part>& parts)
+{
+    const size_t n = parts.size();
+    straight.resize(n);
+    turned.resize(n);
+    may_rotate.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const auto length = static_cast<uint32_t>(parts[k].length);
+        const auto width = static_cast<uint32_t>(parts[k].width);
+        straight[k] = static_cast<int64_t>((static_cast<uint64_t>(length) << 32) | width);
+        turned[k] = static_cast<int64_t>((static_cast<uint64_t>(width) << 32) | length);
+        may_rotate[k] = parts[k].may_rotate != 0;
+    }
+}
+
+void t_block_layout_candidate::mutate(const t_part_keys& keys, double rate, int child_index,
                                       t_random_state& random)
 {
     const int n = part_count;
@@ -89,7 +104,7 @@ void t_block_layout_candidate::mutate(const std::vector<t_solver_part>& parts, d
     const uint32_t un = static_cast<uint32_t>(n);
     auto flip_step = [&]() {
         const uint32_t i = random.below(un);
-        if (parts[i].may_rotate != 0) rotation[i] ^= 1;
+        if (keys.may_rotate[i]) rotation[i] ^= 1;
         const uint32_t j = random.below(un);
         direction[j] ^= 1;
     };
@@ -101,31 +116,35 @@ void t_block_layout_candidate::mutate(const std::vector<t_solver_part>& parts, d
         }
         flip_step();
     }
-    compute_runs(parts);
+    compute_runs(keys);
 }
 
 void t_block_layout_candidate::compute_runs(const std::vector<t_solver_part>& parts)
 {
+    t_part_keys keys;
+    keys.build(parts);
+    compute_runs(keys);
+}
+
+void t_block_layout_candidate::compute_runs(const t_part_keys& keys)
+{
     const int n = part_count;
     if (n <= 0) return;
+    const int64_t* straight = keys.straight.data();
+    const int64_t* turned = keys.turned.data();
+    const uint8_t* may_rotate = keys.may_rotate.data();
     runs[n - 1] = 1;
     rotatable_runs[n - 1] = 1;
-    const t_solver_part* next = &parts[order[n - 1]];
-    bool next_turned = rotation[order[n - 1]] != 0;
+    int b = order[n - 1];
+    int64_t b_placed = rotation[b] ? turned[b] : straight[b];
     for (int i = n - 2; i >= 0; --i) {
-        const t_solver_part& a = parts[order[i]];
-        const t_solver_part& b = *next;
-        const bool turned = rotation[order[i]] != 0;
-        const int a_along = turned ? a.width : a.length;
-        const int a_across = turned ? a.length : a.width;
-        const int b_along = next_turned ? b.width : b.length;
-        const int b_across = next_turned ? b.length : b.width;
-        runs[i] = a_along == b_along && a_across == b_across ? runs[i + 1] + 1 : 1;
-        const bool alike = (a.length == b.length && a.width == b.width) ||
-                           (a.length == b.width && a.width == b.length);
-        rotatable_runs[i] = a.may_rotate != 0 && b.may_rotate != 0 && alike ? rotatable_runs[i + 1] + 1 : 1;
-        next = &a;
-        next_turned = turned;
+        const int a = order[i];
+        const int64_t a_placed = rotation[a] ? turned[a] : straight[a];
+        runs[i] = a_placed == b_placed ? runs[i + 1] + 1 : 1;
+        const bool alike = straight[a] == straight[b] || straight[a] == turned[b];
+        rotatable_runs[i] = may_rotate[a] && may_rotate[b] && alike ? rotatable_runs[i + 1] + 1 : 1;
+        b = a;
+        b_placed = a_placed;
     }
 }
 
@@ -255,7 +274,8 @@ t_block_layout_search::t_block_layout_search()
 
 void t_block_layout_search::allocate_population(int n, int count, int length, int width, int capacity)
 {
-    population_.assign(count, t_block_layout_candidate{});
+    // The population keeps its arrays from one run to the next; only their sizes are set again.
+    population_.resize(count);
     for (t_block_layout_candidate& c : population_) {
         c.length = length;
         c.width = width;
@@ -298,7 +318,7 @@ void t_block_layout_search::seed_population(int n, const std::vector<t_solver_pa
             }
             shuffle_groups(parts, a.order, n, random);
         }
-        a.compute_runs(parts);
+        a.compute_runs(keys_);
         t_block_layout_candidate& b = population_[2 * i + 1];
         b.order = a.order;
         b.rotation = a.rotation;
@@ -323,15 +343,23 @@ void t_block_layout_search::sort_population(int first, int last)
         slots[i] = first + i;
     }
     hoare_sort(
-        0, count - 1, [&](int i) { return scores[i]; },
-        [](const t_candidate_score& a, const t_candidate_score& b) { return compare_scores(a, b) < 0; },
-        [&](int i, int j) {
-            std::swap(scores[i], scores[j]);
-            std::swap(slots[i], slots[j]);
-        });
-    std::vector<t_block_layout_candidate> sorted(count);
-    for (int i = 0; i < count; ++i) sorted[i] = std::move(population_[slots[i]]);
-    for (int i = 0; i < count; ++i) population_[first + i] = std::move(sorted[i]);
+        0, count - 1, [&](int i) { return &scores[slots[i] - first]; },
+        [](const t_candidate_score* a, const t_candidate_score* b) { return compare_scores(*a, *b) < 0; },
+        [&](int i, int j) { std::swap(slots[i], slots[j]); });
+    // Follow each cycle of the permutation: position i takes the candidate of slot slots[i].
+    for (int i = 0; i < count; ++i) {
+        if (slots[i] == first + i) continue;
+        t_block_layout_candidate held = std::move(population_[first + i]);
+        int j = i;
+        while (slots[j] != first + i) {
+            const int from = slots[j] - first;
+            population_[first + j] = std::move(population_[first + from]);
+            slots[j] = first + j;
+            j = from;
+        }
+        population_[first + j] = std::move(held);
+        slots[j] = first + j;
+    }
 }
 
 bool t_block_layout_search::decode_and_judge(t_block_layout_candidate& c, const std::vector<t_solver_part>& parts,
@@ -367,6 +395,7 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
     best_.waste_type = parameters.waste_type;
     stop = false;
 
+    keys_.build(parts);
     seed_population(n, parts, population_size, pass_type, random, sheet);
     scratch_.allocate(capacity);
 
@@ -389,7 +418,7 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
         for (int k = 0; k < 2 * population_size; ++k) {
             t_block_layout_candidate& child = population_[total - 1 - k];
             child.copy_genome(population_[k]);
-            child.mutate(parts, mutation_rate, k, random);
+            child.mutate(keys_, mutation_rate, k, random);
             if (decode_and_judge(child, parts, sheet, divisors)) improved = true;
             if (k < elite && compare_block_layout_candidates(child, population_[k]) == -1)
                 population_[k].copy_genome(child);
@@ -409,8 +438,6 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
     }
 
     stop = true;
-    population_.clear();
     best_.copy_to_layout(layout_out);
     if (own_arrays) best_.arrays.release();
-    scratch_.release();
 }

@@ -26,6 +26,15 @@ struct t_block_layout_arrays {
     void swap(t_block_layout_arrays& other);
 };
 
+// The candidate parts' sizes packed once per search for the run-length scan after every mutation.
+struct t_part_keys {
+    std::vector<int64_t> straight;  // length, width
+    std::vector<int64_t> turned;    // width, length
+    std::vector<uint8_t> may_rotate;
+
+    void build(const std::vector<t_solver_part>& parts);
+};
+
 struct t_block_layout_candidate {
     int length = 0;
     int width = 0;
@@ -59,8 +68,9 @@ struct t_block_layout_candidate {
     void release();
     // Genome and scores, never the layout arrays.
     void copy_genome(const t_block_layout_candidate& other);
-    void mutate(const std::vector<t_solver_part>& parts, double rate, int child_index, t_random_state& random);
+    void mutate(const t_part_keys& keys, double rate, int child_index, t_random_state& random);
     void compute_runs(const std::vector<t_solver_part>& parts);
+    void compute_runs(const t_part_keys& keys);
     void rank_free_areas(const std::vector<t_sheet_free_area>& free_areas);
     void copy_to_layout(t_sheet_layout_state& layout_out) const;
 
@@ -106,4 +116,5 @@ private:
     t_block_layout_candidate best_;
     std::vector<t_block_layout_candidate> population_;
     t_block_layout_arrays scratch_;
+    t_part_keys keys_;
 };

@@ -479,9 +479,20 @@ void t_decoder::run()
     whole.sides = sides_of(whole);
     c_.free_area_count = 1;
 
+    // The widest and the tallest free area bound what any area can take: a part beyond them needs no
+    // search, which keeps long tails of parts that no longer fit cheap.
+    int widest = whole.area_width;
+    int tallest = whole.area_height;
     int position = 0;
     while (position < n) {
         const int q = c_.order[position];
+        const t_solver_part& part = parts_[q];
+        const int pw = c_.rotation[q] ? part.width : part.length;
+        const int ph = c_.rotation[q] ? part.length : part.width;
+        if (!((pw <= widest && ph <= tallest) || (part.may_rotate != 0 && ph <= widest && pw <= tallest))) {
+            ++position;
+            continue;
+        }
         const t_choice choice = choose_free_area(position, q);
         if (choice.area < 0 || !room_for_block(choice.columns * choice.rows)) {
             ++position;
@@ -489,6 +500,11 @@ void t_decoder::run()
         }
         place_block(choice, position, q);
         position += choice.columns * choice.rows;
+        widest = tallest = 0;
+        for (int i = 0; i < c_.free_area_count; ++i) {
+            widest = std::max(widest, out_.free_areas[i].area_width);
+            tallest = std::max(tallest, out_.free_areas[i].area_height);
+        }
     }
     c_.rank_free_areas(out_.free_areas);
     const double sheet_area = static_cast<double>(c_.length) * c_.width;

@@ -130,12 +130,19 @@ void shuffle_groups(const std::vector<t_solver_part>& parts, std::vector<int>& o
                     t_random_state& random)
 {
     std::iota(order.begin(), order.begin() + n, 0);
-    std::vector<t_group> groups = build_groups(parts, n);
+    const std::vector<t_group> groups = build_groups(parts, n);
     const int g = static_cast<int>(groups.size());
     if (g < 2) return;
+    // Exchanging neighbouring groups only changes their sequence: shuffle the sequence and write the
+    // order once at the end.
+    std::vector<int> sequence(g);
+    std::iota(sequence.begin(), sequence.end(), 0);
     const long long exchanges = static_cast<long long>(g) * (g - 1) / 2;
     for (long long e = 0; e < exchanges; ++e) {
         const int s = static_cast<int>(random.below(static_cast<uint32_t>(g - 1)));
-        exchange_groups(order, groups, s);
+        std::swap(sequence[s], sequence[s + 1]);
     }
+    int at = 0;
+    for (const int group : sequence)
+        for (int k = 0; k < groups[group].count; ++k) order[at++] = groups[group].start + k;
 }

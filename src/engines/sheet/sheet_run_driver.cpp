@@ -78,6 +78,10 @@ void t_sheet_engine_context::run(const t_engine_callback& solution_handler)
         return;
     }
     if (!solver) solver = std::make_unique<t_sheet_solver>();
+    // Layouts and maps name records by `index`; a caller that wrote records directly may have left
+    // it wrong, and an index past the arrays must not be followed.
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i) parts[i].index = i;
+    for (int i = 0; i < static_cast<int>(sheets.size()); ++i) sheets[i].index = i;
 
     same_dimension = same_dimension_kind(parts, sheets);
     if (same_dimension != 0 && linear_hand_over_fits()) {

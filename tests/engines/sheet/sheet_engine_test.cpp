@@ -124,6 +124,26 @@ TEST(sheet_engine, nothing_to_place_still_delivers_once)
     EXPECT_TRUE(check(degenerate, out).ok()) << check(degenerate, out).text();
 }
 
+TEST(sheet_engine, records_written_directly_with_a_wrong_index_are_renumbered)
+{
+    t_sheet_engine engine;
+    engine.set_part_count(2);
+    engine.set_sheet_count(1);
+    engine.set_sheet(0, 100, 100, 0, 0, 0, 0, 1, 0, 255, 0.0);
+    engine.context.sheets[0].index = 40;
+    for (t_sheet_engine_part& p : engine.context.parts) {
+        p.length = 40;
+        p.width = 30;
+        p.index = 1000;
+    }
+    engine.context.run_strategy_0 = 1;
+    t_sheet_outcome out;
+    t_sheet_job_run run{&engine, &out, {}};
+    engine.optimize({}, {&sheet_job_solution, &run});
+    EXPECT_EQ(out.placed, 2);
+    EXPECT_EQ(out.part_sheet, (std::vector<int>{0, 0}));
+}
+
 TEST(sheet_engine, layouts_are_read_by_position_inside_the_handler)
 {
     t_sheet_job job;
