@@ -133,16 +133,20 @@ void t_block_layout_candidate::compute_runs(const t_part_keys& keys)
     const int64_t* straight = keys.straight.data();
     const int64_t* turned = keys.turned.data();
     const uint8_t* may_rotate = keys.may_rotate.data();
-    runs[n - 1] = 1;
-    rotatable_runs[n - 1] = 1;
+    int run = 1;
+    int rotatable_run = 1;
+    runs[n - 1] = run;
+    rotatable_runs[n - 1] = rotatable_run;
     int b = order[n - 1];
     int64_t b_placed = rotation[b] ? turned[b] : straight[b];
     for (int i = n - 2; i >= 0; --i) {
         const int a = order[i];
         const int64_t a_placed = rotation[a] ? turned[a] : straight[a];
-        runs[i] = a_placed == b_placed ? runs[i + 1] + 1 : 1;
+        run = a_placed == b_placed ? run + 1 : 1;
         const bool alike = straight[a] == straight[b] || straight[a] == turned[b];
-        rotatable_runs[i] = may_rotate[a] && may_rotate[b] && alike ? rotatable_runs[i + 1] + 1 : 1;
+        rotatable_run = may_rotate[a] && may_rotate[b] && alike ? rotatable_run + 1 : 1;
+        runs[i] = run;
+        rotatable_runs[i] = rotatable_run;
         b = a;
         b_placed = a_placed;
     }
