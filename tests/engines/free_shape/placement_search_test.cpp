@@ -264,6 +264,37 @@ TEST(free_shape_hand_over, a_turned_rectangle_reports_90_degrees)
     }
 }
 
+struct t_stop_watch {
+    t_free_shape_engine* engine = nullptr;
+    bool polled_while_handed_over = false;
+};
+
+void stop_once_handed_over(void* user_data)
+{
+    auto* watch = static_cast<t_stop_watch*>(user_data);
+    if (watch->engine->sheet_engine == nullptr) return;
+    watch->polled_while_handed_over = true;
+    watch->engine->stop = 1;
+}
+
+// A stop asked for while the sheet engine runs reaches it; what it found is still delivered.
+TEST(free_shape_hand_over, a_stop_reaches_the_sheet_engine)
+{
+    t_free_shape_engine engine;
+    t_stop_watch watch{&engine};
+    engine.settings.optimization_level = 1000;
+    engine.poll = {stop_once_handed_over, &watch};
+    engine.set_part_count(40);
+    for (int32_t i = 0; i < 40; ++i) set_rectangle_part(engine, i, 3 + i % 7, 2 + i % 5, 90);
+    engine.set_sheet_count(3);
+    for (int32_t s = 0; s < 3; ++s) set_rectangle_sheet(engine, s, 30, 20);
+    t_captured_run run = run_engine(engine);
+    EXPECT_TRUE(watch.polled_while_handed_over);
+    EXPECT_EQ(run.solution_calls, 1);
+    EXPECT_TRUE(engine.is_idle());
+    EXPECT_EQ(check_placements(run.checked, 0, 0, 1e-9), "");
+}
+
 TEST(free_shape_hand_over, integer_scale_follows_the_decimals)
 {
     struct t_case {
