@@ -122,6 +122,27 @@ TEST(free_shape_run, starting_corner_2_fills_from_the_upper_right)
     EXPECT_EQ(check_placements(run.checked, 0, 0, check_tol), "");
 }
 
+// A ring turned by 90 degrees in a reflected working frame (starting corner 1): its off-centre hole
+// turns with it, so a part nested in the hole lies in the hole's real place.
+TEST(free_shape_run, a_nested_part_follows_the_turned_hole_of_a_ring)
+{
+    for (uint8_t corner : {0, 1}) {
+        t_free_shape_engine engine;
+        engine.settings.starting_corner = corner;
+        engine.set_part_count(2);
+        engine.set_part_angles(0, kind_circle, 0, 10, 10, 10, 1, 1, 0, 0, 0, 100);
+        engine.set_part_angle(0, 0, 90);
+        engine.set_part_hole(0, 0, kind_circle, 0, 14, 10, 5, 1, 0);
+        set_circle_part(engine, 1, 2);
+        engine.set_sheet_count(1);
+        set_rectangle_sheet(engine, 0, 20, 20, 1);
+        set_rectangle_sheet_hole(engine, 0, 0, {0, 0, 0.5, 0.5});
+        t_captured_run run = run_engine(engine);
+        ASSERT_EQ(run.placed_count, 2) << int(corner);
+        EXPECT_EQ(check_placements(run.checked, 0, 0, 1e-6), "") << int(corner);
+    }
+}
+
 // A rotation step above 360 leaves a part without any variant: it is never offered, and the rest
 // of the job is placed.
 TEST(free_shape_run, a_part_without_variants_stays_unplaced)

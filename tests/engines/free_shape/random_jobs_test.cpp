@@ -51,10 +51,11 @@ void make_job(t_free_shape_engine& engine, uint32_t seed, const t_job_settings& 
         if (kind < 0.2) {
             set_circle_part(engine, i, random.uniform(1, 3));
         } else if (kind < 0.35) {
-            // A ring: a large circle hole that may take other parts.
+            // A ring: a large circle hole, a little off centre, that may take other parts.
             double r = random.uniform(5, 8);
-            set_circle_part(engine, i, r, step, 1);
-            engine.set_part_hole(i, 0, kind_circle, 0, r, r, r * random.uniform(0.5, 0.8), 1, 0);
+            double hole = r * random.uniform(0.5, 0.7);
+            set_circle_part(engine, i, r, step == 0 ? 90 : step, 1);
+            engine.set_part_hole(i, 0, kind_circle, 0, r + random.uniform(0, 0.25) * r, r, hole, 1, 0);
         } else if (kind < 0.5) {
             set_rectangle_part(engine, i, random.uniform(1, 8), random.uniform(1, 6), step, 1, mirror);
             t_box box{0.3, 0.3, 0.3 + random.uniform(0.2, 0.5), 0.3 + random.uniform(0.2, 0.5)};
