@@ -28,7 +28,6 @@ struct t_evaluation_context {
     const t_band_decomposition_set* grown_sets = nullptr;
     const t_band_decomposition_set* sheet_sets = nullptr;
     double x_scale = 1.0;
-    int32_t shape_slot_count = 0;
     t_engine_callback poll;
     t_engine_callback progress;
     std::atomic<uint8_t>* done = nullptr;

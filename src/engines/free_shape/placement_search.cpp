@@ -105,7 +105,6 @@ void t_free_shape_engine::fill_sheets(t_free_shape_result& into, int32_t level)
             context.grown_sets = &part_bands;
             context.sheet_sets = &sheet_bands;
             context.x_scale = x_scale;
-            context.shape_slot_count = shape_slot_count;
             context.poll = poll.function != nullptr ? poll : t_engine_callback{};
             context.progress = progress;
             context.done = &done;
