@@ -240,7 +240,7 @@ void free_shape_solution_callback(void* user_data)
 
 void run_free_shape_engine(t_free_shape_engine& engine)
 {
-    engine.clear_run_data();
+    engine.optimize(engine.progress, engine.solution, engine.after_prepass);
 }
 
 t_error_with_info run_free_shape_phase_with(t_project& p, t_progress_function progress, t_free_shape_engine_run run)

@@ -39,8 +39,7 @@ void free_shape_solution_callback(void* project);
 // How the phase runs the fed engine: the run calls the engine's solution record while idle and
 // releases the engine's input and results before it returns.
 using t_free_shape_engine_run = void (*)(t_free_shape_engine& engine);
-// The engine's own run. The engine has no search yet: this releases the input without a result, so
-// every part of a free-shape material counts as not placed.
+// The engine's own run with the records the project installed.
 void run_free_shape_engine(t_free_shape_engine& engine);
 
 // The phase with the given engine run; run_free_shape_phase uses run_free_shape_engine.

@@ -162,11 +162,15 @@ void make_free_shape_sheet(const t_free_shape_engine& engine, std::int32_t s, co
                 read_hole(*hole, [&](std::int32_t k) { return engine.get_sheet_vertex_of_hole(input, h, k); }));
         }
     }
-    sheet.used_area = result->placed_area;
     sheet.pieces.resize(static_cast<std::size_t>(std::max(result->placed_count, 0)));
     for (std::int32_t j = 0; j < static_cast<std::int32_t>(sheet.pieces.size()); ++j)
         read_piece(engine, s, j, parts, sheet.stock_price, technical, sheet.sheet_area,
                    sheet.pieces[static_cast<std::size_t>(j)]);
+    // The area the parts cover is what their outlines less their holes cover. The engine's own
+    // figure is that after a search, but after the hand-over to the sheet engine it is the area of
+    // the rectangles as that engine placed them: grown by the cutter, holes not taken off.
+    sheet.used_area = 0.0;
+    for (const t_any_placed_piece& piece : sheet.pieces) sheet.used_area += piece.net_area;
 }
 
 t_free_shape_run_counts collect_free_shape_sheets(const t_free_shape_engine& engine, t_list_of_sheets_any& sheets,

@@ -7,18 +7,23 @@
 
 namespace {
 
-t_polygon square(double x, double y, double size)
+t_polygon rectangle(double x, double y, double length, double width)
 {
     t_polygon polygon(4);
-    const double xs[] = {x, x + size, x + size, x};
-    const double ys[] = {y, y, y + size, y + size};
+    const double xs[] = {x, x + length, x + length, x};
+    const double ys[] = {y, y, y + width, y + width};
     for (int k = 0; k < 4; ++k) {
         polygon.vertices[static_cast<std::size_t>(k)].x = xs[k];
         polygon.vertices[static_cast<std::size_t>(k)].y = ys[k];
     }
     polygon.update_bounds();
-    polygon.area = size * size;
+    polygon.area = length * width;
     return polygon;
+}
+
+t_polygon square(double x, double y, double size)
+{
+    return rectangle(x, y, size, size);
 }
 
 // The free-shape engine as it stands when it calls its solution record: idle, input and results in
@@ -95,15 +100,17 @@ TEST(free_shape_result_sheets, identical_sheets_merge_and_prices_follow_the_cove
         double sheet_price;
         double piece_price;
     } cases[] = {
-        {0, 37.5, 25.0}, // 50 per sheet of net area 2, of which 1.5 is covered; a piece of area 1
-        {1, 75.0, 50.0}, // 50 per unit of area
+        {0, 37.5, 37.5}, // 50 per sheet of net area 2, of which the piece covers 1.5
+        {1, 75.0, 75.0}, // 50 per unit of area
     };
     for (const t_case& c : cases) {
         t_fixture f;
         f.technical.price_per_what = c.price_per_what;
         f.set_square_part(0);
         f.set_square_sheets({2.0, 2.0, 2.0});
-        for (std::int32_t s = 0; s < 3; ++s) f.add_result(s, {0.0}, 1.5);
+        // The engine's own figure (as a hand-over reports it, grown by the cutter) is not the
+        // covered area: the pieces' outlines are.
+        for (std::int32_t s = 0; s < 3; ++s) f.add_result(s, {0.0}, 1.6).placed[0].outline = rectangle(0.0, 0.0, 1.5, 1.0);
         const t_free_shape_run_counts counts = f.collect();
         EXPECT_EQ(counts.layouts, 3);
         EXPECT_EQ(counts.placed, 3);
@@ -117,7 +124,7 @@ TEST(free_shape_result_sheets, identical_sheets_merge_and_prices_follow_the_cove
         ASSERT_EQ(sheet.num_pieces(), 1u);
         const t_any_placed_piece& piece = sheet.pieces[0];
         EXPECT_DOUBLE_EQ(piece.price, c.piece_price);
-        EXPECT_DOUBLE_EQ(piece.area, 1.0);
+        EXPECT_DOUBLE_EQ(piece.area, 1.5);
         EXPECT_EQ(piece.label, L"gear");
         EXPECT_EQ(piece.customer, L"Ola");
         EXPECT_EQ(piece.color, 0x00ff00);

@@ -1,8 +1,7 @@
-// Whole runs through run_optimization: bars, sheets and free shapes of several materials.
+// Whole runs through run_optimization: bars, sheets and free shapes of several materials, with the
+// engines' own runs.
 
-#include "project/free_shape_driver.h"
 #include "project/project.h"
-#include "project/run_phases.h"
 #include "project_rows.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +10,14 @@
 
 namespace {
 
-void add_stock(t_project& p, const wchar_t* material, std::uint8_t kind, double length, double width,
-               std::int32_t quantity)
+t_stock_record& add_stock(t_project& p, const wchar_t* material, std::uint8_t kind, double length, double width,
+                          std::int32_t quantity)
 {
-    add_stock_row(p, material, kind, length, width, quantity, 50.0);
+    return add_stock_row(p, material, kind, length, width, quantity, 50.0);
 }
 
-// Bars and sheets of wood and steel, and glass that needs free shapes.
+// Bars and sheets of wood and steel; glass and acryl need free shapes (a circle part, a sheet that
+// is a circle).
 void fill_mixed_project(t_project& p)
 {
     add_part_row(p, L"wood", 2, 600.0, 400.0, 4).allow_rotation = 1;
@@ -26,13 +26,10 @@ void fill_mixed_project(t_project& p)
     add_part_row(p, L"steel", 1, 2500.0, 0.0, 4);
     add_part_row(p, L"steel", 1, 900.0, 40.0, 2);
     add_part_row(p, L"steel", 2, 500.0, 500.0, 2);
-    t_part_record& round = add_part_row(p, L"glass", 0, 0.0, 0.0, 3);
-    round.shape = std::make_unique<t_part_shape>();
-    round.shape->main_shape.circle = std::make_unique<t_circle>();
-    round.shape->main_shape.circle->centre_x = 100.0;
-    round.shape->main_shape.circle->centre_y = 100.0;
-    round.shape->main_shape.circle->radius = 100.0;
-    add_part_row(p, L"glass", 2, 200.0, 100.0, 2);
+    add_part_row(p, L"glass", 0, 0.0, 0.0, 3).shape = circle_shape(100.0, 30.0);
+    add_part_row(p, L"glass", 2, 200.0, 100.0, 2).rotation_step = 90.0;
+    add_part_row(p, L"acryl", 0, 0.0, 0.0, 5).shape = triangle_shape(150.0);
+    add_part_row(p, L"acryl", 2, 120.0, 80.0, 2);
     add_part_row(p, L"wood", 2, 700.0, 700.0, 5).use_it = 0; // neither demanded nor placed
     add_stock(p, L"wood", 2, 2000.0, 1000.0, 5);
     add_stock(p, L"wood", 1, 3000.0, 0.0, 5);
@@ -40,31 +37,36 @@ void fill_mixed_project(t_project& p)
     add_stock(p, L"steel", 1, 3000.0, 40.0, 2);
     add_stock(p, L"steel", 2, 1000.0, 1000.0, 2);
     add_stock(p, L"glass", 2, 1000.0, 500.0, 3);
+    add_stock(p, L"acryl", 2, 0.0, 0.0, 2).shape = circle_shape(300.0);
 }
 
-t_error_with_info free_shape_phase_with_stand_in(t_project& p, t_progress_function progress)
-{
-    return run_free_shape_phase_with(p, progress, place_all_on_first_sheet);
-}
-
-std::int32_t sum_bars(const t_project& p)
+template <typename t_list>
+std::int32_t placed_in(const t_list& list)
 {
     std::int32_t n = 0;
-    for (const auto& bar : p.bars.items) n += bar->quantity * static_cast<std::int32_t>(bar->num_pieces());
+    for (const auto& item : list.items) n += item->quantity * static_cast<std::int32_t>(item->num_pieces());
     return n;
 }
 
-std::int32_t sum_sheets(const t_project& p)
+template <typename t_list>
+std::int32_t layouts_in(const t_list& list)
 {
     std::int32_t n = 0;
-    for (const auto& sheet : p.sheets_2d.items) n += sheet->quantity * static_cast<std::int32_t>(sheet->num_pieces());
+    for (const auto& item : list.items) n += item->quantity;
     return n;
 }
 
-std::int32_t sum_free_shapes(const t_project& p)
+std::int32_t quantity_of(const t_parts_table& table)
 {
     std::int32_t n = 0;
-    for (const auto& sheet : p.sheets_any.items) n += sheet->quantity * static_cast<std::int32_t>(sheet->num_pieces());
+    for (const t_part_record& row : table.rows) n += row.quantity;
+    return n;
+}
+
+std::int32_t quantity_of(const t_stock_table& table)
+{
+    std::int32_t n = 0;
+    for (const t_stock_record& row : table.rows) n += row.quantity;
     return n;
 }
 
@@ -73,12 +75,6 @@ struct OptimizationRun : ::testing::Test {
     t_project& p() { return *project; }
     OptimizationRun() { g_project = project.get(); }
     ~OptimizationRun() override { g_project = nullptr; }
-    t_error_with_info run_with_stand_in()
-    {
-        t_run_phases phases;
-        phases.free_shape = free_shape_phase_with_stand_in;
-        return run_optimization_with(p(), phases, nullptr);
-    }
 };
 
 } // namespace
@@ -86,52 +82,69 @@ struct OptimizationRun : ::testing::Test {
 TEST_F(OptimizationRun, every_enabled_part_is_placed_and_the_statistics_add_up)
 {
     fill_mixed_project(p());
-    const t_error_with_info result = run_with_stand_in();
+    const t_error_with_info result = run_optimization(nullptr);
     EXPECT_EQ(result.code, k_result_ok);
     EXPECT_EQ(p().placed_2d, 4 + 6 + 2);
     EXPECT_EQ(p().placed_1d, 3 + 4 + 2);
-    EXPECT_EQ(p().placed_free_shape, 3 + 2);
-    EXPECT_EQ(sum_sheets(p()), p().placed_2d);
-    EXPECT_EQ(sum_bars(p()), p().placed_1d);
-    EXPECT_EQ(sum_free_shapes(p()), p().placed_free_shape);
+    EXPECT_EQ(p().placed_free_shape, 3 + 2 + 5 + 2);
+    EXPECT_EQ(placed_in(p().sheets_2d), p().placed_2d);
+    EXPECT_EQ(placed_in(p().bars), p().placed_1d);
+    EXPECT_EQ(placed_in(p().sheets_any), p().placed_free_shape);
     EXPECT_TRUE(p().stop);
 
     EXPECT_EQ(p().summary_2d.piece_count, static_cast<std::uint32_t>(p().placed_2d));
     EXPECT_EQ(p().summary_1d.piece_count, static_cast<std::uint32_t>(p().placed_1d));
     EXPECT_EQ(p().summary_any.piece_count, p().placed_free_shape);
-    std::int32_t utilized = 0;
-    for (const t_part_record& row : p().utilized_parts_2d.rows) utilized += row.quantity;
-    EXPECT_EQ(utilized, p().placed_2d);
-    utilized = 0;
-    for (const t_part_record& row : p().utilized_parts_1d.rows) utilized += row.quantity;
-    EXPECT_EQ(utilized, p().placed_1d);
-    std::int32_t sheets_used = 0;
-    for (const auto& sheet : p().sheets_2d.items) sheets_used += sheet->quantity;
-    std::int32_t stock_used = 0;
-    for (const t_stock_record& row : p().utilized_stock_2d.rows) stock_used += row.quantity;
-    EXPECT_EQ(stock_used, sheets_used);
+    EXPECT_EQ(quantity_of(p().utilized_parts_2d), p().placed_2d);
+    EXPECT_EQ(quantity_of(p().utilized_parts_1d), p().placed_1d);
+    EXPECT_EQ(quantity_of(p().utilized_parts_any), p().placed_free_shape);
+    EXPECT_EQ(quantity_of(p().utilized_stock_2d), layouts_in(p().sheets_2d));
+    EXPECT_EQ(quantity_of(p().utilized_stock_any), layouts_in(p().sheets_any));
     EXPECT_EQ(p().materials_2d.count(), 2u);  // wood and steel
     EXPECT_EQ(p().materials_1d.count(), 2u);  // wood and steel (both widths in one row)
-    EXPECT_EQ(p().materials_any.count(), 1u); // glass
+    EXPECT_EQ(p().materials_any.count(), 2u); // glass and acryl
     EXPECT_GT(p().summary_2d.used_percent, 0.0);
     EXPECT_LE(p().summary_2d.used_percent, 100.0);
 
+    // The free-shape summary is the sum of its sheets.
+    double used = 0.0;
+    double stock = 0.0;
+    for (const auto& sheet : p().sheets_any.items) {
+        used += sheet->quantity * sheet->used_area;
+        stock += sheet->quantity * sheet->sheet_area;
+    }
+    EXPECT_NEAR(p().summary_any.used_area.to_double(), used, 1e-6);
+    EXPECT_NEAR(p().summary_any.stock_area.to_double(), stock, 1e-6);
+    EXPECT_GT(p().summary_any.used_percent, 0.0);
+    EXPECT_LE(p().summary_any.used_percent, 100.0);
+
     // Every result names its material, and no material crossed into another kind of layout.
-    for (const auto& sheet : p().sheets_2d.items) EXPECT_NE(sheet->board.material, L"glass");
-    for (const auto& sheet : p().sheets_any.items) EXPECT_EQ(sheet->material, L"glass");
+    for (const auto& sheet : p().sheets_2d.items) {
+        EXPECT_NE(sheet->board.material, L"glass");
+        EXPECT_NE(sheet->board.material, L"acryl");
+    }
+    for (const auto& sheet : p().sheets_any.items) {
+        EXPECT_TRUE(sheet->material == L"glass" || sheet->material == L"acryl");
+        const t_stock_record& row = p().stock.rows[static_cast<std::size_t>(sheet->stock_index)];
+        EXPECT_EQ(sheet->material, row.material);
+        EXPECT_EQ(sheet->label, row.label);
+        for (const t_any_placed_piece& piece : sheet->pieces)
+            EXPECT_EQ(p().parts.rows[static_cast<std::size_t>(piece.part_index)].material, sheet->material);
+    }
 }
 
 TEST_F(OptimizationRun, the_same_input_gives_the_same_plans)
 {
     fill_mixed_project(p());
-    run_with_stand_in();
+    run_optimization(nullptr);
     std::vector<t_sheet_result> sheets;
     for (const auto& sheet : p().sheets_2d.items) sheets.push_back(*sheet);
     std::vector<t_bar_result> bars;
     for (const auto& bar : p().bars.items) bars.push_back(*bar);
-    const std::size_t free_sheets = p().sheets_any.count();
+    t_list_of_sheets_any free_sheets;
+    std::swap(free_sheets, p().sheets_any);
 
-    run_with_stand_in();
+    run_optimization(nullptr);
     ASSERT_EQ(p().sheets_2d.count(), sheets.size());
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         EXPECT_TRUE(p().sheets_2d[i].same_layout(sheets[i], 1e-6));
@@ -142,38 +155,40 @@ TEST_F(OptimizationRun, the_same_input_gives_the_same_plans)
         EXPECT_TRUE(p().bars[i].same_bar(bars[i]));
         EXPECT_EQ(p().bars[i].quantity, bars[i].quantity);
     }
-    EXPECT_EQ(p().sheets_any.count(), free_sheets);
+    ASSERT_EQ(p().sheets_any.count(), free_sheets.count());
+    for (std::size_t i = 0; i < free_sheets.count(); ++i) {
+        EXPECT_TRUE(p().sheets_any[i].same_layout(free_sheets[i], 1e-6));
+        EXPECT_EQ(p().sheets_any[i].quantity, free_sheets[i].quantity);
+        EXPECT_EQ(p().sheets_any[i].material, free_sheets[i].material);
+    }
 }
 
 TEST_F(OptimizationRun, parts_that_cannot_be_placed_give_code_9)
 {
     fill_mixed_project(p());
-    add_part_row(p(), L"steel", 1, 7000.0, 0.0, 1); // longer than every bar of steel
-    const t_error_with_info result = run_with_stand_in();
+    add_part_row(p(), L"steel", 1, 7000.0, 0.0, 1);                         // longer than every bar of steel
+    add_part_row(p(), L"acryl", 0, 0.0, 0.0, 1).shape = circle_shape(400.0); // larger than the round sheets
+    const t_error_with_info result = run_optimization(nullptr);
     EXPECT_EQ(result.code, k_result_not_all_placed);
     EXPECT_EQ(p().placed_1d, 3 + 4 + 2);
+    EXPECT_EQ(p().placed_free_shape, 3 + 2 + 5 + 2);
     EXPECT_EQ(p().summary_1d.piece_count, static_cast<std::uint32_t>(p().placed_1d));
+    EXPECT_EQ(p().summary_any.piece_count, p().placed_free_shape);
 }
 
-TEST_F(OptimizationRun, bars_and_sheets_through_run_optimization)
+TEST_F(OptimizationRun, fractional_lengths_through_run_optimization)
 {
     add_part_row(p(), L"wood", 2, 600.0, 400.0, 4);
     add_part_row(p(), L"wood", 1, 1200.5, 0.0, 3);
+    add_part_row(p(), L"glass", 0, 0.0, 0.0, 1).shape = circle_shape(50.25);
     add_stock(p(), L"wood", 2, 2000.0, 1000.0, 5);
     add_stock(p(), L"wood", 1, 3000.0, 0.0, 5);
+    add_stock(p(), L"glass", 2, 1000.0, 500.0, 1);
     const t_error_with_info result = run_optimization(nullptr);
     EXPECT_EQ(result.code, k_result_ok);
-    EXPECT_EQ(sum_sheets(p()), 4);
-    EXPECT_EQ(sum_bars(p()), 3);
+    EXPECT_EQ(placed_in(p().sheets_2d), 4);
+    EXPECT_EQ(placed_in(p().bars), 3);
+    EXPECT_EQ(placed_in(p().sheets_any), 1);
     EXPECT_DOUBLE_EQ(p().scale_1d, 10.0);
     EXPECT_EQ(p().last_result.code, k_result_ok);
-
-    // Free shapes have no engine search yet: their parts count as unplaced.
-    t_part_record& round = add_part_row(p(), L"glass", 0, 0.0, 0.0, 1);
-    round.shape = std::make_unique<t_part_shape>();
-    round.shape->main_shape.circle = std::make_unique<t_circle>();
-    round.shape->main_shape.circle->radius = 50.0;
-    add_stock(p(), L"glass", 2, 1000.0, 500.0, 1);
-    EXPECT_EQ(run_optimization(nullptr).code, k_result_not_all_placed);
-    EXPECT_EQ(sum_sheets(p()), 4);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-// Rows of a project as the phase and run tests build them, and a stand-in for the free-shape
-// engine's search.
+// Rows and free shapes of a project as the phase and run tests build them, and a stand-in for the
+// free-shape engine's search.
 
 #include "engines/free_shape/free_shape_engine.h"
 #include "project/project.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -45,6 +46,39 @@ inline t_stock_record& add_stock_row(t_project& p, const wchar_t* material, std:
     stock.id = static_cast<std::int32_t>(p.stock.rows.size());
     p.stock.rows.push_back(std::move(stock));
     return p.stock.rows.back();
+}
+
+// A circle about (radius, radius), with a concentric hole when hole_radius is above 0.
+inline std::unique_ptr<t_part_shape> circle_shape(double radius, double hole_radius = 0.0)
+{
+    auto shape = std::make_unique<t_part_shape>();
+    shape->main_shape.circle = std::make_unique<t_circle>();
+    shape->main_shape.circle->centre_x = radius;
+    shape->main_shape.circle->centre_y = radius;
+    shape->main_shape.circle->radius = radius;
+    if (hole_radius > 0.0) {
+        t_shape_outline hole;
+        hole.circle = std::make_unique<t_circle>();
+        hole.circle->centre_x = radius;
+        hole.circle->centre_y = radius;
+        hole.circle->radius = hole_radius;
+        shape->holes.push_back(std::move(hole));
+    }
+    return shape;
+}
+
+// A triangle whose third edge is a half circle bulging out: no sheet engine can cut it.
+inline std::unique_ptr<t_part_shape> triangle_shape(double size)
+{
+    auto shape = std::make_unique<t_part_shape>();
+    shape->main_shape.polygon = std::make_unique<t_polygon>(3);
+    auto& v = shape->main_shape.polygon->vertices;
+    v[1].x = size;
+    v[2].y = size;
+    shape->main_shape.polygon->arcs[2].is_arc = 1;
+    shape->main_shape.polygon->arcs[2].centre_x = 0.0;
+    shape->main_shape.polygon->arcs[2].centre_y = size / 2;
+    return shape;
 }
 
 // A stand-in for the free-shape search: every fed part onto the first sheet row, where it was fed,
