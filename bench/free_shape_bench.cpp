@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "../tests/engines/free_shape/placement_checker.h"
+#include "common/free_shape_instance.h"
 
 // Peak heap use per run: every allocation of the process is counted.
 namespace {
@@ -63,65 +64,6 @@ void operator delete(void* p, size_t) noexcept
 
 namespace {
 
-struct t_part_line {
-    int quantity = 0;
-    std::vector<double> angles;
-    std::vector<t_point> corners;
-    double area = 0;
-};
-
-struct t_instance {
-    std::string name;
-    double length = 0, width = 0;
-    double best_density = 0;  // percent
-    std::vector<t_part_line> parts;
-};
-
-bool read_instance(const std::filesystem::path& path, t_instance& out)
-{
-    std::ifstream in(path);
-    if (!in) return false;
-    out.name = path.stem().string();
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
-        if (line[0] == '#') {
-            const size_t at = line.find("best known density ");
-            if (at != std::string::npos) out.best_density = std::atof(line.c_str() + at + 19);
-            continue;
-        }
-        std::istringstream fields(line);
-        std::string kind;
-        fields >> kind;
-        if (kind == "sheet") {
-            fields >> out.length >> out.width;
-        } else if (kind == "part") {
-            t_part_line part;
-            std::string angles;
-            int n = 0;
-            fields >> part.quantity >> angles >> n;
-            if (!fields || part.quantity <= 0 || part.quantity > 100000 || n < 3 || n > 100000) return false;
-            std::istringstream list(angles);
-            for (std::string a; std::getline(list, a, ',');) part.angles.push_back(std::atof(a.c_str()));
-            for (int k = 0; k < n; ++k) {
-                t_point p;
-                fields >> p.x >> p.y;
-                part.corners.push_back(p);
-            }
-            if (!fields || part.angles.empty()) return false;
-            double twice = 0;
-            for (int k = 0; k < n; ++k) {
-                const t_point& a = part.corners[k];
-                const t_point& b = part.corners[(k + 1) % n];
-                twice += a.x * b.y - b.x * a.y;
-            }
-            part.area = std::fabs(twice) / 2;
-            out.parts.push_back(part);
-        }
-    }
-    return out.length > 0 && out.width > 0 && !out.parts.empty();
-}
-
 // One placed part as the solution format writes it.
 struct t_placement {
     int line = 0;
@@ -132,7 +74,7 @@ struct t_placement {
 };
 
 // The rotation, mirroring and shift that carry the part's corners onto the placed outline.
-t_placement match_placement(const t_part_line& part, const std::vector<t_point>& placed, int line)
+t_placement match_placement(const t_free_shape_line& part, const std::vector<t_point>& placed, int line)
 {
     t_placement out;
     out.line = line;
@@ -174,7 +116,7 @@ struct t_outcome {
 struct t_capture {
     t_free_shape_engine* engine = nullptr;
     std::vector<int> line_of_part;
-    const t_instance* instance = nullptr;
+    const t_free_shape_instance* instance = nullptr;
     t_outcome* outcome = nullptr;
 
     static void on_solution(void* user_data)
@@ -186,7 +128,7 @@ struct t_capture {
         double area = 0, used = 0;
         for (const t_free_shape_result_sheet& sheet : engine.result.sheets) {
             for (const t_free_shape_placed_part& placed : sheet.placed) {
-                const t_part_line& line = c->instance->parts[c->line_of_part[placed.part_index]];
+                const t_free_shape_line& line = c->instance->parts[c->line_of_part[placed.part_index]];
                 area += line.area;
                 used = std::max(used, placed.outline->max_x);
                 std::vector<t_point> corners;
@@ -203,7 +145,7 @@ struct t_capture {
 
 // alone: only the pass at the full level, as the search runs it, timed by itself (a diagnostic:
 // the search keeps that pass only when it places more area than the quick pass).
-t_outcome run_instance(const t_instance& instance, int level, int threads, double resolution, bool alone)
+t_outcome run_instance(const t_free_shape_instance& instance, int level, int threads, double resolution, bool alone)
 {
     t_free_shape_engine engine;
     engine.settings.optimization_level = level;
@@ -216,11 +158,11 @@ t_outcome run_instance(const t_instance& instance, int level, int threads, doubl
     t_capture capture;
     t_outcome outcome;
     int count = 0;
-    for (const t_part_line& line : instance.parts) count += line.quantity;
+    for (const t_free_shape_line& line : instance.parts) count += line.quantity;
     engine.set_part_count(count);
     int i = 0;
     for (size_t l = 0; l < instance.parts.size(); ++l) {
-        const t_part_line& line = instance.parts[l];
+        const t_free_shape_line& line = instance.parts[l];
         for (int q = 0; q < line.quantity; ++q, ++i) {
             const int n = static_cast<int>(line.corners.size());
             engine.set_part_angles(i, kind_polygon, n, 0, 0, 0, 0, static_cast<int>(line.angles.size()), 0, 0, 0, i);
@@ -311,10 +253,10 @@ int main(int argc, char** argv)
         }
     }
     std::sort(files.begin(), files.end());
-    std::vector<t_instance> instances;
+    std::vector<t_free_shape_instance> instances;
     for (const std::filesystem::path& f : files) {
-        t_instance instance;
-        if (!read_instance(f, instance)) {
+        t_free_shape_instance instance;
+        if (!read_free_shape_instance(f, instance)) {
             std::fprintf(stderr, "cannot read %s\n", f.string().c_str());
             return 1;
         }
@@ -327,7 +269,7 @@ int main(int argc, char** argv)
         std::printf("# level %d, %d thread(s)%s: instance placed/total density%% best%% gap seconds peak_KiB resolution\n",
                     config.level, config.threads, config.alone ? ", the full-level pass alone" : "");
         double gap_sum = 0, seconds_sum = 0;
-        for (const t_instance& instance : instances) {
+        for (const t_free_shape_instance& instance : instances) {
             const double resolution = instance.width / bands;
             std::vector<double> seconds;
             t_outcome last;

@@ -1,17 +1,22 @@
-// Benchmark of whole runs: the bar and sheet instances of the shared collection go through
-// run_optimization (number checks, scaling, drivers, result conversion, statistics) instead of the
-// bare engine. Prints per instance the bars or sheets used against the reference, the seconds of the
-// run (median of the runs), the seconds inside the engines and the time outside them, in
-// milliseconds and as a share of the run; then the totals per folder. Every plan is checked before
-// its figures count: every piece placed, every bar within its length, every sheet piece on its
-// board and clear of the others.
+// Benchmark of whole runs: the instances of the shared collection go through run_optimization
+// (number checks, scaling, drivers, result conversion, statistics) instead of the bare engine.
+// Prints per instance the bars or sheets used against the reference (for free shapes the density
+// against the best known, in percent), the seconds of the run (median of the runs), the seconds
+// inside the engines and the time outside them, in milliseconds and as a share of the run; then the
+// totals per folder (free shapes: mean densities). Every plan is checked before its figures count:
+// every piece placed, every bar within its length, every sheet piece on its board and clear of the
+// others, every free shape inside its sheet, clear of the others and as large as its part.
 //
-// usage: tavlo_bench_project PATH... [--runs N] [--level N] [--mode oriented|rotation] [--generated]
+// usage: tavlo_bench_project PATH... [--runs N] [--level N] [--threads N] [--mode oriented|rotation]
+//        [--generated]
 //        (sheets run in both modes unless --mode names one; --generated adds the generated job of
-//        10,000 bar pieces; free-shape instances are skipped while the free-shape engine has no search)
+//        10,000 bar pieces; --threads: the free-shape engine's threads, 8 unless given)
 
+#include "../tests/engines/free_shape/placement_checker.h"
+#include "common/free_shape_instance.h"
 #include "common/linear_generated_jobs.h"
 #include "common/linear_instance.h"
+#include "model/record_helpers.h"
 #include "project/engine_time.h"
 #include "project/project.h"
 #include "project/run_phases.h"
@@ -142,6 +147,41 @@ void fill_sheet(t_project& p, const t_sheet_instance& instance, bool rotation)
     p.technical_parameters.rectangular.cutter_thickness = len(instance.kerf);
 }
 
+// One part record per part line (its id the line's index), the strip as one plain sheet, filled
+// along its length as the engine's own benchmark fills it.
+void fill_free_shape(t_project& p, const t_free_shape_instance& instance, int threads)
+{
+    for (const t_free_shape_line& line : instance.parts) {
+        t_part_record part;
+        part.kind = k_kind_free_shape;
+        part.quantity = line.quantity;
+        part.rotation_table = line.angles;
+        part.material = L"bench";
+        part.id = static_cast<std::int32_t>(p.parts.rows.size());
+        part.shape = std::make_unique<t_part_shape>();
+        const auto n = static_cast<std::int32_t>(line.corners.size());
+        part.shape->main_shape.polygon = std::make_unique<t_polygon>(n);
+        for (std::int32_t k = 0; k < n; ++k)
+            part.shape->main_shape.polygon->vertices[static_cast<std::size_t>(k)] = {line.corners[k].x,
+                                                                                     line.corners[k].y, k};
+        p.parts.rows.push_back(std::move(part));
+    }
+    t_stock_record stock;
+    stock.kind = k_kind_rectangle;
+    stock.length = len(instance.length);
+    stock.width = len(instance.width);
+    stock.quantity = 1;
+    stock.material = L"bench";
+    stock.price = 1.0;
+    stock.id = 0;
+    p.stock.rows.push_back(stock);
+    t_true_shape_parameters& t = p.technical_parameters.true_shape;
+    t.resolution = instance.width / 200;
+    t.starting_corner = 0;
+    t.starting_direction = 1;
+    t.num_threads = threads;
+}
+
 // The plan as the result lists hold it; an empty text when it is feasible.
 std::string check_bars(const t_project& p, double kerf)
 {
@@ -182,21 +222,55 @@ std::string check_sheets(const t_project& p)
     return {};
 }
 
+// The free-shape sheets through the engine tests' placement checker, and every piece as large as its
+// part; the density of the strip as used (part area over width times the used length).
+std::string check_free_shapes(const t_project& p, const t_free_shape_instance& instance, double& density)
+{
+    std::vector<t_checked_sheet> checked;
+    double area = 0.0;
+    double used = 0.0;
+    for (const auto& sheet : p.sheets_any.items) {
+        t_checked_sheet c;
+        c.outline = checked_ring(sheet->outline);
+        for (const t_engine_hole& hole : sheet->holes) c.holes.push_back(checked_ring(hole.outline));
+        for (const t_any_placed_piece& piece : sheet->pieces) {
+            if (piece.part_index < 0 || piece.part_index >= static_cast<std::int32_t>(instance.parts.size()))
+                return "a piece of no part";
+            const double part_area = instance.parts[static_cast<std::size_t>(piece.part_index)].area;
+            if (std::fabs(piece.area - part_area) > 1e-6 * std::max(1.0, part_area)) return "a piece of the wrong size";
+            if (!piece.outline.polygon) return "a piece without its outline";
+            area += part_area * sheet->quantity;
+            used = std::max(used, piece.outline.polygon->max_x);
+            t_checked_part part;
+            part.part_index = piece.part_index;
+            part.outline = checked_ring(piece.outline);
+            c.placed.push_back(std::move(part));
+        }
+        for (std::int32_t q = 0; q < sheet->quantity; ++q) checked.push_back(c);
+    }
+    density = used > 0.0 ? 100.0 * area / (instance.width * used) : 0.0;
+    const std::string faults = check_placements(checked, 0, 0, 1e-6 * instance.width);
+    return faults.empty() ? std::string() : faults.substr(0, faults.find('\n'));
+}
+
+enum class t_kind { bars, sheets, free_shapes };
+
 struct t_outcome {
-    int used = 0;
+    double used = 0;
     double seconds = 0.0;
     double engine_seconds = 0.0;
     std::string fault;
 };
 
 template <typename t_fill>
-t_outcome run_project(t_fill fill, int level, bool sheets, double kerf)
+t_outcome run_project(t_fill fill, int level, t_kind kind, double kerf, const t_free_shape_instance* free_shapes)
 {
     t_project p;
     g_project = &p;
     fill(p);
     p.technical_parameters.linear.optimization_level = level;
     p.technical_parameters.rectangular.optimization_level = level;
+    p.technical_parameters.true_shape.optimization_level = level;
     engine_time().seconds = 0.0;
     const auto start = std::chrono::steady_clock::now();
     const t_error_with_info result = run_optimization_with(p, t_run_phases{}, nullptr);
@@ -204,19 +278,29 @@ t_outcome run_project(t_fill fill, int level, bool sheets, double kerf)
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outcome.engine_seconds = engine_time().seconds;
     const std::int32_t demand = p.parts.total_enabled_quantity();
-    const std::int32_t placed = sheets ? p.placed_2d : p.placed_1d;
+    const std::int32_t placed = kind == t_kind::sheets ? p.placed_2d
+                                : kind == t_kind::bars ? p.placed_1d
+                                                       : p.placed_free_shape;
     if (result.code != k_result_ok || placed != demand)
         outcome.fault = "code " + std::to_string(result.code) + ", " + std::to_string(placed) + " of " +
                         std::to_string(demand) + " placed";
-    else
-        outcome.fault = sheets ? check_sheets(p) : check_bars(p, kerf);
-    if (sheets)
+    else if (kind == t_kind::sheets)
+        outcome.fault = check_sheets(p);
+    else if (kind == t_kind::bars)
+        outcome.fault = check_bars(p, kerf);
+    if (kind == t_kind::free_shapes) {
+        const std::string fault = check_free_shapes(p, *free_shapes, outcome.used);
+        if (outcome.fault.empty()) outcome.fault = fault;
+    } else if (kind == t_kind::sheets) {
         for (const auto& sheet : p.sheets_2d.items) outcome.used += sheet->quantity;
-    else
+    } else {
         for (const auto& bar : p.bars.items) outcome.used += bar->quantity;
+    }
     // The statistics must add up to the result lists.
     if (outcome.fault.empty()) {
-        const std::uint32_t counted = sheets ? p.summary_2d.piece_count : p.summary_1d.piece_count;
+        const std::uint32_t counted = kind == t_kind::sheets ? p.summary_2d.piece_count
+                                      : kind == t_kind::bars ? p.summary_1d.piece_count
+                                                             : static_cast<std::uint32_t>(p.summary_any.piece_count);
         if (counted != static_cast<std::uint32_t>(demand)) outcome.fault = "statistics disagree with the results";
     }
     g_project = nullptr;
@@ -232,8 +316,9 @@ double median(std::vector<double> values)
 
 struct t_totals {
     int instances = 0;
-    int used = 0;
-    int reference = 0;
+    double used = 0;
+    double reference = 0;
+    bool averaged = false; // densities: shown as means
     int failed = 0;
     double seconds = 0.0;
     double max_outside_ms = 0.0;
@@ -247,25 +332,28 @@ struct t_bench {
     std::map<std::string, t_totals> folders;
     bool all_ok = true;
 
+    int threads = 8;
+
     template <typename t_fill>
-    void measure(const std::string& folder, const std::string& name, int reference, t_fill fill, bool sheets,
-                 double kerf)
+    void measure(const std::string& folder, const std::string& name, double reference, t_fill fill, t_kind kind,
+                 double kerf, const t_free_shape_instance* free_shapes = nullptr)
     {
         std::vector<double> seconds;
         std::vector<double> outside;
         t_outcome outcome;
         for (int r = 0; r < runs; ++r) {
-            outcome = run_project(fill, level, sheets, kerf);
+            outcome = run_project(fill, level, kind, kerf, free_shapes);
             seconds.push_back(outcome.seconds);
             outside.push_back(std::max(0.0, outcome.seconds - outcome.engine_seconds));
         }
         const double total = median(seconds);
         const double outside_ms = median(outside) * 1000.0;
         const double share = total > 0.0 ? 100.0 * median(outside) / total : 0.0;
-        std::printf("%-40s %5d %5d %+5d %9.4f %9.3f %6.2f%%%s%s\n", name.c_str(), outcome.used, reference,
+        std::printf("%-40s %5.5g %5.5g %+5.4g %9.4f %9.3f %6.2f%%%s%s\n", name.c_str(), outcome.used, reference,
                     outcome.used - reference, total, outside_ms, share, outcome.fault.empty() ? "" : "  INFEASIBLE: ",
                     outcome.fault.c_str());
         t_totals& t = folders[folder];
+        t.averaged = kind == t_kind::free_shapes;
         ++t.instances;
         t.used += outcome.used;
         t.reference += reference;
@@ -313,6 +401,8 @@ int main(int argc, char** argv)
             bench.runs = std::max(1, std::atoi(argv[++a]));
         else if (arg == "--level" && a + 1 < argc)
             bench.level = std::max(1, std::atoi(argv[++a]));
+        else if (arg == "--threads" && a + 1 < argc)
+            bench.threads = std::max(1, std::atoi(argv[++a]));
         else if (arg == "--generated")
             generated = true;
         else if (arg == "--mode" && a + 1 < argc)
@@ -322,11 +412,11 @@ int main(int argc, char** argv)
     }
     std::sort(files.begin(), files.end());
     if (files.empty() && !generated) {
-        std::fprintf(stderr, "usage: tavlo_bench_project PATH... [--runs N] [--level N] [--mode oriented|rotation]\n");
+        std::fprintf(stderr, "usage: tavlo_bench_project PATH... [--runs N] [--level N] [--threads N] "
+                             "[--mode oriented|rotation] [--generated]\n");
         return 2;
     }
     std::printf("%-40s %5s %5s %5s %9s %9s %7s\n", "instance", "used", "ref", "diff", "seconds", "out ms", "out %");
-    int skipped = 0;
     for (const auto& file : files) {
         const std::string kind = kind_of(file);
         const std::string folder = kind + "/" + file.parent_path().filename().string();
@@ -338,8 +428,8 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "%s\n", error.c_str());
                 return 2;
             }
-            bench.measure(folder, name, instance.reference, [&](t_project& p) { fill_linear(p, instance); }, false,
-                          instance.kerf);
+            bench.measure(folder, name, instance.reference, [&](t_project& p) { fill_linear(p, instance); },
+                          t_kind::bars, instance.kerf);
         } else if (kind == "sheet") {
             t_sheet_instance instance;
             if (!read_sheet_instance(file, instance)) {
@@ -350,24 +440,32 @@ int main(int argc, char** argv)
                 const std::string mode = rotation ? "rotation" : "oriented";
                 bench.measure(folder + " " + mode, name + " " + mode,
                               rotation ? instance.best_rotation : instance.best_oriented,
-                              [&](t_project& p) { fill_sheet(p, instance, rotation); }, true, instance.kerf);
+                              [&](t_project& p) { fill_sheet(p, instance, rotation); }, t_kind::sheets,
+                              instance.kerf);
             }
-        } else {
-            ++skipped;
+        } else if (kind == "free_shape") {
+            t_free_shape_instance instance;
+            if (!read_free_shape_instance(file, instance)) {
+                std::fprintf(stderr, "tavlo_bench_project: cannot read %s\n", file.c_str());
+                return 2;
+            }
+            bench.measure(folder, name, instance.best_density,
+                          [&](t_project& p) { fill_free_shape(p, instance, bench.threads); }, t_kind::free_shapes, 0.0,
+                          &instance);
         }
     }
     if (generated) {
         const t_linear_instance instance = generated_linear_instance();
         bench.measure("linear/generated", "linear/generated/" + instance.name, instance.reference,
-                      [&](t_project& p) { fill_linear(p, instance); }, false, instance.kerf);
+                      [&](t_project& p) { fill_linear(p, instance); }, t_kind::bars, instance.kerf);
     }
-    if (skipped > 0) std::printf("# %d free-shape instances skipped: the free-shape engine has no search yet\n", skipped);
     std::printf("\n%-30s %5s %6s %6s %7s %9s %11s %8s %8s\n", "folder", "count", "used", "ref", "above", "seconds",
                 "max out ms", "med out%", "max out%");
     for (const auto& [name, t] : bench.folders) {
         const double above = t.reference > 0 ? 100.0 * (t.used - t.reference) / t.reference : 0.0;
-        std::printf("%-30s %5d %6d %6d %6.2f%% %9.3f %11.3f %7.2f%% %7.2f%%%s\n", name.c_str(), t.instances,
-                    t.used, t.reference, above, t.seconds, t.max_outside_ms, median(t.shares), t.max_outside_share,
+        const double shown = t.averaged ? static_cast<double>(t.instances) : 1.0;
+        std::printf("%-30s %5d %6.6g %6.6g %6.2f%% %9.3f %11.3f %7.2f%% %7.2f%%%s\n", name.c_str(), t.instances,
+                    t.used / shown, t.reference / shown, above, t.seconds, t.max_outside_ms, median(t.shares), t.max_outside_share,
                     t.failed ? " INFEASIBLE" : "");
     }
     return bench.all_ok ? 0 : 1;
