@@ -24,8 +24,8 @@ public:
     }
 
     // Takes the part over; a copy of a free-shape part must already be what the table would store
-    // (its copy derives its rotation permission from its step).
-    void add(t_part_record part, std::int32_t n)
+    // (its copy derives its rotation permission from its step). Gives the row that counts it.
+    std::uint32_t add(t_part_record part, std::int32_t n)
     {
         table_.saved = 0;
         const long long key = bucket(part.length);
@@ -38,13 +38,14 @@ public:
         }
         if (first != UINT32_MAX) {
             table_.rows[first].quantity = saturating_add(table_.rows[first].quantity, n);
-            return;
+            return first;
         }
         table_.rows.push_back(std::move(part));
         t_part_record& added = table_.rows.back();
         added.quantity = n;
         added.id = static_cast<std::int32_t>(table_.rows.size() - 1);
         rows_[key].push_back(static_cast<std::uint32_t>(table_.rows.size() - 1));
+        return static_cast<std::uint32_t>(table_.rows.size() - 1);
     }
 
 private:
@@ -227,18 +228,29 @@ void build_statistics_any(const t_list_of_sheets_any& sheets, const t_parts_tabl
     tables.materials.reset(sheets.count());
 
     t_part_merger utilized_parts(tables.utilized_parts);
+    // Every piece of a part on a sheet of the part's own material becomes the same record, so the
+    // row it merged into is kept per part and the shapes are compared once per part.
+    std::vector<std::uint32_t> row_of_part(parts.rows.size(), UINT32_MAX);
     for (const auto& item : sheets.items) {
         const t_any_sheet_result& sheet = *item;
         const std::int32_t q = sheet.quantity;
         for (const t_any_placed_piece& piece : sheet.pieces) {
             const t_part_record* row = row_of(parts.rows, piece.part_index);
             if (!row) continue;
+            const bool own_material = row->material == sheet.material;
+            std::uint32_t& known = row_of_part[static_cast<std::size_t>(piece.part_index)];
+            if (own_material && known != UINT32_MAX) {
+                t_part_record& merged = tables.utilized_parts.rows[known];
+                merged.quantity = saturating_add(merged.quantity, q);
+                continue;
+            }
             t_part_record source = *row;
             source.kind = k_kind_free_shape;
             source.material = sheet.material;
             // A copy of a free-shape record derives its rotation permission from its step; the
             // record compared must be such a copy too, or no two pieces of a part would merge.
-            utilized_parts.add(t_part_record(source), q);
+            const std::uint32_t merged = utilized_parts.add(t_part_record(source), q);
+            if (own_material) known = merged;
         }
         if (const t_stock_record* row = row_of(stock.rows, sheet.stock_index)) {
             t_stock_record record = *row;

@@ -98,6 +98,7 @@ TEST_F(OptimizationRun, every_enabled_part_is_placed_and_the_statistics_add_up)
     EXPECT_EQ(quantity_of(p().utilized_parts_2d), p().placed_2d);
     EXPECT_EQ(quantity_of(p().utilized_parts_1d), p().placed_1d);
     EXPECT_EQ(quantity_of(p().utilized_parts_any), p().placed_free_shape);
+    EXPECT_EQ(p().utilized_parts_any.count(), 4u); // one row per free-shape part, however many pieces
     EXPECT_EQ(quantity_of(p().utilized_stock_2d), layouts_in(p().sheets_2d));
     EXPECT_EQ(quantity_of(p().utilized_stock_any), layouts_in(p().sheets_any));
     EXPECT_EQ(p().materials_2d.count(), 2u);  // wood and steel
