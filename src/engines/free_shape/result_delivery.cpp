@@ -132,6 +132,9 @@ void t_free_shape_engine::convert_sheet_layout(t_free_shape_result_sheet& out, c
     const double g = run_settings.cutter_type == 0 ? cutter : 0;
     out.sheet_index = layout.sheet_index;
     out.placed.clear();
+    // The sheet engine's rectangles are grown by the cutter and know nothing of part holes; the
+    // placed area is what the parts themselves cover, as after this engine's own search.
+    out.placed_area = 0;
     const int32_t count = std::min<int32_t>(layout.piece_count, static_cast<int32_t>(layout.pieces.size()));
     for (int32_t j = 0; j < count; ++j) {
         const t_sheet_engine_piece& piece = layout.pieces[j];
@@ -139,6 +142,7 @@ void t_free_shape_engine::convert_sheet_layout(t_free_shape_result_sheet& out, c
         const int32_t k = hand_over_parts[piece.part];
         const t_free_shape_part& part = parts[k];
         const t_polygon& input = *part.polygon;
+        out.placed_area += part.net_area;
         t_free_shape_placed_part placed;
         placed.kind = kind_polygon;
         placed.part_index = k;
@@ -188,5 +192,4 @@ void t_free_shape_engine::convert_sheet_layout(t_free_shape_result_sheet& out, c
             placed.y += sheet.min_y;
         }
     }
-    out.placed_area = layout.used_area / s / s;
 }

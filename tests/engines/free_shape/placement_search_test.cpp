@@ -235,6 +235,7 @@ TEST(free_shape_hand_over, rectangles_grown_by_the_cutter_come_back_in_the_input
     const t_box& box = run.checked[0].placed[0].outline.box;
     EXPECT_NEAR(box.max_x - box.min_x, 100, 1e-9);
     EXPECT_NEAR(box.max_y - box.min_y, 50, 1e-9);
+    EXPECT_NEAR(run.placed_area, 100 * 50, 1e-9);  // the part itself, not its grown rectangle
     EXPECT_EQ(check_placements(run.checked, 2, 2, 1e-9), "");
 }
 

@@ -22,6 +22,7 @@ struct t_captured_run {
     t_free_shape_engine* engine = nullptr;
     int32_t solution_calls = 0;
     int32_t placed_count = 0;
+    double placed_area = 0;
     std::vector<int32_t> sheet_indices;
     std::vector<std::vector<t_placed_signature>> placements;  // per result sheet
     std::vector<t_checked_sheet> checked;
@@ -32,6 +33,7 @@ struct t_captured_run {
         const t_free_shape_engine& engine = *run->engine;
         ++run->solution_calls;
         run->placed_count = engine.result.placed_count;
+        run->placed_area = engine.result.placed_area;
         for (int32_t s = 0; s < engine.result_sheet_count(); ++s) {
             run->sheet_indices.push_back(engine.get_result_sheet(s)->sheet_index);
             std::vector<t_placed_signature> sheet;
