@@ -21,13 +21,17 @@ double folded(double angle)
     return angle > 90.0 ? 180.0 - angle : angle;
 }
 
+// How far an end of the given angle leans over a profile of height h; exactly 0 for a straight end,
+// where h / tan(90 degrees) would leave a rounding residue in every position after it.
+double lean(double h, double angle)
+{
+    return std::fabs(angle - 90.0) <= 1e-6 ? 0.0 : h / tan_degrees(angle);
+}
+
 // How much further one edge is shortened by an end of angle a than by one of angle b.
 double lean_difference(double h, double a, double b)
 {
-    const auto shortening = [h](double angle) {
-        return std::fabs(angle - 90.0) <= 1e-6 ? 0.0 : h / tan_degrees(angle);
-    };
-    return std::fabs(shortening(a) - shortening(b));
+    return std::fabs(lean(h, a) - lean(h, b));
 }
 
 } // namespace
@@ -56,14 +60,14 @@ void t_linear_bar_solver::compute_cut_positions(const std::vector<t_linear_engin
         double bottom = l;
         double top = l;
         for (double a : {s, e}) {
-            if (a < k_straight_low) top -= h / tan_degrees(a);
-            if (a > k_straight_high) bottom += h / tan_degrees(a);
+            if (a < k_straight_low) top -= lean(h, a);
+            if (a > k_straight_high) bottom += lean(h, a);
         }
         double start_bottom = xb;
         double start_top = xt;
         if (c == 0) {
-            start_bottom = s > k_straight_high ? -h / tan_degrees(s) : 0.0;
-            start_top = s < k_straight_low ? h / tan_degrees(s) : 0.0;
+            start_bottom = s > k_straight_high ? -lean(h, s) : 0.0;
+            start_top = s < k_straight_low ? lean(h, s) : 0.0;
         } else {
             const double E = previous_end;
             const double m = folded(E);
@@ -86,11 +90,11 @@ void t_linear_bar_solver::compute_cut_positions(const std::vector<t_linear_engin
                     xt += w + v + t;
                 }
             } else if (E >= k_straight_low && (E > k_straight_high || s >= k_straight_low)) {
-                xb += -h / tan_degrees(E) - h / tan_degrees(s) + k;
+                xb += -lean(h, E) - lean(h, s) + k;
                 xt += k;
             } else {
                 xb += k;
-                xt += h / tan_degrees(E) + h / tan_degrees(s) + k;
+                xt += lean(h, E) + lean(h, s) + k;
             }
             start_bottom = xb;
             start_top = xt;

@@ -62,10 +62,13 @@ TEST(LinearCutPositions, FirstPieceAndStraightPieces)
     auto p = positions({{500, 135, 90}});
     EXPECT_NEAR(p.start_bottom[0], 100.0, 1e-9);
     EXPECT_NEAR(p.start_top[0], 0.0, 1e-9);
+    // Straight ends give whole positions exactly: callers that round them down to integer units
+    // (the sheet engine's hand-over) must not lose a unit to a residue of h / tan(90).
     p = positions({{600, 90, 90}, {396, 90, 90}});
-    EXPECT_NEAR(p.end_bottom[0], 600.0, 1e-9);
-    EXPECT_NEAR(p.start_bottom[1], 604.0, 1e-9);
-    EXPECT_NEAR(p.end_top[1], 1000.0, 1e-9);
+    EXPECT_EQ(p.end_bottom[0], 600.0);
+    EXPECT_EQ(p.start_bottom[1], 604.0);
+    EXPECT_EQ(p.start_top[1], 604.0);
+    EXPECT_EQ(p.end_top[1], 1000.0);
 }
 
 TEST(LinearCutPositions, UnequalOppositeEndsTouchOnOneEdge)
