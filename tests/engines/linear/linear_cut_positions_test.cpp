@@ -11,11 +11,11 @@ struct t_positions {
     std::vector<double> start_bottom, end_bottom, start_top, end_top;
 };
 
-t_positions positions(const std::vector<std::array<double, 3>>& specs, int kerf = 4)
+t_positions positions(const std::vector<std::array<double, 3>>& specs, int kerf = 4, int height = 100)
 {
     t_linear_bar_solver solver;
     solver.cutter_thickness = kerf;
-    solver.profile_height = 100;
+    solver.profile_height = height;
     solver.tolerance = 1e-5;
     solver.stock.length = 2000;
     std::vector<t_linear_engine_piece> pieces;
@@ -62,9 +62,9 @@ TEST(LinearCutPositions, FirstPieceAndStraightPieces)
     auto p = positions({{500, 135, 90}});
     EXPECT_NEAR(p.start_bottom[0], 100.0, 1e-9);
     EXPECT_NEAR(p.start_top[0], 0.0, 1e-9);
-    // Straight ends give whole positions exactly: callers that round them down to integer units
-    // (the sheet engine's hand-over) must not lose a unit to a residue of h / tan(90).
-    p = positions({{600, 90, 90}, {396, 90, 90}});
+    // Straight ends give whole positions exactly, also on a tall profile (a sheet handed over as a
+    // bar): callers that round down to integer units must not lose one to a residue of h / tan(90).
+    p = positions({{600, 90, 90}, {396, 90, 90}}, 4, 10'000'000);
     EXPECT_EQ(p.end_bottom[0], 600.0);
     EXPECT_EQ(p.start_bottom[1], 604.0);
     EXPECT_EQ(p.start_top[1], 604.0);
