@@ -10,7 +10,7 @@
 // The tolerance of every length and angle comparison of the records.
 inline constexpr double k_record_tolerance = 1e-6;
 
-// Exactly zero: whole part 0.0 and no fraction, no tolerance (the tests that tell bar pieces and bar
+// Exactly zero: a whole of 0.0 and no fraction, no tolerance (the tests that tell bar pieces and bar
 // stock from sheets use it).
 inline bool is_exactly_zero(const t_mixed_number& value)
 {
