@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "engines/sheet/hoare_sort.h"
+#include "engines/sheet/layout_generations.h"
 #include "engines/sheet/part_orderings.h"
 
 void t_block_layout_arrays::allocate(int capacity)
@@ -334,48 +334,12 @@ void t_block_layout_search::seed_population(int n, const std::vector<t_solver_pa
     }
 }
 
-void t_block_layout_search::sort_population(int first, int last)
-{
-    // The scores are taken once and the sort moves slot numbers; the candidates then move once each.
-    // The steps are those of sorting the candidates themselves, so is the order.
-    const int count = last - first + 1;
-    if (count < 2) return;
-    std::vector<t_candidate_score> scores(count);
-    std::vector<int> slots(count);
-    for (int i = 0; i < count; ++i) {
-        scores[i] = score_of(population_[first + i]);
-        slots[i] = first + i;
-    }
-    hoare_sort(
-        0, count - 1, [&](int i) { return &scores[slots[i] - first]; },
-        [](const t_candidate_score* a, const t_candidate_score* b) { return compare_scores(*a, *b) < 0; },
-        [&](int i, int j) { std::swap(slots[i], slots[j]); });
-    // Follow each cycle of the permutation: position i takes the candidate of slot slots[i].
-    for (int i = 0; i < count; ++i) {
-        if (slots[i] == first + i) continue;
-        t_block_layout_candidate held = std::move(population_[first + i]);
-        int j = i;
-        while (slots[j] != first + i) {
-            const int from = slots[j] - first;
-            population_[first + j] = std::move(population_[first + from]);
-            slots[j] = first + j;
-            j = from;
-        }
-        population_[first + j] = std::move(held);
-        slots[j] = first + j;
-    }
-}
-
 bool t_block_layout_search::decode_and_judge(t_block_layout_candidate& c, const std::vector<t_solver_part>& parts,
                                              const t_sheet_engine_sheet& sheet,
                                              const t_divisor_pair_table& divisors)
 {
     c.decode(parts, sheet, divisors, parameters, scratch_);
-    compact_free_areas(scratch_.free_areas, c.free_area_count);
-    if (compare_block_layout_candidates(c, best_) != -1) return false;
-    best_.copy_genome(c);
-    best_.arrays.swap(scratch_);
-    return true;
+    return judge_decoded(c, best_, scratch_, compare_block_layout_candidates);
 }
 
 void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vector<t_solver_part>& parts,
@@ -403,43 +367,17 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
     seed_population(n, parts, population_size, pass_type, random, sheet);
     scratch_.allocate(capacity);
 
-    for (int k = 0; k < 2 * population_size; ++k)
-        decode_and_judge(population_[k], parts, sheet, divisors);
-    progress.call();
-    int limit = rounds_limit;
-    if (n == 1) limit = 2;
-
-    const int elite = std::min(2 * population_size, 5);
-    const int total = 4 * population_size;
-    int stall = 0;
-    int halving = 0;
-    for (;;) {
-        if (best_.total_free_area <= 1e-4) break;
-        progress.call();
-        if (stop) break;
-        if (stall >= limit) break;
-        bool improved = false;
-        for (int k = 0; k < 2 * population_size; ++k) {
-            t_block_layout_candidate& child = population_[total - 1 - k];
-            child.copy_genome(population_[k]);
-            child.mutate(keys_, mutation_rate, k, random);
-            if (decode_and_judge(child, parts, sheet, divisors)) improved = true;
-            if (k < elite && compare_block_layout_candidates(child, population_[k]) == -1)
-                population_[k].copy_genome(child);
-        }
-        if (total - elite > 0) sort_population(elite, total - elite - 1);
-        if (improved) {
-            stall = 0;
-            halving = 0;
-        } else {
-            ++stall;
-            ++halving;
-            if (halving > 2) {
-                mutation_rate /= 2.0;
-                halving = 0;
-            }
-        }
-    }
+    breed_generations(
+        population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate, progress,
+        [&] {
+            // A layout that leaves no free area cannot be bettered.
+            if (best_.total_free_area <= 1e-4) return false;
+            progress.call();
+            return !stop;
+        },
+        [&](t_block_layout_candidate& child, int k) { child.mutate(keys_, mutation_rate, k, random); },
+        [&](t_block_layout_candidate& c) { return decode_and_judge(c, parts, sheet, divisors); }, score_of,
+        compare_scores);
 
     stop = true;
     best_.copy_to_layout(layout_out);

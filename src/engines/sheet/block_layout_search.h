@@ -108,7 +108,6 @@ private:
     void allocate_population(int n, int count, int length, int width, int capacity);
     void seed_population(int n, const std::vector<t_solver_part>& parts, int population_size, int pass_type,
                          t_random_state& random, const t_sheet_engine_sheet& sheet);
-    void sort_population(int first, int last);
     // Decodes candidate c; when it beats the best, the best takes it. True on an improvement.
     bool decode_and_judge(t_block_layout_candidate& c, const std::vector<t_solver_part>& parts,
                           const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engines/sheet/hoare_sort.h"
+#include "engines/sheet/layout_generations.h"
 #include "engines/sheet/part_orderings.h"
 
 void t_strip_layout_candidate::allocate_arrays(t_block_layout_arrays& arrays, int capacity)
@@ -137,11 +137,7 @@ bool t_strip_layout_search::decode_and_judge(t_strip_layout_candidate& c, const 
                                              const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors)
 {
     c.decode(parts, sheet, divisors, parameters, scratch_);
-    compact_free_areas(scratch_.free_areas, c.free_area_count);
-    if (compare_strip_layout_candidates(c, best_) != -1) return false;
-    best_.copy_genome(c);
-    best_.arrays.swap(scratch_);
-    return true;
+    return judge_decoded(c, best_, scratch_, compare_strip_layout_candidates);
 }
 
 void t_strip_layout_search::run(t_sheet_layout_state& layout_out, const std::vector<t_solver_part>& parts,
@@ -170,40 +166,12 @@ void t_strip_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
     seed_population(n, parts, population_size, pass_type, random, sheet);
     t_strip_layout_candidate::allocate_arrays(scratch_, capacity);
 
-    for (int k = 0; k < 2 * population_size; ++k) decode_and_judge(population_[k], parts, sheet, divisors);
-    progress.call();
-    const int limit = n == 1 ? 2 : rounds_limit;
-    const int elite = std::min(2 * population_size, 5);
-    const int total = 4 * population_size;
-    int stall = 0;
-    int halving = 0;
-    while (!poll(progress) && stall < limit) {
-        bool improved = false;
-        for (int k = 0; k < 2 * population_size; ++k) {
-            t_strip_layout_candidate& child = population_[total - 1 - k];
-            child.copy_genome(population_[k]);
-            child.mutate(parts, mutation_rate, k, random);
-            if (decode_and_judge(child, parts, sheet, divisors)) improved = true;
-            if (k < elite && compare_strip_layout_candidates(child, population_[k]) == -1)
-                population_[k].copy_genome(child);
-        }
-        if (total - elite > 0) {
-            hoare_sort(
-                elite, total - elite - 1, [&](int i) { return score_of(population_[i]); },
-                [](const t_strip_score& a, const t_strip_score& b) { return compare_scores(a, b) < 0; },
-                [&](int i, int j) { std::swap(population_[i], population_[j]); });
-        }
-        if (improved) {
-            stall = 0;
-            halving = 0;
-        } else {
-            ++stall;
-            if (++halving > 2) {
-                mutation_rate /= 2.0;
-                halving = 0;
-            }
-        }
-    }
+    breed_generations(
+        population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate, progress,
+        [&] { return !poll(progress); },
+        [&](t_strip_layout_candidate& child, int k) { child.mutate(parts, mutation_rate, k, random); },
+        [&](t_strip_layout_candidate& c) { return decode_and_judge(c, parts, sheet, divisors); }, score_of,
+        compare_scores);
 
     stop = true;
     population_.clear();
