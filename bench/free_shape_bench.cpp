@@ -9,58 +9,20 @@
 //        [--config LEVEL:THREADS[:pass]]...   (default 1:8, 100:1, 100:8; --bands: bands across the
 //        width; ":pass" times the full-level search pass by itself)
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../tests/engines/free_shape/placement_checker.h"
 #include "common/free_shape_instance.h"
-
-// Peak heap use per run: every allocation of the process is counted.
-namespace {
-std::atomic<long long> g_heap_now{0};
-std::atomic<long long> g_heap_peak{0};
-
-void note_allocation(void* p)
-{
-    if (p == nullptr) return;
-    const long long now = g_heap_now += static_cast<long long>(malloc_usable_size(p));
-    long long peak = g_heap_peak.load();
-    while (now > peak && !g_heap_peak.compare_exchange_weak(peak, now)) {
-    }
-}
-}  // namespace
-
-void* operator new(size_t size)
-{
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr) throw std::bad_alloc();
-    note_allocation(p);
-    return p;
-}
-
-void operator delete(void* p) noexcept
-{
-    if (p == nullptr) return;
-    g_heap_now -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
-}
-
-void operator delete(void* p, size_t) noexcept
-{
-    operator delete(p);
-}
+#include "common/heap_counter.h"
 
 namespace {
 
@@ -182,8 +144,7 @@ t_outcome run_instance(const t_free_shape_instance& instance, int level, int thr
     capture.outcome = &outcome;
     outcome.total = count;
     engine.solution = {t_capture::on_solution, &capture};
-    g_heap_peak = g_heap_now.load();
-    const long long base = g_heap_now.load();
+    const long long base = start_heap_peak();
     auto started = std::chrono::steady_clock::now();
     if (!alone) {
         engine.optimize();
@@ -203,7 +164,7 @@ t_outcome run_instance(const t_free_shape_instance& instance, int level, int thr
         engine.clear_run_data();
     }
     if (!alone) outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    outcome.peak = g_heap_peak.load() - base;
+    outcome.peak = heap_peak_above(base);
     return outcome;
 }
 

@@ -8,10 +8,7 @@
 //        [--strategy N]... [--stages N]   (strategy 0 "From edge to edge" by default; several are
 //        reported one after another; --stages sets the number of stages of strategy 2)
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,47 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../tests/engines/sheet/strategy_check.h"
-
-// Peak heap use per run: every allocation of the process is counted.
-namespace {
-std::atomic<long long> g_heap_now{0};
-std::atomic<long long> g_heap_peak{0};
-
-void note_allocation(void* p)
-{
-    if (p == nullptr) return;
-    const long long now = g_heap_now += static_cast<long long>(malloc_usable_size(p));
-    long long peak = g_heap_peak.load();
-    while (now > peak && !g_heap_peak.compare_exchange_weak(peak, now)) {
-    }
-}
-}  // namespace
-
-void* operator new(size_t size)
-{
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr) throw std::bad_alloc();
-    note_allocation(p);
-    return p;
-}
-
-void operator delete(void* p) noexcept
-{
-    if (p == nullptr) return;
-    g_heap_now -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
-}
-
-void operator delete(void* p, size_t) noexcept
-{
-    operator delete(p);
-}
+#include "common/heap_counter.h"
 
 namespace {
 
@@ -269,13 +231,12 @@ int main(int argc, char** argv)
                     t_sheet_outcome outcome;
                     long long peak = 0;
                     for (int r = 0; r < runs; ++r) {
-                        g_heap_peak = g_heap_now.load();
-                        const long long base = g_heap_now.load();
+                        const long long base = start_heap_peak();
                         const auto start = std::chrono::steady_clock::now();
                         outcome = run_sheet_job(job);
                         const auto end = std::chrono::steady_clock::now();
                         seconds.push_back(std::chrono::duration<double>(end - start).count());
-                        peak = std::max(peak, g_heap_peak.load() - base);
+                        peak = std::max(peak, heap_peak_above(base));
                     }
                     std::sort(seconds.begin(), seconds.end());
                     const double median = seconds[seconds.size() / 2];
