@@ -1,12 +1,15 @@
 // Benchmark of the sheet engine on rectangle instances: every instance runs with the parts kept in
 // their orientation and with rotation allowed, kerf 0, at the chosen levels (100, the default a user
-// gets, and 1). Prints per instance the sheets used against the best known 3-stage guillotine value,
-// the seconds (median of the runs) and the peak memory, then the totals per class. Every plan is
-// checked by the layout checker before its figures count.
+// gets, and 1) and with each chosen strategy. Prints per instance the sheets each strategy used, the
+// fewest of them and the best known 3-stage guillotine value, then each strategy's seconds (median of
+// the runs) and peak memory; then per class and in total each strategy's sheets and gap against the
+// best known totals, and the same for the best of the strategies. Every plan is checked by the layout
+// checker before its figures count.
 //
 // usage: tavlo_bench_sheet PATH... [--dump FILE] [--runs N] [--level N]... [--mode oriented|rotation]
 //        [--strategy N]... [--stages N]   (strategy 0 "From edge to edge" by default; several are
-//        reported one after another; --stages sets the number of stages of strategy 2)
+//        reported side by side, the dump keeping each strategy's plans together; --stages sets the
+//        number of stages of strategy 2)
 
 #include <algorithm>
 #include <chrono>
@@ -125,7 +128,7 @@ std::string number_text(int value, double scale)
     return o.str();
 }
 
-void dump(std::ofstream& out, const t_instance& instance, bool rotation, int level, const t_sheet_outcome& outcome,
+void dump(std::ostream& out, const t_instance& instance, bool rotation, int level, const t_sheet_outcome& outcome,
           int part_count)
 {
     const double s = instance.scale;
@@ -154,14 +157,74 @@ void collect(const std::filesystem::path& path, std::vector<std::filesystem::pat
     }
 }
 
-struct t_totals {
+// One strategy's run of one instance: the median seconds of the runs, and whether the plan passed.
+struct t_result {
     int sheets = 0;
+    double seconds = 0.0;
+    long long peak = 0;
+    bool feasible = true;
+};
+
+t_result run_instance(const std::string& name, const t_sheet_job& job, int strategy, int runs,
+                      t_sheet_outcome& outcome)
+{
+    t_result result;
+    std::vector<double> seconds;
+    for (int r = 0; r < runs; ++r) {
+        const long long base = start_heap_peak();
+        const auto start = std::chrono::steady_clock::now();
+        outcome = run_sheet_job(job);
+        const auto end = std::chrono::steady_clock::now();
+        seconds.push_back(std::chrono::duration<double>(end - start).count());
+        result.peak = std::max(result.peak, heap_peak_above(base));
+    }
+    std::sort(seconds.begin(), seconds.end());
+    result.seconds = seconds[seconds.size() / 2];
+    t_layout_check_input check{job.parts, job.sheets, job.parameters.cutter_thickness};
+    const t_layout_check_result verdict = check_strategy_solution(strategy, check, outcome);
+    const bool complete = outcome.placed == static_cast<int>(job.parts.size());
+    result.sheets = static_cast<int>(outcome.layouts.size());
+    result.feasible = verdict.ok() && complete;
+    if (!result.feasible)
+        std::printf("%s strategy %d INFEASIBLE (%d of %zu placed) %s\n", name.c_str(), strategy,
+                    outcome.placed, job.parts.size(), verdict.text().c_str());
+    return result;
+}
+
+// Sums per class and over all instances, one column per strategy.
+struct t_totals {
+    std::vector<int> sheets;  // by strategy
+    std::vector<double> seconds;
+    std::vector<double> max_seconds;
+    int best_of = 0;  // the fewest sheets any strategy used, summed
     int best = 0;
     int instances = 0;
     int failed = 0;
-    double seconds = 0.0;
-    double max_seconds = 0.0;
+
+    void add(const std::vector<t_result>& results, int best_known)
+    {
+        const size_t n = results.size();
+        sheets.resize(n, 0);
+        seconds.resize(n, 0.0);
+        max_seconds.resize(n, 0.0);
+        int fewest = results.empty() ? 0 : results[0].sheets;
+        for (size_t s = 0; s < n; ++s) {
+            sheets[s] += results[s].sheets;
+            seconds[s] += results[s].seconds;
+            max_seconds[s] = std::max(max_seconds[s], results[s].seconds);
+            fewest = std::min(fewest, results[s].sheets);
+            failed += results[s].feasible ? 0 : 1;
+        }
+        best_of += fewest;
+        best += best_known;
+        instances += 1;
+    }
 };
+
+double gap_percent(int sheets, int best)
+{
+    return best > 0 ? 100.0 * (sheets - best) / best : 0.0;
+}
 
 }  // namespace
 
@@ -216,63 +279,71 @@ int main(int argc, char** argv)
         instances.push_back(instance);
     }
 
+    // The dump keeps one strategy's plans together, in the order a single strategy writes them.
+    std::vector<std::ostringstream> dumps(strategies.size());
+    std::string columns;
+    for (const int strategy : strategies) columns += " s" + std::to_string(strategy);
     bool all_feasible = true;
-    for (const int strategy : strategies) {
-        for (const int level : levels) {
-            for (const bool rotation : modes) {
-                const char* mode = rotation ? "rotation" : "oriented";
-                std::printf("# strategy %d, level %d, %s: instance sheets best seconds peak_KiB\n", strategy, level,
-                            mode);
-                std::map<std::string, t_totals> classes;
-                t_totals all;
-                for (const t_instance& instance : instances) {
-                    const t_sheet_job job = job_of(instance, rotation, level, strategy, stages);
-                    std::vector<double> seconds;
+    for (const int level : levels) {
+        for (const bool rotation : modes) {
+            const char* mode = rotation ? "rotation" : "oriented";
+            std::printf("# level %d, %s: instance, sheets by strategy (%s), best_of best, seconds by strategy, "
+                        "peak_KiB by strategy\n",
+                        level, mode, columns.c_str() + 1);
+            std::map<std::string, t_totals> classes;
+            t_totals all;
+            for (const t_instance& instance : instances) {
+                const int best = rotation ? instance.best_rotation : instance.best_oriented;
+                std::vector<t_result> results;
+                for (size_t s = 0; s < strategies.size(); ++s) {
+                    const t_sheet_job job = job_of(instance, rotation, level, strategies[s], stages);
                     t_sheet_outcome outcome;
-                    long long peak = 0;
-                    for (int r = 0; r < runs; ++r) {
-                        const long long base = start_heap_peak();
-                        const auto start = std::chrono::steady_clock::now();
-                        outcome = run_sheet_job(job);
-                        const auto end = std::chrono::steady_clock::now();
-                        seconds.push_back(std::chrono::duration<double>(end - start).count());
-                        peak = std::max(peak, heap_peak_above(base));
-                    }
-                    std::sort(seconds.begin(), seconds.end());
-                    const double median = seconds[seconds.size() / 2];
-                    t_layout_check_input check{job.parts, job.sheets, job.parameters.cutter_thickness};
-                    const t_layout_check_result verdict = check_strategy_solution(strategy, check, outcome);
-                    const bool complete = outcome.placed == static_cast<int>(job.parts.size());
-                    const int best = rotation ? instance.best_rotation : instance.best_oriented;
-                    const int used = static_cast<int>(outcome.layouts.size());
-                    if (!verdict.ok() || !complete) {
-                        all_feasible = false;
-                        std::printf("%s INFEASIBLE (%d of %zu placed) %s", instance.name.c_str(), outcome.placed,
-                                    job.parts.size(), verdict.text().c_str());
-                    }
-                    std::printf("%s %d %d %.3f %lld\n", instance.name.c_str(), used, best, median, peak / 1024);
+                    results.push_back(run_instance(instance.name, job, strategies[s], runs, outcome));
+                    all_feasible = all_feasible && results.back().feasible;
                     if (!dump_path.empty())
-                        dump(dump_file, instance, rotation, level, outcome, static_cast<int>(job.parts.size()));
-                    for (t_totals* t : {&classes[instance.klass], &all}) {
-                        t->sheets += used;
-                        t->best += best;
-                        t->instances += 1;
-                        t->failed += verdict.ok() && complete ? 0 : 1;
-                        t->seconds += median;
-                        t->max_seconds = std::max(t->max_seconds, median);
-                    }
+                        dump(dumps[s], instance, rotation, level, outcome, static_cast<int>(job.parts.size()));
                 }
-                std::printf("# strategy %d, level %d, %s: class instances sheets best gap%% seconds max_seconds\n",
-                            strategy, level, mode);
-                classes["all"] = all;
-                for (const auto& [name, t] : classes) {
-                    const double gap = t.best > 0 ? 100.0 * (t.sheets - t.best) / t.best : 0.0;
-                    std::printf("%s %d %d %d %.2f %.2f %.3f%s\n", name.c_str(), t.instances, t.sheets, t.best, gap,
-                                t.seconds, t.max_seconds, t.failed ? " INFEASIBLE" : "");
+                std::string line = instance.name;
+                int fewest = results[0].sheets;
+                for (const t_result& r : results) {
+                    line += " " + std::to_string(r.sheets);
+                    fewest = std::min(fewest, r.sheets);
                 }
-                std::fflush(stdout);
+                line += " " + std::to_string(fewest) + " " + std::to_string(best);
+                char figure[64];
+                for (const t_result& r : results) {
+                    std::snprintf(figure, sizeof figure, " %.3f", r.seconds);
+                    line += figure;
+                }
+                for (const t_result& r : results) line += " " + std::to_string(r.peak / 1024);
+                std::printf("%s\n", line.c_str());
+                classes[instance.klass].add(results, best);
+                all.add(results, best);
             }
+            std::printf("# level %d, %s: class instances best, sheets and gap%% by strategy (%s), best_of gap%%, "
+                        "seconds and max_seconds by strategy\n",
+                        level, mode, columns.c_str() + 1);
+            std::vector<std::pair<std::string, t_totals>> rows(classes.begin(), classes.end());
+            rows.emplace_back("all", all);
+            for (const auto& [name, t] : rows) {
+                std::string line = name + " " + std::to_string(t.instances) + " " + std::to_string(t.best);
+                char figure[64];
+                for (size_t s = 0; s < strategies.size(); ++s) {
+                    std::snprintf(figure, sizeof figure, " %d %.2f", t.sheets[s], gap_percent(t.sheets[s], t.best));
+                    line += figure;
+                }
+                std::snprintf(figure, sizeof figure, " %d %.2f", t.best_of, gap_percent(t.best_of, t.best));
+                line += figure;
+                for (size_t s = 0; s < strategies.size(); ++s) {
+                    std::snprintf(figure, sizeof figure, " %.2f %.3f", t.seconds[s], t.max_seconds[s]);
+                    line += figure;
+                }
+                std::printf("%s%s\n", line.c_str(), t.failed ? " INFEASIBLE" : "");
+            }
+            std::fflush(stdout);
         }
     }
+    if (!dump_path.empty())
+        for (const std::ostringstream& text : dumps) dump_file << text.str();
     return all_feasible ? 0 : 1;
 }
