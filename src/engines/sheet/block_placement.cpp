@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engines/sheet/block_layout_search.h"
+#include "engines/sheet/block_decoding.h"
 
 namespace {
 
@@ -50,17 +50,9 @@ constexpr t_join_axis k_stacked{&t_sheet_free_area::y1,        &t_sheet_free_are
                                 &t_sheet_engine_cut::y2,       &t_sheet_engine_cut::x1,
                                 &t_sheet_engine_cut::x2};
 
-class t_decoder {
+class t_decoder : t_block_decoding {
 public:
-    t_decoder(t_block_layout_candidate& candidate, const std::vector<t_solver_part>& parts,
-              const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors,
-              const t_sheet_engine_parameters& parameters, t_block_layout_arrays& out)
-        : c_(candidate), parts_(parts), sheet_(sheet), divisors_(divisors), out_(out),
-          kerf_(parameters.cutter_thickness), break_width_(parameters.minimal_break_width),
-          break_length_(parameters.minimal_break_length_2d), max_cut_(parameters.maximal_cut_length),
-          parameters_(parameters)
-    {
-    }
+    using t_block_decoding::t_block_decoding;
 
     void run();
 
@@ -72,47 +64,7 @@ private:
     void join(int i, int n_index, uint8_t direction);
     bool join_along(const t_join_axis& axis, int p, int j, int n_index);
     void remove_cut(int removed, int replacement, int n_index);
-    int add_cut(int x1, int y1, int x2, int y2, int thickness, int count, int level);
-    t_four_trims sides_of(const t_sheet_free_area& a) const;
-    void set_size(t_sheet_free_area& a) const
-    {
-        a.area_width = a.x2 - a.x1;
-        a.area_height = a.y2 - a.y1;
-    }
-    int near_x(const t_sheet_free_area& a) const
-    {
-        return a.x1 == 0 && sheet_.trims.left != 0 ? std::max(sheet_.trims.left, kerf_ + break_length_) : 0;
-    }
-    int near_y(const t_sheet_free_area& a) const
-    {
-        return a.y1 == 0 && sheet_.trims.top != 0 ? std::max(sheet_.trims.top, kerf_ + break_width_) : 0;
-    }
-
-    t_block_layout_candidate& c_;
-    const std::vector<t_solver_part>& parts_;
-    const t_sheet_engine_sheet& sheet_;
-    const t_divisor_pair_table& divisors_;
-    t_block_layout_arrays& out_;
-    const int kerf_;
-    const int break_width_;
-    const int break_length_;
-    const int max_cut_;
-    const t_sheet_engine_parameters& parameters_;
 };
-
-t_four_trims t_decoder::sides_of(const t_sheet_free_area& a) const
-{
-    const t_four_trims& t = sheet_.trims;
-    return {a.y1 == 0 ? t.top : 0, a.x1 == 0 ? t.left : 0, a.y2 == sheet_.width ? t.bottom : 0,
-            a.x2 == sheet_.length ? t.right : 0};
-}
-
-int t_decoder::add_cut(int x1, int y1, int x2, int y2, int thickness, int count, int level)
-{
-    t_sheet_engine_cut& cut = out_.cuts[c_.cut_count];
-    cut = t_sheet_engine_cut{x1, y1, x2, y2, thickness, level, 0, count};
-    return c_.cut_count++;
-}
 
 bool t_decoder::room_for_block(int pieces) const
 {
@@ -165,25 +117,22 @@ t_choice t_decoder::choose_free_area(int position, int q) const
         if (cy == 0 && fb == 0 && pw <= uw) cy = 1;
         if (tx == 0 && fr == 0 && pw <= uh) tx = 1;
         if (ty == 0 && fb == 0 && ph <= uw) ty = 1;
-        const long long straight = static_cast<long long>(std::max(cx, 0)) * std::max(cy, 0);
-        const long long crosswise = static_cast<long long>(std::max(tx, 0)) * std::max(ty, 0);
-        const int m0 = static_cast<int>(std::min<long long>(c_.runs[position], std::max(straight, crosswise)));
-
         const double W = A.area_width;
         const double H = A.area_height;
         const double area_size = W * H;
-        bool found = false;
-        auto try_block = [&](int columns, int rows, int bw, int bh, bool turned) {
+        auto try_block = [&](int columns, int rows, int sx, int sy, bool turned) {
+            const int bw = columns * sx + (columns - 1) * K;
+            const int bh = rows * sy + (rows - 1) * K;
             // Inside the usable part of the area and clear of its far trims: the fit rule alone
             // reads the sheet's trim where the search keeps a wider near offset.
-            if (bw > uw - fr || bh > uh - fb) return;
+            if (bw > uw - fr || bh > uh - fb) return false;
             t_solver_part block;
             block.length = bw;
             block.width = bh;
-            if (!piece_fits_free_area(block, A, 0, sheet_, parameters_)) return;
+            if (!piece_fits_free_area(block, A, 0, sheet_, parameters_)) return false;
             if (max_cut_ > 0 &&
                 !((A.area_height <= max_cut_ || A.area_width <= max_cut_) && bw <= max_cut_ && bh <= max_cut_))
-                return;
+                return false;
             const double s1 = std::max(bw * (H - bh), H * (W - bw));
             const double s2 = std::max(W * (H - bh), bh * (W - bw));
             double score;
@@ -212,25 +161,13 @@ t_choice t_decoder::choose_free_area(int position, int q) const
             }
             const bool wins = choice.area < 0 || area_size < best_area - 0.01 ||
                               (std::fabs(area_size - best_area) <= 0.01 && score > best_score);
-            if (!wins) return;
+            if (!wins) return false;
             best_area = area_size;
             best_score = score;
-            best_block = static_cast<long long>(columns) * rows;
             choice = t_choice{index, direction, columns, rows, turned};
-            found = true;
+            return true;
         };
-
-        const bool turn_allowed = may_rotate && c_.rotatable_runs[position] >= c_.runs[position] &&
-                                  part.length != part.width;
-        for (int m = m0; m >= 1; --m) {
-            if (m < best_block) break;
-            for (const auto& [a, b] : divisors_.row(m)) {
-                if (a <= cx && b <= cy) try_block(a, b, a * pw + (a - 1) * K, b * ph + (b - 1) * K, false);
-                if ((c_.also_rotated == 1 || !found) && turn_allowed && a <= tx && b <= ty)
-                    try_block(a, b, a * ph + (a - 1) * K, b * pw + (b - 1) * K, true);
-            }
-            if (found) break;
-        }
+        offer_block_shapes(position, q, pw, ph, cx, cy, tx, ty, best_block, try_block);
     }
     return choice;
 }
@@ -272,26 +209,14 @@ void t_decoder::place_block(const t_choice& choice, int position, int q)
     const int y0 = A.y1 + oy;
 
     for (int k = 0; k < columns; ++k) {
-        if (k >= 1) add_cut(x0 + k * pw + (k - 1) * K, y0, x0 + k * pw + (k - 1) * K, y0 + bh, K, 1, 0);
+        if (k >= 1) add_cut(x0 + k * pw + (k - 1) * K, y0, x0 + k * pw + (k - 1) * K, y0 + bh, K, 0, 1);
         const int column_x = x0 + k * (pw + K);
         for (int j = 0; j < rows; ++j) {
             if (j >= 1) {
                 const int y = y0 + j * ph + (j - 1) * K;
-                add_cut(column_x, y, column_x + pw, y, K, 1, 0);
+                add_cut(column_x, y, column_x + pw, y, K, 0, 1);
             }
-            const int index = c_.order[position + k * rows + j];
-            const t_solver_part& part = parts_[index];
-            t_sheet_engine_piece& piece = out_.pieces[c_.piece_count++];
-            piece.x1 = column_x;
-            piece.y1 = y0 + j * (ph + K);
-            piece.x2 = piece.x1 + pw;
-            piece.y2 = piece.y1 + ph;
-            piece.piece_width = pw;
-            piece.piece_height = ph;
-            piece.rotated = static_cast<uint8_t>((part.pre_rotated + c_.rotation[index]) % 2);
-            piece.part = part.index;
-            piece.part_tag = part.tag;
-            c_.placed[index] = 0;
+            add_piece(c_.order[position + k * rows + j], column_x, y0 + j * (ph + K), pw, ph);
         }
     }
 
@@ -305,7 +230,7 @@ void t_decoder::place_block(const t_choice& choice, int position, int q)
         t.parent = -1;
         t.is_trim = 1;
         out_.free_areas[c_.free_area_count++] = t;
-        add_cut(ox - K, A.y1, ox - K, A.y1 + oy + bh, K, 0, direction == 1 ? 2 : 0);
+        add_cut(ox - K, A.y1, ox - K, A.y1 + oy + bh, K, direction == 1 ? 2 : 0, 0);
     }
     if (oy >= 1) {
         t_sheet_free_area t = A;
@@ -317,7 +242,7 @@ void t_decoder::place_block(const t_choice& choice, int position, int q)
         t.parent = -1;
         t.is_trim = 1;
         out_.free_areas[c_.free_area_count++] = t;
-        add_cut(x0, oy - K, x0 + bw, oy - K, K, 0, direction == 1 ? 3 : 0);
+        add_cut(x0, oy - K, x0 + bw, oy - K, K, direction == 1 ? 3 : 0, 0);
     }
 
     const int n_index = c_.free_area_count;
@@ -331,54 +256,36 @@ void t_decoder::split(int i, int n_index, uint8_t direction, int ox, int oy, int
                       int rows)
 {
     const int K = kerf_;
-    const t_four_trims& trims = sheet_.trims;
     t_sheet_free_area& A = out_.free_areas[i];
     t_sheet_free_area& N = out_.free_areas[n_index];
     const t_sheet_free_area old = A;
     N = old;
     N.parent = i;
+    split_areas(old, direction, ox, oy, bw, bh, A, N);
     if (direction == 1) {
-        N.x1 = old.x1 + ox + bw + K;
-        set_size(N);
-        N.sides = sides_of(N);
-        N.is_trim = N.area_width <= trims.right && N.sides.right >= 1;
-        A.y1 = old.y1 + oy + bh + K;
-        A.x2 = old.x1 + ox + bw;
-        set_size(A);
-        A.sides = sides_of(A);
-        A.is_trim = A.area_height <= trims.bottom && A.sides.bottom >= 1;
         if (N.area_width > -K) {
             const int thickness = N.area_width < 0 ? K + N.area_width : K;
-            const int cut = add_cut(old.x1 + ox + bw, old.y1, old.x1 + ox + bw, old.y2, thickness, columns, 0);
+            const int cut = add_cut(old.x1 + ox + bw, old.y1, old.x1 + ox + bw, old.y2, thickness, 0, columns);
             N.cut_left = cut;
             A.cut_right = cut;
         }
         if (A.area_height > -K) {
             const int thickness = A.area_height < 0 ? K + A.area_height : K;
             const int y = old.y1 + oy + bh;
-            A.cut_top = add_cut(old.x1, y, old.x1 + ox + bw, y, thickness, 1, 0);
+            A.cut_top = add_cut(old.x1, y, old.x1 + ox + bw, y, thickness, 0, 1);
         }
     } else {
-        N.y1 = old.y1 + oy + bh + K;
-        set_size(N);
-        N.sides = sides_of(N);
-        N.is_trim = N.area_height <= trims.bottom && N.sides.bottom >= 1;
-        A.x1 = old.x1 + ox + bw + K;
-        A.y2 = old.y1 + oy + bh;
-        set_size(A);
-        A.sides = sides_of(A);
-        A.is_trim = A.area_width <= trims.right && A.sides.right >= 1;
         if (N.area_height > -K) {
             const int thickness = N.area_height < 0 ? K + N.area_height : K;
             const int y = old.y1 + oy + bh;
-            const int cut = add_cut(old.x1, y, old.x2, y, thickness, rows, 0);
+            const int cut = add_cut(old.x1, y, old.x2, y, thickness, 0, rows);
             N.cut_top = cut;
             A.cut_bottom = cut;
         }
         if (A.area_width > -K) {
             const int thickness = A.area_width < 0 ? K + A.area_width : K;
             const int x = old.x1 + ox + bw;
-            A.cut_left = add_cut(x, old.y1, x, old.y1 + oy + bh, thickness, 1, 0);
+            A.cut_left = add_cut(x, old.y1, x, old.y1 + oy + bh, thickness, 0, 1);
         }
     }
 }
@@ -462,21 +369,7 @@ void t_decoder::remove_cut(int removed, int replacement, int n_index)
 void t_decoder::run()
 {
     const int n = c_.part_count;
-    c_.piece_count = 0;
-    c_.cut_count = 0;
-    c_.used_area = 0.0;
-    c_.total_free_area = 0.0;
-    c_.extent_x = 0;
-    c_.extent_y = 0;
-    std::fill(c_.placed.begin(), c_.placed.end(), 255);
-
-    t_sheet_free_area& whole = out_.free_areas[0];
-    whole = t_sheet_free_area{};
-    whole.x2 = c_.length;
-    whole.y2 = c_.width;
-    set_size(whole);
-    whole.cut_top = whole.cut_left = whole.cut_bottom = whole.cut_right = -1;
-    whole.sides = sides_of(whole);
+    const t_sheet_free_area& whole = out_.free_areas[0] = start();
     c_.free_area_count = 1;
 
     // The widest and the tallest free area bound what any area can take: a part beyond them needs no

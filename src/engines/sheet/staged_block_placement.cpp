@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engines/sheet/block_decoding.h"
 #include "engines/sheet/strip_layout_search.h"
 
 namespace {
@@ -19,15 +20,13 @@ struct t_choice {
     bool turned = false;
 };
 
-class t_staged_decoder {
+class t_staged_decoder : t_block_decoding {
 public:
     t_staged_decoder(t_strip_layout_candidate& candidate, const std::vector<t_solver_part>& parts,
                      const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors,
                      const t_sheet_engine_parameters& parameters, t_block_layout_arrays& out)
-        : c_(candidate), parts_(parts), sheet_(sheet), divisors_(divisors), parameters_(parameters), out_(out),
-          kerf_(parameters.cutter_thickness), stages_(parameters.number_of_stages),
-          first_(parameters.first_direction_multi_stages), tolerance_(parameters.size_tolerance),
-          max_cut_(parameters.maximal_cut_length)
+        : t_block_decoding(candidate, parts, sheet, divisors, parameters, out), stages_(parameters.number_of_stages),
+          first_(parameters.first_direction_multi_stages), tolerance_(parameters.size_tolerance)
     {
     }
 
@@ -39,49 +38,15 @@ private:
     {
         return stages_ == 1 || (stages_ == 2 && a.mark != 0) || (stages_ >= 3 && a.level + 2 >= stages_);
     }
-    int near_x(const t_sheet_free_area& a) const
-    {
-        const int left = sheet_.trims.left;
-        return a.x1 == 0 && left != 0 ? std::max(left, kerf_ + parameters_.minimal_break_length_2d) : 0;
-    }
-    int near_y(const t_sheet_free_area& a) const
-    {
-        const int top = sheet_.trims.top;
-        return a.y1 == 0 && top != 0 ? std::max(top, kerf_ + parameters_.minimal_break_width) : 0;
-    }
-    t_four_trims sides_of(const t_sheet_free_area& a) const
-    {
-        const t_four_trims& t = sheet_.trims;
-        return {a.y1 == 0 ? t.top : 0, a.x1 == 0 ? t.left : 0, a.y2 == sheet_.width ? t.bottom : 0,
-                a.x2 == sheet_.length ? t.right : 0};
-    }
-    static void set_size(t_sheet_free_area& a)
-    {
-        a.area_width = a.x2 - a.x1;
-        a.area_height = a.y2 - a.y1;
-    }
-    void add_cut(int x1, int y1, int x2, int y2, int thickness, int level, int count)
-    {
-        out_.cuts[c_.cut_count++] = t_sheet_engine_cut{x1, y1, x2, y2, thickness, level, 0, count};
-    }
     void add_area(const t_sheet_free_area& a) { out_.free_areas[c_.free_area_count++] = a; }
     bool room_for_block(int columns, int rows) const;
     t_choice choose_free_area(int position, int q) const;
     void place_block(const t_choice& choice, int position, int q);
-    void add_piece(int index, int x, int y, int pw, int ph);
     void split(int i, int ox, int oy, int bw, int bh, int columns, int rows);
 
-    t_strip_layout_candidate& c_;
-    const std::vector<t_solver_part>& parts_;
-    const t_sheet_engine_sheet& sheet_;
-    const t_divisor_pair_table& divisors_;
-    const t_sheet_engine_parameters& parameters_;
-    t_block_layout_arrays& out_;
-    const int kerf_;
     const int stages_;
     const int first_;
     const int tolerance_;
-    const int max_cut_;
 };
 
 bool t_staged_decoder::room_for_block(int columns, int rows) const
@@ -144,32 +109,27 @@ t_choice t_staged_decoder::choose_free_area(int position, int q) const
                 tx = std::min(tx, 1);
             }
         }
-        const long long straight = static_cast<long long>(std::max(cx, 0)) * std::max(cy, 0);
-        const long long crosswise = static_cast<long long>(std::max(tx, 0)) * std::max(ty, 0);
-        const int m0 = static_cast<int>(std::min<long long>(c_.runs[position], std::max(straight, crosswise)));
-
         const double W = A.area_width;
         const double H = A.area_height;
         const double area_size = W * H;
         const bool same_size = strip && parameters_.only_pieces_of_the_same_size_in_a_strip != 0;
-        bool found = false;
         auto try_block = [&](int columns, int rows, int sx, int sy, bool turned) {
             if (same_size &&
                 (d == 0 ? std::abs(A.area_height - sy) > tolerance_ : std::abs(A.area_width - sx) > tolerance_))
-                return;
+                return false;
             const int bw = columns * sx + (columns - 1) * K;
             const int bh = rows * sy + (rows - 1) * K;
             // Inside the usable part of the area and clear of its far trims: the fit rule alone reads
             // the sheet's trim where the search keeps a wider near offset.
-            if (bw > uw - fr || bh > uh - fb) return;
+            if (bw > uw - fr || bh > uh - fb) return false;
             t_solver_part block;
             block.length = bw;
             block.width = bh;
-            if (!piece_fits_free_area(block, A, 0, sheet_, parameters_)) return;
+            if (!piece_fits_free_area(block, A, 0, sheet_, parameters_)) return false;
             if (max_cut_ > 0) {
                 const bool ok = d == 0 ? A.area_width <= max_cut_ && (bh <= max_cut_ || bw == A.area_width)
                                        : A.area_height <= max_cut_ && (bw <= max_cut_ || bh == A.area_height);
-                if (!ok) return;
+                if (!ok) return false;
             }
             const double s1 = std::max((H - bh) * bw, (W - bw) * H);
             const double s2 = std::max((H - bh) * W, (W - bw) * bh);
@@ -180,43 +140,15 @@ t_choice t_staged_decoder::choose_free_area(int position, int q) const
                 score = d == 1 ? s1 : 0.0;
             const bool wins = choice.area < 0 || area_size < best_area - 0.001 ||
                               (std::fabs(area_size - best_area) <= 0.001 && score > best_score);
-            if (!wins) return;
+            if (!wins) return false;
             best_area = area_size;
             best_score = score;
-            best_block = static_cast<long long>(columns) * rows;
             choice = t_choice{index, columns, rows, turned};
-            found = true;
+            return true;
         };
-
-        const bool turn_allowed =
-            may_rotate && c_.rotatable_runs[position] >= c_.runs[position] && part.length != part.width;
-        for (int m = m0; m >= 1; --m) {
-            if (m < best_block) break;
-            for (const auto& [a, b] : divisors_.row(m)) {
-                if (a <= cx && b <= cy) try_block(a, b, pw, ph, false);
-                if ((c_.also_rotated == 1 || !found) && turn_allowed && a <= tx && b <= ty)
-                    try_block(a, b, ph, pw, true);
-            }
-            if (found) break;
-        }
+        offer_block_shapes(position, q, pw, ph, cx, cy, tx, ty, best_block, try_block);
     }
     return choice;
-}
-
-void t_staged_decoder::add_piece(int index, int x, int y, int pw, int ph)
-{
-    const t_solver_part& part = parts_[index];
-    t_sheet_engine_piece& piece = out_.pieces[c_.piece_count++];
-    piece.x1 = x;
-    piece.y1 = y;
-    piece.x2 = x + pw;
-    piece.y2 = y + ph;
-    piece.piece_width = pw;
-    piece.piece_height = ph;
-    piece.rotated = static_cast<uint8_t>((part.pre_rotated + c_.rotation[index]) % 2);
-    piece.part = part.index;
-    piece.part_tag = part.tag;
-    c_.placed[index] = 0;
 }
 
 void t_staged_decoder::place_block(const t_choice& choice, int position, int q)
@@ -316,7 +248,6 @@ void t_staged_decoder::place_block(const t_choice& choice, int position, int q)
 void t_staged_decoder::split(int i, int ox, int oy, int bw, int bh, int columns, int rows)
 {
     const int K = kerf_;
-    const t_four_trims& trims = sheet_.trims;
     t_sheet_free_area& A = out_.free_areas[i];
     const t_sheet_free_area old = A;
     const int U = old.level;
@@ -326,38 +257,21 @@ void t_staged_decoder::split(int i, int ox, int oy, int bw, int bh, int columns,
     N.mark = 1;
     A.level = U + 1;
     A.mark = 1;
+    split_areas(old, direction(old), ox, oy, bw, bh, A, N);
     if (direction(old) == 0) {
-        N.y1 = old.y1 + oy + bh + K;
-        set_size(N);
-        N.sides = sides_of(N);
-        N.is_trim = N.area_height <= trims.bottom && N.sides.bottom >= 1;
         if (N.area_height > -K) {
             const int y = old.y1 + oy + bh;
             add_cut(old.x1, y, old.x2, y, N.area_height < 0 ? K + N.area_height : K, U, rows);
         }
-        A.x1 = old.x1 + ox + bw + K;
-        A.y2 = old.y1 + oy + bh;
-        set_size(A);
-        A.sides = sides_of(A);
-        A.is_trim = A.area_width <= trims.right && A.sides.right >= 1;
         if (A.area_width > -K) {
             const int x = old.x1 + ox + bw;
             add_cut(x, old.y1, x, old.y1 + oy + bh, A.area_width < 0 ? K + A.area_width : K, U + 1, columns);
         }
     } else {
-        N.x1 = old.x1 + ox + bw + K;
-        set_size(N);
-        N.sides = sides_of(N);
-        N.is_trim = N.area_width <= trims.right && N.sides.right >= 1;
         if (N.area_width > -K) {
             const int x = old.x1 + ox + bw;
             add_cut(x, old.y1, x, old.y2, N.area_width < 0 ? K + N.area_width : K, U, columns);
         }
-        A.y1 = old.y1 + oy + bh + K;
-        A.x2 = old.x1 + ox + bw;
-        set_size(A);
-        A.sides = sides_of(A);
-        A.is_trim = A.area_height <= trims.bottom && A.sides.bottom >= 1;
         if (A.area_height > -K) {
             const int y = old.y1 + oy + bh;
             add_cut(old.x1, y, old.x1 + ox + bw, y, A.area_height < 0 ? K + A.area_height : K, U + 1, rows);
@@ -369,24 +283,8 @@ void t_staged_decoder::split(int i, int ox, int oy, int bw, int bh, int columns,
 void t_staged_decoder::run()
 {
     const int n = c_.part_count;
-    c_.piece_count = 0;
-    c_.cut_count = 0;
-    c_.used_area = 0.0;
-    c_.total_free_area = 0.0;
-    c_.extent_x = 0;
-    c_.extent_y = 0;
-    std::fill(c_.placed.begin(), c_.placed.end(), 255);
-
-    t_sheet_free_area whole;
-    whole.x2 = c_.length;
-    whole.y2 = c_.width;
-    set_size(whole);
-    whole.cut_top = whole.cut_left = whole.cut_bottom = whole.cut_right = -1;
-    whole.sides = sides_of(whole);
-    whole.level = 0;
-    whole.mark = 0;
     c_.free_area_count = 0;
-    add_area(whole);
+    add_area(start());
 
     int position = 0;
     while (position < n) {

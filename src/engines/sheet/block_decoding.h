@@ -1,0 +1,157 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engines/sheet/block_layout_search.h"
+
+// What the block placement and the staged block placement share while they decode a genome: the
+// near offsets that keep a block clear of the sheet's trims, the layout records they append, the
+// split of a free rectangle around a placed block, and the walk over a part's block shapes.
+class t_block_decoding {
+public:
+    t_block_decoding(t_block_layout_candidate& candidate, const std::vector<t_solver_part>& parts,
+                     const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors,
+                     const t_sheet_engine_parameters& parameters, t_block_layout_arrays& out)
+        : c_(candidate), parts_(parts), sheet_(sheet), divisors_(divisors), parameters_(parameters), out_(out),
+          kerf_(parameters.cutter_thickness), max_cut_(parameters.maximal_cut_length)
+    {
+    }
+
+protected:
+    int near_x(const t_sheet_free_area& a) const
+    {
+        const int left = sheet_.trims.left;
+        return a.x1 == 0 && left != 0 ? std::max(left, kerf_ + parameters_.minimal_break_length_2d) : 0;
+    }
+    int near_y(const t_sheet_free_area& a) const
+    {
+        const int top = sheet_.trims.top;
+        return a.y1 == 0 && top != 0 ? std::max(top, kerf_ + parameters_.minimal_break_width) : 0;
+    }
+    t_four_trims sides_of(const t_sheet_free_area& a) const
+    {
+        const t_four_trims& t = sheet_.trims;
+        return {a.y1 == 0 ? t.top : 0, a.x1 == 0 ? t.left : 0, a.y2 == sheet_.width ? t.bottom : 0,
+                a.x2 == sheet_.length ? t.right : 0};
+    }
+    static void set_size(t_sheet_free_area& a)
+    {
+        a.area_width = a.x2 - a.x1;
+        a.area_height = a.y2 - a.y1;
+    }
+    // Appends a cut and returns its position.
+    int add_cut(int x1, int y1, int x2, int y2, int thickness, int level, int count)
+    {
+        out_.cuts[c_.cut_count] = t_sheet_engine_cut{x1, y1, x2, y2, thickness, level, 0, count};
+        return c_.cut_count++;
+    }
+    // Appends the piece of part `index` at (x, y), pw by ph as it lies, and marks the part placed.
+    void add_piece(int index, int x, int y, int pw, int ph)
+    {
+        const t_solver_part& part = parts_[index];
+        t_sheet_engine_piece& piece = out_.pieces[c_.piece_count++];
+        piece.x1 = x;
+        piece.y1 = y;
+        piece.x2 = x + pw;
+        piece.y2 = y + ph;
+        piece.piece_width = pw;
+        piece.piece_height = ph;
+        piece.rotated = static_cast<uint8_t>((part.pre_rotated + c_.rotation[index]) % 2);
+        piece.part = part.index;
+        piece.part_tag = part.tag;
+        c_.placed[index] = 0;
+    }
+
+    // Clears the candidate's counts and scores and returns the whole sheet as one free area, bounded
+    // by no cut; the caller adds it to the free areas.
+    t_sheet_free_area start()
+    {
+        c_.piece_count = 0;
+        c_.cut_count = 0;
+        c_.used_area = 0.0;
+        c_.total_free_area = 0.0;
+        c_.extent_x = 0;
+        c_.extent_y = 0;
+        std::fill(c_.placed.begin(), c_.placed.end(), 255);
+        t_sheet_free_area whole;
+        whole.x2 = c_.length;
+        whole.y2 = c_.width;
+        set_size(whole);
+        whole.cut_top = whole.cut_left = whole.cut_bottom = whole.cut_right = -1;
+        whole.sides = sides_of(whole);
+        return whole;
+    }
+
+    // The two rectangles left of area `old` by a bw by bh block at offset (ox, oy) from its corner.
+    // Direction 1 cuts across x first: `next` is all that lies beyond the block along x, `rest` what
+    // lies below the block. Direction 0 cuts across y first: `next` is all below the block, `rest` what
+    // lies beyond it along x. Both start as copies of `old`; cuts are the caller's.
+    void split_areas(const t_sheet_free_area& old, int direction, int ox, int oy, int bw, int bh,
+                     t_sheet_free_area& rest, t_sheet_free_area& next) const
+    {
+        const int K = kerf_;
+        const t_four_trims& trims = sheet_.trims;
+        if (direction == 1) {
+            next.x1 = old.x1 + ox + bw + K;
+            set_size(next);
+            next.sides = sides_of(next);
+            next.is_trim = next.area_width <= trims.right && next.sides.right >= 1;
+            rest.y1 = old.y1 + oy + bh + K;
+            rest.x2 = old.x1 + ox + bw;
+            set_size(rest);
+            rest.sides = sides_of(rest);
+            rest.is_trim = rest.area_height <= trims.bottom && rest.sides.bottom >= 1;
+        } else {
+            next.y1 = old.y1 + oy + bh + K;
+            set_size(next);
+            next.sides = sides_of(next);
+            next.is_trim = next.area_height <= trims.bottom && next.sides.bottom >= 1;
+            rest.x1 = old.x1 + ox + bw + K;
+            rest.y2 = old.y1 + oy + bh;
+            set_size(rest);
+            rest.sides = sides_of(rest);
+            rest.is_trim = rest.area_width <= trims.right && rest.sides.right >= 1;
+        }
+    }
+
+    // Offers try_block(columns, rows, sx, sy, turned) the block shapes of the part at `position`
+    // (part q, pw by ph as its rotation bit lies), the most parts first: up to cx by cy straight and
+    // tx by ty turned, no more than the run of identical parts from here. try_block returns true when
+    // it takes the shape; the walk stops at the first count that gave one, and never goes below
+    // `best_block`, the parts in the best block taken so far in any area, which it raises.
+    template <class Try_block>
+    void offer_block_shapes(int position, int q, int pw, int ph, int cx, int cy, int tx, int ty,
+                            long long& best_block, const Try_block& try_block) const
+    {
+        const t_solver_part& part = parts_[q];
+        const long long straight = static_cast<long long>(std::max(cx, 0)) * std::max(cy, 0);
+        const long long crosswise = static_cast<long long>(std::max(tx, 0)) * std::max(ty, 0);
+        const int m0 = static_cast<int>(std::min<long long>(c_.runs[position], std::max(straight, crosswise)));
+        const bool turn_allowed = part.may_rotate != 0 && c_.rotatable_runs[position] >= c_.runs[position] &&
+                                  part.length != part.width;
+        bool found = false;
+        auto take = [&](int columns, int rows, int sx, int sy, bool turned) {
+            if (!try_block(columns, rows, sx, sy, turned)) return;
+            best_block = static_cast<long long>(columns) * rows;
+            found = true;
+        };
+        for (int m = m0; m >= 1; --m) {
+            if (m < best_block) break;
+            for (const auto& [a, b] : divisors_.row(m)) {
+                if (a <= cx && b <= cy) take(a, b, pw, ph, false);
+                if ((c_.also_rotated == 1 || !found) && turn_allowed && a <= tx && b <= ty) take(a, b, ph, pw, true);
+            }
+            if (found) break;
+        }
+    }
+
+    t_block_layout_candidate& c_;
+    const std::vector<t_solver_part>& parts_;
+    const t_sheet_engine_sheet& sheet_;
+    const t_divisor_pair_table& divisors_;
+    const t_sheet_engine_parameters& parameters_;
+    t_block_layout_arrays& out_;
+    const int kerf_;
+    const int max_cut_;
+};
