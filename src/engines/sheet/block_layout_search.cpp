@@ -307,14 +307,7 @@ void t_block_layout_search::seed_population(int n, const std::vector<t_solver_pa
                 a.direction[k] = random.bit();
             }
             const int rule = population_size == 1 ? pass_type : e / 2;
-            switch (rule) {
-            case 0: sort_parts_by_area(parts, a.order, a.rotation, 0, n - 1); break;
-            case 1: order_groups_by_count(parts, a.order, a.rotation, n); break;
-            case 2: order_groups_by_area(parts, a.order, a.rotation, n); break;
-            case 3: sort_parts_by_long_side(parts, a.order, a.rotation, 0, n - 1); break;
-            case 4: sort_parts_by_short_side(parts, a.order, a.rotation, 0, n - 1); break;
-            default: break;
-            }
+            apply_fixed_order(rule, parts, a.order, a.rotation, n);
         } else {
             for (int k = 0; k < n; ++k) {
                 a.rotation[k] = parts[k].may_rotate != 0 ? random.bit() : 0;

@@ -146,3 +146,16 @@ void shuffle_groups(const std::vector<t_solver_part>& parts, std::vector<int>& o
     for (const int group : sequence)
         for (int k = 0; k < groups[group].count; ++k) order[at++] = groups[group].start + k;
 }
+
+bool apply_fixed_order(int rule, const std::vector<t_solver_part>& parts, std::vector<int>& order,
+                       const std::vector<uint8_t>& rotation, int n)
+{
+    switch (rule) {
+    case 0: sort_parts_by_area(parts, order, rotation, 0, n - 1); return true;
+    case 1: order_groups_by_count(parts, order, rotation, n); return true;
+    case 2: order_groups_by_area(parts, order, rotation, n); return true;
+    case 3: sort_parts_by_long_side(parts, order, rotation, 0, n - 1); return true;
+    case 4: sort_parts_by_short_side(parts, order, rotation, 0, n - 1); return true;
+    default: return false;
+    }
+}

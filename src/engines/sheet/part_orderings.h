@@ -27,3 +27,8 @@ void order_groups_by_count(const std::vector<t_solver_part>& parts, std::vector<
 // Runs of identical parts in a random order: g(g - 1) / 2 random neighbour exchanges.
 void shuffle_groups(const std::vector<t_solver_part>& parts, std::vector<int>& order, int n,
                     t_random_state& random);
+
+// Fixed order number `rule` on order[0..n-1]: 0 by area, 1 runs by count, 2 runs by area, 3 by long
+// side, 4 by short side. Any other number leaves the order as it is and returns false.
+bool apply_fixed_order(int rule, const std::vector<t_solver_part>& parts, std::vector<int>& order,
+                       const std::vector<uint8_t>& rotation, int n);

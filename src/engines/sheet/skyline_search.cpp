@@ -168,22 +168,13 @@ void t_skyline_search::seed_population(std::vector<t_skyline_candidate>& populat
             for (int k = 0; k < n; ++k) c.order[k] = k;
         for (int k = 0; k < n; ++k) c.rotation[k] = parts[k].may_rotate != 0 ? random.bit() : 0;
         const int rule = N == 1 ? variant : std::min(i, 5);
-        switch (rule) {
-        case 0: sort_parts_by_area(parts, c.order, c.rotation, 0, n - 1); break;
-        case 1: order_groups_by_count(parts, c.order, c.rotation, n); break;
-        case 2: order_groups_by_area(parts, c.order, c.rotation, n); break;
-        case 3: sort_parts_by_long_side(parts, c.order, c.rotation, 0, n - 1); break;
-        case 4: sort_parts_by_short_side(parts, c.order, c.rotation, 0, n - 1); break;
-        case 5:
-            if (N != 1) {
-                shuffle_groups(parts, c.order, n, random);
-                break;
-            }
-            [[fallthrough]];
-        default:
+        if (apply_fixed_order(rule, parts, c.order, c.rotation, n)) continue;
+        // Past the fixed orders: runs of identical parts shuffled, or with a single candidate the
+        // parts as given.
+        if (rule == 5 && N != 1)
+            shuffle_groups(parts, c.order, n, random);
+        else
             for (int k = 0; k < n; ++k) c.order[k] = k;
-            break;
-        }
     }
 }
 

@@ -104,14 +104,7 @@ void t_strip_layout_search::seed_population(int n, const std::vector<t_solver_pa
                 const bool part_upright = parts[k].length < parts[k].width;
                 a.rotation[k] = parts[k].may_rotate != 0 && sheet_upright != part_upright ? 1 : 0;
             }
-            switch (population_size == 1 ? pass_type : i) {
-            case 0: sort_parts_by_area(parts, a.order, a.rotation, 0, n - 1); break;
-            case 1: order_groups_by_count(parts, a.order, a.rotation, n); break;
-            case 2: order_groups_by_area(parts, a.order, a.rotation, n); break;
-            case 3: sort_parts_by_long_side(parts, a.order, a.rotation, 0, n - 1); break;
-            case 4: sort_parts_by_short_side(parts, a.order, a.rotation, 0, n - 1); break;
-            default: break;
-            }
+            apply_fixed_order(population_size == 1 ? pass_type : i, parts, a.order, a.rotation, n);
         } else {
             for (int k = 0; k < n; ++k) a.rotation[k] = parts[k].may_rotate != 0 ? random.bit() : 0;
             shuffle_groups(parts, a.order, n, random);
