@@ -1,4 +1,5 @@
 #include "project/free_shape_driver.h"
+#include "project/group_rows.h"
 #include "project/engine_time.h"
 
 #include "model/record_helpers.h"
@@ -132,16 +133,13 @@ void run_free_shape_group(t_project& p, const std::wstring& material, t_free_sha
                           t_error_with_info& result)
 {
     t_parts_table group_parts;
-    std::int32_t demand = 0;
-    for (const t_part_record& part : p.parts.rows) {
-        if (!is_free_shape_group_part(part, material)) continue;
-        group_parts.rows.push_back(part);
-        demand = add_quantity(demand, part.quantity);
-    }
+    const std::int32_t demand = collect_group_parts(
+        p.parts, [&](const t_part_record& part) { return is_free_shape_group_part(part, material); }, group_parts);
     if (group_parts.rows.empty()) return;
     t_stock_table group_stock;
-    for (const t_stock_record& row : p.stock.rows)
-        if (is_free_shape_group_stock(row, material)) group_stock.rows.push_back(row);
+    collect_group_stock(
+        p.stock, [&](const t_stock_record& row) { return is_free_shape_group_stock(row, material); }, demand,
+        group_stock);
     if (group_stock.rows.empty()) {
         result.code = k_result_not_all_placed;
         return;

@@ -1,6 +1,7 @@
 // The linear phase over the whole project: one engine run per material and width.
 
 #include "project/linear_driver.h"
+#include "project/group_rows.h"
 #include "project/engine_time.h"
 #include "project/project.h"
 #include "project/project_statistics.h"
@@ -26,20 +27,14 @@ struct t_linear_group_key {
 void run_linear_group(t_project& p, const t_linear_group_key& key, t_error_with_info& result)
 {
     t_parts_table group_parts;
-    std::int32_t demand = 0;
-    for (const t_part_record& part : p.parts.rows) {
-        if (!is_linear_group_part(part, key.material, key.width)) continue;
-        group_parts.rows.push_back(part);
-        demand = add_quantity(demand, part.quantity);
-    }
+    const std::int32_t demand = collect_group_parts(
+        p.parts, [&](const t_part_record& part) { return is_linear_group_part(part, key.material, key.width); },
+        group_parts);
     if (group_parts.rows.empty()) return;
     t_stock_table group_stock;
-    std::int32_t bar_bound = 0;
-    for (const t_stock_record& row : p.stock.rows) {
-        if (!is_linear_group_stock(row, key.material, key.width)) continue;
-        group_stock.rows.push_back(row);
-        bar_bound = add_quantity(bar_bound, std::min(row.quantity, demand));
-    }
+    const std::int32_t bar_bound = collect_group_stock(
+        p.stock, [&](const t_stock_record& row) { return is_linear_group_stock(row, key.material, key.width); },
+        demand, group_stock);
     if (group_stock.rows.empty()) {
         result.code = k_result_not_all_placed;
         return;

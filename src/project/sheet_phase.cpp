@@ -3,6 +3,7 @@
 
 #include "project/project.h"
 #include "project/engine_time.h"
+#include "project/group_rows.h"
 #include "project/project_statistics.h"
 #include "project/row_lookup.h"
 #include "project/run_phases.h"
@@ -21,20 +22,13 @@ void run_sheet_group(t_project& p, const std::wstring& material, t_error_with_in
 {
     if (!material_goes_to_sheet_phase(p.parts, p.stock, material)) return;
     t_parts_table group_parts;
-    std::int32_t demand = 0;
-    for (const t_part_record& part : p.parts.rows) {
-        if (!is_sheet_group_part(part, material)) continue;
-        group_parts.rows.push_back(part);
-        demand = add_quantity(demand, part.quantity);
-    }
+    const std::int32_t demand = collect_group_parts(
+        p.parts, [&](const t_part_record& part) { return is_sheet_group_part(part, material); }, group_parts);
     if (group_parts.rows.empty()) return;
     t_stock_table group_stock;
-    std::int32_t sheet_bound = 0;
-    for (const t_stock_record& row : p.stock.rows) {
-        if (!is_sheet_group_stock(row, material)) continue;
-        group_stock.rows.push_back(row);
-        sheet_bound = add_quantity(sheet_bound, std::min(row.quantity, demand));
-    }
+    const std::int32_t sheet_bound = collect_group_stock(
+        p.stock, [&](const t_stock_record& row) { return is_sheet_group_stock(row, material); }, demand,
+        group_stock);
     if (group_stock.rows.empty()) {
         result.code = k_result_not_all_placed;
         return;
