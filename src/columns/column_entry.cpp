@@ -1,11 +1,6 @@
 #include "columns/column_entry.h"
 
-#include <charconv>
-#include <limits>
-
 namespace {
-
-bool is_c_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -39,43 +34,6 @@ int compare_int_ascending(const t_column_entry& a, const t_column_entry& b)
     if (a.position < b.position) return -1;
     if (a.position > b.position) return 1;
     return 0;
-}
-
-pugi::xml_node first_child_element(pugi::xml_node parent, std::string_view name)
-{
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element && name == child.name()) return child;
-    return {};
-}
-
-std::int32_t read_leading_int(const char* text)
-{
-    if (text == nullptr) return 0;
-    while (is_c_space(*text)) ++text;
-    bool negative = false;
-    if (*text == '+' || *text == '-') negative = *text++ == '-';
-    // Accumulate in 64 bits and stop once past the int32 range, so any run of digits is safe.
-    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t value = 0;
-    for (; is_digit(*text); ++text) {
-        value = value * 10 + (*text - '0');
-        if (value > limit) value = limit;
-    }
-    if (negative) value = -value;
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
-}
-
-std::int32_t read_element_int(pugi::xml_node element) { return read_leading_int(element.child_value()); }
-
-void append_int_element(pugi::xml_node parent, const char* name, std::int32_t value)
-{
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits - 1, value);
-    *result.ptr = '\0';
-    pugi::xml_node child = parent.append_child(name);
-    if (child) child.append_child(pugi::node_pcdata).set_value(digits);
 }
 
 std::size_t bounded_count(std::int32_t count, std::size_t present)

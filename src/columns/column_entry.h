@@ -2,6 +2,8 @@
 
 // One column of one table, and the element form every column set stores it in.
 
+#include "model/xml_values.h"
+
 #include <pugixml.hpp>
 
 #include <cstddef>
@@ -31,19 +33,6 @@ struct t_column_entry {
 
 // Ordering of two entries by position, for sorting columns into display order.
 int compare_int_ascending(const t_column_entry& a, const t_column_entry& b);
-
-// The first child element of exactly that name; an empty node when there is none.
-pugi::xml_node first_child_element(pugi::xml_node parent, std::string_view name);
-
-// A leading decimal integer as the C library reads one (white space, sign, digits), clamped to the
-// int32 range; 0 when there is none.
-std::int32_t read_leading_int(const char* text);
-
-// The text of an element read as a leading decimal integer.
-std::int32_t read_element_int(pugi::xml_node element);
-
-// Appends a child element holding the decimal text of value.
-void append_int_element(pugi::xml_node parent, const char* name, std::int32_t value);
 
 // A count read from a file, bounded by what the file holds: negative reads as 0, more than the
 // elements present reads as the number present.

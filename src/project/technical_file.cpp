@@ -4,102 +4,28 @@
 
 #include "project/technical_parameters.h"
 
-#include "model/c_format.h"
 #include "model/locale_guard.h"
-#include "project/xml_file.h"
+#include "model/xml_file.h"
+#include "model/xml_values.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cmath>
-#include <cstdlib>
-#include <memory>
 
 namespace {
-
-// Writing.
-
-void append_text(pugi::xml_node node, const char* name, const std::string& text)
-{
-    node.append_child(name).text().set(text.c_str());
-}
-
-void append_int(pugi::xml_node node, const char* name, int value)
-{
-    append_text(node, name, format_c("%d", value));
-}
-
-void append_real(pugi::xml_node node, const char* name, double value)
-{
-    append_text(node, name, format_c("%lg", value));
-}
-
-void append_length(pugi::xml_node node, const char* name, const t_mixed_number& value)
-{
-    append_text(node, name, value.to_utf8_text());
-}
-
-// Reading. A null block reads as a block without children.
-
-bool present(pugi::xml_node block, const char* name)
-{
-    return static_cast<bool>(block.child(name));
-}
-
-const char* text_of(pugi::xml_node block, const char* name)
-{
-    return block.child(name).text().get();
-}
-
-// atol on the text: leading blanks, a sign and the digits that follow; 0 for anything else. Beyond
-// the int range it stops at the nearer end instead of wrapping.
-std::int32_t leading_integer(const char* text)
-{
-    errno = 0;
-    const long long value = std::strtoll(text, nullptr, 10);
-    return static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
-}
-
-std::int32_t read_int(pugi::xml_node block, const char* name, std::int32_t missing)
-{
-    return present(block, name) ? leading_integer(text_of(block, name)) : missing;
-}
-
-std::uint8_t read_flag(pugi::xml_node block, const char* name, std::uint8_t missing)
-{
-    if (!present(block, name)) return missing;
-    return leading_integer(text_of(block, name)) > 0 ? 1 : 0;
-}
-
-double read_real(pugi::xml_node block, const char* name, double missing)
-{
-    return present(block, name) ? std::atof(text_of(block, name)) : missing;
-}
 
 // A tolerance or step must be a positive finite number; anything else is the missing default.
 double read_positive_real(pugi::xml_node block, const char* name, double missing)
 {
     const double value = read_real(block, name, missing);
-    return (std::isfinite(value) && value > 0.0) ? value : missing;
-}
-
-// A missing element is zero; an element whose text does not parse keeps what the parser left (an
-// empty text keeps the member as it was).
-void read_length(pugi::xml_node block, const char* name, t_mixed_number& member)
-{
-    if (!present(block, name)) {
-        member = t_mixed_number{};
-        return;
-    }
-    member.parse_utf8(text_of(block, name));
+    return value > 0.0 ? value : missing;
 }
 
 // The current name wins; the older one is read only when the current one is absent.
 void read_length(pugi::xml_node block, const char* name, const char* older_name, t_mixed_number& member)
 {
-    read_length(block, present(block, name) ? name : older_name, member);
+    read_length(block, first_child_element(block, name) ? name : older_name, member);
 }
 
 std::int32_t bounded(std::int32_t value, std::int32_t low, std::int32_t high)
@@ -107,29 +33,26 @@ std::int32_t bounded(std::int32_t value, std::int32_t low, std::int32_t high)
     return std::clamp(value, low, high);
 }
 
-// One digit, the first character of the text: an empty text keeps the member; a digit outside
-// 0..high is the missing default.
-void read_digit(pugi::xml_node block, const char* name, std::uint8_t high, std::uint8_t missing,
-                std::uint8_t& member)
+// One digit, the first character of the text: an empty text keeps the member; anything but a digit
+// of 0..high is the missing default.
+void read_bounded_digit(pugi::xml_node block, const char* name, std::uint8_t high, std::uint8_t missing,
+                        std::uint8_t& member)
 {
-    if (!present(block, name)) {
-        member = missing;
-        return;
-    }
-    const char* text = text_of(block, name);
-    if (text[0] == '\0') return;
-    const int digit = text[0] - '0';
-    member = (digit >= 0 && digit <= high) ? static_cast<std::uint8_t>(digit) : missing;
+    const pugi::xml_node child = first_child_element(block, name);
+    if (child && element_text(child)[0] == '\0') return;
+    constexpr std::uint8_t not_a_digit = 255;
+    const std::uint8_t digit = read_digit(block, name, missing, not_a_digit);
+    member = digit <= high ? digit : missing;
 }
 
 std::int32_t read_fraction_index(pugi::xml_node node)
 {
     std::int32_t index = 4;
-    if (present(node, "round_to_fractional_power_of_2_index"))
-        index = leading_integer(text_of(node, "round_to_fractional_power_of_2_index"));
-    else if (present(node, "round_to_fractional_index"))
+    if (first_child_element(node, "round_to_fractional_power_of_2_index"))
+        index = read_int(node, "round_to_fractional_power_of_2_index", index);
+    else if (first_child_element(node, "round_to_fractional_index"))
         index = static_cast<std::int32_t>(
-            std::min<long long>(INT32_MAX, 1LL + leading_integer(text_of(node, "round_to_fractional_index"))));
+            std::min<long long>(INT32_MAX, 1LL + read_int(node, "round_to_fractional_index", 0)));
     return (index < 0 || index > 5) ? 4 : index;
 }
 
@@ -137,56 +60,56 @@ std::int32_t read_fraction_index(pugi::xml_node node)
 
 void t_rectangular_parameters::write_xml(pugi::xml_node node) const
 {
-    append_int(node, "random_seed", random_seed);
-    append_real(node, "precision", precision);
-    append_length(node, "cutter_thickness", cutter_thickness);
-    append_int(node, "use_the_same_cutter_thickness_for_all_materials", use_the_same_cutter_thickness_for_all_materials);
-    append_length(node, "minimal_break_width", minimal_break_width);
-    append_length(node, "minimal_break_length_2d", minimal_break_length_2d);
-    append_length(node, "size_tolerance", size_tolerance);
-    append_length(node, "maximal_cut_length", maximal_cut_length);
-    append_length(node, "minimal_useful_size", minimal_useful_size);
-    append_int(node, "optimization_level", optimization_level);
-    append_int(node, "cut_all_strips_first", cut_all_strips_first);
-    append_int(node, "first_direction_multi_stages", first_direction_multi_stages);
-    append_int(node, "number_of_stages", number_of_stages);
-    append_int(node, "only_pieces_of_the_same_size_in_a_strip", only_pieces_of_the_same_size_in_a_strip);
-    append_int(node, "single_piece_strips", single_piece_strips);
-    append_int(node, "waste_type", waste_type);
-    append_int(node, "which_optimization_engine", which_optimization_engine);
-    append_int(node, "subtract_band_thickness_from_part_size", subtract_band_thickness_from_part_size);
-    append_int(node, "add_grinding_thickness_to_part_size", add_grinding_thickness_to_part_size);
-    append_length(node, "edge_band_tollerance", edge_band_tollerance);
-    append_int(node, "trim_everything_from_beginning", trim_everything_from_beginning);
-    append_int(node, "max_digits_after_comma", max_digits_after_comma);
-    append_int(node, "num_threads", num_threads);
+    append_int_element(node, "random_seed", random_seed);
+    append_real_element(node, "precision", precision);
+    append_length_element(node, "cutter_thickness", cutter_thickness);
+    append_int_element(node, "use_the_same_cutter_thickness_for_all_materials", use_the_same_cutter_thickness_for_all_materials);
+    append_length_element(node, "minimal_break_width", minimal_break_width);
+    append_length_element(node, "minimal_break_length_2d", minimal_break_length_2d);
+    append_length_element(node, "size_tolerance", size_tolerance);
+    append_length_element(node, "maximal_cut_length", maximal_cut_length);
+    append_length_element(node, "minimal_useful_size", minimal_useful_size);
+    append_int_element(node, "optimization_level", optimization_level);
+    append_int_element(node, "cut_all_strips_first", cut_all_strips_first);
+    append_int_element(node, "first_direction_multi_stages", first_direction_multi_stages);
+    append_int_element(node, "number_of_stages", number_of_stages);
+    append_int_element(node, "only_pieces_of_the_same_size_in_a_strip", only_pieces_of_the_same_size_in_a_strip);
+    append_int_element(node, "single_piece_strips", single_piece_strips);
+    append_int_element(node, "waste_type", waste_type);
+    append_int_element(node, "which_optimization_engine", which_optimization_engine);
+    append_int_element(node, "subtract_band_thickness_from_part_size", subtract_band_thickness_from_part_size);
+    append_int_element(node, "add_grinding_thickness_to_part_size", add_grinding_thickness_to_part_size);
+    append_length_element(node, "edge_band_tollerance", edge_band_tollerance);
+    append_int_element(node, "trim_everything_from_beginning", trim_everything_from_beginning);
+    append_int_element(node, "max_digits_after_comma", max_digits_after_comma);
+    append_int_element(node, "num_threads", num_threads);
 }
 
 void t_linear_parameters::write_xml(pugi::xml_node node) const
 {
-    append_int(node, "random_seed", random_seed);
-    append_real(node, "precision", precision);
-    append_int(node, "optimization_level", optimization_level);
-    append_int(node, "optimization_type", optimization_type);
-    append_length(node, "cutter_thickness", cutter_thickness);
-    append_int(node, "use_the_same_cutter_thickness_for_all_materials", use_the_same_cutter_thickness_for_all_materials);
-    append_length(node, "minimal_useful_size", minimal_useful_size);
-    append_length(node, "waste_less_equal_to", waste_less_equal_to);
-    append_length(node, "waste_greater_equal_to", waste_greater_equal_to);
-    append_int(node, "max_pieces_per_bar", max_pieces_per_bar);
-    append_int(node, "add_grinding_thickness_to_part_size", add_grinding_thickness_to_part_size);
-    append_int(node, "force_waste_to_fractional", force_waste_to_fractional);
-    append_int(node, "use_global_rotation_for_all_materials", use_global_rotation_for_all_materials);
-    append_int(node, "ox_rotation_allowed", ox_rotation_allowed);
-    append_int(node, "oy_rotation_allowed", oy_rotation_allowed);
-    append_int(node, "oz_rotation_allowed", oz_rotation_allowed);
-    append_int(node, "num_threads", num_threads);
+    append_int_element(node, "random_seed", random_seed);
+    append_real_element(node, "precision", precision);
+    append_int_element(node, "optimization_level", optimization_level);
+    append_int_element(node, "optimization_type", optimization_type);
+    append_length_element(node, "cutter_thickness", cutter_thickness);
+    append_int_element(node, "use_the_same_cutter_thickness_for_all_materials", use_the_same_cutter_thickness_for_all_materials);
+    append_length_element(node, "minimal_useful_size", minimal_useful_size);
+    append_length_element(node, "waste_less_equal_to", waste_less_equal_to);
+    append_length_element(node, "waste_greater_equal_to", waste_greater_equal_to);
+    append_int_element(node, "max_pieces_per_bar", max_pieces_per_bar);
+    append_int_element(node, "add_grinding_thickness_to_part_size", add_grinding_thickness_to_part_size);
+    append_int_element(node, "force_waste_to_fractional", force_waste_to_fractional);
+    append_int_element(node, "use_global_rotation_for_all_materials", use_global_rotation_for_all_materials);
+    append_int_element(node, "ox_rotation_allowed", ox_rotation_allowed);
+    append_int_element(node, "oy_rotation_allowed", oy_rotation_allowed);
+    append_int_element(node, "oz_rotation_allowed", oz_rotation_allowed);
+    append_int_element(node, "num_threads", num_threads);
 }
 
 void t_technical_parameters::write_xml(pugi::xml_node node) const
 {
-    append_int(node, "price_per_what", price_per_what);
-    append_int(node, "round_to_fractional_power_of_2_index", round_to_fractional_power_of_2_index);
+    append_int_element(node, "price_per_what", price_per_what);
+    append_int_element(node, "round_to_fractional_power_of_2_index", round_to_fractional_power_of_2_index);
     rectangular.write_xml(node.append_child("rectangular"));
     linear.write_xml(node.append_child("linear"));
 }
@@ -211,8 +134,8 @@ void t_rectangular_parameters::read_xml(pugi::xml_node node)
     single_piece_strips = read_flag(node, "single_piece_strips", 0);
     {
         // The first character as a digit; only 0 and 1 mean anything to the sheet driver.
-        const int digit = present(node, "waste_type") ? text_of(node, "waste_type")[0] - '0' : 0;
-        waste_type = (digit == 0 || digit == 1) ? digit : 0;
+        const std::uint8_t digit = read_digit(node, "waste_type", 0, 0);
+        waste_type = digit <= 1 ? digit : 0;
     }
     {
         const std::int32_t engine = read_int(node, "which_optimization_engine", 0);
@@ -258,13 +181,13 @@ void t_true_shape_parameters::read_xml(pugi::xml_node node)
     }
     {
         const double value = read_real(node, "cutter_diameter", 0.0);
-        cutter_diameter = (std::isfinite(value) && value >= 0.0) ? value : 0.0;
+        cutter_diameter = value >= 0.0 ? value : 0.0;
     }
     precision = read_positive_real(node, "precision", 1e-6);
-    read_digit(node, "starting_direction", 1, 0, starting_direction);
-    read_digit(node, "starting_corner", 3, 0, starting_corner);
-    read_digit(node, "rotation_center", 2, 1, rotation_center);
-    read_digit(node, "cutter_type", 1, 0, cutter_type);
+    read_bounded_digit(node, "starting_direction", 1, 0, starting_direction);
+    read_bounded_digit(node, "starting_corner", 3, 0, starting_corner);
+    read_bounded_digit(node, "rotation_center", 2, 1, rotation_center);
+    read_bounded_digit(node, "cutter_type", 1, 0, cutter_type);
     random_seed = read_int(node, "random_seed", 0);
     allow_part_in_part = read_flag(node, "allow_part_in_part", 1);
     {
@@ -278,12 +201,12 @@ bool t_technical_parameters::read_xml(pugi::xml_node node)
     price_per_what = read_int(node, "price_per_what", 0);
     round_to_fractional_power_of_2_index = read_fraction_index(node);
     // Older flat files keep every member directly in technical_parameters.
-    const pugi::xml_node rectangular_node = node.child("rectangular");
+    const pugi::xml_node rectangular_node = first_child_element(node, "rectangular");
     rectangular.read_xml(rectangular_node ? rectangular_node : node);
-    const pugi::xml_node linear_node = node.child("linear");
+    const pugi::xml_node linear_node = first_child_element(node, "linear");
     linear.read_xml(linear_node ? linear_node : node);
-    if (const pugi::xml_node true_shape_node = node.child("true_shape")) true_shape.read_xml(true_shape_node);
-    if (const pugi::xml_node dxf = node.child("dxf")) {
+    if (const pugi::xml_node true_shape_node = first_child_element(node, "true_shape")) true_shape.read_xml(true_shape_node);
+    if (const pugi::xml_node dxf = first_child_element(node, "dxf")) {
         linking_distance = read_real(dxf, "linking_distance", 0.01);
         allow_mix_layers = read_flag(dxf, "allow_mix_layers", 1);
     }
@@ -305,7 +228,7 @@ bool t_technical_parameters::load_file(const std::wstring& path)
 {
     pugi::xml_document document;
     if (!load_xml_document(document, path)) return false;
-    const pugi::xml_node element = document.child("data").child("technical_parameters");
+    const pugi::xml_node element = first_child_element(data_root(document), "technical_parameters");
     if (!element) return false;
     t_numeric_locale_guard c_numbers(k_c_numeric_locale);
     return read_xml(element);

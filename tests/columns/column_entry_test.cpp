@@ -80,28 +80,6 @@ TEST(ColumnEntry, ShownWidthIsZeroWhenHiddenAndDefaultWhenNoneKept)
     EXPECT_EQ((t_column_entry{0, 33, false}.shown_width()), 0);
 }
 
-TEST(ColumnEntry, LeadingIntegersAreClampedToInt32)
-{
-    struct t_case {
-        const char* text;
-        std::int32_t value;
-    };
-    const t_case cases[] = {
-        {"42", 42},
-        {"  -7x", -7},
-        {"+3", 3},
-        {"", 0},
-        {"abc", 0},
-        {"-", 0},
-        {"99999999999999999999999", std::numeric_limits<std::int32_t>::max()},
-        {"-99999999999999999999999", std::numeric_limits<std::int32_t>::min()},
-        {"2147483647", 2147483647},
-        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-    };
-    for (const t_case& c : cases) EXPECT_EQ(read_leading_int(c.text), c.value) << '"' << c.text << '"';
-    EXPECT_EQ(read_leading_int(nullptr), 0);
-}
-
 TEST(ColumnEntry, CountsFromFilesAreBoundedByTheElementsPresent)
 {
     EXPECT_EQ(bounded_count(-5, 3), 0u);
