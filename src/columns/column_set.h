@@ -107,19 +107,28 @@ void read_columns(T& set, pugi::xml_node element)
     }
 }
 
-// The columns a writer puts out, in display order: visible, placed and wider than 0.
+// The columns a writer puts out, in display order: visible, placed and wider than 0; ties keep the
+// order of the members (or of `subset`). With a subset only its members are considered.
 template <class T>
-std::vector<t_column_entry> columns_in_display_order(const T& set)
+std::vector<t_column_entry> columns_in_display_order(const T& set, std::span<t_column_entry T::* const> subset)
 {
     std::vector<t_column_entry> shown;
-    for (const auto& member : T::members()) {
-        const t_column_entry& entry = set.*member.entry;
+    for (t_column_entry T::*member : subset) {
+        const t_column_entry& entry = set.*member;
         if (entry.visible && entry.is_placed() && entry.width > 0) shown.push_back(entry);
     }
     std::stable_sort(shown.begin(), shown.end(), [](const t_column_entry& a, const t_column_entry& b) {
         return compare_int_ascending(a, b) < 0;
     });
     return shown;
+}
+
+template <class T>
+std::vector<t_column_entry> columns_in_display_order(const T& set)
+{
+    std::vector<t_column_entry T::*> all;
+    for (const auto& member : T::members()) all.push_back(member.entry);
+    return columns_in_display_order(set, std::span<t_column_entry T::* const>(all));
 }
 
 // Gives the listed members the consecutive positions 0, 1, 2, ... in the order listed.

@@ -1,0 +1,97 @@
+#include "export/xlsx_workbook.h"
+
+#include "export/checked_text_file.h"
+
+#include <xlsxwriter.h>
+
+#include <cmath>
+#include <string>
+#include <system_error>
+
+std::string_view xlsx_cell_string(std::string_view text)
+{
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) continue;  // continuation byte: part of the character before
+        const std::size_t width = byte >= 0xF0 ? 2 : 1;  // four-byte characters take two UTF-16 units
+        if (units + width > k_xlsx_string_max) return text.substr(0, i);
+        units += width;
+    }
+    return text;
+}
+
+t_xlsx_workbook::~t_xlsx_workbook()
+{
+    abandon();
+}
+
+bool t_xlsx_workbook::open(const std::filesystem::path& target, t_number_locale numbers)
+{
+    abandon();
+    failed_ = false;
+    std::filesystem::path temporary;
+    if (!create_temporary_beside(target, temporary)) return false;
+    workbook_ = workbook_new(temporary.c_str());
+    worksheet_ = workbook_ != nullptr ? workbook_add_worksheet(workbook_, nullptr) : nullptr;
+    if (worksheet_ == nullptr) {
+        if (workbook_ != nullptr) lxw_workbook_free(workbook_);
+        workbook_ = nullptr;
+        settle_temporary(temporary, target, false);
+        return false;
+    }
+    target_ = target;
+    temporary_ = std::move(temporary);
+    locale_.emplace(numeric_locale_name(numbers));
+    return true;
+}
+
+bool t_xlsx_workbook::cell_in_range(std::int32_t row, std::int32_t column)
+{
+    const bool in_range = row >= 0 && row < LXW_ROW_MAX && column >= 0 && column < LXW_COL_MAX;
+    if (!in_range) failed_ = true;
+    return in_range && worksheet_ != nullptr;
+}
+
+void t_xlsx_workbook::write_string(std::int32_t row, std::int32_t column, std::string_view text)
+{
+    if (!cell_in_range(row, column) || text.empty()) return;
+    const std::string cell(xlsx_cell_string(text));
+    if (worksheet_write_string(worksheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
+                               cell.c_str(), nullptr) != LXW_NO_ERROR)
+        failed_ = true;
+}
+
+void t_xlsx_workbook::write_number(std::int32_t row, std::int32_t column, double value)
+{
+    if (!cell_in_range(row, column)) return;
+    if (!std::isfinite(value)) value = 0.0;
+    if (worksheet_write_number(worksheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), value,
+                               nullptr) != LXW_NO_ERROR)
+        failed_ = true;
+}
+
+bool t_xlsx_workbook::close()
+{
+    if (workbook_ == nullptr) return false;
+    lxw_error closed;
+    {
+        t_numeric_locale_guard c_numbers(k_c_numeric_locale);
+        closed = workbook_close(workbook_);  // frees the workbook whatever it reports
+    }
+    workbook_ = nullptr;
+    worksheet_ = nullptr;
+    locale_.reset();
+    const bool written = closed == LXW_NO_ERROR && !failed_ && sync_file(temporary_);
+    return !settle_temporary(temporary_, target_, written);
+}
+
+void t_xlsx_workbook::abandon()
+{
+    if (workbook_ == nullptr) return;
+    lxw_workbook_free(workbook_);
+    workbook_ = nullptr;
+    worksheet_ = nullptr;
+    locale_.reset();
+    settle_temporary(temporary_, target_, false);
+}

@@ -1,0 +1,121 @@
+#include "export/checked_text_file.h"
+
+#include "export_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+TEST(CheckedTextFile, LoneLineFeedsBecomeCrLf)
+{
+    struct t_case {
+        const char* name;
+        std::vector<std::string> writes;
+        std::string bytes;
+    };
+    const t_case cases[] = {
+        {"lone line feeds", {"a\nb\n"}, "a\r\nb\r\n"},
+        {"CR LF stays as it is", {"a\r\nb"}, "a\r\nb"},
+        {"CR LF split over two writes", {"a\r", "\nb"}, "a\r\nb"},
+        {"a lone CR stays alone", {"a\rb\n"}, "a\rb\r\n"},
+        {"two line feeds", {"\n\n"}, "\r\n\r\n"},
+        {"line feed inside quotes", {"\"x\ny\""}, "\"x\r\ny\""},
+    };
+    t_temp_folder folder;
+    for (const t_case& c : cases) {
+        t_checked_text_file file;
+        ASSERT_TRUE(file.open(folder / "out.txt"));
+        for (const std::string& text : c.writes) file.write(text);
+        EXPECT_TRUE(file.close()) << c.name;
+        EXPECT_EQ(read_bytes(folder / "out.txt"), c.bytes) << c.name;
+    }
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"out.txt"});
+}
+
+TEST(CheckedTextFile, LargeTextCrossesTheBufferWhole)
+{
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 40000; ++i) {
+        text += "line " + std::to_string(i) + "\n";
+        expected += "line " + std::to_string(i) + "\r\n";
+    }
+    t_temp_folder folder;
+    t_checked_text_file file;
+    ASSERT_TRUE(file.open(folder / "big.csv"));
+    file.write(text);
+    ASSERT_TRUE(file.close());
+    EXPECT_EQ(read_bytes(folder / "big.csv"), expected);
+}
+
+TEST(CheckedTextFile, ReplacesTheOldFileOnlyAtCloseAndAbandonLeavesIt)
+{
+    t_temp_folder folder;
+    write_bytes(folder / "kept.csv", "old");
+    {
+        t_checked_text_file file;
+        ASSERT_TRUE(file.open(folder / "kept.csv"));
+        file.write("new");
+        EXPECT_EQ(read_bytes(folder / "kept.csv"), "old");
+        EXPECT_EQ(folder.entries().size(), 2u);  // the old file and the temporary one
+    }
+    EXPECT_EQ(read_bytes(folder / "kept.csv"), "old");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"kept.csv"});
+
+    t_checked_text_file file;
+    ASSERT_TRUE(file.open(folder / "kept.csv"));
+    file.write("new");
+    EXPECT_TRUE(file.close());
+    EXPECT_EQ(read_bytes(folder / "kept.csv"), "new");
+    EXPECT_FALSE(file.close());  // closing twice reports that nothing was written
+}
+
+TEST(CheckedTextFile, TargetBelowARegularFileFailsAndCreatesNothing)
+{
+    t_temp_folder folder;
+    write_bytes(folder / "plain", "x");
+    t_checked_text_file file;
+    EXPECT_FALSE(file.open(folder / "plain" / "out.csv"));
+    EXPECT_EQ(file.error(), ENOTDIR);
+    file.write("ignored");
+    EXPECT_FALSE(file.close());
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"plain"});
+    EXPECT_FALSE(file.open(folder.path() / ""));  // a folder is no file name
+}
+
+// A child process whose files may not grow past 4 KiB (the signal ignored, so write fails with
+// EFBIG) writes 100 KiB over an older file: close must fail, the older file stay whole and no
+// temporary file remain.
+TEST(CheckedTextFile, WriteErrorMidFileFailsAndKeepsTheOlderFile)
+{
+    t_temp_folder folder;
+    const std::string old_bytes(10000, 'o');
+    write_bytes(folder / "report.csv", old_bytes);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        t_checked_text_file file;
+        if (!file.open(folder / "report.csv")) _exit(2);
+        for (int i = 0; i < 1000; ++i) file.write(std::string(100, 'n') + "\n");
+        const bool closed = file.close();
+        _exit(closed ? 1 : file.error() == EFBIG ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: close reported success, 2: open failed, 3: another error";
+    EXPECT_EQ(read_bytes(folder / "report.csv"), old_bytes);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"report.csv"});
+}
+
+} // namespace
