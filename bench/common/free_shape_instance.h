@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/free_shape/shape_geometry.h"
+#include "geometry/shape_geometry.h"
 
 struct t_free_shape_line {
     int quantity = 0;

@@ -3,8 +3,8 @@
 // One sheet of a free-shape solution: the sheet's outline with its holes, the parts placed on it as
 // outlines of their own, and how many identical sheets follow it.
 
-#include "engines/free_shape/engine_hole.h"
-#include "engines/free_shape/shape_geometry.h"
+#include "geometry/engine_hole.h"
+#include "geometry/shape_geometry.h"
 #include "model/owning_list.h"
 
 #include <cstdint>

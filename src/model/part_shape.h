@@ -3,7 +3,7 @@
 // The free shape of a part or stock sheet: a main outline (polygon or circle) and hole outlines in
 // order. Copies are deep.
 
-#include "engines/free_shape/shape_geometry.h"
+#include "geometry/shape_geometry.h"
 
 #include <vector>
 

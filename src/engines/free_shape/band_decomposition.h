@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engines/free_shape/engine_hole.h"
-#include "engines/free_shape/shape_geometry.h"
+#include "geometry/engine_hole.h"
+#include "geometry/shape_geometry.h"
 
 struct t_interval {
     int32_t start = 0;

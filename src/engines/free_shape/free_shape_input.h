@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "engines/free_shape/engine_hole.h"
-#include "engines/free_shape/shape_geometry.h"
+#include "geometry/engine_hole.h"
+#include "geometry/shape_geometry.h"
 
 using t_hole_list = std::vector<t_engine_hole>;
 

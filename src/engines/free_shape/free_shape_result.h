@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "engines/free_shape/engine_hole.h"
-#include "engines/free_shape/shape_geometry.h"
+#include "geometry/engine_hole.h"
+#include "geometry/shape_geometry.h"
 
 struct t_free_shape_placed_part {
     uint8_t kind = 255;  // 0 polygon, 1 circle, 255 empty

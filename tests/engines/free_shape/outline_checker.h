@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engines/free_shape/shape_geometry.h"
+#include "geometry/shape_geometry.h"
 
 // A small generator of the tests' own, so that random shapes repeat.
 struct t_test_random {

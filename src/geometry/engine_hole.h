@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engines/free_shape/shape_geometry.h"
+#include "geometry/shape_geometry.h"
 
 struct t_engine_hole {
     // Part holes: other parts may lie in this hole. Sheet holes: 0.

@@ -8,10 +8,6 @@
 #include <memory>
 #include <vector>
 
-namespace pugi {
-class xml_node;
-}
-
 // The empty bounds: any real corner widens them.
 inline constexpr double empty_min_bound = 1.79769e307;
 inline constexpr double empty_max_bound = -1.79769e307;
@@ -141,9 +137,6 @@ public:
     // The grown outline, bounds updated; raw receives the outline before loops were cut away.
     t_polygon offset_copy(double distance, double tol, double atol, t_polygon* raw = nullptr) const;
 
-    // Reads a polygon element; false, with this polygon left empty, when it cannot be read.
-    bool read_xml(const pugi::xml_node& node);
-
 private:
     // Start and end point of edge i from corners i and i + 1.
     void set_arc_end_points(int32_t i);
@@ -189,9 +182,4 @@ public:
     void update_area();
     // Polygons compare as polygons, circles as circles; two empty outlines are equal.
     bool equals(const t_shape_outline& other, double tol) const;
-
-    // Reads a shape element (a circle and/or polygon child). False, with the outline left empty,
-    // when its polygon cannot be read; an element with neither child, or no element, gives true
-    // and an empty outline.
-    bool read_xml(const pugi::xml_node& node);
 };

@@ -1,4 +1,4 @@
-#include "engines/free_shape/shape_geometry.h"
+#include "files/shape_element.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -11,13 +11,13 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// Reads <shape>body</shape> into outline and returns read_xml's result.
+// Reads <shape>body</shape> into outline and returns read_shape_xml's result.
 bool read_shape(const std::string& body, t_shape_outline& outline)
 {
     pugi::xml_document document;
     std::string text = "<shape>" + body + "</shape>";
     EXPECT_TRUE(document.load_string(text.c_str()));
-    return outline.read_xml(document.child("shape"));
+    return read_shape_xml(document.child("shape"), outline);
 }
 
 std::string vertex(double x, double y, const std::string& extra = "")
@@ -56,7 +56,7 @@ TEST(shape_element, empty_element_or_no_element_gives_an_empty_outline)
     EXPECT_TRUE(read_shape("<other/>", outline));
     EXPECT_TRUE(outline.is_empty());
     outline.circle = std::make_unique<t_circle>();
-    EXPECT_TRUE(outline.read_xml(pugi::xml_node()));
+    EXPECT_TRUE(read_shape_xml(pugi::xml_node(), outline));
     EXPECT_TRUE(outline.is_empty());
 }
 

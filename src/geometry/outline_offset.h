@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "engines/free_shape/shape_geometry.h"
+#include "geometry/shape_geometry.h"
 
 struct t_lowest_point {
     t_point point;

@@ -1,4 +1,4 @@
-#include "engines/free_shape/shape_geometry.h"
+#include "geometry/shape_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engines/free_shape/outline_offset.h"
+#include "geometry/outline_offset.h"
 
 #include <gtest/gtest.h>
 

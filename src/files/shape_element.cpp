@@ -1,7 +1,7 @@
 // Reader of the shape element of project, parts and stock files: a circle and/or a polygon whose
 // corners may start arcs. The caller has switched the numeric locale to "C".
 
-#include "engines/free_shape/shape_geometry.h"
+#include "geometry/shape_geometry.h"
 
 #include <pugixml.hpp>
 
@@ -70,9 +70,9 @@ bool read_vertex(const pugi::xml_node& node, t_vertex& vertex, t_vertex_arc& arc
 
 }  // namespace
 
-bool t_polygon::read_xml(const pugi::xml_node& node)
+bool read_polygon_xml(const pugi::xml_node& node, t_polygon& polygon)
 {
-    *this = t_polygon{};
+    polygon = t_polygon{};
     // The declared count is only trusted as far as the corner elements present back it, so a
     // negative or absurd number can neither allocate nor leave corners that were never read.
     long long declared = std::max<long long>(integer_child(node, "num_vertices", 0), 0);
@@ -91,13 +91,13 @@ bool t_polygon::read_xml(const pugi::xml_node& node)
     double signed_area = read.signed_area();
     read.area = std::fabs(signed_area);
     if (signed_area < -1e-6) read.is_counter_clockwise = 0;
-    *this = std::move(read);
+    polygon = std::move(read);
     return true;
 }
 
-bool t_shape_outline::read_xml(const pugi::xml_node& node)
+bool read_shape_xml(const pugi::xml_node& node, t_shape_outline& outline)
 {
-    clear();
+    outline.clear();
     if (!node) return true;
     if (pugi::xml_node element = node.child("circle")) {
         // A missing child leaves it and every later field 0, as the circle is read in this order.
@@ -115,15 +115,15 @@ bool t_shape_outline::read_xml(const pugi::xml_node& node)
         for (const char* name : {"center_x", "center_y", "radius"}) {
             if (element.child(name) && !number_child(element, name)) return false;
         }
-        circle = std::make_unique<t_circle>(read);
+        outline.circle = std::make_unique<t_circle>(read);
     }
     if (pugi::xml_node element = node.child("polygon")) {
         auto read = std::make_unique<t_polygon>();
-        if (!read->read_xml(element)) {
-            clear();
+        if (!read_polygon_xml(element, *read)) {
+            outline.clear();
             return false;
         }
-        polygon = std::move(read);
+        outline.polygon = std::move(read);
     }
     return true;
 }
