@@ -1,4 +1,4 @@
-#include "columns/table_import_fill.h"
+#include "files/table_import_fill.h"
 
 #include "model/locale_guard.h"
 
