@@ -125,9 +125,14 @@ void append_byte_element(pugi::xml_node parent, const char* name, std::uint8_t v
     append_int_element(parent, name, static_cast<std::int8_t>(value));
 }
 
+std::string real_text(double value)
+{
+    return format_c("%lg", value);
+}
+
 void append_real_element(pugi::xml_node parent, const char* name, double value)
 {
-    append_text_element(parent, name, std::string_view(format_c("%lg", value)));
+    append_text_element(parent, name, std::string_view(real_text(value)));
 }
 
 void append_length_element(pugi::xml_node parent, const char* name, const t_mixed_number& value)

@@ -1,0 +1,17 @@
+#pragma once
+
+// The parts list file: data > parts > row, and the extra components in demand, which are written
+// with the parts but never read back.
+
+#include "model/extra_components.h"
+#include "model/parts_table.h"
+
+#include <string>
+
+// data > parts (always, empty for no rows), then extra_components_in_demand when the components
+// table has rows. Only a written file marks both tables saved; a failed one keeps the old file.
+bool write_parts_list_file(const std::wstring& path, t_parts_table& parts, t_extra_components_table& components);
+
+// Replaces the rows by those of the file and marks the table saved. False, with the table as it
+// was, when the file cannot be read or has no data > parts.
+bool read_parts_list_file(const std::wstring& path, t_parts_table& parts);

@@ -1,0 +1,73 @@
+#include "files/stock_list_file.h"
+
+#include "files/data_paths.h"
+#include "files/input_elements.h"
+#include "model/locale_guard.h"
+#include "model/xml_file.h"
+#include "model/xml_values.h"
+#include "project/project.h"
+
+#include <pugixml.hpp>
+
+#include <string>
+
+namespace {
+
+bool save_stock_document(const std::wstring& path, const t_stock_table& stock)
+{
+    pugi::xml_document document;
+    {
+        t_numeric_locale_guard c_numbers(k_c_numeric_locale);
+        write_stock_rows(document.append_child("data").append_child("stock"), stock);
+    }
+    return save_xml_document(document, path);
+}
+
+} // namespace
+
+bool write_stock_list_file(const std::wstring& path, t_stock_table& stock)
+{
+    const bool written = save_stock_document(path, stock);
+    stock.saved = written ? 1 : 0;
+    return written;
+}
+
+bool read_stock_list_file(const std::wstring& path, t_stock_table& stock)
+{
+    pugi::xml_document document;
+    if (!load_xml_document(document, path)) return false;
+    const pugi::xml_node rows = first_child_element(data_root(document), "stock");
+    if (!rows) return false;
+    const std::uint8_t saved = stock.saved;
+    {
+        t_numeric_locale_guard c_numbers(k_c_numeric_locale);
+        read_stock_rows(rows, stock);
+    }
+    stock.saved = saved;
+    return true;
+}
+
+std::wstring stock_backup_name(const std::tm& local_time)
+{
+    return L"stock_" + std::to_wstring(local_time.tm_year + 1900) + L"_" + std::to_wstring(local_time.tm_mon + 1) +
+           L"_" + std::to_wstring(local_time.tm_mday) + L"_" + std::to_wstring(local_time.tm_hour) + L"_" +
+           std::to_wstring(local_time.tm_min) + L"_" + std::to_wstring(local_time.tm_sec) + L".xml";
+}
+
+bool save_stock_with_backup(t_stock_table& stock, const std::wstring& stock_path, const std::wstring& backup_folder,
+                            const std::tm& local_time)
+{
+    if (stock.saved != 1 && !write_stock_list_file(stock_path, stock)) return false;
+    // The copy says nothing about stock.xml, so its result leaves the saved flag as it is.
+    save_stock_document(backup_folder + stock_backup_name(local_time), stock);
+    return true;
+}
+
+bool save_stock_with_backup()
+{
+    if (g_project == nullptr) return false;
+    const std::time_t now = std::time(nullptr);
+    std::tm local_time{};
+    localtime_r(&now, &local_time);
+    return save_stock_with_backup(g_project->stock, g_stock_file_path, g_data_paths.backup_stock_folder, local_time);
+}

@@ -1,0 +1,333 @@
+#include "files/parts_list_file.h"
+#include "files/stock_list_file.h"
+
+#include "files_fixture.h"
+#include "model/locale_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A comma-decimal locale exists only where one was generated (localedef -i de_DE -f UTF-8 de_DE.UTF-8).
+constexpr const char* k_comma_locale = "de_DE.UTF-8";
+
+t_mixed_number decimal(double value) { return t_mixed_number::from_double(value); }
+
+t_parts_table golden_parts()
+{
+    t_parts_table parts;
+    t_part_record& first = parts.rows.emplace_back();
+    first.length = decimal(500);
+    first.width = {1, 2, 300.0};
+    first.quantity = 2;
+    first.allow_rotation = 1;
+    first.label = L"<&\"";
+    first.material = L"wood";
+    first.id = 0;
+    t_part_record& second = parts.rows.emplace_back();
+    second.length = decimal(0.5);
+    second.width = decimal(250);
+    second.grain = 1;
+    second.material = L"wood";
+    second.customer = L"Ann";
+    second.edge_band.top_name = L"Oak";
+    second.edge_band.top_thick = decimal(2);
+    second.color = 255;
+    second.id = 1;
+    second.use_it = 0;
+    parts.saved = 0;
+    return parts;
+}
+
+const char* const k_edge_band_of_no_names = "\t\t\t<edge_band>\n"
+                                            "\t\t\t\t<top_name />\n\t\t\t\t<top_thick>0</top_thick>\n"
+                                            "\t\t\t\t<left_name />\n\t\t\t\t<left_thick>0</left_thick>\n"
+                                            "\t\t\t\t<bottom_name />\n\t\t\t\t<bottom_thick>0</bottom_thick>\n"
+                                            "\t\t\t\t<right_name />\n\t\t\t\t<right_thick>0</right_thick>\n"
+                                            "\t\t\t</edge_band>\n";
+const char* const k_zero_grinding = "\t\t\t<grinding>\n\t\t\t\t<top_thick>0</top_thick>\n"
+                                    "\t\t\t\t<left_thick>0</left_thick>\n\t\t\t\t<bottom_thick>0</bottom_thick>\n"
+                                    "\t\t\t\t<right_thick>0</right_thick>\n\t\t\t</grinding>\n";
+
+const std::string k_golden_parts_list =
+    std::string("<?xml version=\"1.0\"?>\n<data>\n\t<parts>\n"
+                "\t\t<row>\n\t\t\t<length>500</length>\n\t\t\t<width>300 1/2</width>\n\t\t\t<quantity>2</quantity>\n"
+                "\t\t\t<grain>-1</grain>\n\t\t\t<allow_rotation>1</allow_rotation>\n"
+                "\t\t\t<label>&lt;&amp;\"</label>\n\t\t\t<material>wood</material>\n") +
+    k_edge_band_of_no_names + k_zero_grinding +
+    "\t\t\t<color>16777215</color>\n\t\t\t<id>0</id>\n\t\t\t<use_it>1</use_it>\n\t\t</row>\n"
+    "\t\t<row>\n\t\t\t<length>0.5</length>\n\t\t\t<width>250</width>\n\t\t\t<quantity>1</quantity>\n"
+    "\t\t\t<grain>1</grain>\n\t\t\t<allow_rotation>-1</allow_rotation>\n"
+    "\t\t\t<material>wood</material>\n\t\t\t<customer>Ann</customer>\n"
+    "\t\t\t<edge_band>\n"
+    "\t\t\t\t<top_name>Oak</top_name>\n\t\t\t\t<top_thick>2</top_thick>\n"
+    "\t\t\t\t<left_name />\n\t\t\t\t<left_thick>0</left_thick>\n"
+    "\t\t\t\t<bottom_name />\n\t\t\t\t<bottom_thick>0</bottom_thick>\n"
+    "\t\t\t\t<right_name />\n\t\t\t\t<right_thick>0</right_thick>\n"
+    "\t\t\t</edge_band>\n" +
+    k_zero_grinding +
+    "\t\t\t<color>255</color>\n\t\t\t<id>1</id>\n\t\t\t<use_it>0</use_it>\n\t\t</row>\n"
+    "\t</parts>\n"
+    "\t<extra_components_in_demand>\n\t\t<row>\n\t\t\t<name>hinge</name>\n\t\t\t<quantity>4 1/2</quantity>\n"
+    "\t\t</row>\n\t</extra_components_in_demand>\n</data>\n";
+
+const char* const k_golden_stock_list =
+    "<?xml version=\"1.0\"?>\n<data>\n\t<stock>\n"
+    "\t\t<row>\n\t\t\t<length>2800.5</length>\n\t\t\t<width>2070</width>\n\t\t\t<quantity>10</quantity>\n"
+    "\t\t\t<grain>-1</grain>\n\t\t\t<label>window</label>\n\t\t\t<material>wood</material>\n"
+    "\t\t\t<trim>\n\t\t\t\t<top_thick>0</top_thick>\n\t\t\t\t<left_thick>10</left_thick>\n"
+    "\t\t\t\t<bottom_thick>0</bottom_thick>\n\t\t\t\t<right_thick>0</right_thick>\n\t\t\t</trim>\n"
+    "\t\t\t<price>12.5</price>\n\t\t\t<priority>1</priority>\n\t\t\t<id>0</id>\n\t\t\t<use_it>1</use_it>\n"
+    "\t\t</row>\n"
+    "\t\t<row>\n\t\t\t<length>6000</length>\n\t\t\t<width>0</width>\n\t\t\t<quantity>1</quantity>\n"
+    "\t\t\t<grain>2</grain>\n"
+    "\t\t\t<trim>\n\t\t\t\t<top_thick>0</top_thick>\n\t\t\t\t<left_thick>0</left_thick>\n"
+    "\t\t\t\t<bottom_thick>0</bottom_thick>\n\t\t\t\t<right_thick>0</right_thick>\n\t\t\t</trim>\n"
+    "\t\t\t<price>0</price>\n\t\t\t<priority>0</priority>\n\t\t\t<id>1</id>\n\t\t\t<use_it>0</use_it>\n"
+    "\t\t</row>\n\t</stock>\n</data>\n";
+
+t_stock_table golden_stock()
+{
+    t_stock_table stock;
+    t_stock_record& sheet = stock.rows.emplace_back();
+    sheet.length = decimal(2800.5);
+    sheet.width = decimal(2070);
+    sheet.quantity = 10;
+    sheet.label = L"window";
+    sheet.material = L"wood";
+    sheet.trim.left_thick = decimal(10);
+    sheet.price = 12.5;
+    sheet.priority = 1;
+    sheet.id = 0;
+    t_stock_record& bar = stock.rows.emplace_back();
+    bar.length = decimal(6000);
+    bar.grain = 2;
+    bar.id = 1;
+    bar.use_it = 0;
+    stock.saved = 0;
+    return stock;
+}
+
+using ListFiles = FilesTest;
+
+TEST_F(ListFiles, GoldenFilesUnderACommaLocale)
+{
+    t_parts_table parts = golden_parts();
+    t_extra_components_table components;
+    components.rows.push_back({L"hinge", {1, 2, 4.0}});
+    components.rows.push_back({L"", decimal(1)});
+    components.saved = 0;
+    t_stock_table stock = golden_stock();
+    {
+        t_numeric_locale_guard comma(k_comma_locale);
+        if (!comma.switched()) GTEST_SKIP() << k_comma_locale << " is not installed";
+        ASSERT_TRUE(write_parts_list_file(path("parts.xml"), parts, components));
+        ASSERT_TRUE(write_stock_list_file(path("stock.xml"), stock));
+        EXPECT_STREQ(current_decimal_separator(), ",");
+    }
+    EXPECT_EQ(read("parts.xml"), k_golden_parts_list);
+    EXPECT_EQ(read("stock.xml"), k_golden_stock_list);
+    EXPECT_EQ(parts.saved, 1);
+    EXPECT_EQ(components.saved, 1);
+    EXPECT_EQ(stock.saved, 1);
+
+    const char* const script = "import sys, xml.etree.ElementTree as E\n"
+                               "d = E.parse(sys.argv[1]).getroot()\n"
+                               "rows = d.findall(sys.argv[1].endswith('parts.xml') and 'parts/row' or 'stock/row')\n"
+                               "print(d.tag, len(rows), rows[0].find('label').text, rows[0].find('length').text)\n";
+    EXPECT_EQ(python_on(script, at("parts.xml")), "data 2 <&\" 500\n");
+    EXPECT_EQ(python_on(script, at("stock.xml")), "data 2 window 2800.5\n");
+
+    // Read back: every written field as it was.
+    t_parts_table parts_back;
+    ASSERT_TRUE(read_parts_list_file(path("parts.xml"), parts_back));
+    ASSERT_EQ(parts_back.rows.size(), 2u);
+    EXPECT_EQ(parts_back.rows[0].width.numerator, 1);
+    EXPECT_EQ(parts_back.rows[0].label, L"<&\"");
+    EXPECT_EQ(parts_back.rows[1].grain, 1);
+    EXPECT_EQ(parts_back.rows[1].allow_rotation, 255);
+    EXPECT_EQ(parts_back.rows[1].edge_band.top_name, L"Oak");
+    EXPECT_EQ(parts_back.rows[1].use_it, 0);
+    t_stock_table stock_back;
+    ASSERT_TRUE(read_stock_list_file(path("stock.xml"), stock_back));
+    ASSERT_EQ(stock_back.rows.size(), 2u);
+    EXPECT_EQ(stock_back.rows[0].length.to_double(), 2800.5);
+    EXPECT_EQ(stock_back.rows[0].trim.left_thick.to_double(), 10.0);
+    EXPECT_EQ(stock_back.rows[1].grain, 2);
+    EXPECT_EQ(stock_back.rows[1].use_it, 0);
+}
+
+TEST_F(ListFiles, EmptyTablesAndExtraComponentsWithoutNames)
+{
+    t_parts_table parts;
+    t_extra_components_table components;
+    components.rows.push_back({L"", decimal(1)});
+    ASSERT_TRUE(write_parts_list_file(path("parts.xml"), parts, components));
+    EXPECT_EQ(read("parts.xml"),
+              "<?xml version=\"1.0\"?>\n<data>\n\t<parts />\n\t<extra_components_in_demand />\n</data>\n");
+    parts.rows.emplace_back();
+    parts.saved = 0;
+    ASSERT_TRUE(read_parts_list_file(path("parts.xml"), parts));
+    EXPECT_TRUE(parts.rows.empty());
+    EXPECT_EQ(parts.saved, 1);
+
+    t_stock_table stock;
+    ASSERT_TRUE(write_stock_list_file(path("stock.xml"), stock));
+    EXPECT_EQ(read("stock.xml"), "<?xml version=\"1.0\"?>\n<data>\n\t<stock />\n</data>\n");
+}
+
+TEST_F(ListFiles, ReadRenumbersIdsInRowOrder)
+{
+    write("parts.xml", "<data><parts><row><id>7</id></row><other/><row><id>3</id></row><row><id>9</id></row>"
+                       "</parts></data>");
+    t_parts_table parts;
+    ASSERT_TRUE(read_parts_list_file(path("parts.xml"), parts));
+    ASSERT_EQ(parts.rows.size(), 3u);
+    for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(parts.rows[static_cast<std::size_t>(i)].id, i);
+}
+
+// A file that cannot be read changes nothing, the saved flag included.
+TEST_F(ListFiles, RefusedFilesLeaveTheTables)
+{
+    const std::string utf16_parts = [] {
+        std::string bytes = "\xFE\xFF"; // big-endian
+        for (char c : std::string("<data><parts><row><quantity>5</quantity></row></parts></data>")) {
+            bytes += '\0';
+            bytes += c;
+        }
+        return bytes;
+    }();
+    struct t_case {
+        const char* name;
+        std::string bytes;
+        bool parts_read;
+        bool stock_read;
+    };
+    const t_case cases[] = {
+        {"stock_list.xml", "<data><stock><row/></stock></data>", false, true},
+        {"parts_list.xml", "<data><parts><row/></parts></data>", true, false},
+        {"upper.xml", "<Data><parts><row/></parts><stock/></Data>", false, false},
+        {"broken.xml", "<data><parts><row></parts></data>", false, false},
+        {"bom.xml", "\xEF\xBB\xBF<data><parts><row/></parts></data>", true, false},
+        {"utf16.xml", utf16_parts, true, false},
+    };
+    for (const t_case& c : cases) {
+        write(c.name, c.bytes);
+        t_parts_table parts = golden_parts();
+        EXPECT_EQ(read_parts_list_file(path(c.name), parts), c.parts_read) << c.name;
+        EXPECT_EQ(parts.rows.size(), c.parts_read ? 1u : 2u) << c.name;
+        EXPECT_EQ(parts.saved, c.parts_read ? 1 : 0) << c.name;
+        t_stock_table stock = golden_stock();
+        EXPECT_EQ(read_stock_list_file(path(c.name), stock), c.stock_read) << c.name;
+        EXPECT_EQ(stock.rows.size(), c.stock_read ? 1u : 2u) << c.name;
+        EXPECT_EQ(stock.saved, 0) << c.name; // the stock reader never touches it
+    }
+    t_parts_table parts;
+    ASSERT_TRUE(read_parts_list_file(path("utf16.xml"), parts));
+    EXPECT_EQ(parts.rows[0].quantity, 5);
+    EXPECT_FALSE(read_parts_list_file(path("missing.xml"), parts));
+}
+
+TEST_F(ListFiles, FailedWritesKeepTheOldFileAndSayWhatIsSaved)
+{
+    write("parts.xml", "old parts");
+    std::filesystem::create_directory(at("parts.xml.in_the_way"));
+    t_parts_table parts = golden_parts();
+    t_extra_components_table components;
+    components.saved = 0;
+    EXPECT_FALSE(write_parts_list_file(path("parts.xml.in_the_way"), parts, components));
+    EXPECT_EQ(parts.saved, 0);
+    EXPECT_EQ(components.saved, 0);
+    t_stock_table stock = golden_stock();
+    stock.saved = 1;
+    EXPECT_FALSE(write_stock_list_file(path("no_folder/stock.xml"), stock));
+    EXPECT_EQ(stock.saved, 0);
+    EXPECT_EQ(read("parts.xml"), "old parts");
+}
+
+class StockBackup : public FilesTest {
+protected:
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        std::filesystem::create_directories(at("backup/stock"));
+        write("stock.xml", "old stock");
+    }
+    bool save(t_stock_table& stock, const std::string& stock_name = "stock.xml")
+    {
+        return save_stock_with_backup(stock, path(stock_name), path("backup/stock") + L"/", k_5_january_2025);
+    }
+
+    // 5 January 2025, 09:03:07.
+    const std::tm k_5_january_2025 = [] {
+        std::tm time{};
+        time.tm_year = 125;
+        time.tm_mon = 0;
+        time.tm_mday = 5;
+        time.tm_hour = 9;
+        time.tm_min = 3;
+        time.tm_sec = 7;
+        return time;
+    }();
+    const std::string k_backup = "backup/stock/stock_2025_1_5_9_3_7.xml";
+};
+
+TEST_F(StockBackup, ChangedStockIsSavedAndAlwaysCopied)
+{
+    EXPECT_EQ(stock_backup_name(k_5_january_2025), L"stock_2025_1_5_9_3_7.xml");
+    t_stock_table stock = golden_stock();
+    ASSERT_TRUE(save(stock));
+    EXPECT_EQ(read("stock.xml"), k_golden_stock_list);
+    EXPECT_EQ(read(k_backup), k_golden_stock_list);
+    EXPECT_EQ(stock.saved, 1);
+
+    // Unchanged: only the copy is written.
+    write("stock.xml", "kept");
+    std::filesystem::remove(at(k_backup));
+    ASSERT_TRUE(save(stock));
+    EXPECT_EQ(read("stock.xml"), "kept");
+    EXPECT_EQ(read(k_backup), k_golden_stock_list);
+}
+
+TEST_F(StockBackup, StockThatCannotBeWrittenGivesFalseAndNoCopy)
+{
+    std::filesystem::permissions(at("stock.xml"), std::filesystem::perms::owner_read);
+    write("regular_file", "");
+    for (const std::string& target : {std::string("stock.xml"), std::string("regular_file/stock.xml")}) {
+        t_stock_table stock = golden_stock();
+        EXPECT_FALSE(save(stock, target)) << target;
+        EXPECT_EQ(stock.saved, 0) << target;
+        EXPECT_EQ(entries_in("backup/stock"), 0u) << target;
+    }
+    EXPECT_EQ(read("stock.xml"), "old stock");
+}
+
+// A disk that fills up mid-write: the file-size limit makes the write fail (SIGXFSZ ignored, so
+// write() reports EFBIG), in a child so the limit stays there.
+TEST_F(StockBackup, WriteErrorKeepsTheOldFileWhole)
+{
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        t_stock_table stock = golden_stock();
+        const bool saved = save(stock);
+        _exit(saved ? 1 : (stock.saved == 0 ? 0 : 2));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read("stock.xml"), "old stock");
+    EXPECT_EQ(entries_in("backup/stock"), 0u);
+    EXPECT_EQ(entries_in(""), 2u); // stock.xml and backup: no temporary left
+}
+
+} // namespace
