@@ -1,0 +1,81 @@
+#include "windows/desktop.h"
+
+#include <wx/dialog.h>
+#include <wx/fontdlg.h>
+#include <wx/msgdlg.h>
+#include <wx/numdlg.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include <thread>
+
+namespace {
+
+t_system_desktop g_system_desktop;
+t_desktop* g_desktop = &g_system_desktop;
+
+}  // namespace
+
+t_desktop& desktop() { return *g_desktop; }
+
+void set_desktop(t_desktop* replacement) { g_desktop = replacement ? replacement : &g_system_desktop; }
+
+int show_message(const wxString& message, const wxString& caption, wxWindow* parent)
+{
+    return desktop().message_box(message, caption, wxOK | wxCENTRE, parent);
+}
+
+int t_system_desktop::message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent)
+{
+    return wxMessageBox(message, caption, style, parent);
+}
+
+int t_system_desktop::show_modal(wxDialog& dialog) { return dialog.ShowModal(); }
+
+t_file_choice t_system_desktop::choose_file(wxFileDialog& dialog)
+{
+    t_file_choice choice;
+    if (dialog.ShowModal() != wxID_OK) return choice;
+    choice.chosen = true;
+    choice.path = dialog.GetPath();
+    choice.filter_index = dialog.GetFilterIndex();
+    return choice;
+}
+
+bool t_system_desktop::choose_font(wxWindow* parent, wxFontData& data)
+{
+    wxFontDialog dialog(parent, data);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    data = dialog.GetFontData();
+    return true;
+}
+
+bool t_system_desktop::choose_colour(wxWindow* parent, wxColourData& data)
+{
+    wxColourDialog dialog(parent, &data);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    data = dialog.GetColourData();
+    return true;
+}
+
+long t_system_desktop::number_entry(const wxString& message, const wxString& prompt, const wxString& caption,
+                                    long value, long min, long max, wxWindow* parent)
+{
+    return wxGetNumberFromUser(message, prompt, caption, value, min, max, parent);
+}
+
+bool t_system_desktop::open_browser(const wxString& url) { return wxLaunchDefaultBrowser(url); }
+
+bool t_system_desktop::is_maximized(const wxTopLevelWindow& window) { return window.IsMaximized(); }
+
+unsigned t_system_desktop::processor_count() { return std::thread::hardware_concurrency(); }
+
+t_user_folders t_system_desktop::user_folders()
+{
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    t_user_folders folders;
+    folders.configuration = paths.GetUserConfigDir() + "/tavlo";
+    folders.documents = paths.GetDocumentsDir();
+    return folders;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// Everything the windows ask of the person at the screen and of the machine: message boxes, our own
+// modal dialogs, the file, font and colour choosers, number entry, the browser, whether a frame is
+// maximised, the processor count and the user's folders. Windows reach them only through desktop(),
+// so that tests can put answers in their place (tests/windows/harness/).
+
+#include <wx/colordlg.h>
+#include <wx/filedlg.h>
+#include <wx/fontdata.h>
+#include <wx/string.h>
+#include <wx/toplevel.h>
+
+class wxDialog;
+class wxWindow;
+
+// What a file chooser returned; path and filter_index are meaningful only when chosen.
+struct t_file_choice {
+    bool chosen = false;
+    wxString path;
+    int filter_index = 0;
+};
+
+// The per-user configuration folder of the program and the user's documents folder, as the
+// desktop names them (they may not exist yet).
+struct t_user_folders {
+    wxString configuration;
+    wxString documents;
+};
+
+class t_desktop {
+public:
+    virtual ~t_desktop() = default;
+
+    // A message box: style as for wxMessageBox (wxOK, wxYES_NO, wxCANCEL, wxICON_*, wxCENTRE);
+    // returns wxOK, wxYES, wxNO or wxCANCEL.
+    virtual int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) = 0;
+    // Shows one of our dialogs modally and returns the code it ended with.
+    virtual int show_modal(wxDialog& dialog) = 0;
+    // Shows a file dialog that its owner keeps and reuses.
+    virtual t_file_choice choose_file(wxFileDialog& dialog) = 0;
+    // The font and colour choosers start from data and, when the user confirms, leave the choice
+    // in it and return true.
+    virtual bool choose_font(wxWindow* parent, wxFontData& data) = 0;
+    virtual bool choose_colour(wxWindow* parent, wxColourData& data) = 0;
+    // A whole number between min and max; -1 when cancelled (as wxGetNumberFromUser).
+    virtual long number_entry(const wxString& message, const wxString& prompt, const wxString& caption, long value,
+                              long min, long max, wxWindow* parent) = 0;
+    // Opens an address in the user's default browser; false when no browser could be started.
+    virtual bool open_browser(const wxString& url) = 0;
+
+    virtual bool is_maximized(const wxTopLevelWindow& window) = 0;
+    // What the machine reports, 0 when it cannot tell.
+    virtual unsigned processor_count() = 0;
+    virtual t_user_folders user_folders() = 0;
+};
+
+// The real desktop, used unless set_desktop installed another.
+class t_system_desktop : public t_desktop {
+public:
+    int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) override;
+    int show_modal(wxDialog& dialog) override;
+    t_file_choice choose_file(wxFileDialog& dialog) override;
+    bool choose_font(wxWindow* parent, wxFontData& data) override;
+    bool choose_colour(wxWindow* parent, wxColourData& data) override;
+    long number_entry(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,
+                      long max, wxWindow* parent) override;
+    bool open_browser(const wxString& url) override;
+    bool is_maximized(const wxTopLevelWindow& window) override;
+    unsigned processor_count() override;
+    t_user_folders user_folders() override;
+};
+
+t_desktop& desktop();
+// Installs another desktop (null restores the real one); the caller keeps it alive.
+void set_desktop(t_desktop* replacement);
+
+// The common message box of the program: OK only, centred.
+int show_message(const wxString& message, const wxString& caption, wxWindow* parent = nullptr);

@@ -1,0 +1,117 @@
+#pragma once
+
+// The desktop that windowed tests answer. Every prompt a window shows (message box, modal dialog,
+// file, font or colour chooser, number entry, browser) takes the next queued answer, which must be
+// of its kind, and is recorded with what it asked. A prompt without an answer, or with one of the
+// wrong kind, fails the test and gets the answer Cancel would give; answers left over when a test
+// ends fail it too. The harness resets everything before each test.
+
+#include "windows/desktop.h"
+
+#include <wx/colour.h>
+#include <wx/font.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class wxDialog;
+class wxWindow;
+
+enum class t_prompt_kind { message_box, modal_dialog, file_chooser, font_chooser, colour_chooser, number_entry, browser };
+
+std::string to_string(t_prompt_kind kind);
+
+// What one prompt asked; fields that do not belong to its kind stay empty.
+struct t_prompt {
+    t_prompt_kind kind = t_prompt_kind::message_box;
+    wxString caption;  // box caption, dialog or chooser title, number entry caption
+    wxString text;     // box message, number entry message, browser address
+    long style = 0;    // box or file dialog style
+    wxWindow* parent = nullptr;
+    wxString dialog_class;  // modal dialogs: the class name the toolkit knows
+    wxString directory;     // file choosers: what the dialog proposed
+    wxString file_name;
+    wxString wildcard;
+    int filter_index = 0;
+    wxString prompt;  // number entry
+    long value = 0;
+    long min = 0;
+    long max = 0;
+    wxFont font;  // the font chooser's starting font
+    wxColour colour;  // the colour chooser's starting colour
+};
+
+class t_test_desktop : public t_desktop {
+public:
+    // Answers, taken in the order queued.
+    void answer_message(int answer);  // wxOK, wxYES, wxNO or wxCANCEL
+    void answer_modal(int code);
+    // Runs inside the dialog's modal loop, with the dialog shown; its result ends the loop unless
+    // it ended the dialog itself.
+    void answer_modal(std::function<int(wxDialog&)> act);
+    // The dialog runs its real modal loop and must end itself (a timer, a handler).
+    void let_modal_run();
+    void answer_file(const wxString& path, int filter_index = 0);
+    void cancel_file();
+    void answer_font(const wxFont& font);
+    void cancel_font();
+    void answer_colour(const wxColour& colour);
+    void cancel_colour();
+    void answer_number(long value);  // -1 cancels
+    void answer_browser(bool opened = true);
+
+    // Everything asked since the test began, oldest first.
+    const std::vector<t_prompt>& asked() const { return asked_; }
+    // How many answers are still queued.
+    std::size_t pending_answers() const { return answers_.size(); }
+
+    // The machine as tests want it: not maximised, the real processor count and folders unless set.
+    void set_maximized(bool maximized) { maximized_ = maximized; }
+    void set_processor_count(unsigned count) { processor_count_ = count; }
+    void set_user_folders(const t_user_folders& folders) { user_folders_ = folders; }
+
+    // Back to no answers, nothing asked and the machine's own values.
+    void reset();
+    // Fails the current test for every answer left over, then drops them.
+    void check_all_answers_used();
+
+    int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) override;
+    int show_modal(wxDialog& dialog) override;
+    t_file_choice choose_file(wxFileDialog& dialog) override;
+    bool choose_font(wxWindow* parent, wxFontData& data) override;
+    bool choose_colour(wxWindow* parent, wxColourData& data) override;
+    long number_entry(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,
+                      long max, wxWindow* parent) override;
+    bool open_browser(const wxString& url) override;
+    bool is_maximized(const wxTopLevelWindow& window) override;
+    unsigned processor_count() override;
+    t_user_folders user_folders() override;
+
+private:
+    struct t_answer {
+        t_prompt_kind kind;
+        bool given = true;  // false: the person cancelled
+        int code = 0;
+        std::function<int(wxDialog&)> act;
+        bool let_run = false;
+        wxString path;
+        wxFont font;
+        wxColour colour;
+    };
+
+    t_answer& queue(t_prompt_kind kind);
+    // Records the prompt and hands out its answer, or fails the test and returns nothing.
+    std::optional<t_answer> take(const t_prompt& prompt);
+
+    std::deque<t_answer> answers_;
+    std::vector<t_prompt> asked_;
+    bool maximized_ = false;
+    std::optional<unsigned> processor_count_;
+    std::optional<t_user_folders> user_folders_;
+};
+
+// The desktop every windowed test runs against.
+t_test_desktop& test_desktop();

@@ -1,0 +1,37 @@
+#pragma once
+
+// What windowed tests share besides the desktop they answer (test_desktop.h). Every windowed test
+// executable links the harness's main in place of gtest_main: it points HOME and the XDG folders at a
+// fresh temporary folder (emptied again before each test), starts the toolkit once, registers the
+// image handlers, makes a failed toolkit assertion fail the running test and records the toolkit's
+// log. After each test it destroys the top-level windows the test left.
+
+#include <wx/string.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class wxCheckBox;
+class wxTopLevelWindow;
+class wxWindow;
+
+// The temporary home of this test process; HOME points at it, XDG_CONFIG_HOME at its .config.
+std::filesystem::path test_home();
+
+// Lets the toolkit deliver what is queued: pending and idle events, drawing.
+void pump_events(int rounds = 3);
+
+// Errors and warnings the toolkit's log received since the test began, and forgets them. An error
+// left unread when a test ends fails it.
+std::vector<std::string> take_logged_errors();
+
+// A user's click: sends the control's own command event through its handlers.
+void click(wxWindow& control);
+void click_check_box(wxCheckBox& box, bool checked);
+
+// Saves what the screen shows of a shown window, at its size, as name.png in the screenshot folder
+// of the build (TAVLO_SCREENSHOT_DIR); returns the file written, or "" after failing the test.
+std::filesystem::path save_window_screenshot(wxWindow& window, const std::string& name);
+// The same for a frame, first placed at the top left and sized to 1400 by 900.
+std::filesystem::path save_screenshot(wxTopLevelWindow& frame, const std::string& name);

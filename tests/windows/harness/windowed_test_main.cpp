@@ -1,0 +1,166 @@
+// The main of every windowed test executable (in place of gtest_main): see windowed_test.h.
+
+#include "windows/harness/test_desktop.h"
+#include "windows/harness/windowed_test.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/toplevel.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path g_root;  // the temporary folder of this process: home/ and runtime/
+std::vector<std::string> g_logged_errors;
+
+class t_harness_app : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+// Keeps what the toolkit logs: errors and warnings for the tests, everything on stderr.
+class t_recording_log : public wxLog {
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning) g_logged_errors.push_back(message.utf8_string());
+        if (level <= wxLOG_Message) std::cerr << "[toolkit log] " << message.utf8_string() << '\n';
+    }
+};
+
+void fail_on_toolkit_assertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                               const wxString& message)
+{
+    ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+        << "toolkit assertion in " << function.utf8_string() << ": " << condition.utf8_string() << " "
+        << message.utf8_string();
+}
+
+void set_variable(const char* name, const fs::path& value) { ::setenv(name, value.c_str(), 1); }
+
+// An empty home with the XDG folders the toolkit and GTK expect.
+void make_fresh_home()
+{
+    const fs::path home = test_home();
+    std::error_code ignored;
+    fs::remove_all(home, ignored);
+    for (const char* folder : {".config", ".local/share", ".local/state", ".cache"})
+        fs::create_directories(home / folder);
+}
+
+void destroy_top_level_windows()
+{
+    for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+    pump_events();
+}
+
+class t_windowed_environment : public ::testing::Environment {
+public:
+    t_windowed_environment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_FAIL() << "no X display: windowed tests run under Xvfb (scripts/test starts one)";
+        const char* temporary = std::getenv("TMPDIR");
+        std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/tavlo-windows-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) GTEST_FAIL() << "cannot make a temporary folder";
+        g_root = pattern;
+        make_fresh_home();
+        fs::create_directories(g_root / "runtime");
+        fs::permissions(g_root / "runtime", fs::perms::owner_all);
+        set_variable("HOME", test_home());
+        set_variable("XDG_CONFIG_HOME", test_home() / ".config");
+        set_variable("XDG_DATA_HOME", test_home() / ".local/share");
+        set_variable("XDG_STATE_HOME", test_home() / ".local/state");
+        set_variable("XDG_CACHE_HOME", test_home() / ".cache");
+        set_variable("XDG_RUNTIME_DIR", g_root / "runtime");
+        // X only (screenshots read the X screen); no accessibility bus or settings daemon to wait for.
+        ::setenv("GDK_BACKEND", "x11", 1);
+        ::setenv("NO_AT_BRIDGE", "1", 1);
+        ::setenv("GSETTINGS_BACKEND", "memory", 1);
+
+        wxApp::SetInstance(new t_harness_app);
+        if (!wxEntryStart(argc_, argv_)) GTEST_FAIL() << "the toolkit did not start";
+        started_ = true;
+        wxInitAllImageHandlers();
+        wxSetAssertHandler(fail_on_toolkit_assertion);
+        delete wxLog::SetActiveTarget(new t_recording_log);
+        set_desktop(&test_desktop());
+    }
+
+    void TearDown() override
+    {
+        set_desktop(nullptr);
+        if (started_) {
+            destroy_top_level_windows();
+            wxEntryCleanup();
+        }
+        std::error_code ignored;
+        if (!g_root.empty()) fs::remove_all(g_root, ignored);
+    }
+
+private:
+    int& argc_;
+    char** argv_;
+    bool started_ = false;
+};
+
+// Fresh state before each test, and the checks and the clean-up after it.
+class t_windowed_listener : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        test_desktop().reset();
+        g_logged_errors.clear();
+        if (!g_root.empty()) make_fresh_home();
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        test_desktop().check_all_answers_used();
+        destroy_top_level_windows();
+        for (const std::string& error : g_logged_errors) ADD_FAILURE() << "the toolkit logged: " << error;
+        g_logged_errors.clear();
+    }
+};
+
+}  // namespace
+
+fs::path test_home() { return g_root / "home"; }
+
+void pump_events(int rounds)
+{
+    if (wxTheApp == nullptr) return;
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+    }
+}
+
+std::vector<std::string> take_logged_errors()
+{
+    wxLog::FlushActive();
+    std::vector<std::string> errors;
+    errors.swap(g_logged_errors);
+    return errors;
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new t_windowed_environment(argc, argv));
+    // Appended after the printer: its end-of-test checks run before the printer reports the test.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new t_windowed_listener);
+    return RUN_ALL_TESTS();
+}
