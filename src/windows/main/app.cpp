@@ -13,7 +13,7 @@ bool t_Vell_app_WX::OnInit() { return true; }
 
 int t_Vell_app_WX::OnRun()
 {
-    if (start_gui()) wxApp::OnRun();
+    if (start_gui() && g_main_window != nullptr) wxApp::OnRun();
     return 0;
 }
 
