@@ -1,5 +1,6 @@
 #include "files/input_elements.h"
 
+#include "files/shape_element.h"
 #include "model/record_helpers.h"
 #include "model/xml_values.h"
 
@@ -258,11 +259,11 @@ bool read_shape_element(pugi::xml_node element, t_part_shape& shape)
 {
     shape.main_shape.clear();
     shape.holes.clear();
-    if (!shape.main_shape.read_xml(first_child_element(element, "main_shape"))) return false;
+    if (!read_shape_xml(first_child_element(element, "main_shape"), shape.main_shape)) return false;
     const pugi::xml_node holes = first_child_element(element, "holes");
     for (const pugi::xml_node hole : holes.children("hole")) {
         t_shape_outline outline;
-        if (!outline.read_xml(hole)) return false;
+        if (!read_shape_xml(hole, outline)) return false;
         shape.holes.push_back(std::move(outline));
     }
     return true;
