@@ -144,6 +144,7 @@ void write_part_row(pugi::xml_node row, const t_part_record& part)
     if (!part.rotation_table.empty())
         append_text_element(row, "rotation_table", std::string_view(rotation_table_text(part.rotation_table)));
     write_end_angles(row, part);
+    if (part.shape) write_shape_element(row.append_child("shape"), *part.shape);
 }
 
 void read_part_row(pugi::xml_node row, t_part_record& part)
@@ -184,6 +185,7 @@ void write_stock_row(pugi::xml_node row, const t_stock_record& stock)
     append_int_element(row, "id", stock.id);
     append_int_element(row, "use_it", stock.use_it);
     write_end_angles(row, stock);
+    if (stock.shape) write_shape_element(row.append_child("shape"), *stock.shape);
 }
 
 void read_stock_row(pugi::xml_node row, t_stock_record& stock)
@@ -253,6 +255,14 @@ void read_four_sides_element(pugi::xml_node element, t_four_sides& sides)
     read_length(element, "left_thick", sides.left_thick);
     read_length(element, "bottom_thick", sides.bottom_thick);
     read_length(element, "right_thick", sides.right_thick);
+}
+
+void write_shape_element(pugi::xml_node element, const t_part_shape& shape)
+{
+    write_shape_xml(element.append_child("main_shape"), shape.main_shape);
+    if (shape.holes.empty()) return;
+    pugi::xml_node holes = element.append_child("holes");
+    for (const t_shape_outline& hole : shape.holes) write_shape_xml(holes.append_child("hole"), hole);
 }
 
 bool read_shape_element(pugi::xml_node element, t_part_shape& shape)

@@ -18,12 +18,12 @@
 // A part row: length, width, quantity, grain, allow_rotation, then label, material and customer
 // when not empty, edge_band, grinding, color, id, use_it. What the table grid edits beyond these
 // follows only where it differs from a new record (allow_mirror, rotation_step, rotation_table,
-// angle_1 and angle_2), so a plain part is written as it always was.
+// angle_1 and angle_2, shape), so a plain part is written as it always was.
 void write_part_row(pugi::xml_node row, const t_part_record& part);
 void read_part_row(pugi::xml_node row, t_part_record& part);
 
 // A stock row: length, width, quantity, grain, label and material when not empty, trim, price,
-// priority, id, use_it (unsigned), then angle_1 and angle_2 where they are not 90.
+// priority, id, use_it (unsigned), then angle_1 and angle_2 where they are not 90, and the shape.
 void write_stock_row(pugi::xml_node row, const t_stock_record& stock);
 void read_stock_row(pugi::xml_node row, t_stock_record& stock);
 
@@ -39,6 +39,8 @@ void read_edge_band_element(pugi::xml_node element, t_edge_bands& bands);
 void write_four_sides_element(pugi::xml_node element, const t_four_sides& sides);
 void read_four_sides_element(pugi::xml_node element, t_four_sides& sides);
 
+// main_shape and, when there are holes, holes with one hole per outline.
+void write_shape_element(pugi::xml_node element, const t_part_shape& shape);
 // main_shape and holes: false when the main outline or a hole cannot be read (that hole and the
 // ones after it are dropped). The caller has switched the numeric locale to "C".
 bool read_shape_element(pugi::xml_node element, t_part_shape& shape);

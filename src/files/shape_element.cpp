@@ -1,7 +1,9 @@
-// Reader of the shape element of project, parts and stock files: a circle and/or a polygon whose
-// corners may start arcs. The caller has switched the numeric locale to "C".
+// Reader and writer of the shape element of project, parts and stock files: a circle and/or a
+// polygon whose corners may start arcs. The caller has switched the numeric locale to "C".
 
-#include "geometry/shape_geometry.h"
+#include "files/shape_element.h"
+
+#include "model/xml_values.h"
 
 #include <pugixml.hpp>
 
@@ -126,4 +128,40 @@ bool read_shape_xml(const pugi::xml_node& node, t_shape_outline& outline)
         outline.polygon = std::move(read);
     }
     return true;
+}
+
+void write_polygon_xml(pugi::xml_node node, const t_polygon& polygon)
+{
+    append_int_element(node, "num_vertices", polygon.vertex_count());
+    for (int32_t i = 0; i < polygon.vertex_count(); ++i) {
+        pugi::xml_node vertex = node.append_child("vertex");
+        append_real_element(vertex, "x", polygon.vertices[i].x);
+        append_real_element(vertex, "y", polygon.vertices[i].y);
+        const t_vertex_arc& arc = polygon.arcs[i];
+        if (arc.is_arc == 1) {
+            append_int_element(vertex, "is_arc", 1);
+            pugi::xml_node element = vertex.append_child("arc");
+            append_int_element(element, "direction", arc.direction);
+            append_real_element(element, "center_x", arc.centre_x);
+            append_real_element(element, "center_y", arc.centre_y);
+            append_real_element(element, "radius", arc.radius);
+            append_real_element(element, "start_angle", arc.start_angle);
+            append_real_element(element, "end_angle", arc.end_angle);
+            append_real_element(element, "sweep_angle", arc.sweep_angle);
+        } else if (has_bulge(arc.bulge)) {
+            append_real_element(vertex, "bulge", arc.bulge);
+        }
+    }
+}
+
+void write_shape_xml(pugi::xml_node node, const t_shape_outline& outline)
+{
+    if (outline.polygon) {
+        write_polygon_xml(node.append_child("polygon"), *outline.polygon);
+    } else if (outline.circle) {
+        pugi::xml_node circle = node.append_child("circle");
+        append_real_element(circle, "center_x", outline.circle->centre_x);
+        append_real_element(circle, "center_y", outline.circle->centre_y);
+        append_real_element(circle, "radius", outline.circle->radius);
+    }
 }

@@ -202,9 +202,9 @@ TEST(PartRow, WritesTheRowOrderWithOptionalTextsLeftOut)
               "<right_thick>0</right_thick></grinding><color>16777215</color><id>-1</id><use_it>1</use_it></row>");
 }
 
-// Angles, rotation rules and the mirror flag used to be dropped by a save; they now travel, and a
-// part without them is written as before.
-TEST(PartRow, AnglesAndRotationRulesSurviveASave)
+// Angles, rotation rules, the mirror flag and the free shape used to be dropped by a save; they now
+// travel, and a part without them is written as before.
+TEST(PartRow, AnglesRotationRulesAndShapesSurviveASave)
 {
     t_part_record part;
     part.kind = 1;
@@ -223,6 +223,28 @@ TEST(PartRow, AnglesAndRotationRulesSurviveASave)
     EXPECT_EQ(back.allow_mirror, 1);
     EXPECT_EQ(back.rotation_step, 22.5);
     EXPECT_EQ(back.rotation_table, part.rotation_table);
+    EXPECT_FALSE(back.shape);
+
+    // A ring: a 400 by 250 outline with a round hole, on a part and on a stock sheet.
+    pugi::xml_document shape_document;
+    ASSERT_TRUE(shape_document.load_string(k_polygon_400_by_250));
+    part.shape = std::make_unique<t_part_shape>();
+    ASSERT_TRUE(read_shape_element(shape_document.child("shape"), *part.shape));
+    part.shape->holes.emplace_back().circle = std::make_unique<t_circle>(t_circle{10, 0, 100, 50, 0, 0, 0, 0, 0, 0});
+    t_stock_record stock;
+    stock.shape = std::make_unique<t_part_shape>(*part.shape);
+    pugi::xml_document again;
+    write_part_row(again.append_child("part"), part);
+    write_stock_row(again.append_child("stock"), stock);
+    read_part_row(again.child("part"), back);
+    ASSERT_TRUE(back.shape);
+    EXPECT_TRUE(back.shape->equals(*part.shape));
+    EXPECT_EQ(back.length.to_double(), 400.0);
+    t_stock_record stock_back;
+    read_stock_row(again.child("stock"), stock_back);
+    ASSERT_TRUE(stock_back.shape);
+    EXPECT_TRUE(stock_back.shape->equals(*stock.shape));
+    EXPECT_EQ(stock_back.kind, 0);
 }
 
 TEST(StockRow, WritesUseItUnsignedAndPriceShort)

@@ -180,3 +180,35 @@ TEST(shape_element, circle_and_polygon_both_kept)
 }
 
 }  // namespace
+
+namespace {
+
+// What the writer gives, the reader takes back as the same outline.
+TEST(shape_element, written_outlines_read_back_equal)
+{
+    const std::string arc = "<is_arc>1</is_arc><arc><direction>1</direction><center_x>2</center_x>"
+                            "<center_y>1</center_y><radius>1</radius><start_angle>270</start_angle>"
+                            "<end_angle>90</end_angle><sweep_angle>180</sweep_angle></arc>";
+    const std::string bodies[] = {
+        "<polygon><num_vertices>4</num_vertices>" + vertex(0, 0) + vertex(2, 0, arc) + vertex(2, 2) + vertex(0, 2) +
+            "</polygon>",
+        "<polygon><num_vertices>4</num_vertices>" + vertex(0, 0, "<bulge>-1</bulge>") + vertex(2, 0) +
+            vertex(2, -2) + vertex(0, -2) + "</polygon>",
+        "<circle><center_x>10.25</center_x><center_y>-20</center_y><radius>5</radius></circle>",
+    };
+    for (const std::string& body : bodies) {
+        t_shape_outline outline;
+        ASSERT_TRUE(read_shape(body, outline)) << body;
+        pugi::xml_document document;
+        write_shape_xml(document.append_child("shape"), outline);
+        t_shape_outline back;
+        ASSERT_TRUE(read_shape_xml(document.child("shape"), back)) << body;
+        EXPECT_TRUE(back.equals(outline, 1e-9)) << body;
+        EXPECT_EQ(static_cast<bool>(back.polygon), static_cast<bool>(outline.polygon)) << body;
+    }
+    pugi::xml_document document;
+    write_shape_xml(document.append_child("shape"), t_shape_outline());
+    EXPECT_FALSE(document.child("shape").first_child());
+}
+
+} // namespace
