@@ -159,3 +159,37 @@ for row in sheet.iter_rows():
     EXPECT_EQ(result.exit_code, 0);
     return lines_of(result.output);
 }
+
+std::vector<std::string> python_dxf_report(const std::filesystem::path& path)
+{
+    const char* script = R"(
+import json, math, sys, ezdxf
+try:
+    doc = ezdxf.readfile(sys.argv[1])
+except Exception as error:
+    print('error', type(error).__name__, error)
+    sys.exit(0)
+auditor = doc.audit()
+print('audit', len(auditor.errors), len(auditor.fixes))
+for entry in auditor.errors + auditor.fixes:
+    print('  ', entry.message)
+nonfinite = 0
+def point(x, y):
+    global nonfinite
+    nonfinite += sum(0 if math.isfinite(v) else 1 for v in (x, y))
+    return '%g,%g' % (x, y)
+for entity in doc.modelspace():
+    kind = entity.dxftype()
+    if kind == 'LWPOLYLINE':
+        print(kind, entity.dxf.layer, ' '.join(point(x, y) for x, y in entity.get_points('xy')))
+    elif kind == 'TEXT':
+        x, y, _ = entity.dxf.insert
+        print(kind, entity.dxf.layer, point(x, y), '%g' % entity.dxf.height, json.dumps(entity.dxf.text, ensure_ascii=False))
+    else:
+        print(kind)
+print('nonfinite', nonfinite)
+)";
+    const t_python_result result = run_python(script, {path.string()});
+    EXPECT_EQ(result.exit_code, 0);
+    return lines_of(result.output);
+}

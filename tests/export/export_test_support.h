@@ -66,3 +66,10 @@ std::vector<std::string> python_csv_rows(const std::filesystem::path& path, char
 // Every non-empty cell of the first worksheet as read by openpyxl: "A1 str \"text\"" or
 // "B2 float 12.5" (the value as JSON); a file openpyxl cannot read gives one line "error ...".
 std::vector<std::string> python_xlsx_cells(const std::filesystem::path& path);
+
+// A DXF file as ezdxf reads it (readfile, no recovery) and audits it: first "audit E F" with the
+// numbers of errors and fixes (each then listed), then one line per entity of the model space,
+// in file order: "LWPOLYLINE layer x,y x,y ..." or "TEXT layer x,y height \"text\"" (numbers
+// as %g), then "nonfinite N", the count of coordinates that are not finite. A file ezdxf refuses
+// gives one line "error ...".
+std::vector<std::string> python_dxf_report(const std::filesystem::path& path);
