@@ -3,9 +3,11 @@
 // length. Prints per instance the density (part area over width times used length) against the
 // best known, the seconds (median of the runs), the peak heap and the resolution (band height)
 // used, for each configuration: level 1 (the default a user gets), level 100 on 1 thread and on 8.
+// With --sheets the parts go onto COUNT identical finite sheets of the strip's width instead, each
+// holding 1/SHARE of the parts' area, and the sheets used are reported.
 // Every plan is checked by the placement checker of the tests before its figures count.
 //
-// usage: tavlo_bench_free_shape PATH... [--dump FILE] [--runs N] [--bands N]
+// usage: tavlo_bench_free_shape PATH... [--dump FILE] [--runs N] [--bands N] [--sheets COUNT:SHARE]
 //        [--config LEVEL:THREADS[:pass]]...   (default 1:8, 100:1, 100:8; --bands: bands across the
 //        width; ":pass" times the full-level search pass by itself)
 
@@ -65,6 +67,12 @@ t_placement match_placement(const t_free_shape_line& part, const std::vector<t_p
     return out;
 }
 
+// The sheets a job offers: the strip, or a number of identical finite sheets of its width.
+struct t_sheets {
+    double length = 0;
+    int count = 1;
+};
+
 struct t_outcome {
     int placed = 0;
     int total = 0;
@@ -72,7 +80,7 @@ struct t_outcome {
     double seconds = 0;
     long long peak = 0;
     std::string faults;
-    std::vector<t_placement> placements;
+    std::vector<std::vector<t_placement>> sheets;  // per used sheet, in the order filled
 };
 
 struct t_capture {
@@ -89,6 +97,7 @@ struct t_capture {
         c->outcome->faults = check_placements(checked, 0, 0, 1e-6 * c->instance->width);
         double area = 0, used = 0;
         for (const t_free_shape_result_sheet& sheet : engine.result.sheets) {
+            std::vector<t_placement>& placements = c->outcome->sheets.emplace_back();
             for (const t_free_shape_placed_part& placed : sheet.placed) {
                 const t_free_shape_line& line = c->instance->parts[c->line_of_part[placed.part_index]];
                 area += line.area;
@@ -97,7 +106,7 @@ struct t_capture {
                 for (const t_vertex& v : placed.outline->vertices) corners.push_back({v.x, v.y});
                 t_placement p = match_placement(line, corners, c->line_of_part[placed.part_index]);
                 if (!p.matched) c->outcome->faults += "a placement is no rigid motion of its part\n";
-                c->outcome->placements.push_back(p);
+                placements.push_back(p);
                 ++c->outcome->placed;
             }
         }
@@ -107,7 +116,8 @@ struct t_capture {
 
 // alone: only the pass at the full level, as the search runs it, timed by itself (a diagnostic:
 // the search keeps that pass only when it places more area than the quick pass).
-t_outcome run_instance(const t_free_shape_instance& instance, int level, int threads, double resolution, bool alone)
+t_outcome run_instance(const t_free_shape_instance& instance, const t_sheets& offered, int level, int threads,
+                       double resolution, bool alone)
 {
     t_free_shape_engine engine;
     engine.settings.optimization_level = level;
@@ -133,12 +143,14 @@ t_outcome run_instance(const t_free_shape_instance& instance, int level, int thr
             capture.line_of_part.push_back(static_cast<int>(l));
         }
     }
-    engine.set_sheet_count(1);
-    engine.set_sheet(0, kind_polygon, 4, 0, 0, 0, 0, 0, 0);
-    engine.set_sheet_vertex(0, 0, 0, 0, 0);
-    engine.set_sheet_vertex(0, 1, instance.length, 0, 1);
-    engine.set_sheet_vertex(0, 2, instance.length, instance.width, 2);
-    engine.set_sheet_vertex(0, 3, 0, instance.width, 3);
+    engine.set_sheet_count(offered.count);
+    for (int s = 0; s < offered.count; ++s) {
+        engine.set_sheet(s, kind_polygon, 4, 0, 0, 0, 0, 0, s);
+        engine.set_sheet_vertex(s, 0, 0, 0, 0);
+        engine.set_sheet_vertex(s, 1, offered.length, 0, 1);
+        engine.set_sheet_vertex(s, 2, offered.length, instance.width, 2);
+        engine.set_sheet_vertex(s, 3, 0, instance.width, 3);
+    }
     capture.engine = &engine;
     capture.instance = &instance;
     capture.outcome = &outcome;
@@ -182,6 +194,8 @@ int main(int argc, char** argv)
     std::string dump_path;
     int runs = 1;
     double bands = 200;
+    int finite_count = 0;
+    double finite_share = 0;
     std::vector<t_config> configs;
     for (int a = 1; a < argc; ++a) {
         std::string arg = argv[a];
@@ -191,6 +205,11 @@ int main(int argc, char** argv)
             runs = std::max(1, std::atoi(argv[++a]));
         } else if (arg == "--bands" && a + 1 < argc) {
             bands = std::max(1.0, std::atof(argv[++a]));
+        } else if (arg == "--sheets" && a + 1 < argc) {
+            std::string c = argv[++a];
+            const size_t colon = c.find(':');
+            finite_count = std::max(1, std::atoi(c.c_str()));
+            finite_share = colon == std::string::npos ? 1 : std::max(1e-3, std::atof(c.c_str() + colon + 1));
         } else if (arg == "--config" && a + 1 < argc) {
             std::string c = argv[++a];
             const size_t colon = c.find(':');
@@ -226,42 +245,64 @@ int main(int argc, char** argv)
     std::ofstream dump;
     if (!dump_path.empty()) dump.open(dump_path);
     int failures = 0;
+    const bool finite = finite_count > 0;
     for (const t_config& config : configs) {
-        std::printf("# level %d, %d thread(s)%s: instance placed/total density%% best%% gap seconds peak_KiB resolution\n",
-                    config.level, config.threads, config.alone ? ", the full-level pass alone" : "");
+        std::printf("# level %d, %d thread(s)%s: instance placed/total %s seconds peak_KiB resolution\n",
+                    config.level, config.threads, config.alone ? ", the full-level pass alone" : "",
+                    finite ? "sheets_used" : "density% best% gap");
         double gap_sum = 0, seconds_sum = 0;
+        int sheets_sum = 0;
         for (const t_free_shape_instance& instance : instances) {
             const double resolution = instance.width / bands;
+            t_sheets offered{instance.length, 1};
+            if (finite) {
+                double area = 0;
+                for (const t_free_shape_line& line : instance.parts) area += line.quantity * line.area;
+                offered = {area / (finite_share * instance.width), finite_count};
+            }
             std::vector<double> seconds;
             t_outcome last;
             for (int r = 0; r < runs; ++r) {
-                last = run_instance(instance, config.level, config.threads, resolution, config.alone);
+                last = run_instance(instance, offered, config.level, config.threads, resolution, config.alone);
                 seconds.push_back(last.seconds);
             }
             std::sort(seconds.begin(), seconds.end());
             const double median = seconds[seconds.size() / 2];
-            if (!last.faults.empty() || last.placed != last.total) {
+            if (!last.faults.empty() || (!finite && last.placed != last.total)) {
                 ++failures;
                 std::printf("%s FAILED: %d/%d placed\n%s", instance.name.c_str(), last.placed, last.total,
                             last.faults.c_str());
                 continue;
             }
+            const int used = static_cast<int>(last.sheets.size());
             const double gap = instance.best_density - last.density;
             gap_sum += gap;
+            sheets_sum += used;
             seconds_sum += median;
-            std::printf("%s %d/%d %.2f %.2f %.2f %.3f %lld %g\n", instance.name.c_str(), last.placed, last.total,
-                        last.density, instance.best_density, gap, median, last.peak / 1024, resolution);
+            if (finite)
+                std::printf("%s %d/%d %d %.3f %lld %g\n", instance.name.c_str(), last.placed, last.total, used, median,
+                            last.peak / 1024, resolution);
+            else
+                std::printf("%s %d/%d %.2f %.2f %.2f %.3f %lld %g\n", instance.name.c_str(), last.placed, last.total,
+                            last.density, instance.best_density, gap, median, last.peak / 1024, resolution);
             std::fflush(stdout);
             if (dump) {
                 dump << "# level " << config.level << ", " << config.threads << " thread(s)\ninstance " << instance.name
-                     << "\nsheet " << instance.length << " " << instance.width << "\n";
+                     << "\n";
                 dump.precision(12);
-                for (const t_placement& p : last.placements)
-                    dump << "place " << p.line << " " << p.angle << " " << p.mirror << " " << p.dx << " " << p.dy << "\n";
+                for (const std::vector<t_placement>& sheet : last.sheets) {
+                    dump << "sheet " << offered.length << " " << instance.width << "\n";
+                    for (const t_placement& p : sheet)
+                        dump << "place " << p.line << " " << p.angle << " " << p.mirror << " " << p.dx << " " << p.dy
+                             << "\n";
+                }
                 dump << "unplaced " << last.total - last.placed << "\nend\n";
             }
         }
-        if (!instances.empty())
+        if (instances.empty()) continue;
+        if (finite)
+            std::printf("# sheets used %d, total %.2f s\n", sheets_sum, seconds_sum);
+        else
             std::printf("# mean gap %.2f points, total %.2f s\n", gap_sum / static_cast<double>(instances.size()),
                         seconds_sum);
     }
