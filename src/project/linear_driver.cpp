@@ -26,8 +26,8 @@ std::int32_t non_negative(std::int32_t v)
     return v < 0 ? 0 : v;
 }
 
-// Pieces of equal end angles are listed longest first; equal lengths with other texts change places
-// as well, so that pieces of one label and customer end up together.
+// Pieces of equal end angles are listed longest first; two of equal length change places as well
+// when both their label and their customer differ (each exchange in turn, so such runs reverse).
 void order_pieces(std::vector<t_bar_piece>& pieces)
 {
     const std::size_t n = pieces.size();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 t_mixed_number len(double v)
@@ -350,6 +353,43 @@ TEST(linear_driver, pieces_are_listed_longest_first_within_equal_angles)
     EXPECT_DOUBLE_EQ(pieces[2].length.to_double(), 100.0);
     EXPECT_DOUBLE_EQ(pieces[3].length.to_double(), 400.0); // other angles stay where they are
     EXPECT_DOUBLE_EQ(pieces[3].a1, 45.0);
+}
+
+// Equal lengths change places exactly when both the label and the customer differ: three pieces
+// that differ in both come out reversed (each exchange is made in turn, j before k); one shared
+// text keeps a pair where it is.
+TEST(linear_driver, equal_lengths_change_places_when_label_and_customer_both_differ)
+{
+    struct t_row {
+        const wchar_t* label;
+        const wchar_t* customer;
+    };
+    struct t_case {
+        std::vector<t_row> rows;
+        std::vector<std::wstring> labels;  // expected, in bar order
+    };
+    const std::vector<t_case> cases = {
+        {{{L"a", L"Kim"}, {L"b", L"Lee"}, {L"c", L"Max"}}, {L"c", L"b", L"a"}},
+        {{{L"a", L"Kim"}, {L"a", L"Lee"}, {L"b", L"Kim"}}, {L"a", L"b", L"a"}},
+        {{{L"a", L"Kim"}, {L"a", L"Kim"}, {L"b", L"Lee"}}, {L"b", L"a", L"a"}},
+    };
+    for (const t_case& c : cases) {
+        t_engine_fixture f;
+        f.stock.rows.push_back(bar_stock(1000.0, 1, 0));
+        f.add_stock_entry(1000, 0, 60.0);
+        for (std::size_t r = 0; r < c.rows.size(); ++r) {
+            f.parts.rows.push_back(bar_part(200.0, 1, static_cast<std::int32_t>(r)));
+            f.parts.rows.back().label = c.rows[r].label;
+            f.parts.rows.back().customer = c.rows[r].customer;
+            f.add_piece(200, static_cast<int>(r));
+        }
+        f.add_bar(0, {0, 1, 2}, 400.0);
+        f.collect(1.0);
+        ASSERT_EQ(f.bars.count(), 1u);
+        std::vector<std::wstring> labels;
+        for (const t_bar_piece& piece : f.bars[0].pieces) labels.push_back(piece.label);
+        EXPECT_EQ(labels, c.labels) << c.rows[1].label << c.rows[1].customer;
+    }
 }
 
 TEST(linear_driver, ids_naming_no_row_read_as_empty)

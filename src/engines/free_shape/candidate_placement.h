@@ -13,6 +13,7 @@
 #include "engines/free_shape/band_decomposition.h"
 #include "engines/free_shape/free_shape_candidate.h"
 #include "engines/free_shape/free_shape_engine.h"
+#include "engines/free_shape/search_counts.h"
 
 // Everything an evaluation reads; shared read-only by every worker of a batch, except the stop
 // flag, which any of them may raise through the poll.
@@ -32,6 +33,8 @@ struct t_evaluation_context {
     t_engine_callback progress;
     std::atomic<uint8_t>* done = nullptr;
     std::atomic<uint8_t>* stop = nullptr;
+    // Raised by the calling thread only, after each batch.
+    t_search_counts* counts = nullptr;
 
     bool halted() const { return done->load() != 0 || stop->load() != 0; }
     // Reports progress and polls the stop request; true when the work is to end.

@@ -106,6 +106,7 @@ void t_free_shape_engine::optimize()
 {
     if (!is_idle()) return;
     prepass_seconds = 0;
+    search_counts = {};
     stop = 0;
     done = 0;
     random.seed(static_cast<uint32_t>(settings.random_seed));
@@ -161,8 +162,7 @@ void t_free_shape_engine::run_sheet_engine(t_sheet_engine& engine)
     hand_over_parts.clear();
     std::vector<uint8_t> turns;
     for (int32_t j = 0; j < part_count(); ++j) {
-        const double step = parts[j].rotation_step;
-        const uint8_t may_rotate = std::fabs(step - 90) <= 1e-6 || std::fabs(step - 270) <= 1e-6 ? 1 : 0;
+        const uint8_t may_rotate = parts[j].quarter_turn(run_settings.precision) != 0 ? 1 : 0;
         if (parts[j].variant_count == 0 && may_rotate == 0) continue;
         hand_over_parts.push_back(j);
         turns.push_back(may_rotate);

@@ -1,12 +1,5 @@
 #include "engines/free_shape/free_shape_candidate.h"
 
-#include <algorithm>
-
-t_envelope t_envelope::with(double x1, double y1, double x2, double y2) const
-{
-    return {std::min(min_x, x1), std::min(min_y, y1), std::max(max_x, x2), std::max(max_y, y2)};
-}
-
 void t_free_shape_candidate::setup(const std::vector<t_free_shape_part>& parts,
                                    const std::vector<int32_t>& sheet_parts, double precision)
 {
@@ -34,11 +27,7 @@ int t_free_shape_candidate::compare(const t_free_shape_candidate& other) const
     if (placed_count == 0 && other.placed_count == 0) return 0;
     if (placed_area > other.placed_area + t) return 1;
     if (placed_area < other.placed_area - t) return -1;
-    if (envelope.max_y < other.envelope.max_y - t) return 1;
-    if (envelope.max_y > other.envelope.max_y + t) return -1;
-    if (envelope.max_x < other.envelope.max_x - t) return 1;
-    if (envelope.max_x > other.envelope.max_x + t) return -1;
-    return 0;
+    return compare_envelopes(envelope, other.envelope, t);
 }
 
 bool t_free_shape_candidate::same_choices(const t_free_shape_candidate& other) const

@@ -17,20 +17,6 @@ struct t_fit_cache_entry {
 };
 using t_fit_cache = std::vector<t_fit_cache_entry>;
 
-// The box around the placed parts; empty until the first one widens it.
-struct t_envelope {
-    double min_x = empty_min_bound;
-    double min_y = empty_min_bound;
-    double max_x = empty_max_bound;
-    double max_y = empty_max_bound;
-
-    double width() const { return max_x - min_x; }
-    double height() const { return max_y - min_y; }
-    double area() const { return width() * height(); }
-    // This envelope widened by the box [x1, x2] x [y1, y2].
-    t_envelope with(double x1, double y1, double x2, double y2) const;
-};
-
 inline constexpr uint8_t strategy_lowest = 0;
 inline constexpr uint8_t strategy_smallest_envelope = 1;
 

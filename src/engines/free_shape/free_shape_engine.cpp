@@ -181,6 +181,7 @@ void t_free_shape_engine::fill_part(int32_t i, int32_t kind, int32_t vertex_coun
         part->holes.resize(holes);
         part->holes_work.resize(holes);
     }
+    part->input_angle_count = part->angle_count;
     part->allow_mirror = allow_mirror;
     part->part_id = part_id;
     part->index = i;

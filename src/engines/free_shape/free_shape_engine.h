@@ -16,8 +16,10 @@
 #include "engines/free_shape/free_shape_input.h"
 #include "engines/free_shape/free_shape_random.h"
 #include "engines/free_shape/free_shape_result.h"
+#include "engines/free_shape/search_counts.h"
 
 struct t_free_shape_candidate;
+struct t_evaluation_context;
 class t_sheet_engine;
 struct t_editor_layout_state;
 
@@ -132,6 +134,8 @@ public:
 
     t_band_decomposition work_grid;
     t_free_shape_result result;
+    // What the last run's search did; kept after the run.
+    t_search_counts search_counts;
     uint8_t negate_angles = 0;
     uint8_t axes_swapped = 0;
     // Both 1 while idle; stop is raised from other threads to end a run.
@@ -230,13 +234,16 @@ public:
 
     // ---- search ----
     // The quick pass with one candidate per round, then, from level 2 on, a pass at the full level
-    // that replaces the first when it places more area.
+    // that replaces the first when it places more area, or as much on fewer sheets, or on as many
+    // with a lower end on the last sheet.
     void search();
     // One pass of the sheet loop into the given result.
     void fill_sheets(t_free_shape_result& into, int32_t level);
     // The parts offered for the sheet at a position of the sheet order: the unplaced ones, each run
     // of identical parts cut down to what the sheet holds by area.
     std::vector<int32_t> collect_sheet_parts(const t_free_shape_result& from, int32_t position) const;
+    // What evaluating candidates for a sheet reads (the sheet's part list is held by reference).
+    t_evaluation_context evaluation_context(const t_free_shape_sheet& sheet, const std::vector<int32_t>& sheet_parts);
     // The candidate's placements as placed outlines in the working frame.
     void build_result_sheet(const t_free_shape_candidate& candidate, const t_free_shape_sheet& sheet,
                             t_free_shape_result_sheet& out) const;

@@ -1,5 +1,6 @@
 #include "engines/free_shape/free_shape_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -117,6 +118,20 @@ bool t_free_shape_part::same_as(const t_free_shape_part& other, double tol, uint
         if (!same_outline(polygon, std::nullopt, other.polygon, std::nullopt, tol)) return false;
     }
     return same_holes(holes, other.holes, tol);
+}
+
+double t_free_shape_part::quarter_turn(double tol) const
+{
+    bool turn_90 = std::fabs(rotation_step - 90) <= tol || std::fabs(rotation_step - 270) <= tol;
+    bool turn_270 = false;
+    const size_t allowed = std::min(static_cast<size_t>(std::max(input_angle_count, 0)), angles.size());
+    for (size_t k = 0; k < allowed; ++k) {
+        double a = std::fmod(angles[k], 360);
+        if (a < 0) a += 360;
+        turn_90 = turn_90 || std::fabs(a - 90) <= tol;
+        turn_270 = turn_270 || std::fabs(a - 270) <= tol;
+    }
+    return turn_90 ? 90 : turn_270 ? 270 : 0;
 }
 
 void t_free_shape_sheet::measure()

@@ -65,6 +65,8 @@ struct t_free_shape_part {
     int32_t part_id = -1;
     // Entries of `angles` in use before preparation, distinct angles after it.
     int32_t angle_count = 0;
+    // Entries of `angles` the input allows; kept through preparation.
+    int32_t input_angle_count = 0;
     int32_t variant_count = 0;
     int32_t index = -1;
     std::vector<double> distinct_angles;
@@ -88,6 +90,9 @@ struct t_free_shape_part {
     // Identical input: kind, holes, and for polygons step, mirroring, angles, outline (and the
     // rotation centre when rotation_center is 0); for circles the circle.
     bool same_as(const t_free_shape_part& other, double tol, uint8_t rotation_center) const;
+    // The quarter turn the input allows, 90 or 270 degrees (90 when both), or 0 when neither: a step
+    // of 90 or 270, or an allowed angle of 90 or 270.
+    double quarter_turn(double tol) const;
 };
 
 struct t_free_shape_sheet {

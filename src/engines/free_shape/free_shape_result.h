@@ -10,6 +10,24 @@
 #include "geometry/engine_hole.h"
 #include "geometry/shape_geometry.h"
 
+// The box around the placed parts; empty until the first one widens it.
+struct t_envelope {
+    double min_x = empty_min_bound;
+    double min_y = empty_min_bound;
+    double max_x = empty_max_bound;
+    double max_y = empty_max_bound;
+
+    double width() const { return max_x - min_x; }
+    double height() const { return max_y - min_y; }
+    double area() const { return width() * height(); }
+    // This envelope widened by the box [x1, x2] x [y1, y2].
+    t_envelope with(double x1, double y1, double x2, double y2) const;
+};
+
+// 1 when envelope a is the better end of a filling, -1 when b is, 0 when neither: a lower top,
+// then a smaller right edge, within the tolerance.
+int compare_envelopes(const t_envelope& a, const t_envelope& b, double tolerance);
+
 struct t_free_shape_placed_part {
     uint8_t kind = 255;  // 0 polygon, 1 circle, 255 empty
     std::optional<t_polygon> outline;
@@ -35,6 +53,7 @@ struct t_free_shape_result_sheet {
     std::vector<t_free_shape_placed_part> placed;  // in the order they were placed
     int32_t sheet_index = -1;
     double placed_area = 0;
+    t_envelope envelope;  // of the placed parts as the search found them, in the working frame
 
     int32_t count() const { return static_cast<int32_t>(placed.size()); }
 };

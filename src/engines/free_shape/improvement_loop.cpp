@@ -9,18 +9,41 @@
 
 namespace {
 
-// Scratch of one thread: its caches and work grid.
+// Scratch of one thread: its caches, its work grid and what it evaluated.
 struct t_thread_scratch {
     t_fit_cache plain_cache;
     t_fit_cache grown_cache;
     t_band_decomposition grid;
+    int64_t evaluations[2] = {0, 0};
+    int64_t reused = 0;
+
+    void evaluate(t_free_shape_candidate& candidate, const t_evaluation_context& c)
+    {
+        evaluate_candidate(candidate, c, plain_cache, grown_cache, grid);
+        if (candidate.strategy < 2) ++evaluations[candidate.strategy];
+    }
 };
+
+// Adds what the threads evaluated to the search's counts (on the calling thread, after the batch).
+void count_batch(std::vector<t_thread_scratch>& scratch, int32_t n, const t_evaluation_context& c)
+{
+    t_search_counts* counts = c.counts;
+    for (t_thread_scratch& s : scratch) {
+        if (counts != nullptr) {
+            counts->evaluations[0] += s.evaluations[0];
+            counts->evaluations[1] += s.evaluations[1];
+            counts->reused += s.reused;
+        }
+        s.evaluations[0] = s.evaluations[1] = s.reused = 0;
+    }
+    if (counts != nullptr) counts->largest_batch = std::max(counts->largest_batch, n);
+}
 
 void evaluate_chunk(std::vector<t_free_shape_candidate>& candidates, int32_t first, int32_t count,
                     const t_evaluation_context& c, t_thread_scratch& scratch)
 {
     for (int32_t n = first; n < first + count; ++n) {
-        evaluate_candidate(candidates[n], c, scratch.plain_cache, scratch.grown_cache, scratch.grid);
+        scratch.evaluate(candidates[n], c);
         if (c.report_and_check()) return;
     }
 }
@@ -34,10 +57,12 @@ void evaluate_batch_single(std::vector<t_free_shape_candidate>& candidates, int3
         int32_t same = -1;
         for (int32_t i = first; i < m && same < 0; ++i)
             if (candidates[i].same_choices(candidates[m])) same = i;
-        if (same >= 0)
+        if (same >= 0) {
             candidates[m] = candidates[same];
-        else
-            evaluate_candidate(candidates[m], c, scratch.plain_cache, scratch.grown_cache, scratch.grid);
+            ++scratch.reused;
+        } else {
+            scratch.evaluate(candidates[m], c);
+        }
         if (c.report_and_check()) return;
     }
 }
@@ -99,6 +124,7 @@ void run_improvement_loop(const t_evaluation_context& c, const t_improvement_set
     const int32_t k = std::min(n, std::max(s.num_threads, 1));
     std::vector<t_thread_scratch> scratch(static_cast<size_t>(k));
     c.done->store(0);
+    if (c.counts != nullptr) ++c.counts->loops;
 
     std::vector<t_free_shape_candidate> candidates(static_cast<size_t>(2 * n));
     for (t_free_shape_candidate& candidate : candidates) candidate.setup(*c.parts, list, c.settings->precision);
@@ -115,6 +141,7 @@ void run_improvement_loop(const t_evaluation_context& c, const t_improvement_set
             evaluate_batch_single(candidates, first, n, c, scratch[0]);
         else
             evaluate_batch_threaded(candidates, first, n, k, c, scratch);
+        count_batch(scratch, n, c);
     };
     evaluate(0);
     result = candidates[best_of(candidates, n)];
@@ -122,6 +149,7 @@ void run_improvement_loop(const t_evaluation_context& c, const t_improvement_set
     int32_t stale_rounds = 0;
     while (stale_rounds < round_limit) {
         if (c.report_and_check()) break;
+        if (c.counts != nullptr) ++c.counts->rounds;
         for (int32_t i = 0; i < n; ++i) {
             candidates[n + i] = candidates[i];
             if (candidates[n + i].part_count != 1) mutate(candidates[n + i], random);

@@ -49,11 +49,23 @@ void mirror_outline(t_shape_outline& outline, bool about_x_axis)
     }
 }
 
+// Whether the result of one pass beats another's: more placed area; at equal area fewer sheets,
+// then the better end of the last sheet, as candidates are compared.
+bool better_result(const t_free_shape_result& a, const t_free_shape_result& b, double tolerance)
+{
+    if (a.placed_count == 0) return false;
+    if (b.placed_count == 0 || a.placed_area > b.placed_area + 1e-6) return true;
+    if (std::fabs(a.placed_area - b.placed_area) > tolerance) return false;
+    if (a.sheets.size() != b.sheets.size()) return a.sheets.size() < b.sheets.size();
+    return compare_envelopes(a.sheets.back().envelope, b.sheets.back().envelope, tolerance) > 0;
+}
+
 }  // namespace
 
 void t_free_shape_engine::search()
 {
     fill_sheets(result, 1);
+    search_counts.kept_pass = 1;
     if (run_settings.optimization_level < 2) return;
     if (poll_stopped()) return;
     t_free_shape_result second;
@@ -63,9 +75,10 @@ void t_free_shape_engine::search()
     fill_sheets(second, run_settings.optimization_level);
     // A stop during the second pass drops it: the first pass stands.
     if (stop.load() != 0) return;
-    if (second.placed_count > 0 && (result.placed_count == 0 || second.placed_area > result.placed_area + 1e-6)) {
+    if (better_result(second, result, run_settings.precision)) {
         second.search_seconds = result.search_seconds;
         result = std::move(second);
+        search_counts.kept_pass = 2;
     }
 }
 
@@ -76,6 +89,7 @@ void t_free_shape_engine::fill_sheets(t_free_shape_result& into, int32_t level)
     auto full = [&] { return static_cast<int32_t>(into.sheets.size()) >= sheet_count(); };
     auto group_at = [&](int32_t b) { return sheet_group[sheet_order[b]]; };
     if (full()) return;
+    ++search_counts.passes;
     int32_t b = 0;
     while (true) {
         if (b >= positions || into.placed_count >= part_count()) return;
@@ -93,22 +107,7 @@ void t_free_shape_engine::fill_sheets(t_free_shape_result& into, int32_t level)
         t_free_shape_candidate best;
         best.setup(parts, list, p);
         if (stop.load() == 0) {
-            t_evaluation_context context;
-            context.parts = &parts;
-            context.part_group = &part_group;
-            context.sheet = &sheet;
-            context.settings = &run_settings;
-            context.band_height = band_height;
-            context.cutter = cutter;
-            context.sheet_parts = &list;
-            context.plain_sets = &part_bands_plain;
-            context.grown_sets = &part_bands;
-            context.sheet_sets = &sheet_bands;
-            context.x_scale = x_scale;
-            context.poll = poll.function != nullptr ? poll : t_engine_callback{};
-            context.progress = progress;
-            context.done = &done;
-            context.stop = &stop;
+            const t_evaluation_context context = evaluation_context(sheet, list);
             t_improvement_settings loop{level, run_settings.optimization_level, run_settings.num_threads};
             t_free_shape_candidate found;
             found.setup(parts, list, p);
@@ -121,6 +120,7 @@ void t_free_shape_engine::fill_sheets(t_free_shape_result& into, int32_t level)
             into.sheet_result[sheet_index] = static_cast<int32_t>(into.sheets.size());
             for (const t_free_shape_placed_part& placed : layout.placed) into.part_sheet[placed.part_index] = sheet_index;
             layout.sheet_index = sheet_index;
+            layout.envelope = best.envelope;
             into.placed_area += layout.placed_area;
             into.placed_count += layout.count();
             into.sheets.push_back(layout);
@@ -141,6 +141,29 @@ void t_free_shape_engine::fill_sheets(t_free_shape_result& into, int32_t level)
         ++b;
         if (stop.load() != 0 || full()) return;
     }
+}
+
+t_evaluation_context t_free_shape_engine::evaluation_context(const t_free_shape_sheet& sheet,
+                                                             const std::vector<int32_t>& sheet_parts)
+{
+    t_evaluation_context context;
+    context.parts = &parts;
+    context.part_group = &part_group;
+    context.sheet = &sheet;
+    context.settings = &run_settings;
+    context.band_height = band_height;
+    context.cutter = cutter;
+    context.sheet_parts = &sheet_parts;
+    context.plain_sets = &part_bands_plain;
+    context.grown_sets = &part_bands;
+    context.sheet_sets = &sheet_bands;
+    context.x_scale = x_scale;
+    context.poll = poll;
+    context.progress = progress;
+    context.done = &done;
+    context.stop = &stop;
+    context.counts = &search_counts;
+    return context;
 }
 
 std::vector<int32_t> t_free_shape_engine::collect_sheet_parts(const t_free_shape_result& from, int32_t position) const

@@ -148,8 +148,9 @@ void t_free_shape_engine::convert_sheet_layout(t_free_shape_result_sheet& out, c
         placed.part_index = k;
         placed.part_id = part.part_id;
         placed.angle_index = piece.rotated != 0 ? 1 : 0;
-        // The angle comes from the piece itself: a square or a step of 270 has one distinct angle only.
-        placed.angle = piece.rotated != 0 ? 90 : 0;
+        // The angle comes from the piece itself (a square or a step of 270 has one distinct angle
+        // only): the quarter turn the part allows.
+        placed.angle = piece.rotated != 0 ? part.quarter_turn(run_settings.precision) : 0;
         const double x1 = piece.x1 / s, y1 = piece.y1 / s, x2 = piece.x2 / s, y2 = piece.y2 / s;
         t_polygon outline(4);
         outline.vertices[0] = {x1 + g, y1 + g, 0};
@@ -170,9 +171,13 @@ void t_free_shape_engine::convert_sheet_layout(t_free_shape_result_sheet& out, c
             if (piece.rotated == 0) {
                 translate_outline(hole.outline, placed.x, placed.y);
             } else {
+                // Turned about the rectangle's lower left corner: a quarter turn moves its box
+                // left by its height, three quarters down by its width.
                 translate_outline(hole.outline, -input.min_x, -input.min_y);
-                rotate_outline(hole.outline, {0, 0}, 90);
-                translate_outline(hole.outline, input.height + x1 + g, y1 + g);
+                rotate_outline(hole.outline, {0, 0}, placed.angle);
+                const bool three_quarters = placed.angle == 270;
+                translate_outline(hole.outline, (three_quarters ? 0 : input.height) + x1 + g,
+                                  (three_quarters ? input.width : 0) + y1 + g);
             }
             update_outline_bounds(hole.outline);
             placed.holes.push_back(std::move(hole));

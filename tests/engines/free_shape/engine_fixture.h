@@ -2,6 +2,8 @@
 
 // Feeding the free-shape engine in tests: rectangles, circles and holes through its setters.
 
+#include <vector>
+
 #include "engines/free_shape/free_shape_engine.h"
 
 inline void set_rectangle_part(t_free_shape_engine& engine, int32_t i, double w, double h, double step,
@@ -30,6 +32,14 @@ inline void set_rectangle_sheet(t_free_shape_engine& engine, int32_t i, double w
     engine.set_sheet_vertex(i, 1, w, 0, 1);
     engine.set_sheet_vertex(i, 2, w, h, 2);
     engine.set_sheet_vertex(i, 3, 0, h, 3);
+}
+
+// A sheet outlined by the given corners, counter-clockwise.
+inline void set_polygon_sheet(t_free_shape_engine& engine, int32_t i, const std::vector<t_point>& corners)
+{
+    const int32_t n = static_cast<int32_t>(corners.size());
+    engine.set_sheet(i, kind_polygon, n, 0, 0, 0, 0, 0, 500 + i);
+    for (int32_t k = 0; k < n; ++k) engine.set_sheet_vertex(i, k, corners[k].x, corners[k].y, k);
 }
 
 inline void set_rectangle_sheet_hole(t_free_shape_engine& engine, int32_t i, int32_t h, t_box box)

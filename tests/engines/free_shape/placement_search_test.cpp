@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engines/free_shape/improvement_loop.h"
 #include "run_fixture.h"
@@ -54,6 +56,9 @@ TEST(free_shape_run, identical_sheets_repeat_a_committed_layout)
     ASSERT_EQ(run.placements.size(), 5u);
     for (int32_t s = 0; s < 4; ++s) EXPECT_EQ(run.placed_on(s), 4) << s;
     EXPECT_EQ(run.placed_on(4), 2);
+    // Only the first and the fifth sheet were searched; a fresh search of the others would have
+    // given the same plan.
+    EXPECT_EQ(engine.search_counts.loops, 2);
     for (int32_t s = 1; s < 4; ++s)
         for (int32_t j = 0; j < 4; ++j) {
             EXPECT_EQ(run.placements[s][j].x, run.placements[0][j].x);
@@ -215,6 +220,119 @@ TEST(free_shape_run, batches_are_cut_into_contiguous_chunks)
     }
 }
 
+// ---- what the search does -------------------------------------------------------------------------
+
+// One circle on one sheet: the population never changes, so every improvement loop runs exactly its
+// round limit of level / 100 + 1 rounds and evaluates its N = min(level, 42) candidates before the
+// first round and once per round. From level 2 on a second pass runs at the full level, above 42
+// each pass runs the loop twice per sheet, and candidates 21 and up place by the smallest envelope.
+// One thread hands equal candidates the result of the first instead of evaluating them again.
+TEST(free_shape_search, effort_per_level)
+{
+    struct t_case {
+        int32_t level, threads;
+        int32_t passes, loops, batch;
+        int64_t rounds, candidates, by_envelope;
+    };
+    const t_case cases[] = {
+        {1, 2, 1, 1, 1, 1, 2, 0},         {5, 2, 2, 2, 5, 2, 2 + 5 * 2, 0},
+        {22, 4, 2, 2, 22, 2, 2 + 22 * 2, 1 * 2}, {42, 8, 2, 2, 42, 2, 2 + 42 * 2, 21 * 2},
+        {43, 8, 2, 4, 42, 4, 2 * 2 + 2 * 42 * 2, 2 * 21 * 2},
+        {100, 3, 2, 4, 42, 8, 2 * 3 + 2 * 42 * 3, 2 * 21 * 3},
+        {42, 1, 2, 2, 42, 2, 2 + 42 * 2, -1},
+    };
+    for (const t_case& c : cases) {
+        t_free_shape_engine engine;
+        engine.settings.optimization_level = c.level;
+        engine.settings.num_threads = c.threads;
+        engine.set_part_count(1);
+        set_circle_part(engine, 0, 1);
+        engine.set_sheet_count(1);
+        set_rectangle_sheet(engine, 0, 10, 10);
+        t_captured_run run = run_engine(engine);
+        const t_search_counts& n = engine.search_counts;
+        ASSERT_EQ(run.placed_count, 1);
+        EXPECT_EQ(n.passes, c.passes) << c.level;
+        EXPECT_EQ(n.loops, c.loops) << c.level;
+        EXPECT_EQ(n.rounds, c.rounds) << c.level;
+        EXPECT_EQ(n.largest_batch, c.batch) << c.level;
+        EXPECT_EQ(n.evaluated() + n.reused, c.candidates) << c.level << "/" << c.threads;
+        if (c.threads > 1) {
+            EXPECT_EQ(n.reused, 0) << c.level;
+            EXPECT_EQ(n.evaluations[strategy_smallest_envelope], c.by_envelope) << c.level;
+        } else {
+            EXPECT_GT(n.reused, 0);
+        }
+    }
+}
+
+// Parts of 3 x 4 that may turn, on sheets of 9.5 x 4.5 that hold three by area: lying flat (their
+// lowest orientation, all the quick pass tries first) two fit a sheet and nothing fits beside
+// them; standing (the narrowest orientation, rotation mode 2 of the full-level pass) three do.
+// With twelve sheets both passes place all six, the full-level pass on two sheets instead of
+// three; with two sheets it places more. A single part lies flat in both passes: a tie, and the
+// quick pass stands.
+TEST(free_shape_search, the_better_pass_is_kept)
+{
+    struct t_case {
+        int32_t level, parts, sheets;
+        int32_t placed, sheets_used, kept_pass;
+    };
+    for (t_case c : {t_case{1, 6, 12, 6, 3, 1}, t_case{3, 6, 12, 6, 2, 2}, t_case{3, 6, 2, 6, 2, 2},
+                     t_case{3, 1, 12, 1, 1, 1}}) {
+        t_free_shape_engine engine;
+        engine.settings.optimization_level = c.level;
+        engine.set_part_count(c.parts);
+        for (int32_t i = 0; i < c.parts; ++i) set_rectangle_part(engine, i, 3, 4, 90);
+        engine.set_sheet_count(c.sheets);
+        for (int32_t s = 0; s < c.sheets; ++s) {
+            // The hole, where no part goes, keeps the job away from the sheet engine.
+            set_rectangle_sheet(engine, s, 9.5, 4.5, 1);
+            set_rectangle_sheet_hole(engine, s, 0, {9.2, 4.2, 9.4, 4.4});
+        }
+        t_captured_run run = run_engine(engine);
+        const std::string label = std::to_string(c.level) + "/" + std::to_string(c.sheets);
+        EXPECT_EQ(run.placed_count, c.placed) << label;
+        EXPECT_EQ(static_cast<int32_t>(run.placements.size()), c.sheets_used) << label;
+        EXPECT_EQ(engine.search_counts.kept_pass, c.kept_pass) << label;
+        EXPECT_EQ(check_placements(run.checked, 0, 0, check_tol), "") << label;
+    }
+}
+
+// One part of 2 x 6 that may turn (so mutation never changes a candidate), on sheets where its
+// orientation decides: on the L the part lying flat (its lowest orientation, rotation mode 0) fits
+// only above the narrow foot, at y 5, while standing (mode 2, the narrowest) it fits into the foot
+// at y 0 with a lower top; the quick pass finds only the first, the full-level pass at level 3 the
+// second, and the lower top beats it at equal area. Under the column the flat part fits nowhere,
+// so the second placement pass of the evaluation stands it up.
+TEST(free_shape_search, rotation_modes_and_the_second_placement_pass_decide_the_orientation)
+{
+    const std::vector<t_point> l_sheet = {{0, 0}, {2.5, 0}, {2.5, 5}, {10, 5}, {10, 10}, {0, 10}};
+    const std::vector<t_point> column = {{0, 0}, {10, 0}, {10, 1}, {3, 1}, {3, 10}, {0, 10}};
+    struct t_case {
+        const std::vector<t_point>* sheet;
+        int32_t level;
+        double min_y, height;
+        int32_t kept_pass;
+    };
+    for (t_case c : {t_case{&l_sheet, 1, 5, 2, 1}, t_case{&l_sheet, 3, 0, 6, 2}, t_case{&column, 1, 0, 6, 1}}) {
+        t_free_shape_engine engine;
+        engine.settings.optimization_level = c.level;
+        engine.set_part_count(1);
+        set_rectangle_part(engine, 0, 2, 6, 90);
+        engine.set_sheet_count(1);
+        set_polygon_sheet(engine, 0, *c.sheet);
+        t_captured_run run = run_engine(engine);
+        const std::string label = std::to_string(c.sheet->size()) + "/" + std::to_string(c.level);
+        ASSERT_EQ(run.placed_count, 1) << label;
+        const t_box& box = run.checked[0].placed[0].outline.box;
+        EXPECT_NEAR(box.min_y, c.min_y, 1e-6) << label;
+        EXPECT_NEAR(box.max_y - box.min_y, c.height, 1e-6) << label;
+        EXPECT_EQ(engine.search_counts.kept_pass, c.kept_pass) << label;
+        EXPECT_EQ(check_placements(run.checked, 0, 0, check_tol), "") << label;
+    }
+}
+
 // ---- the hand-over --------------------------------------------------------------------------------
 
 TEST(free_shape_hand_over, rectangles_grown_by_the_cutter_come_back_in_the_input_frame)
@@ -254,35 +372,58 @@ TEST(free_shape_hand_over, cutter_type_1_becomes_the_kerf)
     EXPECT_EQ(check_placements(run.checked, 3, 0, 1e-9), "");
 }
 
-// A part that fits only turned, with a step of 270: one distinct angle, yet the sheet engine may
-// turn it; the reported angle comes from the turn itself.
-TEST(free_shape_hand_over, a_turned_rectangle_reports_90_degrees)
+// A part that fits only turned turns when its step or its angle table allows a quarter turn (a
+// step of 270 has one distinct angle, yet the sheet engine may turn it); the reported angle is
+// that quarter turn, 90 where allowed, and the hole turns with the part: a quarter turn lifts the
+// hole near the part's right end to 40 above its foot, three quarters leave it 2 above.
+TEST(free_shape_hand_over, a_part_turns_when_a_quarter_turn_is_allowed)
 {
-    for (double step : {90.0, 270.0}) {
+    struct t_case {
+        double step;
+        std::vector<double> angles;  // a table instead of the step when not empty
+        double angle;                // reported; 0: the part stays unplaced
+        double hole_rise;            // of the turned hole above the part's foot; < 0: not captured
+    };
+    const t_case cases[] = {
+        {90, {}, 90, 40}, {270, {}, 90, -1}, {45, {}, 90, 40},     {30, {}, 90, 40},
+        {0, {0, 90}, 90, 40}, {0, {0, 270}, 270, 2}, {60, {}, 0, -1},
+    };
+    for (const t_case& c : cases) {
         t_free_shape_engine engine;
         engine.set_part_count(2);
-        set_rectangle_part(engine, 0, 50, 5, step, 1);
+        set_rectangle_part(engine, 0, 50, 5, c.step, 1);
+        if (!c.angles.empty()) {
+            engine.set_part_angles(0, kind_polygon, 4, 0, 0, 0, 1, static_cast<int32_t>(c.angles.size()), 0, 0, 0,
+                                   100);
+            const double corners[4][2] = {{0, 0}, {50, 0}, {50, 5}, {0, 5}};
+            for (int32_t k = 0; k < 4; ++k) engine.set_part_vertex(0, k, corners[k][0], corners[k][1], k);
+            for (size_t a = 0; a < c.angles.size(); ++a) engine.set_part_angle(0, static_cast<int32_t>(a), c.angles[a]);
+        }
         set_rectangle_part_hole(engine, 0, 0, {40, 1, 48, 3}, 1);
         set_rectangle_part(engine, 1, 1, 1, 0);  // small enough for the hole, which makes it usable
         engine.set_sheet_count(1);
         set_rectangle_sheet(engine, 0, 10, 100);
         t_captured_run run = run_engine(engine);
-        ASSERT_EQ(run.placements.size(), 1u) << step;
-        ASSERT_EQ(run.placed_on(0), 2);
+        const std::string label = std::to_string(c.step) + "/" + std::to_string(c.angles.size());
+        ASSERT_EQ(run.placements.size(), 1u) << label;
+        EXPECT_EQ(check_placements(run.checked, 0, 0, 1e-9), "") << label;
+        if (c.angle == 0) {
+            EXPECT_EQ(run.placed_count, 1) << label;
+            continue;
+        }
+        ASSERT_EQ(run.placed_on(0), 2) << label;
         const int32_t j = run.placements[0][0].part_index == 0 ? 0 : 1;
-        EXPECT_EQ(run.placements[0][j].angle, 90) << step;
+        EXPECT_EQ(run.placements[0][j].angle, c.angle) << label;
         const t_checked_part& placed = run.checked[0].placed[j];
         const t_box& box = placed.outline.box;
-        EXPECT_NEAR(box.max_x - box.min_x, 5, 1e-9);
-        // The hole turns with the part: 2 wide and 8 tall, inside the turned rectangle. (With a step
-        // of 270 the part has no placeable angle of its own, so its hole takes no parts and is not
-        // captured.)
-        if (step != 90) continue;
-        ASSERT_EQ(placed.usable_holes.size(), 1u);
-        EXPECT_TRUE(ring_within(placed.usable_holes[0], placed.outline, 1e-9));
-        EXPECT_NEAR(placed.usable_holes[0].box.max_x - placed.usable_holes[0].box.min_x, 2, 1e-9);
-        EXPECT_NEAR(placed.usable_holes[0].box.max_y - placed.usable_holes[0].box.min_y, 8, 1e-9);
-        EXPECT_EQ(check_placements(run.checked, 0, 0, 1e-9), "");
+        EXPECT_NEAR(box.max_x - box.min_x, 5, 1e-9) << label;
+        if (c.hole_rise < 0) continue;
+        ASSERT_EQ(placed.usable_holes.size(), 1u) << label;
+        const t_box& hole = placed.usable_holes[0].box;
+        EXPECT_TRUE(ring_within(placed.usable_holes[0], placed.outline, 1e-9)) << label;
+        EXPECT_NEAR(hole.max_x - hole.min_x, 2, 1e-9) << label;
+        EXPECT_NEAR(hole.max_y - hole.min_y, 8, 1e-9) << label;
+        EXPECT_NEAR(hole.min_y - box.min_y, c.hole_rise, 1e-9) << label;
     }
 }
 

@@ -1,0 +1,100 @@
+// Evaluating hand-made candidates on a prepared engine: which position and variant each strategy
+// takes, worked out on the bands (resolution 1) of small right triangles and squares.
+//
+//   the 6 x 6 triangle A, then a 2 x 2 square B:
+//     lowest position:    B beside A's foot at (6, 0)
+//     smallest envelope:  B up A's slope at (4, 2), inside A's box
+//
+//   the 4 x 4 triangle A, then the 4 x 3 triangle B turned by 0 or 180 degrees, both at y 0:
+//     B at 0 degrees fits only beside A's foot, x 4 to 8;
+//     B at 180 degrees leans on A's slope, x 2 to 6: the smaller envelope wins the tie.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engines/free_shape/candidate_placement.h"
+#include "run_fixture.h"
+
+namespace {
+
+struct t_evaluation {
+    t_free_shape_engine engine;
+    std::vector<int32_t> list;
+    t_fit_cache plain_cache, grown_cache;
+    t_band_decomposition grid;
+
+    explicit t_evaluation(double sheet_width = 20)
+    {
+        engine.set_sheet_count(1);
+        set_rectangle_sheet(engine, 0, sheet_width, 10);
+    }
+    void prepare()
+    {
+        run_preparation(engine);
+        list = engine.part_order;
+    }
+    // allowed[i]: the variants that part list[i] may take in the first placement pass.
+    t_free_shape_candidate evaluate(uint8_t strategy, const std::vector<std::vector<int32_t>>& allowed)
+    {
+        t_free_shape_candidate candidate;
+        candidate.setup(engine.parts, list, engine.run_settings.precision);
+        candidate.strategy = strategy;
+        for (size_t i = 0; i < allowed.size(); ++i)
+            for (int32_t v : allowed[i]) candidate.choices[i][v] = 1;
+        const t_evaluation_context context = engine.evaluation_context(engine.sheets[0], list);
+        evaluate_candidate(candidate, context, plain_cache, grown_cache, grid);
+        return candidate;
+    }
+};
+
+TEST(candidate_placement, lowest_position_against_smallest_envelope)
+{
+    t_evaluation e;
+    e.engine.set_part_count(2);
+    set_triangle_part(e.engine, 0, 6, 6, 0);
+    set_rectangle_part(e.engine, 1, 2, 2, 0);
+    e.prepare();
+    ASSERT_EQ(e.list, (std::vector<int32_t>{0, 1}));
+    const t_free_shape_candidate lowest = e.evaluate(strategy_lowest, {{0}, {0}});
+    const t_free_shape_candidate compact = e.evaluate(strategy_smallest_envelope, {{0}, {0}});
+    ASSERT_EQ(lowest.placed_count, 2);
+    ASSERT_EQ(compact.placed_count, 2);
+    EXPECT_NEAR(lowest.placed[1].search_x, 6, 1e-6);
+    EXPECT_NEAR(lowest.placed[1].search_y, 0, 1e-6);
+    EXPECT_NEAR(compact.placed[1].search_x, 4, 1e-6);
+    EXPECT_NEAR(compact.placed[1].search_y, 2, 1e-6);
+    // Equal area and top: the smaller right edge is the better candidate.
+    EXPECT_TRUE(compact.better_than(lowest));
+    EXPECT_FALSE(lowest.better_than(compact));
+}
+
+// Two variants allowed at the same lowest band: the smaller envelope of all placed parts wins;
+// with equal envelopes the earlier variant stays.
+TEST(candidate_placement, equally_low_variants_are_told_apart_by_the_envelope)
+{
+    struct t_case {
+        bool with_a;
+        int32_t angle_index;  // of B: 0 for 0 degrees, 2 for 180
+        double right_edge;
+    };
+    for (t_case c : {t_case{true, 2, 6}, t_case{false, 0, 4}}) {
+        t_evaluation e;
+        e.engine.set_part_count(c.with_a ? 2 : 1);
+        set_triangle_part(e.engine, 0, 4, 3, 90);  // B
+        if (c.with_a) set_triangle_part(e.engine, 1, 4, 4, 90);
+        e.prepare();
+        const size_t b = c.with_a ? 1 : 0;
+        ASSERT_EQ(e.list[b], 0);
+        std::vector<std::vector<int32_t>> allowed(e.list.size(), std::vector<int32_t>{0});
+        allowed[b] = {0, 2};
+        const t_free_shape_candidate candidate = e.evaluate(strategy_lowest, allowed);
+        ASSERT_EQ(candidate.placed_count, static_cast<int32_t>(e.list.size())) << c.with_a;
+        const t_free_shape_placed_part& placed = candidate.placed[b];
+        EXPECT_EQ(e.engine.parts[0].distinct_angles[placed.angle_index], 90 * c.angle_index) << c.with_a;
+        EXPECT_NEAR(placed.search_y, 0, 1e-6) << c.with_a;
+        EXPECT_NEAR(candidate.envelope.max_x, c.right_edge, 1e-6) << c.with_a;
+    }
+}
+
+}  // namespace
