@@ -100,7 +100,8 @@ void fill_shared_fields(const t_import_row& row, const t_columns& columns, t_rec
 {
     row.read_length(columns.length, record.length);
     row.read_length(columns.width, record.width);
-    if (row.is_assigned(columns.quantity)) record.quantity = row.read_integer(columns.quantity, 1);
+    // A negative quantity reads as none, as the cell check that the import dialog shows says.
+    if (row.is_assigned(columns.quantity)) record.quantity = std::max(row.read_integer(columns.quantity, 1), 0);
     if (row.is_assigned(columns.grain)) record.grain = row.read_grain(columns.grain);
     if (row.is_assigned(columns.material)) record.material = row.read_text(columns.material);
     if (row.is_assigned(columns.label)) record.label = row.read_text(columns.label);

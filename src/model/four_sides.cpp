@@ -26,6 +26,12 @@ bool t_four_sides::is_exactly_zero() const
            && ::is_exactly_zero(right_thick);
 }
 
+t_four_sides t_four_sides::without_negatives() const
+{
+    const auto clamped = [](const t_mixed_number& side) { return side.to_double() < 0.0 ? t_mixed_number{} : side; };
+    return {clamped(top_thick), clamped(left_thick), clamped(bottom_thick), clamped(right_thick)};
+}
+
 namespace {
 
 // A quarter turn of four values held side by side: new top = old right, new left = old top, new

@@ -20,6 +20,8 @@ struct t_four_sides {
     bool differs(const t_four_sides& other) const;
     // True when every side is exactly zero (whole 0.0 and no fraction), no tolerance.
     bool is_exactly_zero() const;
+    // The same sides with every one below zero counted as zero: a negative trim never adds material.
+    t_four_sides without_negatives() const;
     // One quarter turn of a piece: new top = old right, new left = old top, new bottom = old left,
     // new right = old bottom.
     void turn_one_side_on();

@@ -32,7 +32,7 @@ struct t_parts_table {
 
     // Turns rows whose kind does not fit their data into rectangles (after a project load).
     void normalize_kinds();
-    // Sum of the quantities of the enabled rows, saturated to the int range.
+    // Sum of the quantities of the enabled rows, each below 0 counted as 0, saturated to the int range.
     std::int32_t total_enabled_quantity() const;
     // Some enabled sheet part of the material (exact text) is more than the rectangular engine can
     // cut.

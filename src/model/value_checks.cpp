@@ -112,3 +112,16 @@ int check_length_positive(const wchar_t* text, int k, t_mixed_number& value, std
     if (text == nullptr) return check_null(message);
     return check_length(text, k, value, message, t_bound::positive);
 }
+
+int check_quantity(std::string_view text, int& value, std::string& message)
+{
+    message.clear();
+    if (!parse_int(text, value)) {
+        message = txt_the_value_must_be_an_integer_number;
+        return k_quantity_not_an_integer;
+    }
+    if (value >= 0) return k_quantity_accepted;
+    value = 0;
+    message = txt_the_value_must_be_greater_or_equal_to_zero;
+    return k_quantity_below_zero;
+}

@@ -34,3 +34,13 @@ int check_length_non_negative(std::wstring_view text, int k, t_mixed_number& val
 int check_length_non_negative(const wchar_t* text, int k, t_mixed_number& value, std::string& message);
 int check_length_positive(std::wstring_view text, int k, t_mixed_number& value, std::string& message);
 int check_length_positive(const wchar_t* text, int k, t_mixed_number& value, std::string& message);
+
+enum t_quantity_check : int {
+    k_quantity_accepted = 0,
+    k_quantity_not_an_integer = 1,  // also a null text and a number outside int
+    k_quantity_below_zero = 2,      // value is then 0: a negative quantity counts as none
+};
+
+// A quantity cell: the whole text as an int (an empty text is 0). message is empty for code 0,
+// else the text to show.
+int check_quantity(std::string_view text, int& value, std::string& message);

@@ -10,6 +10,7 @@
 #include "project/run_phases.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -17,6 +18,20 @@ namespace {
 bool has_main_outline(const std::unique_ptr<t_part_shape>& shape)
 {
     return shape && !shape->main_shape.is_empty();
+}
+
+bool has_usable_outline(const std::unique_ptr<t_part_shape>& shape)
+{
+    return shape && shape->has_usable_outline();
+}
+
+// The holes that take material away; one that encloses no area is left out.
+std::vector<const t_shape_outline*> holes_with_area(const t_part_shape& shape)
+{
+    std::vector<const t_shape_outline*> holes;
+    for (const t_shape_outline& hole : shape.holes)
+        if (outline_encloses_area(hole)) holes.push_back(&hole);
+    return holes;
 }
 
 // Corners and arc edges of a polygon through the engine's setters for one outline; the tag of each
@@ -44,9 +59,21 @@ void feed_rectangle(const t_mixed_number& length, const t_mixed_number& width, t
     set_vertex(3, 0.0, w);
 }
 
+// The part's rotation table without the angles that are no finite number; a table that had angles
+// but keeps none leaves the part at its base angle.
+std::vector<double> finite_angles(const std::vector<double>& table)
+{
+    std::vector<double> angles;
+    for (const double angle : table)
+        if (std::isfinite(angle)) angles.push_back(angle);
+    if (angles.empty() && !table.empty()) angles.push_back(0.0);
+    return angles;
+}
+
 void feed_part_row(t_free_shape_engine& engine, std::int32_t r, const t_part_record& part, std::uint8_t accepts_parts)
 {
-    const auto angle_count = static_cast<std::int32_t>(part.rotation_table.size());
+    const std::vector<double> angles = finite_angles(part.rotation_table);
+    const auto angle_count = static_cast<std::int32_t>(angles.size());
     const auto head = [&](std::int32_t kind, std::int32_t corners, double cx, double cy, double radius,
                           std::int32_t holes) {
         if (angle_count != 0)
@@ -66,7 +93,8 @@ void feed_part_row(t_free_shape_engine& engine, std::int32_t r, const t_part_rec
         feed_rectangle(part.length, part.width, vertex);
     } else {
         const t_shape_outline& main = part.shape->main_shape;
-        const auto holes = static_cast<std::int32_t>(part.shape->holes.size());
+        const std::vector<const t_shape_outline*> kept = holes_with_area(*part.shape);
+        const auto holes = static_cast<std::int32_t>(kept.size());
         if (main.polygon) {
             head(kind_polygon, main.polygon->vertex_count(), 0.0, 0.0, 0.0, holes);
             feed_corners(*main.polygon, vertex, arc);
@@ -74,7 +102,7 @@ void feed_part_row(t_free_shape_engine& engine, std::int32_t r, const t_part_rec
             head(kind_circle, 0, main.circle->centre_x, main.circle->centre_y, main.circle->radius, holes);
         }
         for (std::int32_t h = 0; h < holes; ++h) {
-            const t_shape_outline& hole = part.shape->holes[static_cast<std::size_t>(h)];
+            const t_shape_outline& hole = *kept[static_cast<std::size_t>(h)];
             if (hole.polygon) {
                 engine.set_part_hole(r, h, kind_polygon, hole.polygon->vertex_count(), 0.0, 0.0, 0.0, accepts_parts, h);
                 feed_corners(
@@ -88,7 +116,7 @@ void feed_part_row(t_free_shape_engine& engine, std::int32_t r, const t_part_rec
             }
         }
     }
-    for (std::int32_t k = 0; k < angle_count; ++k) engine.set_part_angle(r, k, part.rotation_table[static_cast<std::size_t>(k)]);
+    for (std::int32_t k = 0; k < angle_count; ++k) engine.set_part_angle(r, k, angles[static_cast<std::size_t>(k)]);
 }
 
 void feed_sheet_row(t_free_shape_engine& engine, std::int32_t r, const t_stock_record& stock, std::int32_t position)
@@ -103,7 +131,8 @@ void feed_sheet_row(t_free_shape_engine& engine, std::int32_t r, const t_stock_r
         return;
     }
     const t_shape_outline& main = stock.shape->main_shape;
-    const auto holes = static_cast<std::int32_t>(stock.shape->holes.size());
+    const std::vector<const t_shape_outline*> kept = holes_with_area(*stock.shape);
+    const auto holes = static_cast<std::int32_t>(kept.size());
     if (main.polygon) {
         engine.set_sheet(r, kind_polygon, main.polygon->vertex_count(), 0.0, 0.0, 0.0, holes, 0.0, stock.id);
         feed_corners(*main.polygon, vertex, arc);
@@ -112,7 +141,7 @@ void feed_sheet_row(t_free_shape_engine& engine, std::int32_t r, const t_stock_r
                          0.0, stock.id);
     }
     for (std::int32_t h = 0; h < holes; ++h) {
-        const t_shape_outline& hole = stock.shape->holes[static_cast<std::size_t>(h)];
+        const t_shape_outline& hole = *kept[static_cast<std::size_t>(h)];
         if (hole.polygon) {
             engine.set_sheet_hole(r, h, kind_polygon, hole.polygon->vertex_count(), 0.0, 0.0, 0.0, 0.0, position);
             feed_corners(
@@ -173,12 +202,12 @@ bool is_free_shape_group_part(const t_part_record& part, const std::wstring& mat
 bool is_free_shape_group_stock(const t_stock_record& stock, const std::wstring& material)
 {
     if (!stock.use_it || stock.material != material || stock.kind == k_kind_bar) return false;
-    return has_main_outline(stock.shape) || stock.is_rectangle();
+    return has_usable_outline(stock.shape) || stock.is_rectangle();
 }
 
 bool has_free_shape_outline(const t_part_record& part)
 {
-    return part.shape ? has_main_outline(part.shape) : part.is_rectangle();
+    return part.shape ? has_usable_outline(part.shape) : part.is_rectangle();
 }
 
 void set_free_shape_engine_parameters(t_free_shape_engine& engine, const t_true_shape_parameters& true_shape)

@@ -20,8 +20,8 @@ using t_progress_function = void (*)();
 // Which rows of a free-shape material the phase takes.
 bool is_free_shape_group_part(const t_part_record& part, const std::wstring& material);
 bool is_free_shape_group_stock(const t_stock_record& stock, const std::wstring& material);
-// Whether the engine can be given an outline for the part: a plain rectangle, or a shape with a
-// main outline. Others are not fed and count as not placed.
+// Whether the engine can be given an outline for the part: a plain rectangle, or a shape whose main
+// outline encloses area. Others are not fed and count as not placed.
 bool has_free_shape_outline(const t_part_record& part);
 
 // Copies the true-shape block into the engine; the marked settings only while it is idle.

@@ -83,9 +83,10 @@ t_bar_result convert_bar(const t_linear_engine& engine, const t_linear_engine_ba
     const t_stock_record* row = row_of(stock.rows, bar.id);
     const double row_price = row ? row->price : 0.0;
     if (row) {
+        const t_four_sides trim = row->trim.without_negatives();
         bar.label = row->label;
-        bar.trim.right_thick = row->trim.right_thick;
-        bar.trim.left_thick = row->trim.left_thick;
+        bar.trim.right_thick = trim.right_thick;
+        bar.trim.left_thick = trim.left_thick;
     }
     if (fractions) {
         bar.width.to_fraction(scale);
@@ -203,8 +204,9 @@ void feed_linear_engine(t_linear_engine& engine, const t_parts_table& group_part
     for (const t_stock_record& row : group_stock.rows) {
         if (row.quantity <= 0) continue;
         const std::int32_t n = std::min(row.quantity, piece_count);
+        const t_four_sides trim = row.trim.without_negatives();
         const t_mixed_number usable =
-            t_mixed_number::subtract(t_mixed_number::subtract(row.length, row.trim.left_thick), row.trim.right_thick);
+            t_mixed_number::subtract(t_mixed_number::subtract(row.length, trim.left_thick), trim.right_thick);
         const double cost = price_of_length(usable.to_double(), row.price, technical.price_per_what,
                                             row.length.to_double());
         const std::int32_t units = to_engine_units(usable, scale);

@@ -25,9 +25,10 @@ T entry_or_default(const std::vector<T>& items, int i)
     return items[static_cast<std::size_t>(i)];
 }
 
-// A count of pieces or sheets plus a row's quantity, held within 0 .. the int maximum.
+// A count of pieces or sheets plus a row's quantity, held within 0 .. the int maximum. A quantity
+// below 0 counts as 0: it must not cancel the demand of another row.
 inline std::int32_t add_quantity(std::int32_t total, std::int32_t quantity)
 {
-    const std::int64_t sum = static_cast<std::int64_t>(total) + quantity;
+    const std::int64_t sum = static_cast<std::int64_t>(total) + std::max(quantity, 0);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
 }

@@ -101,17 +101,18 @@ void feed_sheet_engine(t_sheet_engine& engine, const t_parts_table& group_parts,
         const std::int32_t n = std::min(row.quantity, piece_count);
         t_mixed_number length = row.length;
         t_mixed_number width = row.width;
+        const t_four_sides trim = row.trim.without_negatives();
         std::int32_t top = 0, left = 0, bottom = 0, right = 0;
         if (rectangular.trim_everything_from_beginning) {
-            length.subtract_assign(row.trim.left_thick);
-            length.subtract_assign(row.trim.right_thick);
-            width.subtract_assign(row.trim.top_thick);
-            width.subtract_assign(row.trim.bottom_thick);
+            length.subtract_assign(trim.left_thick);
+            length.subtract_assign(trim.right_thick);
+            width.subtract_assign(trim.top_thick);
+            width.subtract_assign(trim.bottom_thick);
         } else {
-            top = to_engine_units(row.trim.top_thick, scale);
-            left = to_engine_units(row.trim.left_thick, scale);
-            bottom = to_engine_units(row.trim.bottom_thick, scale);
-            right = to_engine_units(row.trim.right_thick, scale);
+            top = to_engine_units(trim.top_thick, scale);
+            left = to_engine_units(trim.left_thick, scale);
+            bottom = to_engine_units(trim.bottom_thick, scale);
+            right = to_engine_units(trim.right_thick, scale);
         }
         const std::int32_t l = to_engine_units(length, scale);
         const std::int32_t w = to_engine_units(width, scale);

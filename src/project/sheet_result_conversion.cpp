@@ -108,7 +108,7 @@ t_sheet_result convert_layout(const t_sheet_engine& engine, const t_editor_layou
     t_sheet_board& board = sheet.board;
     board.id = entry.tag;
     const t_stock_record* row = row_of(stock.rows, board.id);
-    const t_four_sides trims = row ? row->trim : t_four_sides{};
+    const t_four_sides trims = row ? row->trim.without_negatives() : t_four_sides{};
 
     t_converter convert{parts, scaling, technical};
     convert.stock_price = row ? row->price : 0.0;

@@ -62,12 +62,13 @@ TEST(TableImportFill, PartsTakeTheSelectedRowsInOrder)
                                       "800 3/8;400;;||;Birch\n"
                                       "700;;;7\n"
                                       "500;250;x;;;;\n"
-                                      "9\n");
-    const std::vector<std::uint8_t> selected = {1, 0, 1, 1, 1, 1};
+                                      "9\n"
+                                      "300;200;-5\n");
+    const std::vector<std::uint8_t> selected = {1, 0, 1, 1, 1, 1, 1};
     t_parts_table table;
     table.rows.resize(2);
     fill_from_import(table, cells, selected, parts_map(), '.');
-    ASSERT_EQ(table.count(), 5u);
+    ASSERT_EQ(table.count(), 6u);
     EXPECT_EQ(table.saved, 0);
 
     const t_part_record& first = table.rows[0];
@@ -97,6 +98,7 @@ TEST(TableImportFill, PartsTakeTheSelectedRowsInOrder)
     EXPECT_EQ(short_row.grain, 0);
     EXPECT_EQ(short_row.material, L"");
     EXPECT_EQ(short_row.color, 0xFFFFFF);
+    EXPECT_EQ(table.rows[5].quantity, 0) << "a negative quantity is none";
     for (std::size_t i = 0; i < table.rows.size(); ++i) EXPECT_EQ(table.rows[i].id, static_cast<std::int32_t>(i));
 }
 

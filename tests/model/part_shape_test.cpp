@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 t_part_record shaped_part(std::unique_ptr<t_part_shape> shape, double rotation_step = 0)
@@ -73,6 +75,7 @@ TEST(PartShape, WhichEngineCutsAShapedPart)
         {"slanted quadrilateral", shaped_part(shape_of(polygon_outline({{0, 0}, {4, 1}, {4, 3}, {0, 3}}))),
          false, false},
         {"empty outline with zero width", shaped_part(std::make_unique<t_part_shape>()), false, false},
+        {"rectangle polygon of no width", shaped_part(shape_of(rectangle_outline(10, 0))), false, false},
     };
     for (const t_case& c : cases) {
         EXPECT_EQ(c.part.is_linear(), c.linear) << c.name;
@@ -85,6 +88,43 @@ TEST(PartShape, WhichEngineCutsAShapedPart)
     EXPECT_FALSE(table.material_needs_free_shape_engine(L"oak"));
     table.rows.push_back(shaped_part(shape_of(circle_outline(3))));
     EXPECT_TRUE(table.material_needs_free_shape_engine(L"oak"));
+}
+
+TEST(PartShape, OutlinesThatEncloseArea)
+{
+    // A half circle on two corners: the arc alone makes area, but two corners are too few.
+    t_shape_outline half_disc = polygon_outline({{0, 0}, {10, 0}});
+    half_disc.polygon->arcs[0].is_arc = 1;
+    half_disc.polygon->arcs[0].centre_x = 5;
+    // A triangle whose corners lie on one line, its last edge an arc that bulges out.
+    t_shape_outline bulging = polygon_outline({{0, 0}, {5, 0}, {10, 0}});
+    bulging.polygon->arcs[2].is_arc = 1;
+    bulging.polygon->arcs[2].centre_x = 5;
+    t_shape_outline off_grid = circle_outline(4);
+    off_grid.circle->centre_x = std::numeric_limits<double>::infinity();
+    struct t_case {
+        const char* name;
+        const t_shape_outline& outline;
+        bool encloses;
+    };
+    const t_shape_outline square = rectangle_outline(10, 10);
+    const t_shape_outline thin = rectangle_outline(1000, 1e-3);
+    const t_shape_outline flat = polygon_outline({{0, 0}, {3, 3}, {6, 6}, {3, 3}});
+    const t_shape_outline spot = polygon_outline({{1, 1}, {1, 1}, {1, 1}});
+    const t_shape_outline round = circle_outline(4);
+    const t_shape_outline negative = circle_outline(-4);
+    const t_shape_outline point = circle_outline(0);
+    const t_shape_outline not_a_number = circle_outline(std::numeric_limits<double>::quiet_NaN());
+    const t_shape_outline empty;
+    const t_case cases[] = {
+        {"square", square, true},          {"thin strip", thin, true},
+        {"corners on one line", flat, false}, {"corners on one spot", spot, false},
+        {"arc over two corners", half_disc, false}, {"arc over corners on one line", bulging, true},
+        {"circle", round, true},           {"negative radius", negative, false},
+        {"radius 0", point, false},        {"radius not a number", not_a_number, false},
+        {"centre not finite", off_grid, false}, {"empty outline", empty, false},
+    };
+    for (const t_case& c : cases) EXPECT_EQ(outline_encloses_area(c.outline), c.encloses) << c.name;
 }
 
 TEST(PartShape, TablesKeepOrDropShapes)

@@ -135,4 +135,28 @@ TEST_F(ValueChecks, IntegerAndRealParsers)
     EXPECT_FALSE(parse_wide_double(static_cast<const wchar_t*>(nullptr), real));
 }
 
+TEST_F(ValueChecks, QuantityChecks)
+{
+    struct t_case {
+        const char* text;
+        int code;
+        int value;
+        std::string message;
+    };
+    const t_case cases[] = {
+        {"12", k_quantity_accepted, 12, ""},
+        {"", k_quantity_accepted, 0, ""},
+        {"-5", k_quantity_below_zero, 0, k_below_zero},
+        {"2.5", k_quantity_not_an_integer, 7, "The value must be an integer number!"},
+        {"99999999999", k_quantity_not_an_integer, 7, "The value must be an integer number!"},
+    };
+    for (const t_case& c : cases) {
+        int value = 7;
+        std::string message;
+        EXPECT_EQ(check_quantity(c.text, value, message), c.code) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+        EXPECT_EQ(message, c.message) << c.text;
+    }
+}
+
 } // namespace

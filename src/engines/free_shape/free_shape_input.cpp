@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace {
@@ -72,6 +73,20 @@ bool same_holes(const t_hole_list& a, const t_hole_list& b, double tol)
         if (!x.equals(y, tol)) return false;
     }
     return true;
+}
+
+void t_free_shape_part::keep_finite_angles()
+{
+    const auto in_use = std::min(static_cast<std::size_t>(std::max(angle_count, 0)), angles.size());
+    const auto first = angles.begin();
+    if (std::all_of(first, first + static_cast<std::ptrdiff_t>(in_use), [](double a) { return std::isfinite(a); }))
+        return;
+    std::vector<double> finite;
+    std::copy_if(first, first + static_cast<std::ptrdiff_t>(in_use), std::back_inserter(finite),
+                 [](double a) { return std::isfinite(a); });
+    if (finite.empty()) finite.push_back(0);
+    angles = std::move(finite);
+    angle_count = static_cast<int32_t>(angles.size());
 }
 
 void t_free_shape_part::clear()

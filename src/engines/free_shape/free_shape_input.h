@@ -81,7 +81,11 @@ struct t_free_shape_part {
 
     int32_t holes_count() const { return static_cast<int32_t>(holes.size()); }
     bool is_placeable_polygon() const { return kind == kind_polygon && polygon.has_value(); }
-    bool is_placeable_circle() const { return kind == kind_circle && circle.has_value(); }
+    // A circle of radius 0 or below covers nothing and is never placed.
+    bool is_placeable_circle() const { return kind == kind_circle && circle.has_value() && circle->radius > 0; }
+    // Drops the angles in use that are no finite number; a part that had angles and is left with
+    // none keeps angle 0.
+    void keep_finite_angles();
 
     // Releases every outline, hole and work field; the rotation centre and variant_count stay.
     void clear();

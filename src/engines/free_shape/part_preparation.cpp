@@ -153,6 +153,7 @@ void t_free_shape_engine::prepass()
 
     for (int32_t i = 0; i < part_count(); ++i) {
         t_free_shape_part& part = parts[i];
+        part.keep_finite_angles();
         if (part.is_placeable_circle()) {
             prepare_circle(part, prep);
         } else if (part.is_placeable_polygon() && part.polygon->vertex_count() > 0) {

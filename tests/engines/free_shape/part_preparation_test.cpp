@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engines/free_shape/engine_fixture.h"
+#include "engines/free_shape/run_fixture.h"
+
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -128,6 +131,33 @@ TEST(part_preparation, parts_that_cannot_be_placed)
     ASSERT_EQ(engine.part_bands.size(), 1u);
     EXPECT_EQ(engine.part_bands[0].band_count, 1);
     EXPECT_LE(engine.part_bands[0].right_end, 70000000);
+}
+
+TEST(part_preparation, angles_that_are_no_number_and_circles_without_area)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    t_free_shape_engine engine;
+    engine.set_part_count(4);
+    const auto triangle = [&](int32_t i, std::vector<double> angles) {
+        engine.set_part_angles(i, kind_polygon, 3, 0, 0, 0, 0, static_cast<int32_t>(angles.size()), 0, 0, 0, i);
+        engine.set_part_vertex(i, 0, 0, 0, 0);
+        engine.set_part_vertex(i, 1, 40, 0, 1);
+        engine.set_part_vertex(i, 2, 0, 20, 2);
+        for (std::size_t k = 0; k < angles.size(); ++k) engine.set_part_angle(i, static_cast<int32_t>(k), angles[k]);
+    };
+    triangle(0, {nan, 90, inf});
+    triangle(1, {nan, -inf});
+    set_circle_part(engine, 2, -5);
+    set_circle_part(engine, 3, 0);
+    engine.set_sheet_count(1);
+    set_rectangle_sheet(engine, 0, 300, 100);
+    run_preparation(engine);
+    EXPECT_EQ(engine.parts[0].distinct_angles, (std::vector<double>{90}));
+    EXPECT_EQ(engine.parts[1].distinct_angles, (std::vector<double>{0}));
+    EXPECT_GT(engine.parts[1].variant_count, 0);
+    EXPECT_EQ(engine.parts[2].variant_count, 0);
+    EXPECT_EQ(engine.parts[3].variant_count, 0);
 }
 
 TEST(part_preparation, sheets_without_room_are_left_out)
