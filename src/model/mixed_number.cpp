@@ -125,7 +125,7 @@ void drop_sign_of_zero(std::string& text)
 
 std::string whole_part_text(double w)
 {
-    if (!std::isfinite(w) || std::fabs(w) >= k_plain_print_limit) return format_c("%lg", w);
+    if (!std::isfinite(w) || std::fabs(w) >= k_plain_print_limit) return format_real(w);
     const double integral = std::trunc(w);
     if (std::fabs(w - integral) <= k_tolerance) {
         std::string text = format_c("%.0lf", integral);
@@ -135,9 +135,20 @@ std::string whole_part_text(double w)
     return format_number_short(w);
 }
 
+// Before a fraction the whole part carries the sign of the value (value rule), so its text must read
+// back on the same side of -1e-6: just below it, the short form would turn the sign round.
+std::string whole_part_text_before_fraction(double w)
+{
+    std::string text = whole_part_text(w);
+    double read = 0.0;
+    if (read_whole_real(std::string_view(text), read) && sign_is_negative(read) != sign_is_negative(w))
+        text = format_number_exact(w);
+    return text;
+}
+
 std::string text_form(const t_mixed_number& value)
 {
-    std::string text = whole_part_text(value.whole);
+    std::string text = value.numerator != 0 ? whole_part_text_before_fraction(value.whole) : whole_part_text(value.whole);
     if (value.numerator != 0) {
         char fraction[64];
         std::snprintf(fraction, sizeof fraction, " %lld/%lld", static_cast<long long>(value.numerator),
@@ -233,9 +244,31 @@ int decimals_needed(double x, double tolerance)
 
 std::string format_number_short(double x)
 {
-    static const char* const formats[] = {"%.0lf", "%.1lf", "%.2lf", "%.3lf", "%.4lf", "%.5lf", "%.6lf", "%lg"};
-    std::string text = format_c(formats[decimals_needed(x, k_tolerance)], x);
+    static const char* const formats[] = {"%.0lf", "%.1lf", "%.2lf", "%.3lf", "%.4lf", "%.5lf", "%.6lf"};
+    const int decimals = decimals_needed(x, k_tolerance);
+    if (decimals > 6) return format_real(x);
+    std::string text = format_c(formats[decimals], x);
     drop_sign_of_zero(text);
+    return text;
+}
+
+std::string format_number_exact(double x)
+{
+    if (!std::isfinite(x)) return format_c("%lg", x);
+    std::string text;
+    for (int digits = 1; digits <= 17; ++digits) {
+        text = format_c("%.*g", digits, x);
+        double read = 0.0;
+        if (read_whole_real(std::string_view(text), read) && read == x) break;
+    }
+    return text;
+}
+
+std::string format_real(double x)
+{
+    std::string text = format_c("%lg", x);
+    double read = 0.0;
+    if (std::isfinite(x) && !(read_whole_real(std::string_view(text), read) && read == x)) text = format_number_exact(x);
     return text;
 }
 

@@ -86,7 +86,16 @@ std::int64_t gcd_int64(std::int64_t a, std::int64_t b);
 // a non-finite x gives.
 int decimals_needed(double x, double tolerance);
 
-// x with the decimals it needs ("%.0lf" to "%.6lf", else "%lg"); never "-0" for a value that prints
-// as zero. The buffer form cuts to size - 1 bytes and always terminates (size 0 writes nothing).
+// x with the decimals it needs ("%.0lf" to "%.6lf", else as format_real gives it); never "-0" for a
+// value that prints as zero. The buffer form cuts to size - 1 bytes and always terminates (size 0
+// writes nothing).
 std::string format_number_short(double x);
 void format_number_short(double x, char* buffer, std::size_t size);
+
+// The shortest "%.Ng" text (N up to 17) that reads back as exactly x; "%lg" for a value that is not
+// finite. Under the numeric locale in force, as the reading back is.
+std::string format_number_exact(double x);
+
+// "%lg" where that text reads back as exactly x, else format_number_exact: a number written to a
+// file reads back as the same value, and values the short form holds keep their bytes.
+std::string format_real(double x);

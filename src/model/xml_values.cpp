@@ -127,7 +127,7 @@ void append_byte_element(pugi::xml_node parent, const char* name, std::uint8_t v
 
 std::string real_text(double value)
 {
-    return format_c("%lg", value);
+    return format_real(value);
 }
 
 void append_real_element(pugi::xml_node parent, const char* name, double value)

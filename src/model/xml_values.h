@@ -68,7 +68,8 @@ void append_int_element(pugi::xml_node parent, const char* name, std::int32_t va
 // A byte field as its signed value: 0 to 127 as they are, 128 to 255 as -128 to -1.
 void append_byte_element(pugi::xml_node parent, const char* name, std::uint8_t value);
 
-// The text of a real number in files: its short form ("%lg").
+// The text of a real number in files: its short form ("%lg"), or the shortest text that reads back
+// exactly where the short form would lose digits (format_real).
 std::string real_text(double value);
 
 // A real number as real_text gives it.

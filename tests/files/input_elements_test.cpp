@@ -261,7 +261,7 @@ TEST(StockRow, WritesUseItUnsignedAndPriceShort)
     EXPECT_EQ(raw(document.child("row")),
               "<row><length>2800</length><width>2070</width><quantity>1</quantity><grain>-1</grain>"
               "<label>window</label><trim><top_thick>0</top_thick><left_thick>10</left_thick>"
-              "<bottom_thick>0</bottom_thick><right_thick>0</right_thick></trim><price>1.23457e+06</price>"
+              "<bottom_thick>0</bottom_thick><right_thick>0</right_thick></trim><price>1234567.8</price>"
               "<priority>0</priority><id>-1</id><use_it>200</use_it></row>");
 }
 

@@ -123,6 +123,52 @@ struct t_text_case {
     const char* text;
 };
 
+// Written, read and written again: the same bytes, and the value read is the value written (within
+// the tolerance where the short form holds the value to it).
+TEST(MixedNumber, WrittenNumbersReadBackAsTheSameValue)
+{
+    struct t_case {
+        mn value;
+        const char* text;
+        bool exact;
+    };
+    const t_case cases[] = {
+        {{0, 1, 1234.5678901}, "1234.5678901", true},
+        {{0, 1, -1234.5678901}, "-1234.5678901", true},
+        {{0, 1, 0.1234567}, "0.1234567", true},
+        {{0, 1, 12345678.123456789}, "12345678.12345679", true},
+        {{0, 1, 1.0 / 3}, "0.3333333333333333", true},
+        {{0, 1, 1.2345678901234567e60}, "1.2345678901234566e+60", true},
+        {{0, 1, 1e300}, "1e+300", true},    // the short form holds it: its bytes stay
+        {{0, 1, 0.1}, "0.1", true},
+        {{0, 1, 2.25}, "2.25", true},
+        {{0, 1, 3e9}, "3000000000", true},
+        {{0, 1, 2.0000005}, "2", false},    // within the tolerance of its short form
+        {{1, 2, 12}, "12 1/2", true},
+        {{-1, 4, 0}, "0 -1/4", true},
+        // Just below -1e-6 the whole part makes the value negative; its text must keep that.
+        {{1, 2, -0.0000010000001}, "-1.0000001e-06 1/2", true},
+    };
+    for (const t_case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string written = c.value.to_utf8_text();
+        EXPECT_EQ(written, c.text);
+        mn read;
+        ASSERT_TRUE(read.parse_utf8(written));
+        EXPECT_EQ(read.to_utf8_text(), written);
+        if (c.exact)
+            EXPECT_EQ(read.to_double(), c.value.to_double());
+        else
+            EXPECT_NEAR(read.to_double(), c.value.to_double(), 1e-6);
+    }
+    // Reals of the files: "%lg" where it holds the value, else the shortest exact text.
+    EXPECT_EQ(format_real(1e-6), "1e-06");
+    EXPECT_EQ(format_real(0.001), "0.001");
+    EXPECT_EQ(format_real(0.0012345678), "0.0012345678");
+    EXPECT_EQ(format_real(123456789.0), "123456789");
+    EXPECT_EQ(format_real(std::numeric_limits<double>::infinity()), "inf");
+}
+
 TEST(MixedNumber, TextFormsAgreeAndNeverMisbehave)
 {
     const double inf = std::numeric_limits<double>::infinity();
@@ -131,7 +177,7 @@ TEST(MixedNumber, TextFormsAgreeAndNeverMisbehave)
         {{0, 1, 2.25}, "2.25"},
         {{0, 1, 3}, "3"},
         {{3, 4, 0}, "0 3/4"},
-        {{0, 1, 1.0 / 3}, "0.333333"},
+        {{0, 1, 1.0 / 3}, "0.3333333333333333"},
         {{0, 1, -2.5}, "-2.5"},
         {{6, 4, 0}, "0 6/4"},
         {{0, 1, 2.0000005}, "2"},
@@ -331,7 +377,7 @@ TEST(MixedNumber, Helpers)
     EXPECT_EQ(decimals_needed(std::numeric_limits<double>::max(), 1e-6), 7);
 
     EXPECT_EQ(format_number_short(2.25), "2.25");
-    EXPECT_EQ(format_number_short(1.0 / 3), "0.333333");
+    EXPECT_EQ(format_number_short(1.0 / 3), "0.3333333333333333");
     EXPECT_EQ(format_number_short(-0.0000001), "0");
     char buffer[3] = {'x', 'x', 'x'};
     format_number_short(2.25, buffer, sizeof buffer);

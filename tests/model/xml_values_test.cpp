@@ -129,7 +129,7 @@ TEST(XmlValues, WritersGiveTheFileForms)
     append_length_element(r, "length", t_mixed_number::from_double(0.5));
     append_text_element(r, "label", std::wstring(L"<&\"\u00E4"));
     append_text_element(r, "empty", std::wstring());
-    EXPECT_EQ(raw(r), "<r><i>-42</i><grain>-1</grain><b>-128</b><c>127</c><price>1.23457e+06</price>"
+    EXPECT_EQ(raw(r), "<r><i>-42</i><grain>-1</grain><b>-128</b><c>127</c><price>1234567.8</price>"
                       "<p>12.75</p><width>2 1/2</width><length>0.5</length>"
                       "<label>&lt;&amp;\"\xC3\xA4</label><empty/></r>");
     // What the writers give, the readers take back.

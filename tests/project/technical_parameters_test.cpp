@@ -141,9 +141,8 @@ TEST_F(TechnicalFile, RoundTripKeepsEverythingButTheStagesTheReaderRaises)
     EXPECT_EQ(back.true_shape.num_threads, 3);
     EXPECT_DOUBLE_EQ(back.linking_distance, 0.5);
     EXPECT_EQ(back.rectangular.number_of_stages, 1);
-    EXPECT_DOUBLE_EQ(back.linear.precision, 0.000123457); // six significant digits
+    EXPECT_EQ(back.linear.precision, saved.linear.precision); // every digit, not six
     back.rectangular.number_of_stages = 0;
-    back.linear.precision = saved.linear.precision;
     back.true_shape = saved.true_shape;
     back.linking_distance = saved.linking_distance;
     EXPECT_TRUE(back.equals(saved));
@@ -285,6 +284,30 @@ TEST_F(TechnicalFile, RangeRulesAndBoundsOfForeignFiles)
                                                start);
     EXPECT_EQ(kept.true_shape.cutter_type, 1); // an empty text keeps the value
     EXPECT_DOUBLE_EQ(kept.true_shape.resolution, k_min_resolution);
+}
+
+TEST_F(TechnicalFile, NumbersThatAreNoneReadAsDefaultsAndEveryDigitSurvivesASave)
+{
+    t_technical_parameters loaded_record = loaded(
+        "<rectangular><cutter_thickness>nan</cutter_thickness><size_tolerance>1e999</size_tolerance>"
+        "<maximal_cut_length>-inf</maximal_cut_length><minimal_useful_size>1234.5678901</minimal_useful_size>"
+        "</rectangular><linear><waste_less_equal_to>inf 1/2</waste_less_equal_to>"
+        "<precision>0.00012345678901</precision></linear>");
+    EXPECT_EQ(loaded_record.rectangular.cutter_thickness.to_double(), 0.0);
+    EXPECT_EQ(loaded_record.rectangular.size_tolerance.to_double(), 0.0);
+    EXPECT_EQ(loaded_record.rectangular.maximal_cut_length.to_double(), 0.0);
+    EXPECT_EQ(loaded_record.linear.waste_less_equal_to.to_double(), 0.0);
+
+    ASSERT_TRUE(loaded_record.save_file(path("technical.xml")));
+    const std::string first = read("technical.xml");
+    EXPECT_EQ(first.find("nan"), std::string::npos);
+    EXPECT_EQ(first.find("inf"), std::string::npos);
+    t_technical_parameters back;
+    ASSERT_TRUE(back.load_file(path("technical.xml")));
+    EXPECT_EQ(back.rectangular.minimal_useful_size.to_double(), 1234.5678901);
+    EXPECT_EQ(back.linear.precision, 0.00012345678901);
+    ASSERT_TRUE(back.save_file(path("technical.xml")));
+    EXPECT_EQ(read("technical.xml"), first);
 }
 
 TEST_F(TechnicalFile, DxfBlockIsReadOnlyWhenPresent)
