@@ -1,16 +1,21 @@
 #include "files/delimited_text_reader.h"
 
+#include "model/utf8.h"
+#include "texts/text_buffers.h"
+
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr int k_end = -1;
 
-// Bytes of the stream as 0..255, k_end at the end or on a read error, with room to push back.
+// Bytes of the text as 0..255, k_end at its end, with room to push back.
 class t_byte_source {
 public:
-    explicit t_byte_source(std::istream& stream) : stream_(stream) {}
+    explicit t_byte_source(std::string_view bytes) : bytes_(bytes) {}
 
     int next()
     {
@@ -19,30 +24,55 @@ public:
             pending_.pop_back();
             return byte;
         }
-        const int byte = stream_.get();
-        return stream_ ? byte : k_end;
+        if (at_ == bytes_.size()) return k_end;
+        return static_cast<unsigned char>(bytes_[at_++]);
     }
 
     void push_back(int byte) { pending_.push_back(byte); }
 
 private:
-    std::istream& stream_;
+    std::string_view bytes_;
+    std::size_t at_ = 0;
     std::basic_string<int> pending_;
 };
 
-void skip_byte_order_mark(t_byte_source& source)
+// UTF-16 code units of the given byte order as UTF-8; a lone surrogate and an odd last byte become
+// U+FFFD each, so that nothing after them is lost.
+std::string utf8_from_utf16(std::string_view bytes, bool big_endian)
 {
-    const int first = source.next();
-    if (first == 0xEF) {
-        const int second = source.next();
-        if (second == 0xBB) {
-            const int third = source.next();
-            if (third == 0xBF) return;
-            source.push_back(third);
+    const auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return big_endian ? (a << 8 | b) : (b << 8 | a);
+    };
+    std::wstring wide;
+    wide.reserve(bytes.size() / 2);
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const int u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
+            const int low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                wide += static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
         }
-        source.push_back(second);
+        wide += (u >= 0xD800 && u <= 0xDFFF) ? L'\uFFFD' : static_cast<wchar_t>(u);
     }
-    source.push_back(first);
+    if (i < bytes.size()) wide += L'\uFFFD';
+    return wide_to_utf8(wide);
+}
+
+// The text after its byte-order mark: UTF-8 and 8-bit text as it is, UTF-16 (either byte order)
+// decoded to UTF-8.
+std::string text_without_mark(std::string bytes)
+{
+    const std::string_view view(bytes);
+    if (view.starts_with("\xEF\xBB\xBF")) return std::string(view.substr(3));
+    if (view.starts_with("\xFF\xFE")) return utf8_from_utf16(view.substr(2), false);
+    if (view.starts_with("\xFE\xFF")) return utf8_from_utf16(view.substr(2), true);
+    return bytes;
 }
 
 class t_cell_splitter {
@@ -132,17 +162,28 @@ private:
 
 }  // namespace
 
-bool read_delimited_text(std::istream& file, char separator, t_setter_data_base& setter)
+bool read_delimited_text(std::istream& file, char separator, t_setter_data_base& setter, std::string* message)
 {
-    t_byte_source source(file);
-    skip_byte_order_mark(source);
+    std::string bytes(std::istreambuf_iterator<char>(file), {});
+    const std::string text = text_without_mark(std::move(bytes));
+    // A NUL would end every cell it stands in: such a file is refused whole rather than cut short.
+    if (text.find('\0') != std::string::npos) {
+        if (message != nullptr) *message = txt_error_loading_file;
+        return false;
+    }
+    t_byte_source source(text);
     t_cell_splitter(separator, setter).run(source);
     return true;
 }
 
-bool read_delimited_text_file(const std::filesystem::path& path, char separator, t_setter_data_base& setter)
+bool read_delimited_text_file(const std::filesystem::path& path, char separator, t_setter_data_base& setter,
+                              std::string* message)
 {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    return read_delimited_text(file, separator, setter);
+    const bool read = file && read_delimited_text(file, separator, setter, message);
+    if (!read && message != nullptr) {
+        *message = txt_error_loading_file;
+        message->append("\n").append(path.string());
+    }
+    return read;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <string>
 
 class t_setter_data_base {
 public:
@@ -19,11 +20,16 @@ public:
     virtual void set_cell_in_row(std::uint32_t row, std::uint32_t column, const char* text) = 0;
 };
 
-// Reads the stream from its start: an optional UTF-8 byte-order mark, then cells split at the
-// separator byte and rows at LF; double quotes enclose cells that hold separators or line breaks.
-// Bytes pass through unchanged. A stream that cannot be read yields no cells; the result is always
-// true.
-bool read_delimited_text(std::istream& file, char separator, t_setter_data_base& setter);
+// Reads the stream from its start: a UTF-8 byte-order mark is skipped, and after a UTF-16 one (little
+// or big endian) the text is decoded to UTF-8 first (a lone surrogate becomes U+FFFD); then cells are
+// split at the separator byte and rows at LF; double quotes enclose cells that hold separators or
+// line breaks. Other bytes pass through unchanged. A text holding a NUL is refused: false, no cell
+// delivered, and message (where given) the text to show. A stream that cannot be read yields no
+// cells.
+bool read_delimited_text(std::istream& file, char separator, t_setter_data_base& setter,
+                         std::string* message = nullptr);
 
-// Opens the file by path; false, with no cell delivered, when it cannot be opened.
-bool read_delimited_text_file(const std::filesystem::path& path, char separator, t_setter_data_base& setter);
+// Opens the file by path; false, with no cell delivered and the message naming the file, when it
+// cannot be opened or is refused.
+bool read_delimited_text_file(const std::filesystem::path& path, char separator, t_setter_data_base& setter,
+                              std::string* message = nullptr);

@@ -1,5 +1,6 @@
 #include "files/delimited_text_reader.h"
 #include "files/import_cell_table.h"
+#include "texts/languages.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -89,11 +91,46 @@ TEST(DelimitedTextReader, SplitsBytesIntoCells)
     for (const t_case& c : cases) EXPECT_EQ(read_cells(c.bytes, c.separator), c.cells) << c.name;
 }
 
+// Text as UTF-16 code units with a byte-order mark, as spreadsheets export "Unicode text".
+std::string utf16(std::u16string_view text, bool big_endian)
+{
+    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += big_endian ? high : low;
+        bytes += big_endian ? low : high;
+    }
+    return bytes;
+}
+
+TEST(DelimitedTextReader, Utf16TextIsDecodedAndANulIsRefused)
+{
+    apply_language("English");
+    const std::vector<t_cell> expected = {{0, 0, "L\xC3\xA4nge"}, {0, 1, "\xF0\x9F\x93\x8F"}, {1, 0, "1200"}, {1, 1, "3"}};
+    const std::u16string text = u"L\u00E4nge\t\U0001F4CF\r\n1200\t3\r\n";
+    EXPECT_EQ(read_cells(utf16(text, false), '\t'), expected);
+    EXPECT_EQ(read_cells(utf16(text, true), '\t'), expected);
+    // A lone surrogate and an odd last byte each become one replacement character.
+    EXPECT_EQ(read_cells(utf16(u"a\xD800;b", false) + "x"),
+              (std::vector<t_cell>{{0, 0, "a\xEF\xBF\xBD"}, {0, 1, "b\xEF\xBF\xBD"}}));
+
+    for (const std::string& bytes : {std::string("a;b\0c;d\n", 9), utf16(std::u16string(u"a;\0b", 4), false)}) {
+        std::istringstream in(bytes);
+        t_recorder recorder;
+        std::string message;
+        EXPECT_FALSE(read_delimited_text(in, ';', recorder, &message));
+        EXPECT_TRUE(recorder.cells.empty());
+        EXPECT_EQ(message, "Error loading file.");
+    }
+}
+
 TEST(DelimitedTextReader, FileThatCannotBeOpenedIsAFailure)
 {
     t_recorder recorder;
-    EXPECT_FALSE(read_delimited_text_file("/nonexistent/folder/parts.csv", ';', recorder));
+    std::string message;
+    EXPECT_FALSE(read_delimited_text_file("/nonexistent/folder/parts.csv", ';', recorder, &message));
     EXPECT_TRUE(recorder.cells.empty());
+    EXPECT_NE(message.find("/nonexistent/folder/parts.csv"), std::string::npos);
 
     const auto path = std::filesystem::temp_directory_path() / "tavlo_reader_test.csv";
     {
