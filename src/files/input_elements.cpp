@@ -16,13 +16,6 @@ constexpr double k_straight_angle = 90.0;
 // More angles than a part can sensibly turn through (one every tenth of a degree) are not kept.
 constexpr std::size_t k_max_rotation_angles = 3600;
 
-// A byte field whose empty text counts as missing.
-std::uint8_t read_byte_of_text(pugi::xml_node row, const char* name, std::uint8_t missing)
-{
-    const pugi::xml_node child = first_child_element(row, name);
-    return (child && element_text(child)[0] != '\0') ? read_byte(row, name, missing) : missing;
-}
-
 // use_it, or the older useit when use_it is missing.
 const char* use_it_name(pugi::xml_node row)
 {
@@ -96,11 +89,6 @@ void write_end_angles(pugi::xml_node row, const t_record& record)
     append_real_element(row, "angle_2", record.angle_2);
 }
 
-void append_text_if_any(pugi::xml_node row, const char* name, const std::wstring& text)
-{
-    if (!text.empty()) append_text_element(row, name, text);
-}
-
 std::string rotation_table_text(const std::vector<double>& table)
 {
     std::string text;
@@ -114,12 +102,11 @@ std::string rotation_table_text(const std::vector<double>& table)
 template <typename t_record, typename t_reader>
 void read_rows(pugi::xml_node container, std::vector<t_record>& rows, t_reader read_row)
 {
-    for (const pugi::xml_node row : container.children()) {
-        if (row.type() != pugi::node_element || std::string_view(row.name()) != "row") continue;
+    for_each_child_element(container, "row", [&](pugi::xml_node row) {
         t_record& record = rows.emplace_back();
         read_row(row, record);
         record.id = static_cast<std::int32_t>(rows.size() - 1);
-    }
+    });
 }
 
 } // namespace
@@ -131,9 +118,9 @@ void write_part_row(pugi::xml_node row, const t_part_record& part)
     append_int_element(row, "quantity", part.quantity);
     append_byte_element(row, "grain", part.grain);
     append_byte_element(row, "allow_rotation", part.allow_rotation);
-    append_text_if_any(row, "label", part.label);
-    append_text_if_any(row, "material", part.material);
-    append_text_if_any(row, "customer", part.customer);
+    append_text_element_if_any(row, "label", part.label);
+    append_text_element_if_any(row, "material", part.material);
+    append_text_element_if_any(row, "customer", part.customer);
     write_edge_band_element(row.append_child("edge_band"), part.edge_band);
     write_four_sides_element(row.append_child("grinding"), part.grinding);
     append_int_element(row, "color", part.color);
@@ -177,8 +164,8 @@ void write_stock_row(pugi::xml_node row, const t_stock_record& stock)
     append_length_element(row, "width", stock.width);
     append_int_element(row, "quantity", stock.quantity);
     append_byte_element(row, "grain", stock.grain);
-    append_text_if_any(row, "label", stock.label);
-    append_text_if_any(row, "material", stock.material);
+    append_text_element_if_any(row, "label", stock.label);
+    append_text_element_if_any(row, "material", stock.material);
     write_four_sides_element(row.append_child("trim"), stock.trim);
     append_real_element(row, "price", stock.price);
     append_int_element(row, "priority", stock.priority);
@@ -271,12 +258,13 @@ bool read_shape_element(pugi::xml_node element, t_part_shape& shape)
     shape.holes.clear();
     if (!read_shape_xml(first_child_element(element, "main_shape"), shape.main_shape)) return false;
     const pugi::xml_node holes = first_child_element(element, "holes");
-    for (const pugi::xml_node hole : holes.children("hole")) {
+    bool read = true;
+    for_each_child_element(holes, "hole", [&](pugi::xml_node hole) {
         t_shape_outline outline;
-        if (!read_shape_xml(hole, outline)) return false;
-        shape.holes.push_back(std::move(outline));
-    }
-    return true;
+        read = read && read_shape_xml(hole, outline);
+        if (read) shape.holes.push_back(std::move(outline));
+    });
+    return read;
 }
 
 void write_part_rows(pugi::xml_node container, const t_parts_table& parts)

@@ -36,11 +36,11 @@ void t_material_type_list::write_xml(pugi::xml_node rectangular) const
 void t_material_type_list::read_xml(pugi::xml_node rectangular)
 {
     items.clear();
-    for (const pugi::xml_node material : rectangular.children("material")) {
+    for_each_child_element(rectangular, "material", [&](pugi::xml_node material) {
         t_material_type item;
         item.read_xml(material);
         if (!item.name.empty()) items.push_back(std::move(item));
-    }
+    });
 }
 
 bool t_material_type_list::write_file(const std::wstring& path)

@@ -63,6 +63,12 @@ std::uint8_t read_byte(pugi::xml_node parent, std::string_view name, std::uint8_
     return child ? static_cast<std::uint8_t>(read_element_int(child) & 0xFF) : missing;
 }
 
+std::uint8_t read_byte_of_text(pugi::xml_node parent, std::string_view name, std::uint8_t missing)
+{
+    const pugi::xml_node child = first_child_element(parent, name);
+    return (child && element_text(child)[0] != '\0') ? read_byte(parent, name, missing) : missing;
+}
+
 std::uint8_t read_flag(pugi::xml_node parent, std::string_view name, std::uint8_t missing)
 {
     const pugi::xml_node child = first_child_element(parent, name);
@@ -113,6 +119,11 @@ void append_text_element(pugi::xml_node parent, const char* name, std::string_vi
 void append_text_element(pugi::xml_node parent, const char* name, const std::wstring& text)
 {
     append_text_element(parent, name, std::string_view(wide_to_utf8(text)));
+}
+
+void append_text_element_if_any(pugi::xml_node parent, const char* name, const std::wstring& text)
+{
+    if (!text.empty()) append_text_element(parent, name, text);
 }
 
 void append_int_element(pugi::xml_node parent, const char* name, std::int32_t value)

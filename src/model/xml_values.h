@@ -20,6 +20,14 @@
 // The first child element of exactly that name; an empty node when there is none.
 pugi::xml_node first_child_element(pugi::xml_node parent, std::string_view name);
 
+// Calls visit on every child element of exactly that name, in document order.
+template <typename t_visit>
+void for_each_child_element(pugi::xml_node parent, std::string_view name, t_visit visit)
+{
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element && name == child.name()) visit(child);
+}
+
 // The text of an element: its first character data (plain or CDATA); "" when it has none. The
 // parser drops character data made only of white space, so such a text reads as "".
 const char* element_text(pugi::xml_node element);
@@ -36,6 +44,9 @@ std::int32_t read_int(pugi::xml_node parent, std::string_view name, std::int32_t
 
 // A byte field: the integer kept to its low byte, so "-1" is 255 and "256" is 0.
 std::uint8_t read_byte(pugi::xml_node parent, std::string_view name, std::uint8_t missing);
+
+// A byte field whose empty text counts as missing.
+std::uint8_t read_byte_of_text(pugi::xml_node parent, std::string_view name, std::uint8_t missing);
 
 // A flag: 1 when the text reads as an integer above 0, else 0.
 std::uint8_t read_flag(pugi::xml_node parent, std::string_view name, std::uint8_t missing);
@@ -61,6 +72,9 @@ void read_text(pugi::xml_node parent, std::string_view name, std::wstring& value
 // An empty text gives an empty-element tag.
 void append_text_element(pugi::xml_node parent, const char* name, std::string_view utf8);
 void append_text_element(pugi::xml_node parent, const char* name, const std::wstring& text);
+
+// Nothing for an empty text: the optional texts of the rows (label, material, customer).
+void append_text_element_if_any(pugi::xml_node parent, const char* name, const std::wstring& text);
 
 // The decimal text of value ("%d").
 void append_int_element(pugi::xml_node parent, const char* name, std::int32_t value);

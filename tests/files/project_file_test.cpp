@@ -1,0 +1,276 @@
+#include "files/project_file.h"
+
+#include "files/parts_list_file.h"
+#include "files/result_elements.h"
+#include "files/input_elements.h"
+#include "files_fixture.h"
+#include "model/locale_guard.h"
+#include "texts/languages.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+namespace {
+
+t_mixed_number decimal(double value) { return t_mixed_number::from_double(value); }
+
+class ProjectFile : public FilesTest {
+protected:
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        apply_language("English");
+        project_ = std::make_unique<t_project>();
+        g_project = project_.get();
+        std::tm time{};
+        metadata_ = std::make_unique<t_project_metadata>(time);
+        g_project_metadata = metadata_.get();
+    }
+    void TearDown() override
+    {
+        g_project_metadata = nullptr;
+        g_project = nullptr;
+        FilesTest::TearDown();
+    }
+    t_project& p() { return *project_; }
+
+    t_part_record& add_part(const wchar_t* material, double length, t_mixed_number width, std::int32_t quantity)
+    {
+        t_part_record& part = p().parts.rows.emplace_back();
+        part.kind = width.to_double() == 0.0 ? 1 : 2;
+        part.length = decimal(length);
+        part.width = width;
+        part.quantity = quantity;
+        part.material = material;
+        part.id = static_cast<std::int32_t>(p().parts.rows.size() - 1);
+        return part;
+    }
+    t_stock_record& add_stock(const wchar_t* material, double length, double width, std::int32_t quantity)
+    {
+        t_stock_record& stock = p().stock.rows.emplace_back();
+        stock.kind = width == 0.0 ? 1 : 2;
+        stock.length = decimal(length);
+        stock.width = decimal(width);
+        stock.quantity = quantity;
+        stock.material = material;
+        stock.price = 25;
+        stock.id = static_cast<std::int32_t>(p().stock.rows.size() - 1);
+        return stock;
+    }
+
+    // Sheets and bars of two materials, with trims, labels and a fraction, optimised for real.
+    void optimise_a_job()
+    {
+        add_part(L"wood", 600, decimal(400), 4).label = L"door <1>";
+        add_part(L"wood", 300, {1, 2, 200.0}, 6).customer = L"Ann & Bo";
+        add_part(L"steel", 1200, decimal(0), 3).label = L"rail";
+        add_part(L"steel", 900, decimal(0), 2);
+        add_stock(L"wood", 2000, 1000, 5).trim.left_thick = decimal(10);
+        add_stock(L"steel", 3000, 0, 4).trim.right_thick = decimal(5);
+        p().stock.rows.back().label = L"bar";
+        ASSERT_EQ(run_optimization(nullptr).code, 0);
+        ASSERT_GT(p().sheets_2d.count(), 0u);
+        ASSERT_GT(p().bars.count(), 0u);
+    }
+
+    std::unique_ptr<t_project> project_;
+    std::unique_ptr<t_project_metadata> metadata_;
+};
+
+// Every stored field of the results and rows, as the writers give it.
+std::string results_text(const t_project& project)
+{
+    pugi::xml_document document;
+    t_numeric_locale_guard c_numbers(k_c_numeric_locale);
+    for (const auto& sheet : project.sheets_2d.items) write_sheet_element(document.append_child("sheet"), *sheet);
+    for (const auto& bar : project.bars.items) write_bar_element(document.append_child("bar"), *bar);
+    write_part_rows(document.append_child("parts"), project.parts);
+    write_stock_rows(document.append_child("stock"), project.stock);
+    std::ostringstream out;
+    document.save(out);
+    return out.str();
+}
+
+TEST_F(ProjectFile, OptimisedProjectReadsBackFieldForField)
+{
+    optimise_a_job();
+    metadata_->comments = L"first job";
+    p().technical_parameters.linear.random_seed = 5;
+    ASSERT_TRUE(write_project_file(path("project.xml"), p(), t_project_sections{}));
+
+    std::size_t pieces = 0;
+    for (const auto& sheet : p().sheets_2d.items) pieces += sheet->num_pieces();
+    for (const auto& bar : p().bars.items) pieces += bar->num_pieces();
+    const std::string counted =
+        python_on("import sys, xml.etree.ElementTree as E\n"
+                  "d = E.parse(sys.argv[1]).getroot()\n"
+                  "print(len(d.findall('results/linear/bar')), len(d.findall('results/rectangular/sheet')),\n"
+                  "      len(d.findall('results/linear/bar/pieces/piece')) +\n"
+                  "      len(d.findall('results/rectangular/sheet/pieces/piece')), d.find('comments').text,\n"
+                  "      [c.tag for c in d])\n",
+                  at("project.xml"));
+    EXPECT_EQ(counted, std::to_string(p().bars.count()) + " " + std::to_string(p().sheets_2d.count()) + " " +
+                           std::to_string(pieces) +
+                           " first job ['parts', 'stock', 'technical_parameters', 'results', 'demand_file_name', "
+                           "'program_version', 'working_dir', 'settings_dir', 'creation_time', 'comments']\n");
+
+    t_project fresh;
+    metadata_->comments.clear();
+    ASSERT_TRUE(read_project_file(path("project.xml"), fresh, t_project_sections{}));
+    EXPECT_EQ(results_text(fresh), results_text(p()));
+    EXPECT_EQ(fresh.technical_parameters.linear.random_seed, 5);
+    EXPECT_EQ(metadata_->comments, L"first job");
+    // What is not stored keeps a new record's values.
+    EXPECT_EQ(fresh.sheets_2d[0].pieces[0].part_index, -1);
+    EXPECT_EQ(fresh.sheets_2d[0].board.top_x.to_double(), 0.0);
+    EXPECT_EQ(fresh.sheets_2d[0].board.bottom_x.to_double(), fresh.sheets_2d[0].board.length.to_double());
+}
+
+TEST_F(ProjectFile, ResultFlagsAndSectionsOfARead)
+{
+    optimise_a_job();
+    ASSERT_TRUE(write_project_file(path("project.xml"), p(), t_project_sections{}));
+    t_project_sections inputs_only;
+    inputs_only.bars = inputs_only.sheets = false;
+    t_project fresh;
+    fresh.bars.append(t_bar_result{});
+    fresh.technical_parameters.linear.random_seed = 77;
+    t_project_sections no_technical;
+    no_technical.technical = false;
+    ASSERT_TRUE(read_project_file(path("project.xml"), fresh, no_technical));
+    EXPECT_EQ(fresh.technical_parameters.linear.random_seed, 77);
+    ASSERT_TRUE(read_project_file(path("project.xml"), fresh, inputs_only));
+    EXPECT_TRUE(fresh.bars.empty());
+    EXPECT_TRUE(fresh.sheets_2d.empty());
+    EXPECT_EQ(fresh.parts.count(), 4u);
+
+    // A layout standing for several sheets marks the read list grouped.
+    p().sheets_2d[0].quantity = 3;
+    ASSERT_TRUE(write_project_file(path("project.xml"), p(), t_project_sections{}));
+    ASSERT_TRUE(read_project_file(path("project.xml"), fresh, t_project_sections{}));
+    EXPECT_EQ(fresh.sheets_2d.grouped, 1);
+}
+
+// The command-line load: what each file leaves in the tables and their saved flags.
+TEST_F(ProjectFile, CommandLineLoads)
+{
+    {
+        t_project source;
+        t_part_record& banded = source.parts.rows.emplace_back();
+        banded.length = decimal(500);
+        banded.width = decimal(300);
+        banded.edge_band.top_name = L"Oak";
+        banded.edge_band.top_thick = decimal(2);
+        banded.grinding.left_thick = decimal(1);
+        t_stock_record& trimmed = source.stock.rows.emplace_back();
+        trimmed.length = decimal(2800);
+        trimmed.width = decimal(2070);
+        trimmed.trim.top_thick = decimal(10);
+        ASSERT_TRUE(write_project_file(path("full.xml"), source, t_project_sections{}));
+        source.stock.rows.clear();
+        ASSERT_TRUE(write_project_file(path("no_stock.xml"), source, t_project_sections{}));
+        source.parts.rows.clear();
+        ASSERT_TRUE(write_project_file(path("empty.xml"), source, t_project_sections{}));
+    }
+    write("broken.xml", "<data><parts>");
+    struct t_case {
+        const char* file;
+        bool loaded;
+        std::size_t parts;
+        std::size_t stock;
+        int parts_saved;
+        int stock_saved;
+    };
+    const t_case cases[] = {
+        {"full.xml", true, 1, 1, 0, 0},
+        {"no_stock.xml", true, 1, 0, 0, 1}, // stock.xml still holds what the table held
+        {"empty.xml", true, 0, 0, 1, 1},
+        {"broken.xml", false, 2, 2, 1, 1},  // nothing changes
+        {"missing.xml", false, 2, 2, 1, 1},
+    };
+    for (const t_case& c : cases) {
+        p().parts.rows.assign(2, t_part_record{});
+        p().stock.rows.assign(2, t_stock_record{});
+        p().parts.rows[0].edge_band.top_name = L"kept";
+        p().parts.saved = 1;
+        p().stock.saved = 1;
+        EXPECT_EQ(load_project_inputs(path(c.file)), c.loaded) << c.file;
+        EXPECT_EQ(p().parts.count(), c.parts) << c.file;
+        EXPECT_EQ(p().stock.count(), c.stock) << c.file;
+        EXPECT_EQ(p().parts.saved, c.parts_saved) << c.file;
+        EXPECT_EQ(p().stock.saved, c.stock_saved) << c.file;
+        if (!c.loaded) {
+            EXPECT_EQ(p().parts.rows[0].edge_band.top_name, L"kept") << c.file; // no clean-up either
+            continue;
+        }
+        if (c.parts == 1) {
+            EXPECT_FALSE(p().parts.rows[0].edge_band.has_any_band()) << c.file;
+            EXPECT_TRUE(p().parts.rows[0].grinding.is_exactly_zero()) << c.file;
+            EXPECT_EQ(p().parts.rows[0].id, 0) << c.file;
+        }
+        if (c.stock == 1) {
+            EXPECT_TRUE(p().stock.rows[0].trim.is_exactly_zero()) << c.file;
+        }
+    }
+}
+
+TEST_F(ProjectFile, CleanUpTouchesOnlyTheTablesAsked)
+{
+    p().parts.rows.emplace_back().angle_1 = 45;
+    p().stock.rows.emplace_back().trim.top_thick = decimal(5);
+    clean_up_after_project_load(p(), false, true);
+    EXPECT_EQ(p().parts.rows[0].angle_1, 45.0);
+    EXPECT_TRUE(p().stock.rows[0].trim.is_exactly_zero());
+    clean_up_after_project_load(p(), true, false);
+    EXPECT_EQ(p().parts.rows[0].angle_1, 90.0);
+}
+
+TEST_F(ProjectFile, ProbeReportsWhatAFileHolds)
+{
+    t_parts_table parts;
+    parts.rows.emplace_back();
+    t_extra_components_table components;
+    ASSERT_TRUE(write_parts_list_file(path("parts.xml"), parts, components));
+    t_project_probe probe;
+    probe.comments = L"old";
+    probe.stock = true;
+    ASSERT_TRUE(probe_project_file(path("parts.xml"), probe));
+    EXPECT_TRUE(probe.parts);
+    EXPECT_FALSE(probe.stock || probe.technical || probe.results);
+    EXPECT_EQ(probe.comments, L"");
+
+    probe.comments = L"kept";
+    write("upper.xml", "<Data><parts/></Data>");
+    EXPECT_FALSE(probe_project_file(path("upper.xml"), probe));
+    EXPECT_FALSE(probe.parts);
+    EXPECT_EQ(probe.comments, L"kept");
+
+    // A project without comments clears those of an earlier one.
+    metadata_->comments = L"earlier";
+    ASSERT_TRUE(read_project_file(path("parts.xml"), p(), t_project_sections{}));
+    EXPECT_EQ(metadata_->comments, L"");
+}
+
+TEST(ProjectMetadata, CreationTimeAsTheBrokenDownLocalTime)
+{
+    std::tm time{};
+    time.tm_year = 125;
+    time.tm_mon = 9;
+    time.tm_mday = 24;
+    time.tm_hour = 13;
+    time.tm_min = 5;
+    time.tm_sec = 7;
+    t_project_metadata metadata(time);
+    metadata.program_version = "2025.11.2.0";
+    pugi::xml_document document;
+    metadata.write_xml(document.append_child("data"));
+    std::ostringstream out;
+    document.child("data").print(out, "", pugi::format_raw);
+    EXPECT_EQ(out.str(), "<data><demand_file_name/><program_version>2025.11.2.0</program_version><working_dir/>"
+                         "<settings_dir/><creation_time><year>125</year><mon>9</mon><mday>24</mday><hour>13</hour>"
+                         "<min>5</min><sec>7</sec><isdst>0</isdst></creation_time><comments/></data>");
+}
+
+} // namespace
