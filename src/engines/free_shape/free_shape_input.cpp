@@ -119,10 +119,12 @@ bool t_free_shape_part::same_as(const t_free_shape_part& other, double tol, uint
     if (kind == kind_circle) {
         if (!same_outline(std::nullopt, circle, std::nullopt, other.circle, tol)) return false;
     } else {
+        // The angles the input allows: preparation keeps only the distinct ones in angle_count, so
+        // a prepared part still compares equal to its unprepared twin.
         if (std::fabs(rotation_step - other.rotation_step) > tol || allow_mirror != other.allow_mirror ||
-            angle_count != other.angle_count)
+            input_angle_count != other.input_angle_count)
             return false;
-        for (int32_t k = 0; k < angle_count; ++k) {
+        for (int32_t k = 0; k < input_angle_count; ++k) {
             double a = k < static_cast<int32_t>(angles.size()) ? angles[k] : 0;
             double b = k < static_cast<int32_t>(other.angles.size()) ? other.angles[k] : 0;
             if (std::fabs(a - b) > tol) return false;

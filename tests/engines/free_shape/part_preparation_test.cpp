@@ -54,6 +54,27 @@ TEST(part_preparation, identical_parts_share_variants)
     }
 }
 
+// A symmetric part keeps fewer distinct angles than its input allows; its twin next in the input,
+// measured but not prepared yet, is still the same part, so the pre-pass copies the outlines
+// instead of making them again.
+TEST(part_preparation, a_prepared_part_stays_the_same_as_its_unprepared_twin)
+{
+    t_free_shape_engine prepared, fresh;
+    for (t_free_shape_engine* engine : {&prepared, &fresh}) {
+        engine->set_part_count(1);
+        set_rectangle_part(*engine, 0, 4, 2, 90);
+        engine->set_sheet_count(1);
+        set_rectangle_sheet(*engine, 0, 10, 10);
+        engine->stop = 0;
+        engine->done = 0;
+    }
+    prepared.run_preparation();
+    fresh.prepare();
+    ASSERT_EQ(prepared.parts[0].angle_count, 2);  // 0 and 90 degrees; 180 and 270 repeat them
+    EXPECT_TRUE(prepared.parts[0].same_as(fresh.parts[0], 1e-6, 1));
+    EXPECT_TRUE(fresh.parts[0].same_as(prepared.parts[0], 1e-6, 1));
+}
+
 TEST(part_preparation, sheets_keep_input_order_and_share_decompositions)
 {
     t_free_shape_engine engine;
