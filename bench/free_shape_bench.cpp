@@ -5,7 +5,8 @@
 // used, for each configuration: level 1 (the default a user gets), level 100 on 1 thread and on 8.
 // With --sheets the parts go onto COUNT identical finite sheets of the strip's width instead, each
 // holding 1/SHARE of the parts' area, and the sheets used are reported.
-// Every plan is checked by the placement checker of the tests before its figures count.
+// Every plan is checked by the placement checker of the tests before its figures count; a dump can
+// be checked again, without the engine, by bench/check_free_shape_dump.py.
 //
 // usage: tavlo_bench_free_shape PATH... [--dump FILE] [--runs N] [--bands N] [--sheets COUNT:SHARE]
 //        [--config LEVEL:THREADS[:pass]]...   (default 1:8, 100:1, 100:8; --bands: bands across the
