@@ -1,25 +1,105 @@
 #include "windows/main/app.h"
 
+#include "files/program_settings.h"
+#include "texts/languages.h"
+#include "texts/maker.h"
+#include "texts/text_buffers.h"
+#include "windows/control_ids.h"
+#include "windows/desktop.h"
+#include "windows/dialogs/choose_language_window.h"
+#include "windows/images.h"
+#include "windows/main/main_window.h"
+#include "windows/wx_text.h"
+
 #include <wx/log.h>
+
+#include <filesystem>
+#include <system_error>
 
 wxIcon* g_app_icon = nullptr;
 Tf_main_window* g_main_window = nullptr;
+
+namespace {
+
+// The start-up messages come before any language is loaded: the caption falls back to English.
+wxString error_caption() { return txt_error[0] != '\0' ? wxstring_from_utf8(txt_error) : wxString("Error"); }
+
+void show_error(const wxString& message) { desktop().message_box(message, error_caption(), wxOK | wxCENTRE, nullptr); }
+
+}  // namespace
+
+wxString usable_folder(const wxString& folder)
+{
+    if (folder.empty()) return {};
+    const std::filesystem::path path(folder.utf8_string());
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return std::filesystem::is_directory(path, error) ? folder : wxString();
+}
 
 t_Vell_app_WX::t_Vell_app_WX() = default;
 
 t_Vell_app_WX::~t_Vell_app_WX() = default;
 
-bool t_Vell_app_WX::OnInit() { return true; }
+bool t_Vell_app_WX::OnInit()
+{
+    std::vector<wxString> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(argv[i]);
+    return init_with_arguments(arguments);
+}
+
+bool t_Vell_app_WX::init_with_arguments(const std::vector<wxString>& arguments)
+{
+    g_app_icon = new wxIcon(app_icon_image());
+    const t_user_folders folders = desktop().user_folders();
+    configuration_folder = usable_folder(folders.configuration);
+    documents_folder = usable_folder(folders.documents);
+    if (configuration_folder.empty() || documents_folder.empty()) {
+        show_error(configuration_folder.empty()
+                       ? "Cannot write configuration file. Please contact us by email at: " TAVLO_MAKER_CONTACT_EMAIL
+                       : "Documents path does not exist. Please contact us at: " TAVLO_MAKER_CONTACT_EMAIL);
+        delete g_app_icon;
+        g_app_icon = nullptr;
+        return false;
+    }
+    init_language_names();
+    apply_language(g_program_settings.language);
+    wxString* kept[] = {&argument_1, &argument_2, &argument_3};
+    for (std::size_t i = 0; i < 3 && i < arguments.size(); ++i) *kept[i] = arguments[i];
+    return true;
+}
+
+bool t_Vell_app_WX::first_run() const { return false; }
 
 int t_Vell_app_WX::OnRun()
 {
-    if (start_gui() && g_main_window != nullptr) wxApp::OnRun();
+    if (start_gui()) wxApp::OnRun();
     return 0;
 }
 
-int t_Vell_app_WX::OnExit() { return 0; }
+bool t_Vell_app_WX::start_gui()
+{
+    fill_language_choice_names();
+    if (first_run()) {
+        Tf_choose_language_window chooser(nullptr);
+        chooser.CentreOnScreen();
+        if (desktop().show_modal(chooser) == k_dialog_ok)
+            g_program_settings.set_language(utf8_from_wxstring(chooser.selected_name()).c_str());
+        apply_language(g_program_settings.language);
+    }
+    g_main_window = new Tf_main_window;
+    if (first_run()) g_main_window->set_default_column_widths();
+    g_main_window->Show();
+    g_main_window->Maximize();
+    return true;
+}
 
-bool t_Vell_app_WX::start_gui() { return true; }
+int t_Vell_app_WX::OnExit()
+{
+    delete g_app_icon;
+    g_app_icon = nullptr;
+    return 0;
+}
 
 int run_application(int argc, char** argv)
 {

@@ -6,11 +6,13 @@
 #include <wx/icon.h>
 #include <wx/string.h>
 
+#include <vector>
+
 class Tf_main_window;
 
 // The icon every frame and dialog shows; made by OnInit, deleted by OnExit. Null before and after.
 extern wxIcon* g_app_icon;
-// The one main frame, made by start_gui.
+// The one main frame, made by start_gui; null again once it is destroyed.
 extern Tf_main_window* g_main_window;
 
 class t_Vell_app_WX : public wxApp {
@@ -18,12 +20,18 @@ public:
     t_Vell_app_WX();
     ~t_Vell_app_WX() override;
 
+    // The folders, the settings start-up and the command line; false ends the program before any
+    // window is shown (exit code -1), after a message naming the folder that cannot be used.
     bool OnInit() override;
+    // start_gui, then the toolkit's main loop until the main frame has closed; always 0.
     int OnRun() override;
+    // The settings shut-down, with one box naming every file that could not be written.
     int OnExit() override;
 
+    // OnInit with the command-line arguments that follow the program's name.
+    bool init_with_arguments(const std::vector<wxString>& arguments);
     // Builds the windows: the first-run language choice, the project or stock list to show, the
-    // thread limits, the main frame. Always true.
+    // thread limits, the main frame shown maximised. Always true.
     bool start_gui();
 
     wxString configuration_folder;  // empty when unusable
@@ -31,7 +39,13 @@ public:
     wxString argument_1;            // a project file to open at start
     wxString argument_2;            // stored, not used
     wxString argument_3;
+
+    // Whether the interface settings file was missing or unreadable at start-up.
+    bool first_run() const;
 };
+
+// The folder, created with its parents when missing; "" when it cannot be made or used.
+wxString usable_folder(const wxString& folder);
 
 // The process entry: switches the toolkit's assertions off, logs from the informational level on,
 // and runs the toolkit's entry (which makes the application object). Returns the exit code.

@@ -1,0 +1,29 @@
+// The layout page of the sheet results: canvas, display options, sheet navigator. Until the canvas
+// exists the page is not built, there are no canvas handlers to bind, and the drawing margin is
+// measured on the results panel.
+
+#include "windows/main/gui_state.h"
+#include "windows/main/main_window.h"
+
+#include "files/program_settings.h"
+#include "windows/fonts.h"
+
+#include <wx/dcclient.h>
+#include <wx/panel.h>
+
+t_sheet_result* g_selected_sheet = nullptr;
+
+void Tf_main_window::build_layout_page_2d() {}
+
+void Tf_main_window::bind_layout_canvas_events() {}
+
+void Tf_main_window::unbind_layout_canvas_events() {}
+
+int Tf_main_window::measure_drawing_margin()
+{
+    wxClientDC context(layout_canvas != nullptr ? layout_canvas : static_cast<wxWindow*>(results_panel));
+    wxFont font = context.GetFont();
+    set_font_from_record_scaled(font, g_program_settings.font, 1.0);
+    context.SetFont(font);
+    return context.GetTextExtent("W").GetHeight() + 10;
+}

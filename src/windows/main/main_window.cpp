@@ -1,0 +1,132 @@
+#include "windows/main/main_window.h"
+
+#include "files/data_paths.h"
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "texts/text_buffers.h"
+#include "windows/control_ids.h"
+#include "windows/desktop.h"
+#include "windows/fonts.h"
+#include "windows/images.h"
+#include "windows/main/app.h"
+#include "windows/main/gui_state.h"
+#include "windows/wx_text.h"
+
+#include <wx/filedlg.h>
+#include <wx/imaglist.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/timer.h>
+
+namespace {
+
+constexpr const char* k_xml_files = "XML files (.xml)|*.xml";
+constexpr const char* k_csv_or_xlsx_files = "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx";
+
+// A file dialog of the frame, kept and reused; it opens in folder unless that is not set.
+wxFileDialog* make_file_dialog(wxWindow* frame, const char* message, const char* wildcard, long style,
+                               const std::wstring& folder)
+{
+    auto* dialog = new wxFileDialog(frame, wxstring_from_utf8(message), "", "", wildcard, style);
+    if (!folder.empty()) dialog->SetDirectory(wxString(folder));
+    return dialog;
+}
+
+}  // namespace
+
+Tf_main_window::Tf_main_window() : wxFrame(nullptr, wxID_ANY, "Tavlo")
+{
+    g_selected_sheet = nullptr;
+    make_font_record_usable(g_program_settings.font);
+    make_font_record_usable(g_program_settings.font_print);
+    make_font_record_usable(g_interface_layout.font_grid);
+    build_layout();
+    g_program_settings.show_info_2d.drawing_margin = measure_drawing_margin();
+    Bind(wxEVT_CLOSE_WINDOW, &Tf_main_window::on_close, this);
+    Bind(wxEVT_SIZE, &Tf_main_window::on_size, this);
+    Bind(wxEVT_SHOW, &Tf_main_window::on_show, this);
+    register_image_handlers();
+    run_timer = std::make_unique<wxTimer>(this, k_run_timer_id);
+    Bind(wxEVT_TIMER, &Tf_main_window::on_timer, this, k_run_timer_id);
+}
+
+Tf_main_window::~Tf_main_window()
+{
+    if (g_main_window == this) g_main_window = nullptr;
+}
+
+void Tf_main_window::build_layout()
+{
+    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
+    main_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D | wxSP_BORDER);
+    main_splitter->SetSplitMode(wxSPLIT_VERTICAL);
+    main_splitter->SetMinimumPaneSize(100);
+    data_panel = new wxPanel(main_splitter);
+    results_panel = new wxPanel(main_splitter);
+    build_data_panel();
+    build_results_panel();
+    auto* toolbar_window = new wxPanel(this);
+    build_top_toolbar(toolbar_window);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+
+    page_images = new wxImageList(16, 16, true, 2);
+    page_images->Add(data_page_image());
+    page_images->Add(results_page_image());
+    main_splitter->SplitVertically(data_panel, results_panel, g_interface_layout.BasicDataWidth);
+
+    two_panel_notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+    two_panel_notebook->AssignImageList(page_images);
+    two_panel_notebook->SetDoubleBuffered(true);
+    two_panel_notebook->Hide();
+    two_panel_notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &Tf_main_window::on_two_panel_page_changed, this);
+
+    sizer->Add(toolbar_window, 0, wxEXPAND, 0);
+    sizer->Add(two_panel_notebook, 0, wxEXPAND | wxTOP, 1);
+    sizer->Add(main_splitter, 1, wxEXPAND, 0);
+    SetSizer(sizer);
+    register_image_handlers();
+
+    g_accept_state = 0;
+    enable_result_buttons();
+
+    project_open_dialog = make_file_dialog(this, txt_import, k_xml_files, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+                                           g_data_paths.projects_folder);
+    project_save_dialog = make_file_dialog(this, txt_export, k_xml_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                                           g_data_paths.projects_folder);
+    table_export_dialog = make_file_dialog(this, txt_save, k_csv_or_xlsx_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                                           g_data_paths.results_folder);
+    solution_export_dialog = make_file_dialog(this, txt_save, k_csv_or_xlsx_files,
+                                              wxFD_SAVE | wxFD_OVERWRITE_PROMPT, g_data_paths.results_folder);
+}
+
+void Tf_main_window::on_size(wxSizeEvent& event)
+{
+    if (!sashes_applied && (desktop().is_maximized(*this) || IsFullScreen())) {
+        if (data_splitter != nullptr) data_splitter->SetSashPosition(g_interface_layout.PartsPanelHeight, true);
+        if (g_interface_layout.two_panels == 0) main_splitter->SetSashPosition(g_interface_layout.BasicDataWidth, true);
+        sashes_applied = true;
+    }
+    event.Skip();
+}
+
+void Tf_main_window::on_two_panel_page_changed(wxBookCtrlEvent& event)
+{
+    if (event.GetSelection() == 1) rebuild_results_pages();
+}
+
+void Tf_main_window::bind_page_changed(wxBookCtrlBase* notebook, void (Tf_main_window::*handler)(wxBookCtrlEvent&))
+{
+    notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, handler, this, wxID_ANY);
+}
+
+t_canvas_events_paused::t_canvas_events_paused(Tf_main_window& window) : window_(window)
+{
+    if (window_.canvas_pauses_++ == 0) window_.unbind_layout_canvas_events();
+}
+
+t_canvas_events_paused::~t_canvas_events_paused()
+{
+    if (--window_.canvas_pauses_ == 0) window_.bind_layout_canvas_events();
+}

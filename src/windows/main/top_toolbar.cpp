@@ -1,0 +1,51 @@
+#include "windows/main/main_window.h"
+
+#include "texts/text_buffers.h"
+#include "windows/images.h"
+#include "windows/wx_text.h"
+
+#include <wx/bmpbndl.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+
+namespace {
+
+wxButton* make_button(wxWindow* parent, const wxString& caption, t_toolbar_image image)
+{
+    auto* button = new wxButton(parent, wxID_ANY, caption);
+    button->SetBitmap(wxBitmapBundle::FromBitmap(toolbar_image(image)), wxTOP);
+    return button;
+}
+
+}  // namespace
+
+void Tf_main_window::build_top_toolbar(wxWindow* toolbar_window)
+{
+    top_toolbar_sizer = new wxBoxSizer(wxHORIZONTAL);
+    // "Start" reads the same in every language.
+    start_button = make_button(toolbar_window, "Start", t_toolbar_image::start);
+    start_button->Bind(wxEVT_BUTTON, &Tf_main_window::on_start_clicked, this);
+    settings_button = make_button(toolbar_window, wxstring_from_utf8(txt_settings), t_toolbar_image::settings);
+    settings_button->Bind(wxEVT_BUTTON, &Tf_main_window::on_settings_clicked, this);
+    project_button = make_button(toolbar_window, wxstring_from_utf8(txt_project), t_toolbar_image::project);
+    project_button->Bind(wxEVT_BUTTON, &Tf_main_window::on_project_clicked, this);
+    about_button = make_button(toolbar_window, wxstring_from_utf8(txt_about), t_toolbar_image::about);
+    about_button->Bind(wxEVT_BUTTON, &Tf_main_window::on_about_clicked, this);
+    updates_button = make_button(toolbar_window, wxstring_from_utf8(txt_updates), t_toolbar_image::updates);
+    updates_button->Bind(wxEVT_BUTTON, &Tf_main_window::on_updates_clicked, this);
+    exit_button = make_button(toolbar_window, wxstring_from_utf8(txt_exit), t_toolbar_image::exit);
+    exit_button->Bind(wxEVT_BUTTON, &Tf_main_window::on_exit_clicked, this);
+    two_panels_check = new wxCheckBox(toolbar_window, wxID_ANY, wxstring_from_utf8(txt_two_panels));
+    two_panels_check->Bind(wxEVT_CHECKBOX, &Tf_main_window::on_two_panels_clicked, this);
+
+    for (wxButton* button : {start_button, settings_button, project_button, about_button, updates_button, exit_button})
+        top_toolbar_sizer->Add(button, 0, wxEXPAND, 0);
+    top_toolbar_sizer->Add(two_panels_check, 0, wxEXPAND | wxLEFT, 10);
+    toolbar_window->SetSizer(top_toolbar_sizer);
+}
+
+// Asks the frame to close, as the close box does: the close handler may still keep it open.
+void Tf_main_window::on_exit_clicked(wxCommandEvent&) { Close(false); }
+
+void Tf_main_window::on_updates_clicked(wxCommandEvent&) { check_for_updates(); }
