@@ -38,7 +38,7 @@ struct t_company_data {
 };
 
 // The language name: a zero-terminated UTF-8 text of at most 199 bytes, filled through set_text.
-inline constexpr std::size_t k_language_name_capacity = 200;
+inline constexpr std::size_t k_settings_language_capacity = 200;
 inline constexpr const char* k_default_language = "English";
 
 inline constexpr std::int32_t k_default_image_size_to_file = 720;  // pixels
@@ -92,7 +92,7 @@ struct t_program_settings_fields {
 
 struct t_program_settings : t_program_settings_fields {
     // The interface language by its native or English name, passed to the language selection.
-    char language[k_language_name_capacity] = {};
+    char language[k_settings_language_capacity] = {};
 
     t_program_settings();
 
