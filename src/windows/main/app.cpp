@@ -11,6 +11,7 @@
 #include "windows/main/main_window.h"
 #include "windows/wx_text.h"
 
+#include <wx/display.h>
 #include <wx/log.h>
 
 #include <filesystem>
@@ -89,6 +90,9 @@ bool t_Vell_app_WX::start_gui()
     }
     g_main_window = new Tf_main_window;
     if (first_run()) g_main_window->set_default_column_widths();
+    // Sized to the work area first: where no window manager maximises the frame, the splitters keep
+    // the positions they were built with instead of those of the frame's small default size.
+    g_main_window->SetSize(wxGetClientDisplayRect());
     g_main_window->Show();
     g_main_window->Maximize();
     return true;

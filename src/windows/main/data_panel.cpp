@@ -30,8 +30,8 @@ void Tf_main_window::build_data_panel()
 {
     data_splitter = new wxSplitterWindow(data_panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D);
     data_splitter->SetMinimumPaneSize(100);
-    parts_panel = captioned_panel(data_splitter, txt_pieces, parts_caption);
-    stock_panel = captioned_panel(data_splitter, txt_stock, stock_caption);
+    parts_panel = captioned_panel(data_splitter, txt_pieces_caps, parts_caption);
+    stock_panel = captioned_panel(data_splitter, txt_stock_caps, stock_caption);
     data_splitter->SplitHorizontally(parts_panel, stock_panel, g_interface_layout.PartsPanelHeight);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(data_splitter, 1, wxEXPAND, 0);

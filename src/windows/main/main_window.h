@@ -78,6 +78,8 @@ public:
     // The margin the layout view leaves around a sheet: the height of "W" in the drawing font on
     // the layout canvas, plus 10 pixels.
     int measure_drawing_margin();
+    // Whether a modal dialog has the canvas's handlers unbound now (t_canvas_events_paused).
+    bool layout_canvas_paused() const { return canvas_pauses_ > 0; }
 
     // The bar results page (results_page_1d.cpp).
     void build_results_page_1d();
