@@ -62,6 +62,12 @@ std::string pieces_text_utf8(const t_bar_result& bar, const t_pieces_text_option
 
 } // namespace
 
+t_pieces_text_options pieces_text_options(const t_show_info_1d& show)
+{
+    return {show.group_identical_parts_1d != 0, show.show_part_label_1d != 0, show.show_customer_name_1d != 0,
+            show.show_waste_size_1d != 0};
+}
+
 std::vector<t_piece_group> group_bar_pieces(const std::vector<t_bar_piece>& pieces)
 {
     std::vector<t_piece_group> groups;

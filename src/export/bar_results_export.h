@@ -8,6 +8,7 @@
 #include "export/csv_export_options.h"
 #include "export/csv_file.h"
 #include "export/xlsx_workbook.h"
+#include "files/show_info.h"
 #include "model/bar_result.h"
 
 #include <cstdint>
@@ -36,6 +37,9 @@ struct t_pieces_text_options {
     bool show_customers = false;
     bool show_waste = false;
 };
+
+// The options as the bar results show them.
+t_pieces_text_options pieces_text_options(const t_show_info_1d& show);
 
 // Decimals of the waste in the pieces text: the grid shows 3, the files take the waste as "%lg".
 inline constexpr int k_grid_waste_decimals = 3;

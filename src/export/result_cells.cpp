@@ -1,6 +1,7 @@
 #include "export/result_cells.h"
 
 #include "export/cell_lookup.h"
+#include "export/cut_coordinates.h"
 #include "model/text_helpers.h"
 #include "model/utf8.h"
 #include "texts/text_buffers.h"
@@ -104,6 +105,36 @@ const t_cell_column<t_cuts, C, t_no_context> k_cut_columns[] = {
     {&t_cuts::level, [](const C& c, const t_no_context&) { return wide_from_int(c.level); }},
 };
 
+std::wstring cuts_plain(const t_sheet_result& sheet, const wchar_t* separator);
+
+struct t_summary_context {
+    bool utf8;
+    const t_export_cuts_settings& settings;
+};
+
+using t_summary = t_column_layout_summary_2d;
+using S = t_sheet_result;
+using t_summary_cell = t_cell_column<t_summary, S, t_summary_context>;
+
+const t_summary_cell k_summary_columns[] = {
+    {&t_summary::index, [](const S&, const t_summary_context&) { return std::wstring(); }},
+    {&t_summary::shape, [](const S&, const t_summary_context&) { return std::wstring(); }},
+    {&t_summary::length, [](const S& s, const t_summary_context&) { return length_text(s.board.length); }},
+    {&t_summary::width, [](const S& s, const t_summary_context&) { return length_text(s.board.width); }},
+    {&t_summary::quantity,
+     [](const S& s, const t_summary_context&) { return wide_from_unsigned(static_cast<unsigned>(s.quantity)); }},
+    {&t_summary::material, [](const S& s, const t_summary_context&) { return s.board.material; }},
+    {&t_summary::label, [](const S& s, const t_summary_context&) { return s.board.label; }},
+    {&t_summary::pieces, [](const S& s, const t_summary_context&) { return pieces_wtext(s); }},
+    {&t_summary::wastes, [](const S& s, const t_summary_context&) { return wastes_wtext(s); }},
+    {&t_summary::cuts,
+     [](const S& s, const t_summary_context& c) {
+         return c.utf8 ? utf8_to_wide(cut_coordinates_text(s, c.settings, 0)) : cut_coordinates_wtext(s, c.settings);
+     }},
+    {&t_summary::relative_cuts,
+     [](const S& s, const t_summary_context& c) { return cuts_plain(s, c.utf8 ? L";" : L" "); }},
+};
+
 template <class Layout, class Record, std::size_t N>
 std::string utf8_cell(const t_cell_column<Layout, Record, t_no_context> (&columns)[N], const Layout& layout,
                       int position, const Record& record)
@@ -147,6 +178,19 @@ std::string cell_text(const t_placed_piece& piece, const t_column_layout_pieces_
 std::wstring cell_wtext(const t_placed_piece& piece, const t_column_layout_pieces_2d& layout, int position)
 {
     return cell_at<t_pieces_2d, P, t_no_context>(k_placed_piece_columns, layout, position, piece, t_no_context{});
+}
+
+std::string cell_text(const t_sheet_result& sheet, const t_column_layout_summary_2d& layout, int position,
+                      const t_export_cuts_settings& settings)
+{
+    return wide_to_utf8(
+        cell_at<t_summary, S, t_summary_context>(k_summary_columns, layout, position, sheet, {true, settings}));
+}
+
+std::wstring cell_wtext(const t_sheet_result& sheet, const t_column_layout_summary_2d& layout, int position,
+                        const t_export_cuts_settings& settings)
+{
+    return cell_at<t_summary, S, t_summary_context>(k_summary_columns, layout, position, sheet, {false, settings});
 }
 
 std::string cell_text(const t_waste_area& waste, const t_column_layout_wastes_2d& layout, int position)

@@ -5,6 +5,7 @@
 // shows them), and the lists a sheet layout's summary row shows.
 
 #include "columns/result_table_columns.h"
+#include "files/export_cuts_settings.h"
 #include "model/bar_result.h"
 #include "model/sheet_result.h"
 
@@ -15,6 +16,13 @@ std::string cell_text(const t_placed_piece& piece, const t_column_layout_pieces_
 std::wstring cell_wtext(const t_placed_piece& piece, const t_column_layout_pieces_2d& layout, int position);
 std::string cell_text(const t_waste_area& waste, const t_column_layout_wastes_2d& layout, int position);
 std::string cell_text(const t_cut_line& cut, const t_column_layout_cuts_2d& layout, int position);
+
+// The summary row of a sheet layout; the Cuts cell is the cut-coordinate text of the settings
+// (mode 0 in the UTF-8 form, the framed form in the wide one).
+std::string cell_text(const t_sheet_result& sheet, const t_column_layout_summary_2d& layout, int position,
+                      const t_export_cuts_settings& settings);
+std::wstring cell_wtext(const t_sheet_result& sheet, const t_column_layout_summary_2d& layout, int position,
+                        const t_export_cuts_settings& settings);
 
 // One line per piece: length "x" width, then ";" and the label when it has one (500x300;A).
 std::wstring pieces_wtext(const t_sheet_result& sheet);

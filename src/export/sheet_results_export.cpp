@@ -28,6 +28,13 @@ t_column_entry t_cuts::* const k_exportable_cut_columns[] = {
     &t_cuts::left, &t_cuts::top, &t_cuts::right, &t_cuts::bottom, &t_cuts::thickness, &t_cuts::level,
 };
 
+using t_summary = t_column_layout_summary_2d;
+
+t_column_entry t_summary::* const k_exportable_summary_columns[] = {
+    &t_summary::length, &t_summary::width, &t_summary::label,  &t_summary::material,      &t_summary::quantity,
+    &t_summary::cuts,   &t_summary::wastes, &t_summary::relative_cuts, &t_summary::pieces,
+};
+
 const char* const k_board_captions[] = {txt_length, txt_width, txt_material, txt_texture, txt_label, txt_priority};
 
 template <class Layout>
@@ -97,6 +104,16 @@ void write_xlsx_cuts(const t_sheet_result& sheet, t_xlsx_workbook& book, std::in
 {
     write_xlsx_section(book, row, txt_cuts, layout, t_exportable_columns<t_cuts>(k_exportable_cut_columns), sheet.cuts,
                        cells_of(layout));
+}
+
+bool write_csv_summary(const t_list_of_sheets_2d& sheets, t_csv_file& file, const t_column_layout_summary_2d& layout,
+                       const t_export_cuts_settings& settings)
+{
+    return write_csv_section(file, txt_summary, true, layout,
+                             t_exportable_columns<t_summary>(k_exportable_summary_columns), sheets.items,
+                             [&](const std::unique_ptr<t_sheet_result>& sheet, int position) {
+                                 return cell_text(*sheet, layout, position, settings);
+                             });
 }
 
 void write_csv_sheet_layout(const t_sheet_result& sheet, std::int32_t n, t_csv_file& file,

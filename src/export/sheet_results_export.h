@@ -4,6 +4,7 @@
 // sections, in CSV and XLSX, and the sheet-by-sheet listing.
 
 #include "columns/result_table_columns.h"
+#include "files/export_cuts_settings.h"
 #include "export/csv_file.h"
 #include "export/xlsx_workbook.h"
 #include "model/sheet_result.h"
@@ -27,6 +28,11 @@ void write_xlsx_wastes(const t_sheet_result& sheet, t_xlsx_workbook& book, std::
                        const t_column_layout_wastes_2d& layout);
 void write_xlsx_cuts(const t_sheet_result& sheet, t_xlsx_workbook& book, std::int32_t& row,
                      const t_column_layout_cuts_2d& layout);
+
+// The summary section ("Summary", its captions always) of the 2D statistics export: a line per
+// sheet layout. Nothing is written, and false returned, without a shown exportable column.
+bool write_csv_summary(const t_list_of_sheets_2d& sheets, t_csv_file& file, const t_column_layout_summary_2d& layout,
+                       const t_export_cuts_settings& settings);
 
 struct t_sheet_section_layouts {
     const t_column_layout_pieces_2d& pieces;
