@@ -49,8 +49,7 @@ void t_data_paths::build_paths()
     bars_file = xml_file_in(data_folder, bars_name);
     edge_bands_file = xml_file_in(data_folder, edge_bands_name);
     products_file = xml_file_in(data_folder, L"products");
-    technical_file = xml_file_in(settings_folder, L"technical");
-    interface_file = xml_file_in(settings_folder, L"interface");
+    set_settings_folder(settings_folder);
     backup_folder = folder_in(data_folder, L"backup");
     backup_stock_folder = folder_in(backup_folder, L"stock");
     backup_products_folder = folder_in(backup_folder, L"products");
@@ -69,6 +68,14 @@ bool t_data_paths::create_folders() const
           &backup_extra_components_folder, &backup_bars_folder})
         ensure_folder(*folder);
     return true;
+}
+
+void t_data_paths::set_settings_folder(std::wstring_view folder)
+{
+    settings_folder = folder;
+    end_with_separator(settings_folder);
+    technical_file = xml_file_in(settings_folder, L"technical");
+    interface_file = xml_file_in(settings_folder, L"interface");
 }
 
 std::wstring t_data_paths::stock_file_path() const

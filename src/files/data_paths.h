@@ -44,6 +44,8 @@ struct t_data_paths {
     // Creates each missing folder, parents first. False only when the data folder does not exist
     // and cannot be made; then nothing else is tried.
     bool create_folders() const;
+    // Puts technical.xml and interface.xml into folder (a '/' added when it lacks one).
+    void set_settings_folder(std::wstring_view folder);
     // The stock list: data folder + stock name + ".xml"; the data folder alone for an empty name.
     std::wstring stock_file_path() const;
 };

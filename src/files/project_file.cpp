@@ -103,7 +103,8 @@ void t_project_metadata::write_xml(pugi::xml_node data) const
     append_text_element(data, "comments", comments);
 }
 
-bool write_project_file(const std::wstring& path, const t_project& project, const t_project_sections& sections)
+bool write_project_file(const std::wstring& path, const t_project& project, const t_project_sections& sections,
+                        const t_program_settings* settings)
 {
     pugi::xml_document document;
     pugi::xml_node data = document.append_child("data");
@@ -112,10 +113,16 @@ bool write_project_file(const std::wstring& path, const t_project& project, cons
         if (sections.parts && !project.parts.rows.empty()) write_part_rows(data.append_child("parts"), project.parts);
         if (sections.stock && !project.stock.rows.empty()) write_stock_rows(data.append_child("stock"), project.stock);
         if (sections.technical) project.technical_parameters.write_xml(data.append_child("technical_parameters"));
+        if (settings != nullptr) settings->write_xml(data.append_child("interface_settings"));
         write_results(data, project, sections);
         if (g_project_metadata != nullptr) g_project_metadata->write_xml(data);
     }
     return save_xml_document(document, path);
+}
+
+bool save_project_with_results(const std::wstring& path)
+{
+    return g_project != nullptr && write_project_file(path, *g_project, t_project_sections{}, &g_program_settings);
 }
 
 bool read_project_file(const std::wstring& path, t_project& project, const t_project_sections& sections)

@@ -4,6 +4,7 @@
 // interface_settings (written, never read back), results with the rectangular and linear
 // layouts (free-shape results are not stored), and the project metadata with the user's comments.
 
+#include "files/program_settings.h"
 #include "project/project.h"
 
 #include <pugixml.hpp>
@@ -42,9 +43,13 @@ struct t_project_metadata {
 extern t_project_metadata* g_project_metadata;
 
 // Writes the sections asked for that hold something (no parts element for no rows, no results for
-// empty lists), then the metadata of g_project_metadata when there is one. The saved flags of the
-// tables are left alone.
-bool write_project_file(const std::wstring& path, const t_project& project, const t_project_sections& sections);
+// empty lists), the settings when given, then the metadata of g_project_metadata when there is
+// one. The saved flags of the tables are left alone.
+bool write_project_file(const std::wstring& path, const t_project& project, const t_project_sections& sections,
+                        const t_program_settings* settings = nullptr);
+
+// Everything of g_project, with g_program_settings.
+bool save_project_with_results(const std::wstring& path);
 
 // Reads the sections asked for into the project; the result lists are emptied whatever is asked.
 // False, with nothing changed, when the file cannot be read or has no data root. A project

@@ -98,7 +98,7 @@ TEST_F(ProjectFile, OptimisedProjectReadsBackFieldForField)
     optimise_a_job();
     metadata_->comments = L"first job";
     p().technical_parameters.linear.random_seed = 5;
-    ASSERT_TRUE(write_project_file(path("project.xml"), p(), t_project_sections{}));
+    ASSERT_TRUE(save_project_with_results(path("project.xml")));
 
     std::size_t pieces = 0;
     for (const auto& sheet : p().sheets_2d.items) pieces += sheet->num_pieces();
@@ -113,7 +113,8 @@ TEST_F(ProjectFile, OptimisedProjectReadsBackFieldForField)
                   at("project.xml"));
     EXPECT_EQ(counted, std::to_string(p().bars.count()) + " " + std::to_string(p().sheets_2d.count()) + " " +
                            std::to_string(pieces) +
-                           " first job ['parts', 'stock', 'technical_parameters', 'results', 'demand_file_name', "
+                           " first job ['parts', 'stock', 'technical_parameters', 'interface_settings', 'results', "
+                           "'demand_file_name', "
                            "'program_version', 'working_dir', 'settings_dir', 'creation_time', 'comments']\n");
 
     t_project fresh;

@@ -1,0 +1,49 @@
+#pragma once
+
+// What brings the program's data into being before the first window opens and puts it away after
+// the last one has closed: the project and its metadata, the data folder, the interface texts, the
+// column layouts and the settings files. The application calls start_up once it knows the user's
+// folders and shut_down from its exit.
+
+#include "files/project_file.h"
+#include "project/project.h"
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+class t_app_settings {
+public:
+    t_app_settings();
+    ~t_app_settings();
+    t_app_settings(const t_app_settings&) = delete;
+    t_app_settings& operator=(const t_app_settings&) = delete;
+
+    // The user's documents folder, below which the data folder lies, and the configuration folder,
+    // which holds technical.xml and interface.xml; both with a trailing '/'.
+    std::wstring documents_folder;
+    std::wstring configuration_folder;
+    // Where the start-up assembles the data folder.
+    std::wstring work_folder;
+    // 1 when interface.xml was missing or could not be read: the application asks for the language.
+    std::uint8_t first_run = 0;
+    // The local time the project metadata is created at; tests set their own.
+    std::function<std::tm()> local_time;
+
+    // Creates the project (g_project) and its metadata, sets up the data folder and its paths, the
+    // English texts, the user's numeric locale and the default column layouts, reads interface.xml,
+    // technical.xml and the materials file, gives a first run English and the sample data, and
+    // installs the configured language. Every failure inside is absorbed.
+    void start_up(const std::wstring& documents, const std::wstring& configuration);
+
+    // Writes interface.xml, technical.xml and, when the materials list changed, sheets_bars.xml;
+    // then destroys the project and its metadata and clears the import templates. False when a
+    // file could not be written: message then holds one line per failure, in that order.
+    bool shut_down(std::string& message);
+
+private:
+    std::unique_ptr<t_project> project_;
+    std::unique_ptr<t_project_metadata> metadata_;
+};
