@@ -40,8 +40,8 @@ void append_text(char* buffer, std::size_t capacity, const char* text)
 int set_texts_by_english(const char* english, const char* text)
 {
     int written = 0;
-    for (const t_english_text& entry : english_texts()) {
-        if (std::strcmp(entry.english, english) == 0) {
+    for (const t_pack_text& entry : english_texts()) {
+        if (std::strcmp(entry.text, english) == 0) {
             set_text(entry.buffer, entry.capacity, text);
             ++written;
         }

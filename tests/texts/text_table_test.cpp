@@ -28,8 +28,8 @@ TEST(TextTable, EveryTextHasAnIdAndEnglishFitsItsBuffer)
     EXPECT_EQ(ids.size(), 669u + 18u);
     EXPECT_EQ(composed, 18);
     EXPECT_EQ(english_texts().size(), 669u);
-    for (const t_english_text& text : english_texts())
-        EXPECT_LT(std::strlen(text.english), text.capacity) << text.english << " is cut in English";
+    for (const t_pack_text& row : english_texts())
+        EXPECT_LT(std::strlen(row.text), row.capacity) << row.text << " is cut in English";
 }
 
 TEST(TextTable, EnglishWordingIsTakenAsWritten)
@@ -66,12 +66,12 @@ TEST(TextTable, EnglishWordingWritesEveryBufferThatHoldsIt)
 {
     apply_language("English");
     int shared = 0;
-    for (const t_english_text& text : english_texts()) shared += std::strcmp(text.english, "Waste") == 0;
+    for (const t_pack_text& row : english_texts()) shared += std::strcmp(row.text, "Waste") == 0;
     ASSERT_GE(shared, 2);
     EXPECT_EQ(set_texts_by_english("Waste", "Abfall"), shared);
-    for (const t_english_text& text : english_texts())
-        if (std::strcmp(text.english, "Waste") == 0) {
-            EXPECT_STREQ(text.buffer, "Abfall");
+    for (const t_pack_text& row : english_texts())
+        if (std::strcmp(row.text, "Waste") == 0) {
+            EXPECT_STREQ(row.buffer, "Abfall");
         }
     EXPECT_EQ(set_texts_by_english("No such wording", "x"), 0);
     apply_language("English");

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <cstddef>
+#include "texts/packs/pack.h"
+
 #include <span>
 
-// One text of the English pack: its buffer and its wording.
-struct t_english_text {
-    char* buffer;
-    std::size_t capacity;
-    const char* english;
-};
-
-// Every pack text with its English wording, in table order.
-std::span<const t_english_text> english_texts();
+// Every pack text with its English wording, in table order. The English wording is the key by which
+// the other packs name a text.
+std::span<const t_pack_text> english_texts();

@@ -5,7 +5,7 @@
 
 namespace {
 
-const t_english_text k_english[] = {
+const t_pack_text k_english[] = {
     {txt_pieces_index, sizeof txt_pieces_index, "Piece's index"},
     {txt_cut, sizeof txt_cut, "Cut"},
     {txt_printing, sizeof txt_printing, "Printing"},
@@ -679,4 +679,4 @@ const t_english_text k_english[] = {
 
 }  // namespace
 
-std::span<const t_english_text> english_texts() { return k_english; }
+std::span<const t_pack_text> english_texts() { return k_english; }
