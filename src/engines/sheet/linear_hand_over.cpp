@@ -31,10 +31,14 @@ t_four_trims clamped_trims(const t_sheet_engine_sheet& sheet)
 bool t_sheet_engine_context::linear_hand_over_fits() const
 {
     // Trims along the bar shorten it; a trim across it would narrow every piece, which a bar cannot
-    // express, so such a job stays two-dimensional.
+    // express, so such a job stays two-dimensional. So does a job where the grain makes a part lie
+    // turned on some sheet: a bar lays every part as it is given.
     return std::all_of(sheets.begin(), sheets.end(), [this](const t_sheet_engine_sheet& s) {
         const t_four_trims t = clamped_trims(s);
-        return same_dimension == 1 ? t.top == 0 && t.bottom == 0 : t.left == 0 && t.right == 0;
+        const bool trims_along = same_dimension == 1 ? t.top == 0 && t.bottom == 0 : t.left == 0 && t.right == 0;
+        return trims_along && std::none_of(parts.begin(), parts.end(), [&s](const t_sheet_engine_part& p) {
+                   return orientation_rule(p, s) == t_orientation_rule::turned;
+               });
     });
 }
 

@@ -6,6 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 
+t_orientation_rule orientation_rule(const t_sheet_engine_part& part, const t_sheet_engine_sheet& sheet)
+{
+    if (sheet.grain == 255) return t_orientation_rule::permission;
+    if (part.grain == 0 || sheet.grain == 0) return t_orientation_rule::either_way;
+    return part.grain == sheet.grain ? t_orientation_rule::as_given : t_orientation_rule::turned;
+}
+
 t_sheet_engine_parameters t_sheet_engine_parameters::engine_defaults()
 {
     t_sheet_engine_parameters p;

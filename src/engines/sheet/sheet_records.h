@@ -43,6 +43,12 @@ struct t_sheet_engine_sheet {
     double price = 0.0;
 };
 
+// How a part may lie on a sheet. A sheet without grain (255) leaves it to the part's own
+// permission; grain 0 on either side lets it lie either way; equal grains keep it as given; any
+// other part grain (255 included) on a grained sheet must lie turned.
+enum class t_orientation_rule { permission, either_way, as_given, turned };
+t_orientation_rule orientation_rule(const t_sheet_engine_part& part, const t_sheet_engine_sheet& sheet);
+
 struct t_sheet_engine_parameters {
     int cutter_thickness = 0;
     int minimal_break_width = 0;

@@ -359,20 +359,25 @@ bool t_sheet_engine_context::select_parts(const t_sheet_engine_sheet& sheet, con
         t_solver_part c = part;
         c.pre_rotated = 0;
         c.grain = 255;
-        bool taken;
-        if (sheet.grain == 255) {
+        bool taken = false;
+        switch (orientation_rule(part, sheet)) {
+        case t_orientation_rule::permission:
             taken = straight || (part.may_rotate != 0 && turned);
-        } else if (part.grain == 0 || sheet.grain == 0) {
+            break;
+        case t_orientation_rule::either_way:
             taken = straight || turned;
             c.may_rotate = 1;
-        } else if (part.grain == sheet.grain) {
+            break;
+        case t_orientation_rule::as_given:
             taken = straight;
             c.may_rotate = 0;
-        } else {
+            break;
+        case t_orientation_rule::turned:
             taken = turned;
             std::swap(c.length, c.width);
             c.pre_rotated = 1;
             c.may_rotate = 0;
+            break;
         }
         if (!taken || n >= capacity) continue;
         c.index = n;

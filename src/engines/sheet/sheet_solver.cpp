@@ -41,18 +41,24 @@ void t_sheet_solver::repeat_layout()
     while (pieces > 0 && (copies + 1) * pieces <= slots) {
         bool complete = true;
         for (int i = 0; i < pieces && complete; ++i) {
-            t_sheet_engine_piece& original = layout.pieces[i];
+            const t_sheet_engine_piece& original = layout.pieces[i];
             const t_solver_part& own = candidates[original.part];
+            // How the piece lies against its own candidate; a copy must lie the same way on the
+            // sheet, which turns a candidate only where the candidate may turn (a fixed part, or
+            // one the grain holds, stays as the driver stored it).
+            const bool turned = ((original.rotated ^ own.pre_rotated) & 1) != 0;
             int match = -1;
-            bool crosswise = false;
+            bool turned_copy = false;
             for (int k = 0; k < count && match < 0; ++k) {
                 if (layout.copy_of[k] != -1) continue;
                 const t_solver_part& c = candidates[k];
-                if (c.length == own.length && c.width == own.width) {
+                const bool may_turn = c.may_rotate != 0;
+                if (c.length == own.length && c.width == own.width && (!turned || may_turn)) {
                     match = k;
-                } else if (c.may_rotate != 0 && c.length == own.width && c.width == own.length) {
+                    turned_copy = turned;
+                } else if (c.length == own.width && c.width == own.length && (turned || may_turn)) {
                     match = k;
-                    crosswise = true;
+                    turned_copy = !turned;
                 }
             }
             if (match < 0) {
@@ -63,10 +69,9 @@ void t_sheet_solver::repeat_layout()
             t_sheet_engine_piece& repeat = layout.pieces[copies * pieces + i];
             repeat.part = match;
             repeat.part_tag = candidates[match].tag;
-            // `rotated` is against each part's input record: candidates the driver stored turned
-            // differ from it by their own pre-rotation.
-            repeat.rotated = static_cast<uint8_t>(
-                (original.rotated ^ own.pre_rotated ^ candidates[match].pre_rotated ^ (crosswise ? 1 : 0)) & 1);
+            // `rotated` is against each part's input record, which differs from its candidate by
+            // the candidate's pre-rotation.
+            repeat.rotated = static_cast<uint8_t>((turned_copy ? 1 : 0) ^ (candidates[match].pre_rotated & 1));
         }
         if (!complete) break;
         ++copies;

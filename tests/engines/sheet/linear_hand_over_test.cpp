@@ -123,6 +123,33 @@ TEST(linear_hand_over, trims_along_the_bar_are_honoured_and_across_it_keep_the_j
     EXPECT_TRUE(check(across, out).ok()) << check(across, out).text();
 }
 
+// A bar lays every part as it is given; where the grain makes a part lie turned, the job stays
+// two-dimensional, where it keeps parts as given the hand-over still runs.
+TEST(linear_hand_over, parts_the_grain_turns_keep_the_job_two_dimensional)
+{
+    struct t_case {
+        const char* what;
+        uint8_t part_grain;
+        int placed;
+        int same_dimension;  // after the run: 0 when the job stayed two-dimensional
+    } const cases[] = {
+        {"grain across the sheet's", 2, 0, 0},
+        {"no grain of its own on a grained sheet", 255, 0, 0},
+        {"grain along the sheet's", 1, 3, 1},
+        {"grain-free", 0, 3, 1},
+    };
+    for (const t_case& c : cases) {
+        t_sheet_job job;
+        job.add_sheet(2000, 300, 1, {}, 0, 1);
+        job.add_part(500, 300, 3, 255, c.part_grain);
+        t_sheet_engine engine;
+        const t_sheet_outcome out = run_sheet_job(engine, job);
+        EXPECT_EQ(out.placed, c.placed) << c.what;
+        EXPECT_EQ(engine.context.same_dimension, c.same_dimension) << c.what;
+        EXPECT_TRUE(check(job, out).ok()) << c.what << "\n" << check(job, out).text();
+    }
+}
+
 TEST(linear_hand_over, strategy_one_layouts_carry_no_cuts_and_unplaceable_pieces_stay_unplaced)
 {
     t_sheet_job job;

@@ -232,34 +232,56 @@ TEST(layout_records, construction_copy_and_growth)
     EXPECT_EQ(empty.free_area_count, 0);
 }
 
-TEST(repeat_layout, counts_complete_copies_and_frees_an_unfinished_one)
+// A copy lies exactly as the piece it copies: a candidate takes it in its own orientation, or turned
+// when it may turn; a candidate that may not turn is passed over for one that can take the piece.
+TEST(repeat_layout, counts_complete_copies_and_turns_only_candidates_that_may_turn)
 {
     t_sheet_solver solver;
-    solver.set_part_capacity(7);
-    // Candidates: A B | A B | A B' | A, where B' is B turned and may rotate.
-    const int sizes[7][3] = {{60, 40, 0}, {30, 20, 0}, {60, 40, 0}, {30, 20, 0}, {60, 40, 0}, {20, 30, 1}, {60, 40, 0}};
-    for (int k = 0; k < 7; ++k) {
-        solver.candidates[k].length = sizes[k][0];
-        solver.candidates[k].width = sizes[k][1];
-        solver.candidates[k].may_rotate = static_cast<uint8_t>(sizes[k][2]);
+    solver.set_part_capacity(8);
+    // The layout: A (60 x 40, fixed) as given and B (30 x 20, may turn) turned. Then A, a fixed B
+    // that cannot lie turned, a fixed B stored turned (20 x 30, pre-rotated by the grain), which
+    // holds the turned piece as it is, | A, a B that may turn | A and the fixed B left over.
+    struct t_candidate {
+        int length, width;
+        uint8_t may_rotate, pre_rotated;
+    } const sizes[8] = {{60, 40, 0, 0}, {30, 20, 1, 0}, {60, 40, 0, 0}, {30, 20, 0, 0},
+                        {20, 30, 0, 1}, {60, 40, 0, 0}, {30, 20, 1, 0}, {60, 40, 0, 0}};
+    for (int k = 0; k < 8; ++k) {
+        solver.candidates[k].length = sizes[k].length;
+        solver.candidates[k].width = sizes[k].width;
+        solver.candidates[k].may_rotate = sizes[k].may_rotate;
+        solver.candidates[k].pre_rotated = sizes[k].pre_rotated;
         solver.candidates[k].tag = 100 + k;
     }
-    solver.layout.capacity = 7;
+    solver.layout.capacity = 8;
     solver.layout.allocate();
     solver.layout.piece_count = 2;
     solver.layout.pieces[0].part = 0;
     solver.layout.pieces[1].part = 1;
     solver.layout.pieces[1].rotated = 1;
-    solver.layout.copy_of = {0, 0, -1, -1, -1, -1, -1};
+    solver.layout.copy_of = {0, 0, -1, -1, -1, -1, -1, -1};
     solver.repeat_layout();
     EXPECT_EQ(solver.copies, 3);
-    EXPECT_EQ(solver.layout.copy_of, (std::vector<int>{0, 0, 1, 1, 2, 2, -1}));
-    EXPECT_EQ(solver.layout.pieces[2].part, 2);
-    EXPECT_EQ(solver.layout.pieces[3].part_tag, 103);
-    EXPECT_EQ(solver.layout.pieces[3].rotated, 1);
-    // The turned twin lies the other way round against its own record.
-    EXPECT_EQ(solver.layout.pieces[5].part, 5);
-    EXPECT_EQ(solver.layout.pieces[5].rotated, 0);
+    // The fixed B (3) never takes the turned piece, and the A of the unfinished copy goes back.
+    EXPECT_EQ(solver.layout.copy_of, (std::vector<int>{0, 0, 1, -1, 1, 2, 2, -1}));
+    struct t_expected {
+        int position, part, tag, rotated;
+    } const pieces[] = {{2, 2, 102, 0}, {3, 4, 104, 1}, {4, 5, 105, 0}, {5, 6, 106, 1}};
+    for (const t_expected& e : pieces) {
+        const t_sheet_engine_piece& p = solver.layout.pieces[e.position];
+        EXPECT_EQ(p.part, e.part) << "position " << e.position;
+        EXPECT_EQ(p.part_tag, e.tag) << "position " << e.position;
+        // Against the input record: the pre-rotated B lies turned as its part was given.
+        EXPECT_EQ(p.rotated, e.rotated) << "position " << e.position;
+    }
+
+    // A piece lying as given is copied by a turned twin only when the twin may turn.
+    solver.layout.copy_of = {0, 0, -1, -1, -1, -1, -1, -1};
+    solver.layout.pieces[1].rotated = 0;
+    solver.candidates[6] = {20, 30, 0, 0, 6, 106, 0, 255};
+    solver.repeat_layout();
+    EXPECT_EQ(solver.copies, 2);
+    EXPECT_EQ(solver.layout.copy_of, (std::vector<int>{0, 0, 1, 1, -1, -1, -1, -1}));
 
     solver.layout.piece_count = 0;
     solver.repeat_layout();

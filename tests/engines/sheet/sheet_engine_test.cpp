@@ -8,8 +8,8 @@
 #include <cstring>
 #include <random>
 
-#include "layout_checker.h"
 #include "sheet_job.h"
+#include "strategy_check.h"
 
 namespace {
 
@@ -210,6 +210,41 @@ TEST(sheet_driver, a_layout_is_repeated_on_identical_sheets)
     };
     EXPECT_EQ(progress_with_prices(1.0, 1.0), progress_with_prices(1.0, 1.0 + 1e-7));
     EXPECT_LT(progress_with_prices(1.0, 1.0), progress_with_prices(1.0, 1.1));
+}
+
+// Parts of one size whose permissions differ. Every strategy lays the two that may turn turned on
+// the first 500 x 800 sheet (two fit either way); a repeat of that layout must not hand the turn to
+// the fixed ones (nor to the ones the grain holds): the second sheet lays them as given.
+TEST(sheet_driver, a_repeat_never_turns_a_part_that_may_not_turn)
+{
+    struct t_case {
+        const char* what;
+        uint8_t sheet_grain;
+        uint8_t free_rotate, free_grain;    // two parts that may lie either way
+        uint8_t fixed_rotate, fixed_grain;  // two that must lie as given
+    } const cases[] = {
+        {"rotation permissions", 255, 255, 255, 0, 255},
+        {"grain-free and grain-bound parts", 1, 0, 0, 0, 1},
+    };
+    for (const t_case& c : cases) {
+        for (const int strategy : {0, 1, 2}) {
+            t_sheet_job job;
+            job.strategy = strategy;
+            job.add_sheet(500, 800, 2, {}, 0, c.sheet_grain);
+            job.add_part(400, 300, 2, c.free_rotate, c.free_grain);
+            job.add_part(400, 300, 2, c.fixed_rotate, c.fixed_grain);
+            job.parameters.optimization_level = 5;
+            const t_sheet_outcome out = run_sheet_job(job);
+            EXPECT_EQ(out.placed, 4) << c.what << ", strategy " << strategy;
+            int turned = 0;
+            for (const t_editor_layout_state& layout : out.layouts)
+                for (const t_sheet_engine_piece& p : layout.pieces) turned += p.rotated;
+            EXPECT_EQ(turned, 2) << c.what << ", strategy " << strategy;
+            const t_layout_check_result verdict = check_strategy_solution(
+                strategy, {job.parts, job.sheets, job.parameters.cutter_thickness}, out);
+            EXPECT_TRUE(verdict.ok()) << c.what << ", strategy " << strategy << "\n" << verdict.text();
+        }
+    }
 }
 
 TEST(sheet_driver, grain_rules_decide_the_orientation)
