@@ -8,9 +8,11 @@
 // others, every free shape inside its sheet, clear of the others and as large as its part.
 //
 // usage: tavlo_bench_project PATH... [--runs N] [--level N] [--threads N] [--mode oriented|rotation]
-//        [--generated]
-//        (sheets run in both modes unless --mode names one; --generated adds the generated job of
-//        10,000 bar pieces; --threads: the free-shape engine's threads, 8 unless given)
+//        [--strategy N]... [--generated]
+//        (sheets run in both modes unless --mode names one, with each strategy given, 0 unless one
+//        is; with several, a row per mode gives the fewest sheets any of them used; --generated adds
+//        the generated job of 10,000 bar pieces; --threads: the free-shape engine's threads, 8
+//        unless given)
 
 #include "../tests/engines/free_shape/placement_checker.h"
 #include "common/free_shape_instance.h"
@@ -120,8 +122,9 @@ void fill_linear(t_project& p, const t_linear_instance& instance)
     p.technical_parameters.linear.cutter_thickness = len(instance.kerf);
 }
 
-void fill_sheet(t_project& p, const t_sheet_instance& instance, bool rotation)
+void fill_sheet(t_project& p, const t_sheet_instance& instance, bool rotation, int strategy)
 {
+    p.technical_parameters.rectangular.which_optimization_engine = strategy;
     for (const auto& row : instance.parts) {
         t_part_record part;
         part.kind = 2;
@@ -311,6 +314,7 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
+    if (n == 0) return 0.0;
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
@@ -334,8 +338,9 @@ struct t_bench {
 
     int threads = 8;
 
+    // Returns what the plan used.
     template <typename t_fill>
-    void measure(const std::string& folder, const std::string& name, double reference, t_fill fill, t_kind kind,
+    double measure(const std::string& folder, const std::string& name, double reference, t_fill fill, t_kind kind,
                  double kerf, const t_free_shape_instance* free_shapes = nullptr)
     {
         std::vector<double> seconds;
@@ -364,6 +369,16 @@ struct t_bench {
         t.shares.push_back(share);
         if (!outcome.fault.empty()) all_ok = false;
         std::fflush(stdout);
+        return outcome.used;
+    }
+
+    // The fewest sheets any strategy used on one instance, counted in a folder of its own.
+    void add_best(const std::string& folder, double used, double reference)
+    {
+        t_totals& t = folders[folder];
+        ++t.instances;
+        t.used += used;
+        t.reference += reference;
     }
 };
 
@@ -395,6 +410,7 @@ int main(int argc, char** argv)
     std::vector<bool> modes = {false, true};
     std::vector<std::filesystem::path> files;
     bool generated = false;
+    std::vector<int> strategies;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
         if (arg == "--runs" && a + 1 < argc)
@@ -403,6 +419,8 @@ int main(int argc, char** argv)
             bench.level = std::max(1, std::atoi(argv[++a]));
         else if (arg == "--threads" && a + 1 < argc)
             bench.threads = std::max(1, std::atoi(argv[++a]));
+        else if (arg == "--strategy" && a + 1 < argc)
+            strategies.push_back(std::clamp(std::atoi(argv[++a]), 0, 2));
         else if (arg == "--generated")
             generated = true;
         else if (arg == "--mode" && a + 1 < argc)
@@ -411,9 +429,10 @@ int main(int argc, char** argv)
             collect(arg, files);
     }
     std::sort(files.begin(), files.end());
+    if (strategies.empty()) strategies = {0};
     if (files.empty() && !generated) {
         std::fprintf(stderr, "usage: tavlo_bench_project PATH... [--runs N] [--level N] [--threads N] "
-                             "[--mode oriented|rotation] [--generated]\n");
+                             "[--mode oriented|rotation] [--strategy N]... [--generated]\n");
         return 2;
     }
     std::printf("%-40s %5s %5s %5s %9s %9s %7s\n", "instance", "used", "ref", "diff", "seconds", "out ms", "out %");
@@ -438,10 +457,18 @@ int main(int argc, char** argv)
             }
             for (const bool rotation : modes) {
                 const std::string mode = rotation ? "rotation" : "oriented";
-                bench.measure(folder + " " + mode, name + " " + mode,
-                              rotation ? instance.best_rotation : instance.best_oriented,
-                              [&](t_project& p) { fill_sheet(p, instance, rotation); }, t_kind::sheets,
-                              instance.kerf);
+                const int reference = rotation ? instance.best_rotation : instance.best_oriented;
+                double fewest = 0.0;
+                for (std::size_t s = 0; s < strategies.size(); ++s) {
+                    const int strategy = strategies[s];
+                    const std::string tag = " " + mode + " s" + std::to_string(strategy);
+                    const double used = bench.measure(
+                        folder + tag, name + tag, reference,
+                        [&](t_project& p) { fill_sheet(p, instance, rotation, strategy); }, t_kind::sheets,
+                        instance.kerf);
+                    fewest = s == 0 ? used : std::min(fewest, used);
+                }
+                if (strategies.size() > 1) bench.add_best(folder + " " + mode + " best", fewest, reference);
             }
         } else if (kind == "free_shape") {
             t_free_shape_instance instance;
