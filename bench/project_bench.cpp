@@ -1,5 +1,6 @@
 // Benchmark of whole runs: the instances of the shared collection go through run_optimization
-// (number checks, scaling, drivers, result conversion, statistics) instead of the bare engine.
+// (number checks, scaling, drivers, result conversion, statistics) instead of the bare engine, each
+// prepared as Start prepares a user's run.
 // Prints per instance the bars or sheets used against the reference (for free shapes the density
 // against the best known, in percent), the seconds of the run (median of the runs), the seconds
 // inside the engines and the time outside them, in milliseconds and as a share of the run; then the
@@ -22,6 +23,7 @@
 #include "project/engine_time.h"
 #include "project/project.h"
 #include "project/run_phases.h"
+#include "project/run_preparation.h"
 
 #include <algorithm>
 #include <chrono>
@@ -271,6 +273,7 @@ t_outcome run_project(t_fill fill, int level, t_kind kind, double kerf, const t_
     t_project p;
     g_project = &p;
     fill(p);
+    prepare_run(p);
     p.technical_parameters.linear.optimization_level = level;
     p.technical_parameters.rectangular.optimization_level = level;
     p.technical_parameters.true_shape.optimization_level = level;

@@ -3,8 +3,9 @@
 // gets, and 1) and with each chosen strategy. Prints per instance the sheets each strategy used, the
 // fewest of them and the best known 3-stage guillotine value, then each strategy's seconds (median of
 // the runs) and peak memory; then per class and in total each strategy's sheets and gap against the
-// best known totals, and the same for the best of the strategies. Every plan is checked by the layout
-// checker before its figures count.
+// best known totals, and the same for the best of the strategies. The engine gets the settings a
+// user's run with default technical parameters hands it. Every plan is checked by the layout checker
+// before its figures count.
 //
 // usage: tavlo_bench_sheet PATH... [--dump FILE] [--runs N] [--level N]... [--mode oriented|rotation]
 //        [--strategy N]... [--stages N]   (strategy 0 "From edge to edge" by default; several are
@@ -25,6 +26,8 @@
 
 #include "../tests/engines/sheet/strategy_check.h"
 #include "common/heap_counter.h"
+#include "project/run_preparation.h"
+#include "project/sheet_driver.h"
 
 namespace {
 
@@ -103,20 +106,30 @@ int scaled(const std::string& number, double scale)
     return static_cast<int>(std::llround(std::atof(number.c_str()) * scale));
 }
 
+// The engine's settings as a user's run hands them over: the default technical parameters prepared
+// as Start prepares them, at the chosen level, with the instance's kerf.
+t_sheet_engine_parameters user_parameters(const t_instance& instance, int level)
+{
+    t_project project;
+    prepare_run(project);
+    t_rectangular_parameters& rectangular = project.technical_parameters.rectangular;
+    rectangular.optimization_level = level;
+    rectangular.cutter_thickness = t_mixed_number::from_double(instance.kerf);
+    t_sheet_engine engine;
+    set_sheet_engine_parameters(engine, rectangular, instance.scale);
+    return engine.context.parameters;
+}
+
 t_sheet_job job_of(const t_instance& instance, bool rotation, int level, int strategy, int stages)
 {
     t_sheet_job job;
+    job.parameters = user_parameters(instance, level);
     job.strategy = strategy;
     for (const auto& s : instance.sheets)
         job.add_sheet(scaled(s.length, instance.scale), scaled(s.width, instance.scale), s.quantity);
     for (const auto& p : instance.parts)
         job.add_part(scaled(p.length, instance.scale), scaled(p.width, instance.scale), p.quantity,
                      rotation ? 1 : 0);
-    job.parameters.cutter_thickness = static_cast<int>(std::llround(instance.kerf * instance.scale));
-    job.parameters.minimal_break_width = 0;
-    job.parameters.minimal_break_length_2d = 0;
-    job.parameters.optimization_level = level;
-    job.parameters.random_seed = 1;
     if (stages > 0) job.parameters.number_of_stages = stages;
     return job;
 }

@@ -2,6 +2,7 @@
 // engines' own runs.
 
 #include "project/project.h"
+#include "project/run_preparation.h"
 #include "project_rows.h"
 
 #include <gtest/gtest.h>
@@ -134,9 +135,31 @@ TEST_F(OptimizationRun, every_enabled_part_is_placed_and_the_statistics_add_up)
     }
 }
 
+// Start discards the last results and hands every engine the seed 1, whatever the settings held.
+TEST_F(OptimizationRun, a_run_prepared_as_start_prepares_it_gives_every_engine_the_seed_1)
+{
+    fill_mixed_project(p());
+    run_optimization(nullptr);
+    ASSERT_GT(p().sheets_2d.count(), 0u);
+    p().technical_parameters.rectangular.random_seed = 0;
+    p().technical_parameters.linear.random_seed = 7;
+    p().technical_parameters.true_shape.random_seed = 0;
+    prepare_run(p());
+    EXPECT_EQ(p().sheets_2d.count(), 0u);
+    EXPECT_EQ(p().bars.count(), 0u);
+    EXPECT_EQ(p().sheets_any.count(), 0u);
+    EXPECT_EQ(p().summary_2d.piece_count, 0u);
+
+    EXPECT_EQ(run_optimization(nullptr).code, k_result_ok);
+    EXPECT_EQ(p().sheet_engine->context.parameters.random_seed, 1);
+    EXPECT_EQ(p().linear_engine->context.random_seed, 1u);
+    EXPECT_EQ(p().free_shape_engine->settings.random_seed, 1);
+}
+
 TEST_F(OptimizationRun, the_same_input_gives_the_same_plans)
 {
     fill_mixed_project(p());
+    prepare_run(p());
     run_optimization(nullptr);
     std::vector<t_sheet_result> sheets;
     for (const auto& sheet : p().sheets_2d.items) sheets.push_back(*sheet);
@@ -145,6 +168,7 @@ TEST_F(OptimizationRun, the_same_input_gives_the_same_plans)
     t_list_of_sheets_any free_sheets;
     std::swap(free_sheets, p().sheets_any);
 
+    prepare_run(p());
     run_optimization(nullptr);
     ASSERT_EQ(p().sheets_2d.count(), sheets.size());
     for (std::size_t i = 0; i < sheets.size(); ++i) {

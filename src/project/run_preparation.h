@@ -1,0 +1,11 @@
+#pragma once
+
+// What Start does to the project before a run: the results of the last run are discarded and the
+// random seed of each of the three engines becomes 1, so that the same input always gives the same
+// plans. A seed of 0 is not a neutral choice: the sheet engine's generator then draws nothing but 0
+// and its evolutionary search never varies a candidate. The window's Start, the benchmarks and the
+// whole-run tests all prepare their runs here, so every figure they report is one a user gets.
+
+#include "project/project.h"
+
+void prepare_run(t_project& project);
