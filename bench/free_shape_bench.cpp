@@ -89,12 +89,13 @@ struct t_capture {
     std::vector<int> line_of_part;
     const t_free_shape_instance* instance = nullptr;
     t_outcome* outcome = nullptr;
+    t_checked_input input;  // taken before the run
 
     static void on_solution(void* user_data)
     {
         auto* c = static_cast<t_capture*>(user_data);
         const t_free_shape_engine& engine = *c->engine;
-        std::vector<t_checked_sheet> checked = capture_result(engine);
+        std::vector<t_checked_sheet> checked = capture_result(engine, c->input);
         c->outcome->faults = check_placements(checked, 0, 0, 1e-6 * c->instance->width);
         double area = 0, used = 0;
         for (const t_free_shape_result_sheet& sheet : engine.result.sheets) {
@@ -153,6 +154,7 @@ t_outcome run_instance(const t_free_shape_instance& instance, const t_sheets& of
         engine.set_sheet_vertex(s, 3, 0, instance.width, 3);
     }
     capture.engine = &engine;
+    capture.input = capture_input(engine);
     capture.instance = &instance;
     capture.outcome = &outcome;
     outcome.total = count;

@@ -42,6 +42,18 @@ void transform_placed(t_free_shape_placed_part& placed, t_point_step on_point, t
     placed.y = at.y;
 }
 
+// The lowest corner of the polygon's bounding box turned by angle degrees about (0, 0).
+t_point lowest_turned_corner(const t_polygon& polygon, double angle)
+{
+    t_point lowest{1e300, 1e300};
+    for (const t_point corner : {t_point{polygon.min_x, polygon.min_y}, t_point{polygon.max_x, polygon.min_y},
+                                 t_point{polygon.max_x, polygon.max_y}, t_point{polygon.min_x, polygon.max_y}}) {
+        const t_point turned = rotate_point(corner, {0, 0}, angle);
+        lowest = {std::min(lowest.x, turned.x), std::min(lowest.y, turned.y)};
+    }
+    return lowest;
+}
+
 }  // namespace
 
 void t_free_shape_placed_part::mirror_x()
@@ -160,25 +172,19 @@ void t_free_shape_engine::convert_sheet_layout(t_free_shape_result_sheet& out, c
         outline.update_arc_end_points();
         outline.update_bounds();
         placed.outline = std::move(outline);
-        placed.x = x1 - input.min_x + g;
-        placed.y = y1 - input.min_y + g;
+        // The position moves the input outline, turned by the angle about (0, 0), onto the
+        // rectangle: its lowest corner to the rectangle's.
+        const t_point lowest = lowest_turned_corner(input, placed.angle);
+        placed.x = x1 + g - lowest.x;
+        placed.y = y1 + g - lowest.y;
         for (const t_engine_hole& source : part.holes) {
             t_engine_hole hole;
             hole.index = source.index;
             hole.accepts_parts = source.accepts_parts;
             hole.usable = source.usable;
             hole.outline = source.outline;
-            if (piece.rotated == 0) {
-                translate_outline(hole.outline, placed.x, placed.y);
-            } else {
-                // Turned about the rectangle's lower left corner: a quarter turn moves its box
-                // left by its height, three quarters down by its width.
-                translate_outline(hole.outline, -input.min_x, -input.min_y);
-                rotate_outline(hole.outline, {0, 0}, placed.angle);
-                const bool three_quarters = placed.angle == 270;
-                translate_outline(hole.outline, (three_quarters ? 0 : input.height) + x1 + g,
-                                  (three_quarters ? input.width : 0) + y1 + g);
-            }
+            if (placed.angle != 0) rotate_outline(hole.outline, {0, 0}, placed.angle);
+            translate_outline(hole.outline, placed.x, placed.y);
             update_outline_bounds(hole.outline);
             placed.holes.push_back(std::move(hole));
         }

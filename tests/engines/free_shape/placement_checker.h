@@ -1,9 +1,13 @@
 #pragma once
 
-// A checker of free-shape results that trusts only plain geometry: every placed part lies inside its
-// sheet and outside the sheet's holes, keeps the cutter's width to its neighbours (and, for cutter
-// type 0, to the sheet's edges and holes), and lies inside another part only within a usable hole
-// of it. Outlines are flattened into fine polylines; slow and simple on purpose.
+// A checker of free-shape results that trusts only plain geometry and what the project receives.
+// Every placed part is rebuilt from the outline the caller handed in, turned by the reported angle,
+// mirrored when reported so and moved to the reported position; the rebuilt part must match the
+// outline the engine hands out, use an angle of its part's table and mirror only where its part may.
+// It must lie inside its sheet and outside the sheet's holes, keep the cutter's width to its
+// neighbours (and, for cutter type 0, to the sheet's edges and holes), and lie inside another part
+// only within a hole of it that accepts parts. Outlines are flattened into fine polylines; slow and
+// simple on purpose.
 
 #include <algorithm>
 #include <cmath>
@@ -182,8 +186,13 @@ inline bool ring_within(const t_checked_ring& a, const t_checked_ring& b, double
 
 struct t_checked_part {
     int32_t part_index = 0;
-    t_checked_ring outline;
+    t_checked_ring outline;  // rebuilt from the input and the reported placement
     std::vector<t_checked_ring> usable_holes;
+    // What the engine hands out for the same part, and the rebuilt holes beside its holes; empty
+    // when a caller checks outlines it has only in one form.
+    std::vector<t_checked_ring> delivered;
+    std::vector<t_checked_ring> rebuilt;
+    std::string fault;  // a reported angle or mirroring the part does not allow
 };
 
 struct t_checked_sheet {
@@ -193,34 +202,236 @@ struct t_checked_sheet {
     std::vector<t_checked_part> placed;
 };
 
-// What the solution callback copies out of the idle engine before the run releases it.
-inline std::vector<t_checked_sheet> capture_result(const t_free_shape_engine& engine)
+// An outline as plain numbers, the way a caller hands it in and the project reads it back: corners,
+// each with the edge that leaves it (straight, or an arc about a centre in a direction), or a circle.
+struct t_plain_edge {
+    t_point corner;
+    bool is_arc = false;
+    t_point centre;
+    bool clockwise = false;
+};
+
+struct t_plain_outline {
+    std::vector<t_plain_edge> edges;
+    bool is_circle = false;
+    t_point centre;
+    double radius = 0;
+};
+
+inline t_plain_outline plain_outline(const t_shape_outline& outline)
+{
+    t_plain_outline plain;
+    if (outline.circle) {
+        plain.is_circle = true;
+        plain.centre = {outline.circle->centre_x, outline.circle->centre_y};
+        plain.radius = outline.circle->radius;
+    } else if (outline.polygon) {
+        const t_polygon& polygon = *outline.polygon;
+        for (int32_t k = 0; k < polygon.vertex_count(); ++k) {
+            const t_vertex_arc& arc = polygon.arcs[k];
+            plain.edges.push_back({{polygon.vertices[k].x, polygon.vertices[k].y}, arc.is_arc == 1,
+                                   {arc.centre_x, arc.centre_y}, arc.direction != 0});
+        }
+    }
+    return plain;
+}
+
+inline t_plain_edge plain_edge(const t_edge_info& edge)
+{
+    return {{edge.x, edge.y}, edge.is_arc == 1, {edge.centre_x, edge.centre_y}, edge.direction != 0};
+}
+
+// Turned counter-clockwise by angle degrees about (0, 0), then mirrored x -> -x when mirrored, then
+// moved by (x, y).
+struct t_rigid_motion {
+    double angle = 0;
+    bool mirrored = false;
+    double x = 0;
+    double y = 0;
+
+    t_point operator()(t_point p) const
+    {
+        const double r = angle * M_PI / 180;
+        t_point q{p.x * std::cos(r) - p.y * std::sin(r), p.x * std::sin(r) + p.y * std::cos(r)};
+        if (mirrored) q.x = -q.x;
+        return {q.x + x, q.y + y};
+    }
+    t_plain_outline operator()(const t_plain_outline& outline) const
+    {
+        t_plain_outline moved = outline;
+        moved.centre = (*this)(outline.centre);
+        for (t_plain_edge& edge : moved.edges) {
+            edge.corner = (*this)(edge.corner);
+            edge.centre = (*this)(edge.centre);
+            edge.clockwise = edge.clockwise != mirrored;
+        }
+        return moved;
+    }
+};
+
+// The points of a plain outline, each arc walked from its corner to the next about its centre.
+inline t_checked_ring plain_ring(const t_plain_outline& outline, int32_t steps_per_arc = 256)
+{
+    t_checked_ring ring;
+    if (outline.is_circle) {
+        ring.is_circle = true;
+        ring.centre = outline.centre;
+        ring.radius = outline.radius;
+        for (int32_t k = 0; k < 64; ++k) {
+            const double t = 2 * M_PI * k / 64;
+            ring.points.push_back({outline.centre.x + outline.radius * std::cos(t),
+                                   outline.centre.y + outline.radius * std::sin(t)});
+        }
+        ring.box = {outline.centre.x - outline.radius, outline.centre.y - outline.radius,
+                    outline.centre.x + outline.radius, outline.centre.y + outline.radius};
+        return ring;
+    }
+    const size_t n = outline.edges.size();
+    for (size_t k = 0; k < n; ++k) {
+        const t_plain_edge& edge = outline.edges[k];
+        ring.points.push_back(edge.corner);
+        if (!edge.is_arc) continue;
+        const t_point a = edge.corner, b = outline.edges[(k + 1) % n].corner, c = edge.centre;
+        const double r = std::hypot(a.x - c.x, a.y - c.y);
+        const double start = std::atan2(a.y - c.y, a.x - c.x);
+        double sweep = std::atan2(b.y - c.y, b.x - c.x) - start;
+        if (edge.clockwise)
+            while (sweep >= 0) sweep -= 2 * M_PI;
+        else
+            while (sweep <= 0) sweep += 2 * M_PI;
+        for (int32_t s = 1; s < steps_per_arc; ++s) {
+            const double t = start + sweep * s / steps_per_arc;
+            ring.points.push_back({c.x + r * std::cos(t), c.y + r * std::sin(t)});
+        }
+    }
+    ring.box = {1e300, 1e300, -1e300, -1e300};
+    for (const t_point& p : ring.points) {
+        ring.box.min_x = std::min(ring.box.min_x, p.x);
+        ring.box.min_y = std::min(ring.box.min_y, p.y);
+        ring.box.max_x = std::max(ring.box.max_x, p.x);
+        ring.box.max_y = std::max(ring.box.max_y, p.y);
+    }
+    return ring;
+}
+
+// The same outline within tol: equal circles, or the same points in the same cyclic order, read
+// either way round and from any start.
+inline bool same_ring(const t_checked_ring& a, const t_checked_ring& b, double tol)
+{
+    if (a.is_circle || b.is_circle)
+        return a.is_circle && b.is_circle && std::hypot(a.centre.x - b.centre.x, a.centre.y - b.centre.y) <= tol &&
+               std::fabs(a.radius - b.radius) <= tol;
+    const size_t n = a.points.size();
+    if (n == 0 || b.points.size() != n) return false;
+    auto near = [tol](t_point p, t_point q) { return std::hypot(p.x - q.x, p.y - q.y) <= tol; };
+    for (size_t start = 0; start < n; ++start) {
+        if (!near(a.points[0], b.points[start])) continue;
+        for (const int step : {1, -1}) {
+            bool all = true;
+            for (size_t k = 1; k < n && all; ++k)
+                all = near(a.points[k], b.points[step == 1 ? (start + k) % n : (start + n - k) % n]);
+            if (all) return true;
+        }
+    }
+    return false;
+}
+
+// The parts and sheets as the caller handed them to the engine, taken before its run.
+struct t_input_shape {
+    t_plain_outline outline;
+    std::vector<t_plain_outline> holes;
+    std::vector<bool> hole_accepts_parts;
+    std::vector<double> angles;  // parts: the rotations allowed
+    bool may_mirror = false;
+};
+
+struct t_checked_input {
+    std::vector<t_input_shape> parts;
+    std::vector<t_input_shape> sheets;
+};
+
+inline t_checked_input capture_input(const t_free_shape_engine& engine)
+{
+    t_checked_input input;
+    for (const t_free_shape_part& part : engine.parts) {
+        t_input_shape shape;
+        t_shape_outline outline;
+        if (part.polygon) outline.polygon = std::make_unique<t_polygon>(*part.polygon);
+        if (part.circle) outline.circle = std::make_unique<t_circle>(*part.circle);
+        shape.outline = plain_outline(outline);
+        for (const t_engine_hole& hole : part.holes) {
+            shape.holes.push_back(plain_outline(hole.outline));
+            shape.hole_accepts_parts.push_back(hole.accepts_parts != 0);
+        }
+        const size_t angles = std::min(part.angles.size(), static_cast<size_t>(std::max(part.angle_count, 0)));
+        shape.angles.assign(part.angles.begin(), part.angles.begin() + static_cast<std::ptrdiff_t>(angles));
+        shape.may_mirror = part.allow_mirror != 0;
+        input.parts.push_back(std::move(shape));
+    }
+    for (const t_free_shape_sheet& sheet : engine.sheets) {
+        t_input_shape shape;
+        t_shape_outline outline;
+        if (sheet.polygon) outline.polygon = std::make_unique<t_polygon>(*sheet.polygon);
+        if (sheet.circle) outline.circle = std::make_unique<t_circle>(*sheet.circle);
+        shape.outline = plain_outline(outline);
+        for (const t_engine_hole& hole : sheet.holes) shape.holes.push_back(plain_outline(hole.outline));
+        input.sheets.push_back(std::move(shape));
+    }
+    return input;
+}
+
+// What the solution callback reads through the engine's result accessors, as the project does:
+// every placed part rebuilt from the input by its reported placement, beside the outline and holes
+// the engine hands out for it.
+inline std::vector<t_checked_sheet> capture_result(const t_free_shape_engine& engine, const t_checked_input& input)
 {
     std::vector<t_checked_sheet> sheets;
-    for (const t_free_shape_result_sheet& result : engine.result.sheets) {
+    for (int32_t s = 0; s < engine.result_sheet_count(); ++s) {
+        const std::optional<t_result_sheet_info> result = engine.get_result_sheet(s);
+        if (!result || result->sheet_index < 0 || result->sheet_index >= static_cast<int32_t>(input.sheets.size()))
+            continue;
         t_checked_sheet sheet;
-        sheet.sheet_index = result.sheet_index;
-        const t_free_shape_sheet& input = engine.sheets[result.sheet_index];
-        t_shape_outline outline;
-        if (input.polygon)
-            outline.polygon = std::make_unique<t_polygon>(*input.polygon);
-        else
-            outline.circle = std::make_unique<t_circle>(*input.circle);
-        sheet.outline = checked_ring(outline);
-        for (const t_engine_hole& hole : input.holes) sheet.holes.push_back(checked_ring(hole.outline));
-        for (const t_free_shape_placed_part& placed : result.placed) {
+        sheet.sheet_index = result->sheet_index;
+        const t_input_shape& board = input.sheets[static_cast<size_t>(result->sheet_index)];
+        sheet.outline = plain_ring(board.outline);
+        for (const t_plain_outline& hole : board.holes) sheet.holes.push_back(plain_ring(hole));
+        for (int32_t j = 0; j < result->placed_count; ++j) {
+            const std::optional<t_placed_part_info> info = engine.get_placed_part(s, j);
+            if (!info || info->part_row < 0 || info->part_row >= static_cast<int32_t>(input.parts.size())) continue;
+            const t_input_shape& source = input.parts[static_cast<size_t>(info->part_row)];
+            const t_rigid_motion motion{info->angle, info->mirrored != 0, info->x, info->y};
             t_checked_part part;
-            part.part_index = placed.part_index;
-            t_shape_outline shape;
-            if (placed.outline)
-                shape.polygon = std::make_unique<t_polygon>(*placed.outline);
-            else
-                shape.circle = std::make_unique<t_circle>(*placed.circle);
-            part.outline = checked_ring(shape);
-            const t_free_shape_part& source = engine.parts[placed.part_index];
-            for (size_t h = 0; h < placed.holes.size(); ++h)
-                if (h < source.holes.size() && source.holes[h].usable != 0)
-                    part.usable_holes.push_back(checked_ring(placed.holes[h].outline));
+            part.part_index = info->part_row;
+            part.outline = plain_ring(motion(source.outline));
+            t_plain_outline delivered;
+            if (info->kind == kind_circle) {
+                delivered.is_circle = true;
+                delivered.centre = {info->centre_x, info->centre_y};
+                delivered.radius = info->radius;
+            }
+            for (int32_t k = 0; k < info->vertex_count; ++k)
+                if (const auto vertex = engine.get_placed_vertex(s, j, k)) delivered.edges.push_back(plain_edge(vertex->edge));
+            part.delivered.push_back(plain_ring(delivered));
+            part.rebuilt.push_back(part.outline);
+            for (size_t h = 0; h < source.holes.size(); ++h) {
+                const t_checked_ring hole = plain_ring(motion(source.holes[h]));
+                if (source.hole_accepts_parts[h]) part.usable_holes.push_back(hole);
+                t_plain_outline handed;
+                if (const auto info_h = engine.get_placed_hole(s, j, static_cast<int32_t>(h))) {
+                    handed.is_circle = info_h->is_circle;
+                    handed.centre = {info_h->centre_x, info_h->centre_y};
+                    handed.radius = info_h->radius;
+                    for (int32_t k = 0; k < info_h->vertex_count; ++k)
+                        if (const auto v = engine.get_placed_vertex_of_hole(s, j, static_cast<int32_t>(h), k))
+                            handed.edges.push_back(plain_edge(v->edge));
+                }
+                part.delivered.push_back(plain_ring(handed));
+                part.rebuilt.push_back(hole);
+            }
+            const bool allowed_angle = std::any_of(source.angles.begin(), source.angles.end(),
+                                                   [&](double a) { return std::fabs(a - info->angle) <= 1e-9; });
+            if (!allowed_angle) part.fault += " turned by " + std::to_string(info->angle) + ", not an allowed angle;";
+            if (info->mirrored != 0 && !source.may_mirror) part.fault += " mirrored, which it may not be;";
             sheet.placed.push_back(std::move(part));
         }
         sheets.push_back(std::move(sheet));
@@ -237,6 +448,11 @@ inline std::string check_placements(const std::vector<t_checked_sheet>& sheets, 
         for (size_t i = 0; i < sheet.placed.size(); ++i) {
             const t_checked_part& a = sheet.placed[i];
             std::string where = "sheet " + std::to_string(sheet.sheet_index) + " part " + std::to_string(a.part_index);
+            if (!a.fault.empty()) faults << where << a.fault << "\n";
+            for (size_t k = 0; k < a.delivered.size() && k < a.rebuilt.size(); ++k)
+                if (!same_ring(a.rebuilt[k], a.delivered[k], tol))
+                    faults << where << (k == 0 ? "" : " hole " + std::to_string(k - 1))
+                           << " is not where its angle, mirroring and position put it\n";
             if (!ring_within(a.outline, sheet.outline, tol)) faults << where << " leaves its sheet\n";
             else if (ring_distance(a.outline, sheet.outline) < edge_gap - tol) faults << where << " is too near the sheet edge\n";
             for (const t_checked_ring& hole : sheet.holes) {

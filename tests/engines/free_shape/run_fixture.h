@@ -26,6 +26,7 @@ struct t_captured_run {
     std::vector<int32_t> sheet_indices;
     std::vector<std::vector<t_placed_signature>> placements;  // per result sheet
     std::vector<t_checked_sheet> checked;
+    t_checked_input input;  // taken before the run
 
     static void on_solution(void* user_data)
     {
@@ -43,7 +44,7 @@ struct t_captured_run {
             }
             run->placements.push_back(sheet);
         }
-        run->checked = capture_result(engine);
+        run->checked = capture_result(engine, run->input);
     }
 
     int32_t placed_on(int32_t s) const { return static_cast<int32_t>(placements[s].size()); }
@@ -53,6 +54,7 @@ inline t_captured_run run_engine(t_free_shape_engine& engine)
 {
     t_captured_run run;
     run.engine = &engine;
+    run.input = capture_input(engine);
     engine.solution = {t_captured_run::on_solution, &run};
     engine.optimize();
     run.engine = nullptr;
