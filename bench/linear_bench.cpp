@@ -1,13 +1,17 @@
 // Benchmark of the linear engine on the bar instances of the shared collection: bars used against
 // the reference of each instance, time and peak memory, at the project's default level 100 and at
-// level 1. Every plan is checked before its figures count. Each run is a child process, so the peak
+// level 1, with the settings a user's run with default technical parameters hands the engine. Every
+// plan passes the engine tests' plan checker before its figures count. Each run is a child process, so the peak
 // memory is that of one instance.
 //
 //   tavlo_bench_linear PATH... [--dump FILE] [--runs N] [--generated] [--pattern-jobs]
 
 #include "common/linear_generated_jobs.h"
 #include "common/linear_instance.h"
+#include "../tests/engines/linear/linear_plan_checker.h"
 #include "engines/linear/linear_engine.h"
+#include "project/linear_driver.h"
+#include "project/run_preparation.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -52,6 +56,7 @@ int decimals_needed(const t_linear_instance& instance)
 struct t_capture {
     t_linear_engine* engine = nullptr;
     t_linear_engine_solution solution;
+    int placed_piece_count = 0;
     int deliveries = 0;
 };
 
@@ -60,6 +65,7 @@ void on_solution(void* data)
     auto& capture = *static_cast<t_capture*>(data);
     ++capture.deliveries;
     capture.solution = capture.engine->context.solution;
+    capture.placed_piece_count = capture.engine->context.placed_piece_count;
 }
 
 std::string number_text(double value)
@@ -67,6 +73,18 @@ std::string number_text(double value)
     std::ostringstream out;
     out << value;
     return out.str();
+}
+
+// The settings of a user's run with default technical parameters, prepared as Start prepares them,
+// at the chosen level, with the instance's kerf.
+void set_user_parameters(t_linear_engine& engine, int level, double kerf, double scale)
+{
+    t_project project;
+    prepare_run(project);
+    t_linear_parameters& linear = project.technical_parameters.linear;
+    linear.optimization_level = level;
+    linear.cutter_thickness = t_mixed_number::from_double(kerf);
+    set_linear_engine_parameters(engine, linear, scale);
 }
 
 // Runs one instance at one level and checks the plan.
@@ -90,11 +108,8 @@ t_outcome run_instance(const t_linear_instance& instance, int level)
         for (int q = 0; q < std::min(instance.bars[r].quantity, piece_total); ++q, ++i)
             engine.set_stock(i, static_cast<int>(std::lround(instance.bars[r].length * scale)), 0,
                              static_cast<int>(r), 1.0);
-    const int kerf = static_cast<int>(std::lround(instance.kerf * scale));
-    engine.context.cutter_thickness = kerf;
+    set_user_parameters(engine, level, instance.kerf, scale);
     engine.context.profile_height = static_cast<int>(std::lround(instance.profile_height * scale));
-    engine.context.optimization_level = static_cast<std::uint32_t>(level);
-    engine.context.random_seed = 1;
     t_capture capture;
     capture.engine = &engine;
     engine.solution_handler = {on_solution, &capture};
@@ -110,14 +125,19 @@ t_outcome run_instance(const t_linear_instance& instance, int level)
     dump << "instance " << instance.name << "\n";
     outcome.ok = capture.deliveries == 1;
     if (!outcome.ok) outcome.error = "delivered " + std::to_string(capture.deliveries) + " times";
+    const std::vector<std::string> problems =
+        check_linear_plan(plan_job_of(engine.context), solution, capture.placed_piece_count);
+    if (!problems.empty()) {
+        outcome.ok = false;
+        outcome.error = problems.front();
+        return outcome;
+    }
     for (const auto& bar : solution.bars) {
         const auto& stock = engine.context.stocks.at(bar.stock_index);
         dump << "bar " << number_text(stock.length / scale);
-        double straight_need = 0.0;
         for (std::size_t e = 0; e < bar.entries.size(); ++e) {
             const auto& piece = pieces.at(bar.entries[e].piece);
             ++seen[bar.entries[e].piece];
-            straight_need += piece.length + (e > 0 ? kerf : 0);
             double a1 = 90.0;
             double a2 = 90.0;
             turned_angles(piece, bar.entries[e], a1, a2);
@@ -125,22 +145,9 @@ t_outcome run_instance(const t_linear_instance& instance, int level)
             if (a1 != 90.0 || a2 != 90.0) dump << ":" << a1 << ":" << a2;
         }
         dump << "\n";
-        double far_end = 0.0;
-        for (std::size_t e = 0; e < bar.end_bottom_x.size(); ++e)
-            far_end = std::max({far_end, bar.end_bottom_x[e], bar.end_top_x[e]});
-        if (bar.entries.empty() || far_end > stock.length + 1e-6 ||
-            (engine.context.profile_height == 0 && straight_need > stock.length)) {
-            outcome.ok = false;
-            outcome.error = "a bar is empty or overfull";
-        }
     }
-    for (int count : seen) {
-        if (count > 1) {
-            outcome.ok = false;
-            outcome.error = "a piece is cut twice";
-        }
+    for (int count : seen)
         if (count == 0) ++outcome.unplaced;
-    }
     outcome.bars = solution.bar_count();
     outcome.dump = dump.str();
     rusage usage{};

@@ -1,6 +1,8 @@
 #include "linear_plan_checker.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <sstream>
 
 namespace {
@@ -24,13 +26,49 @@ double tan_deg(double a)
     return std::tan(a * 3.14159265358979323846 / 180.0);
 }
 
+// The start and end angle of a piece as it lies on the bar: turned about x both angles become 180
+// minus themselves, about y they also change ends, about z they only change ends.
+std::pair<double, double> lying_angles(const t_linear_engine_piece& piece, bool x, bool y, bool z)
+{
+    double a1 = x ? 180.0 - piece.angle_1 : piece.angle_1;
+    double a2 = x ? 180.0 - piece.angle_2 : piece.angle_2;
+    std::pair<double, double> ends{a1, a2};
+    if (y) ends = {180.0 - a2, 180.0 - a1};
+    if (z) std::swap(ends.first, ends.second);
+    return ends;
+}
+
+// Whether the piece lies as some combination of the allowed turnings leaves it.
+bool reachable(const t_linear_engine_piece& piece, const t_linear_engine_bar_entry& entry, const t_linear_plan_job& job)
+{
+    const auto lying = lying_angles(piece, entry.turned_x, entry.turned_y, entry.turned_z);
+    for (int turns = 0; turns < 8; ++turns) {
+        const bool x = (turns & 1) != 0, y = (turns & 2) != 0, z = (turns & 4) != 0;
+        if ((x && !job.ox_rotation_allowed) || (y && !job.oy_rotation_allowed) || (z && !job.oz_rotation_allowed))
+            continue;
+        const auto allowed = lying_angles(piece, x, y, z);
+        if (std::fabs(allowed.first - lying.first) < 1e-9 && std::fabs(allowed.second - lying.second) < 1e-9)
+            return true;
+    }
+    return false;
+}
+
+bool waste_refused(const t_linear_plan_job& job, double remainder)
+{
+    return job.waste_less_equal_to < job.waste_greater_equal_to && job.waste_less_equal_to + 1e-9 < remainder &&
+           remainder < job.waste_greater_equal_to - 1e-9;
+}
+
+bool straight(double a1, double a2)
+{
+    return std::fabs(a1 - 90.0) < 1e-6 && std::fabs(a2 - 90.0) < 1e-6;
+}
+
 // Lengths of a piece's bottom and top edge as it lies on the bar.
 void edge_lengths(const t_linear_engine_piece& piece, const t_linear_engine_bar_entry& entry, int h, double& bottom,
                   double& top)
 {
-    double s = 90.0;
-    double e = 90.0;
-    turned_angles(piece, entry, s, e);
+    const auto [s, e] = lying_angles(piece, entry.turned_x, entry.turned_y, entry.turned_z);
     bottom = top = piece.length;
     for (double a : {s, e}) {
         if (a < 89.999999) top -= h / tan_deg(a);
@@ -52,7 +90,56 @@ void check_edge(t_problems& p, int b, const char* edge, const std::vector<double
     }
 }
 
+// Bars come class by class in ascending priority, and a straight piece lies on a bar of a later
+// class only when no unused straight bar of an earlier class could have taken it alone.
+void check_priority_classes(t_problems& p, const t_linear_plan_job& job, const t_linear_engine_solution& solution,
+                            const std::vector<int>& bar_of_stock)
+{
+    const auto& stocks = *job.stocks;
+    int first_class = 0;
+    for (std::size_t s = 0; s < stocks.size(); ++s)
+        first_class = s == 0 ? stocks[s].priority : std::min(first_class, stocks[s].priority);
+    int previous = 0;
+    for (int b = 0; b < solution.bar_count(); ++b) {
+        const auto& bar = solution.bars[b];
+        if (bar.stock_index < 0 || bar.stock_index >= static_cast<int>(stocks.size())) continue;
+        const int priority = stocks[bar.stock_index].priority;
+        if (b > 0 && priority < previous) p.add("bar ", b, " of priority ", priority, " after one of ", previous);
+        previous = priority;
+        if (priority == first_class) continue;
+        for (const auto& entry : bar.entries) {
+            const auto& piece = (*job.pieces)[entry.piece];
+            if (!straight(piece.angle_1, piece.angle_2)) continue;
+            for (std::size_t s = 0; s < stocks.size(); ++s) {
+                const auto& spare = stocks[s];
+                if (bar_of_stock[s] != -1 || spare.priority >= priority || !straight(spare.angle_1, spare.angle_2) ||
+                    spare.length < piece.length || waste_refused(job, spare.length - piece.length))
+                    continue;
+                p.add("bar ", b, " of priority ", priority, " holds piece ", entry.piece, ", which unused stock entry ",
+                      s, " of priority ", spare.priority, " could take");
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
+
+t_linear_plan_job plan_job_of(const t_linear_engine_context& context)
+{
+    t_linear_plan_job job;
+    job.pieces = &context.pieces;
+    job.stocks = &context.stocks;
+    job.kerf = context.cutter_thickness;
+    job.profile_height = context.profile_height;
+    job.max_pieces_per_bar = context.max_pieces_per_bar;
+    job.waste_less_equal_to = context.waste_less_equal_to;
+    job.waste_greater_equal_to = context.waste_greater_equal_to;
+    job.ox_rotation_allowed = context.ox_rotation_allowed;
+    job.oy_rotation_allowed = context.oy_rotation_allowed;
+    job.oz_rotation_allowed = context.oz_rotation_allowed;
+    return job;
+}
 
 std::vector<std::string> check_linear_plan(const t_linear_plan_job& job, const t_linear_engine_solution& solution,
                                            int placed_piece_count)
@@ -84,6 +171,7 @@ std::vector<std::string> check_linear_plan(const t_linear_plan_job& job, const t
         if (job.max_pieces_per_bar > 0 && bar.piece_count() > job.max_pieces_per_bar)
             p.add("bar ", b, " holds ", bar.piece_count(), " pieces");
         if (bar.remainder < 0.0) p.add("bar ", b, ": negative remainder");
+        if (waste_refused(job, bar.remainder)) p.add("bar ", b, ": remainder ", bar.remainder, " the waste rule refuses");
         const std::size_t n = bar.entries.size();
         if (bar.start_bottom_x.size() != n || bar.end_bottom_x.size() != n || bar.start_top_x.size() != n ||
             bar.end_top_x.size() != n) {
@@ -101,6 +189,8 @@ std::vector<std::string> check_linear_plan(const t_linear_plan_job& job, const t
             }
             if (bar_of_piece[piece] != -1) p.add("piece ", piece, " cut twice");
             bar_of_piece[piece] = b;
+            if (!reachable(pieces[piece], bar.entries[e], job))
+                p.add("bar ", b, " entry ", e, ": piece ", piece, " lies in an orientation its turnings do not allow");
             bar_placed += pieces[piece].length;
             value += pieces[piece].value;
             edge_lengths(pieces[piece], bar.entries[e], job.profile_height, bottoms[e], tops[e]);
@@ -116,6 +206,7 @@ std::vector<std::string> check_linear_plan(const t_linear_plan_job& job, const t
         positive += bar.remainder > 0.0 ? 1 : 0;
         clearly_positive += bar.remainder > k_eps ? 1 : 0;
     }
+    check_priority_classes(p, job, solution, bar_of_stock);
     for (std::size_t i = 0; i < pieces.size() && i < solution.piece_to_stock.size(); ++i) {
         const int expected = bar_of_piece[i] < 0 ? -1 : solution.bars[bar_of_piece[i]].stock_index;
         if (solution.piece_to_stock[i] != expected)

@@ -86,11 +86,9 @@ void configure(t_linear_harness& h, const t_random_job& job, std::uint32_t seed)
     c.random_seed = seed;
 }
 
-std::vector<std::string> problems_of(t_linear_harness& h, const t_random_job& job)
+std::vector<std::string> problems_of(t_linear_harness& h)
 {
-    const auto& c = h.engine.context;
-    t_linear_plan_job plan{&c.pieces, &c.stocks, job.kerf, job.profile_height, job.max_pieces};
-    return check_linear_plan(plan, h.result.solution, h.result.placed_piece_count);
+    return check_linear_plan(plan_job_of(h.engine.context), h.result.solution, h.result.placed_piece_count);
 }
 
 TEST(LinearProperty, RandomJobsGiveSoundRepeatablePlans)
@@ -102,7 +100,7 @@ TEST(LinearProperty, RandomJobsGiveSoundRepeatablePlans)
         configure(first, job, seed);
         first.run();
         ASSERT_EQ(first.result.deliveries, 1);
-        const auto problems = problems_of(first, job);
+        const auto problems = problems_of(first);
         for (const auto& problem : problems) ADD_FAILURE() << problem;
         if (!problems.empty()) break;
         int shortest = 1 << 30;
@@ -131,7 +129,7 @@ TEST(LinearProperty, StoppedRunsDeliverConsistentPartialPlans)
             h.stop_after = [k](int calls) { return calls >= k; };
             h.run();
             ASSERT_EQ(h.result.deliveries, 1);
-            for (const auto& problem : problems_of(h, job)) ADD_FAILURE() << problem;
+            for (const auto& problem : problems_of(h)) ADD_FAILURE() << problem;
         }
     }
 }

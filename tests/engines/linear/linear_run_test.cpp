@@ -99,7 +99,7 @@ TEST(LinearRun, AngledPiecesGetAPlanThatFitsTheirAngles)
     const auto& r = h.run();
     EXPECT_EQ(r.placed_piece_count, 6);
     EXPECT_EQ(r.solution.bar_count(), 3) << "each bar pairs a 45 end with a 135 end";
-    t_linear_plan_job job{&h.engine.context.pieces, &h.engine.context.stocks, 4, 100, 0};
+    const t_linear_plan_job job = plan_job_of(h.engine.context);
     EXPECT_TRUE(check_linear_plan(job, r.solution, r.placed_piece_count).empty());
 }
 
@@ -230,7 +230,7 @@ TEST(LinearRun, BarLengthSearch)
     EXPECT_EQ(r.solution.bars[0].bar_length, 700);
     EXPECT_EQ(r.placed_piece_count, 2);
     EXPECT_EQ(h.engine.context.max_bar_length, 0);
-    t_linear_plan_job job{&h.engine.context.pieces, &h.engine.context.stocks, 0, 0, 0};
+    const t_linear_plan_job job = plan_job_of(h.engine.context);
     EXPECT_TRUE(check_linear_plan(job, r.solution, r.placed_piece_count).empty());
 
     t_linear_harness none;

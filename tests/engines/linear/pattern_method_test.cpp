@@ -278,7 +278,7 @@ TEST(pattern_method, random_large_straight_jobs_give_sound_plans)
         auto& r = h.run();
         EXPECT_EQ(r.deliveries, 1);
         EXPECT_GT(r.solution.bar_count(), 0) << "round " << round;
-        const t_linear_plan_job job{&c.pieces, &c.stocks, c.cutter_thickness, 0, 0};
+        const t_linear_plan_job job = plan_job_of(c);
         for (const std::string& problem : check_linear_plan(job, r.solution, r.placed_piece_count))
             ADD_FAILURE() << "round " << round << ": " << problem;
     }
