@@ -341,8 +341,22 @@ struct t_input_shape {
     t_plain_outline outline;
     std::vector<t_plain_outline> holes;
     std::vector<bool> hole_accepts_parts;
-    std::vector<double> angles;  // parts: the rotations allowed
+    // Parts: the rotations allowed, every multiple of a step, else the angles of the table.
+    double rotation_step = 0;
+    std::vector<double> angles;
     bool may_mirror = false;
+
+    bool allows_angle(double angle) const
+    {
+        auto same = [angle](double a) {
+            const double apart = std::fmod(std::fabs(a - angle), 360.0);
+            return std::min(apart, 360.0 - apart) <= 1e-9;
+        };
+        if (rotation_step <= 1e-6) return std::any_of(angles.begin(), angles.end(), same);
+        for (int32_t k = 0; k < max_angle_count; ++k)
+            if (same(k * rotation_step)) return true;
+        return false;
+    }
 };
 
 struct t_checked_input {
@@ -365,6 +379,7 @@ inline t_checked_input capture_input(const t_free_shape_engine& engine)
         }
         const size_t angles = std::min(part.angles.size(), static_cast<size_t>(std::max(part.angle_count, 0)));
         shape.angles.assign(part.angles.begin(), part.angles.begin() + static_cast<std::ptrdiff_t>(angles));
+        shape.rotation_step = part.rotation_step;
         shape.may_mirror = part.allow_mirror != 0;
         input.parts.push_back(std::move(shape));
     }
@@ -428,9 +443,7 @@ inline std::vector<t_checked_sheet> capture_result(const t_free_shape_engine& en
                 part.delivered.push_back(plain_ring(handed));
                 part.rebuilt.push_back(hole);
             }
-            const bool allowed_angle = std::any_of(source.angles.begin(), source.angles.end(),
-                                                   [&](double a) { return std::fabs(a - info->angle) <= 1e-9; });
-            if (!allowed_angle) part.fault += " turned by " + std::to_string(info->angle) + ", not an allowed angle;";
+            if (!source.allows_angle(info->angle)) part.fault += " turned by " + std::to_string(info->angle) + ", not an allowed angle;";
             if (info->mirrored != 0 && !source.may_mirror) part.fault += " mirrored, which it may not be;";
             sheet.placed.push_back(std::move(part));
         }
