@@ -57,10 +57,10 @@ void write_bytes(const std::filesystem::path& path, const std::string& bytes)
     out << bytes;
 }
 
-t_python_result run_python(const std::string& script, std::initializer_list<std::string> arguments)
+namespace {
+
+t_python_result run_python_words(std::vector<std::string> words)
 {
-    std::vector<std::string> words{"/usr/bin/python3", "-c", script};
-    words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -86,6 +86,15 @@ t_python_result run_python(const std::string& script, std::initializer_list<std:
     }
     close(pipe_ends[0]);
     return result;
+}
+
+} // namespace
+
+t_python_result run_python(const std::string& script, std::initializer_list<std::string> arguments)
+{
+    std::vector<std::string> words{"/usr/bin/python3", "-c", script};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return run_python_words(std::move(words));
 }
 
 std::string json_row(const std::vector<std::string>& cells)
@@ -160,36 +169,59 @@ for row in sheet.iter_rows():
     return lines_of(result.output);
 }
 
-std::vector<std::string> python_dxf_report(const std::filesystem::path& path)
+std::vector<std::vector<std::string>> python_dxf_reports(const std::vector<std::filesystem::path>& paths)
 {
     const char* script = R"(
 import json, math, sys, ezdxf
-try:
-    doc = ezdxf.readfile(sys.argv[1])
-except Exception as error:
-    print('error', type(error).__name__, error)
-    sys.exit(0)
-auditor = doc.audit()
-print('audit', len(auditor.errors), len(auditor.fixes))
-for entry in auditor.errors + auditor.fixes:
-    print('  ', entry.message)
-nonfinite = 0
-def point(x, y):
-    global nonfinite
-    nonfinite += sum(0 if math.isfinite(v) else 1 for v in (x, y))
-    return '%g,%g' % (x, y)
-for entity in doc.modelspace():
-    kind = entity.dxftype()
-    if kind == 'LWPOLYLINE':
-        print(kind, entity.dxf.layer, ' '.join(point(x, y) for x, y in entity.get_points('xy')))
-    elif kind == 'TEXT':
-        x, y, _ = entity.dxf.insert
-        print(kind, entity.dxf.layer, point(x, y), '%g' % entity.dxf.height, json.dumps(entity.dxf.text, ensure_ascii=False))
-    else:
-        print(kind)
-print('nonfinite', nonfinite)
+
+def report(path):
+    try:
+        doc = ezdxf.readfile(path)
+    except Exception as error:
+        print('error', type(error).__name__, error)
+        return
+    auditor = doc.audit()
+    print('audit', len(auditor.errors), len(auditor.fixes))
+    for entry in auditor.errors + auditor.fixes:
+        print('  ', entry.message)
+    nonfinite = 0
+    def point(x, y):
+        nonlocal nonfinite
+        nonfinite += sum(0 if math.isfinite(v) else 1 for v in (x, y))
+        return '%g,%g' % (x, y)
+    for entity in doc.modelspace():
+        kind = entity.dxftype()
+        if kind == 'LWPOLYLINE':
+            print(kind, entity.dxf.layer, ' '.join(point(x, y) for x, y in entity.get_points('xy')))
+        elif kind == 'TEXT':
+            x, y, _ = entity.dxf.insert
+            print(kind, entity.dxf.layer, point(x, y), '%g' % entity.dxf.height,
+                  json.dumps(entity.dxf.text, ensure_ascii=False))
+        else:
+            print(kind)
+    print('nonfinite', nonfinite)
+
+for path in sys.argv[1:]:
+    print('file')
+    report(path)
 )";
-    const t_python_result result = run_python(script, {path.string()});
+    std::vector<std::string> words{"/usr/bin/python3", "-c", script};
+    for (const std::filesystem::path& path : paths) words.push_back(path.string());
+    const t_python_result result = run_python_words(words);
     EXPECT_EQ(result.exit_code, 0);
-    return lines_of(result.output);
+    std::vector<std::vector<std::string>> reports;
+    for (const std::string& line : lines_of(result.output)) {
+        if (line == "file")
+            reports.emplace_back();
+        else if (!reports.empty())
+            reports.back().push_back(line);
+    }
+    EXPECT_EQ(reports.size(), paths.size());
+    reports.resize(paths.size());
+    return reports;
+}
+
+std::vector<std::string> python_dxf_report(const std::filesystem::path& path)
+{
+    return python_dxf_reports({path}).front();
 }

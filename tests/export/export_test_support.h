@@ -73,3 +73,5 @@ std::vector<std::string> python_xlsx_cells(const std::filesystem::path& path);
 // as %g), then "nonfinite N", the count of coordinates that are not finite. A file ezdxf refuses
 // gives one line "error ...".
 std::vector<std::string> python_dxf_report(const std::filesystem::path& path);
+// The reports of several files from one run of the reader.
+std::vector<std::vector<std::string>> python_dxf_reports(const std::vector<std::filesystem::path>& paths);
