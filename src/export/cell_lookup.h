@@ -16,6 +16,13 @@ struct t_cell_column {
     std::wstring (*text)(const Record& record, const Context& context);
 };
 
+// The text of a column that a record kind has no text for.
+template <class Record, class Context>
+std::wstring no_text(const Record&, const Context&)
+{
+    return {};
+}
+
 template <class Layout, class Record, class Context>
 std::wstring cell_at(std::span<const t_cell_column<Layout, Record, Context>> columns, const Layout& layout,
                      int position, const Record& record, const Context& context)

@@ -12,12 +12,6 @@ namespace {
 
 struct t_no_context {};
 
-template <class Record>
-std::wstring empty(const Record&, const t_no_context&)
-{
-    return {};
-}
-
 std::wstring length_text(const t_mixed_number& length)
 {
     return length.to_wide_text();
@@ -27,17 +21,17 @@ using t_pieces_1d = t_column_layout_pieces_1d;
 using B = t_bar_piece;
 
 const t_cell_column<t_pieces_1d, B, t_no_context> k_bar_piece_columns[] = {
-    {&t_pieces_1d::index, empty<B>},
+    {&t_pieces_1d::index, no_text<B, t_no_context>},
     {&t_pieces_1d::length, [](const B& p, const t_no_context&) { return length_text(p.length); }},
-    {&t_pieces_1d::height, empty<B>},
+    {&t_pieces_1d::height, no_text<B, t_no_context>},
     {&t_pieces_1d::label, [](const B& p, const t_no_context&) { return p.label; }},
-    {&t_pieces_1d::grinding_left, empty<B>},
-    {&t_pieces_1d::grinding_right, empty<B>},
+    {&t_pieces_1d::grinding_left, no_text<B, t_no_context>},
+    {&t_pieces_1d::grinding_right, no_text<B, t_no_context>},
     {&t_pieces_1d::customer, [](const B& p, const t_no_context&) { return p.customer; }},
     {&t_pieces_1d::color, [](const B& p, const t_no_context&) { return wide_from_int(p.color); }},
-    {&t_pieces_1d::ox_rotated, empty<B>},
-    {&t_pieces_1d::oy_rotated, empty<B>},
-    {&t_pieces_1d::oz_rotated, empty<B>},
+    {&t_pieces_1d::ox_rotated, no_text<B, t_no_context>},
+    {&t_pieces_1d::oy_rotated, no_text<B, t_no_context>},
+    {&t_pieces_1d::oz_rotated, no_text<B, t_no_context>},
     {&t_pieces_1d::start_bottom, [](const B& p, const t_no_context&) { return length_text(p.start_bottom_x); }},
     {&t_pieces_1d::start_top, [](const B& p, const t_no_context&) { return length_text(p.start_top_x); }},
     {&t_pieces_1d::end_bottom, [](const B& p, const t_no_context&) { return length_text(p.end_bottom_x); }},
@@ -53,7 +47,7 @@ using t_pieces_2d = t_column_layout_pieces_2d;
 using P = t_placed_piece;
 
 const t_cell_column<t_pieces_2d, P, t_no_context> k_placed_piece_columns[] = {
-    {&t_pieces_2d::index, empty<P>},
+    {&t_pieces_2d::index, no_text<P, t_no_context>},
     {&t_pieces_2d::length, [](const P& p, const t_no_context&) { return length_text(p.length); }},
     {&t_pieces_2d::height, [](const P& p, const t_no_context&) { return length_text(p.width); }},
     {&t_pieces_2d::label, [](const P& p, const t_no_context&) { return p.label; }},
@@ -81,7 +75,7 @@ using t_wastes = t_column_layout_wastes_2d;
 using W = t_waste_area;
 
 const t_cell_column<t_wastes, W, t_no_context> k_waste_columns[] = {
-    {&t_wastes::index, empty<W>},
+    {&t_wastes::index, no_text<W, t_no_context>},
     {&t_wastes::length, [](const W& w, const t_no_context&) { return length_text(w.length); }},
     {&t_wastes::width, [](const W& w, const t_no_context&) { return length_text(w.width); }},
     {&t_wastes::left, [](const W& w, const t_no_context&) { return length_text(w.top_x); }},
@@ -89,14 +83,14 @@ const t_cell_column<t_wastes, W, t_no_context> k_waste_columns[] = {
     {&t_wastes::right, [](const W& w, const t_no_context&) { return length_text(w.bottom_x); }},
     {&t_wastes::bottom, [](const W& w, const t_no_context&) { return length_text(w.bottom_y); }},
     {&t_wastes::label, [](const W& w, const t_no_context&) { return w.label; }},
-    {&t_wastes::mass, empty<W>},  // a waste area holds no mass
+    {&t_wastes::mass, no_text<W, t_no_context>},  // a waste area holds no mass
 };
 
 using t_cuts = t_column_layout_cuts_2d;
 using C = t_cut_line;
 
 const t_cell_column<t_cuts, C, t_no_context> k_cut_columns[] = {
-    {&t_cuts::index, empty<C>},
+    {&t_cuts::index, no_text<C, t_no_context>},
     {&t_cuts::left, [](const C& c, const t_no_context&) { return length_text(c.top_x); }},
     {&t_cuts::top, [](const C& c, const t_no_context&) { return length_text(c.top_y); }},
     {&t_cuts::right, [](const C& c, const t_no_context&) { return length_text(c.bottom_x); }},
@@ -117,8 +111,8 @@ using S = t_sheet_result;
 using t_summary_cell = t_cell_column<t_summary, S, t_summary_context>;
 
 const t_summary_cell k_summary_columns[] = {
-    {&t_summary::index, [](const S&, const t_summary_context&) { return std::wstring(); }},
-    {&t_summary::shape, [](const S&, const t_summary_context&) { return std::wstring(); }},
+    {&t_summary::index, no_text<S, t_summary_context>},
+    {&t_summary::shape, no_text<S, t_summary_context>},
     {&t_summary::length, [](const S& s, const t_summary_context&) { return length_text(s.board.length); }},
     {&t_summary::width, [](const S& s, const t_summary_context&) { return length_text(s.board.width); }},
     {&t_summary::quantity,

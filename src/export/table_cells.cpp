@@ -22,17 +22,11 @@ std::wstring shape_wtext(const std::unique_ptr<t_part_shape>& shape)
     return {};
 }
 
-template <class Record>
-std::wstring empty(const Record&, const t_form&)
-{
-    return {};
-}
-
 using t_part_column = t_cell_column<t_parts, t_part_record, t_form>;
 using R = t_part_record;
 
 const t_part_column k_part_columns[] = {
-    {&t_parts::index, empty<R>},
+    {&t_parts::index, no_text<R, t_form>},
     {&t_parts::use_it, [](const R& p, const t_form& f) { return f == t_form::utf8 ? wide_from_int(p.use_it) : L""; }},
     {&t_parts::shape, [](const R& p, const t_form&) { return shape_wtext(p.shape); }},
     {&t_parts::length, [](const R& p, const t_form&) { return p.length.to_wide_text(); }},
@@ -48,13 +42,13 @@ const t_part_column k_part_columns[] = {
     {&t_parts::grinding_left, [](const R& p, const t_form&) { return p.grinding.left_thick.to_wide_text(); }},
     {&t_parts::grinding_bottom, [](const R& p, const t_form&) { return p.grinding.bottom_thick.to_wide_text(); }},
     {&t_parts::grinding_right, [](const R& p, const t_form&) { return p.grinding.right_thick.to_wide_text(); }},
-    {&t_parts::a1, empty<R>},
-    {&t_parts::a2, empty<R>},
+    {&t_parts::a1, no_text<R, t_form>},
+    {&t_parts::a2, no_text<R, t_form>},
     {&t_parts::customer, [](const R& p, const t_form&) { return p.customer; }},
-    {&t_parts::rotation_step, empty<R>},
-    {&t_parts::allow_mirror, empty<R>},
+    {&t_parts::rotation_step, no_text<R, t_form>},
+    {&t_parts::allow_mirror, no_text<R, t_form>},
     {&t_parts::grain, [](const R& p, const t_form&) { return grain_wtext(p.grain); }},
-    {&t_parts::allow_rotation, empty<R>},
+    {&t_parts::allow_rotation, no_text<R, t_form>},
     {&t_parts::color, [](const R& p, const t_form&) { return wide_from_int(p.color); }},
 };
 
@@ -62,7 +56,7 @@ using t_stock_column = t_cell_column<t_stock, t_stock_record, t_form>;
 using S = t_stock_record;
 
 const t_stock_column k_stock_columns[] = {
-    {&t_stock::index, empty<S>},
+    {&t_stock::index, no_text<S, t_form>},
     {&t_stock::use_it, [](const S& s, const t_form&) { return wide_from_int(s.use_it); }},
     {&t_stock::shape, [](const S& s, const t_form&) { return shape_wtext(s.shape); }},
     {&t_stock::length, [](const S& s, const t_form&) { return s.length.to_wide_text(); }},
@@ -77,8 +71,8 @@ const t_stock_column k_stock_columns[] = {
     {&t_stock::priority, [](const S& s, const t_form&) { return wide_from_int(s.priority); }},
     {&t_stock::price, [](const S& s, const t_form&) { return wide_from_double(s.price); }},
     {&t_stock::grain, [](const S& s, const t_form&) { return grain_wtext(s.grain); }},
-    {&t_stock::a1, empty<S>},
-    {&t_stock::a2, empty<S>},
+    {&t_stock::a1, no_text<S, t_form>},
+    {&t_stock::a2, no_text<S, t_form>},
 };
 
 // Every parts column but the row index and the rotation permission.
