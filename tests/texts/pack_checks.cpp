@@ -17,11 +17,6 @@ namespace {
 // enough for the smallest buffer.
 constexpr const char* k_marker = "\x01";
 
-void mark_all_texts()
-{
-    for (const t_text_entry& entry : text_entries()) set_text(entry.buffer, entry.capacity, k_marker);
-}
-
 std::string with_ascii_case(const char* name, int (*change)(int))
 {
     std::string changed(name);
@@ -61,7 +56,7 @@ void check_written_buffers(const t_pack& pack, const t_texts& english)
     std::vector<bool> written;
     int count = 0;
     for (const t_text_entry& entry : text_entries()) {
-        written.push_back(std::strcmp(entry.buffer, k_marker) != 0);
+        written.push_back(!holds_mark(entry.buffer));
         count += written.back();
         EXPECT_FALSE(written.back() && entry.composed) << entry.id << " is composed, but the pack writes it";
     }
@@ -98,6 +93,13 @@ void check_pack(const t_pack& pack)
     check_every_buffer_is_whole_utf8();
     apply_language("English");
 }
+
+void mark_all_texts()
+{
+    for (const t_text_entry& entry : text_entries()) set_text(entry.buffer, entry.capacity, k_marker);
+}
+
+bool holds_mark(const char* buffer) { return std::strcmp(buffer, k_marker) == 0; }
 
 t_texts current_texts()
 {

@@ -22,12 +22,16 @@ struct t_pack {
 // - every buffer holds well-formed UTF-8, ended inside its capacity.
 void check_pack(const t_pack& pack);
 
+// Fills every buffer with a text that no pack writes, as though an earlier language had left it there;
+// holds_mark tells whether a buffer still holds it.
+void mark_all_texts();
+bool holds_mark(const char* buffer);
+
 // Every buffer of the text table, in table order.
 using t_texts = std::vector<std::string>;
 t_texts current_texts();
 
-// The texts after apply_language(name), over buffers that all held a text no pack writes, as though an
-// earlier language had left it there.
+// The texts after apply_language(name) over marked buffers.
 t_texts texts_after_switch_to(const char* name);
 
 // The texts that the English pack, then load_texts, then the composition leave.
