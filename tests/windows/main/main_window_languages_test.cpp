@@ -1,0 +1,62 @@
+// The main frame built after a change of language shows that language's captions.
+
+#include "windows/harness/windowed_test.h"
+#include "windows/main/main_window.h"
+
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "texts/languages.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+
+#include <string>
+
+namespace {
+
+struct t_language_case {
+    const char* language;
+    const char* screenshot;
+    const char* captions[8];  // Settings, Project, About, Updates, Exit, Two panels, PIECES, STOCK
+};
+
+const t_language_case k_cases[] = {
+    {"Chinese (Simplified)", "main_window_chinese_simplified",
+     {"设定", "项目", "关于", "更新", "离开", "2个面板", "零件", "库存"}},
+    {"Русский", "main_window_russian",
+     {"Настройки", "проект", "О программе..", "Обновить", "Выход", "2 панели", "ЗАКАЗ", "СКЛАД"}},
+};
+
+struct MainWindowLanguage : ::testing::TestWithParam<t_language_case> {
+    void TearDown() override { apply_language("English"); }
+};
+
+TEST_P(MainWindowLanguage, the_frame_takes_its_captions_from_the_chosen_pack)
+{
+    const t_language_case& c = GetParam();
+    apply_language(c.language);
+    g_program_settings.set_defaults();
+    g_interface_layout.reset_defaults();
+    auto* frame = new Tf_main_window;
+    frame->Show();
+    pump_events();
+    const wxString shown[] = {
+        frame->settings_button->GetLabel(), frame->project_button->GetLabel(),
+        frame->about_button->GetLabel(),    frame->updates_button->GetLabel(),
+        frame->exit_button->GetLabel(),     frame->two_panels_check->GetLabel(),
+        frame->parts_caption->GetLabel(),   frame->stock_caption->GetLabel(),
+    };
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(shown[i].utf8_string(), std::string(c.captions[i]));
+    EXPECT_EQ(frame->start_button->GetLabel(), "Start");
+    EXPECT_FALSE(save_screenshot(*frame, c.screenshot).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, MainWindowLanguage, ::testing::ValuesIn(k_cases),
+                         [](const ::testing::TestParamInfo<t_language_case>& info) {
+                             return std::string(info.param.screenshot);
+                         });
+
+}  // namespace
