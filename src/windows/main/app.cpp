@@ -1,6 +1,8 @@
 #include "windows/main/app.h"
 
 #include "files/program_settings.h"
+#include "project/project.h"
+#include "project/technical_parameters.h"
 #include "texts/languages.h"
 #include "texts/maker.h"
 #include "texts/text_buffers.h"
@@ -14,6 +16,7 @@
 #include <wx/display.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -28,6 +31,13 @@ wxString error_caption() { return txt_error[0] != '\0' ? wxstring_from_utf8(txt_
 void show_error(const wxString& message) { desktop().message_box(message, error_caption(), wxOK | wxCENTRE, nullptr); }
 
 }  // namespace
+
+void limit_thread_counts(t_technical_parameters& parameters, unsigned processors)
+{
+    const std::int32_t limit = processors == 0 ? 2 : static_cast<std::int32_t>(std::min(processors, 1024u));
+    parameters.rectangular.num_threads = std::min(parameters.rectangular.num_threads, limit);
+    parameters.true_shape.num_threads = std::min(parameters.true_shape.num_threads, limit);
+}
 
 wxString usable_folder(const wxString& folder)
 {
@@ -88,6 +98,7 @@ bool t_Vell_app_WX::start_gui()
             g_program_settings.set_language(utf8_from_wxstring(chooser.selected_name()).c_str());
         apply_language(g_program_settings.language);
     }
+    if (g_project != nullptr) limit_thread_counts(g_project->technical_parameters, desktop().processor_count());
     g_main_window = new Tf_main_window;
     if (first_run()) g_main_window->set_default_column_widths();
     // Sized to the work area first: where no window manager maximises the frame, the splitters keep

@@ -8,6 +8,7 @@
 #include "files/interface_layout.h"
 #include <wx/splitter.h>
 #include "files/program_settings.h"
+#include "project/technical_parameters.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,31 @@ TEST_F(App, start_gui_shows_the_main_frame)
     pump_events();
     EXPECT_EQ(g_main_window, nullptr);
     app->OnExit();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(thread_limits, both_counts_are_lowered_to_the_processors_and_never_raised)
+{
+    const struct {
+        unsigned processors;
+        int rectangular;
+        int true_shape;
+        int rectangular_after;
+        int true_shape_after;
+    } cases[] = {{1, 2, 4, 1, 1}, {0, 8, 4, 2, 2}, {16, 2, 4, 2, 4}, {3, 8, 1, 3, 1}};
+    for (const auto& c : cases) {
+        t_technical_parameters parameters;
+        parameters.rectangular.num_threads = c.rectangular;
+        parameters.true_shape.num_threads = c.true_shape;
+        parameters.linear.num_threads = 7;
+        limit_thread_counts(parameters, c.processors);
+        EXPECT_EQ(parameters.rectangular.num_threads, c.rectangular_after) << c.processors;
+        EXPECT_EQ(parameters.true_shape.num_threads, c.true_shape_after) << c.processors;
+        EXPECT_EQ(parameters.linear.num_threads, 7);
+    }
 }
 
 }  // namespace
