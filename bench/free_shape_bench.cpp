@@ -164,16 +164,14 @@ t_outcome run_instance(const t_free_shape_instance& instance, const t_sheets& of
     if (!alone) {
         engine.optimize();
     } else {
-        engine.stop = 0;
-        engine.done = 0;
+        engine.control.start();
         engine.run_preparation();
         engine.result.prepare();
         started = std::chrono::steady_clock::now();
         engine.fill_sheets(engine.result, level);
         engine.orient_results();
         outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        engine.stop = 1;
-        engine.done = 1;
+        engine.control.finish();
         engine.solution.call();
         engine.release_orders();
         engine.clear_run_data();

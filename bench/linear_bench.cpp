@@ -109,7 +109,7 @@ t_outcome run_instance(const t_linear_instance& instance, int level)
             engine.set_stock(i, static_cast<int>(std::lround(instance.bars[r].length * scale)), 0,
                              static_cast<int>(r), 1.0);
     set_user_parameters(engine, level, instance.kerf, scale);
-    engine.context.profile_height = static_cast<int>(std::lround(instance.profile_height * scale));
+    engine.context.settings.profile_height = static_cast<int>(std::lround(instance.profile_height * scale));
     t_capture capture;
     capture.engine = &engine;
     engine.solution_handler = {on_solution, &capture};

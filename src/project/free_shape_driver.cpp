@@ -212,11 +212,11 @@ bool has_free_shape_outline(const t_part_record& part)
 
 void set_free_shape_engine_parameters(t_free_shape_engine& engine, const t_true_shape_parameters& true_shape)
 {
+    if (!engine.control.is_idle()) return;
     t_free_shape_settings& s = engine.settings;
     s.precision = true_shape.precision > 1e-8 ? true_shape.precision : 1e-6;
     s.random_seed = true_shape.random_seed;
     s.num_threads = true_shape.num_threads;
-    if (!engine.is_idle()) return;
     s.cutter_diameter = true_shape.cutter_diameter;
     if (true_shape.cutter_type == 0 || true_shape.cutter_type == 1) s.cutter_type = true_shape.cutter_type;
     s.optimization_level = true_shape.optimization_level <= 0 ? 1 : true_shape.optimization_level;
@@ -229,7 +229,7 @@ void set_free_shape_engine_parameters(t_free_shape_engine& engine, const t_true_
 std::int32_t feed_free_shape_engine(t_free_shape_engine& engine, const t_parts_table& group_parts,
                                     const t_stock_table& group_stock, const t_true_shape_parameters& true_shape)
 {
-    if (!engine.is_idle()) return 0;
+    if (!engine.control.is_idle()) return 0;
     std::int32_t rows = 0;
     for (const t_part_record& part : group_parts.rows)
         if (has_free_shape_outline(part)) rows = add_quantity(rows, part.quantity);

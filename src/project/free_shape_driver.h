@@ -24,7 +24,7 @@ bool is_free_shape_group_stock(const t_stock_record& stock, const std::wstring& 
 // outline encloses area. Others are not fed and count as not placed.
 bool has_free_shape_outline(const t_part_record& part);
 
-// Copies the true-shape block into the engine; the marked settings only while it is idle.
+// Copies the true-shape block into the engine; nothing at all while a run is active.
 void set_free_shape_engine_parameters(t_free_shape_engine& engine, const t_true_shape_parameters& true_shape);
 
 // Fills the idle engine with one material: one part row per unit of quantity of every part that has

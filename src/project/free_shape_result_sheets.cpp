@@ -178,7 +178,7 @@ t_free_shape_run_counts collect_free_shape_sheets(const t_free_shape_engine& eng
                                                   const t_technical_parameters& technical)
 {
     t_free_shape_run_counts counts;
-    if (!engine.is_idle()) return counts;
+    if (!engine.control.is_idle()) return counts;
     counts.layouts = engine.result_sheet_count();
     counts.placed = engine.result.placed_count;
     for (std::int32_t s = 0; s < counts.layouts; ++s) {

@@ -79,7 +79,7 @@ t_bar_result convert_bar(const t_linear_engine& engine, const t_linear_engine_ba
     bar.a1 = entry.angle_1;
     bar.a2 = entry.angle_2;
     bar.length = from_engine_units(entry.length, scale);
-    bar.width = from_engine_units(context.profile_height, scale);
+    bar.width = from_engine_units(context.settings.profile_height, scale);
     const t_stock_record* row = row_of(stock.rows, bar.id);
     const double row_price = row ? row->price : 0.0;
     if (row) {
@@ -159,22 +159,22 @@ bool is_linear_group_stock(const t_stock_record& stock, const std::wstring& mate
 
 void set_linear_engine_parameters(t_linear_engine& engine, const t_linear_parameters& linear, double scale)
 {
-    t_linear_engine_context& context = engine.context;
-    context.random_seed = static_cast<std::uint32_t>(linear.random_seed);
-    if (!context.is_idle()) return;
-    context.cutter_thickness = non_negative(to_engine_units(linear.cutter_thickness, scale));
+    if (!engine.control.is_idle()) return;
+    t_linear_settings& settings = engine.context.settings;
+    settings.random_seed = static_cast<std::uint32_t>(linear.random_seed);
+    settings.cutter_thickness = non_negative(to_engine_units(linear.cutter_thickness, scale));
     if (linear.optimization_level > 0)
-        context.optimization_level = static_cast<std::uint32_t>(std::min(linear.optimization_level, 200));
-    context.waste_less_equal_to = non_negative(to_engine_units(linear.waste_less_equal_to, scale));
-    context.waste_greater_equal_to = non_negative(to_engine_units(linear.waste_greater_equal_to, scale));
-    context.max_pieces_per_bar = non_negative(linear.max_pieces_per_bar);
+        settings.optimization_level = static_cast<std::uint32_t>(std::min(linear.optimization_level, 200));
+    settings.waste_less_equal_to = non_negative(to_engine_units(linear.waste_less_equal_to, scale));
+    settings.waste_greater_equal_to = non_negative(to_engine_units(linear.waste_greater_equal_to, scale));
+    settings.max_pieces_per_bar = non_negative(linear.max_pieces_per_bar);
     const std::int32_t type = linear.optimization_type;
-    context.optimization_type = (type >= 0 && type <= 2) ? type : 0;
-    context.angled_end_cut = 0;
+    settings.optimization_type = (type >= 0 && type <= 2) ? type : 0;
+    settings.angled_end_cut = 0;
     if (linear.use_global_rotation_for_all_materials) {
-        context.ox_rotation_allowed = linear.ox_rotation_allowed != 0;
-        context.oy_rotation_allowed = linear.oy_rotation_allowed != 0;
-        context.oz_rotation_allowed = linear.oz_rotation_allowed != 0;
+        settings.ox_rotation_allowed = linear.ox_rotation_allowed != 0;
+        settings.oy_rotation_allowed = linear.oy_rotation_allowed != 0;
+        settings.oz_rotation_allowed = linear.oz_rotation_allowed != 0;
     }
 }
 
@@ -183,8 +183,8 @@ void feed_linear_engine(t_linear_engine& engine, const t_parts_table& group_part
                         const t_technical_parameters& technical, double scale)
 {
     if (piece_count <= 0 || stock_entry_count <= 0 || group_parts.rows.empty()) return;
-    if (!engine.context.is_idle()) return;
-    engine.context.profile_height = non_negative(to_engine_units(group_parts.rows.front().width, scale));
+    if (!engine.control.is_idle()) return;
+    engine.context.settings.profile_height = non_negative(to_engine_units(group_parts.rows.front().width, scale));
 
     engine.set_piece_count(piece_count);
     std::int32_t k = 0;
@@ -225,7 +225,7 @@ void collect_result_bars(t_linear_engine& engine, t_list_of_bars& bars, const t_
                          const t_stock_table& stock, double scale, std::int32_t first_fraction_index,
                          const t_technical_parameters& technical)
 {
-    if (!engine.context.is_idle() || engine.bar_count() < 1) return;
+    if (!engine.control.is_idle() || engine.bar_count() < 1) return;
     const bool fractions = first_fraction_index != -100;
     const int power = std::clamp(technical.round_to_fractional_power_of_2_index + 1, 0, 62);
     const std::int64_t step = std::int64_t{1} << power;

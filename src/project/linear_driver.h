@@ -17,7 +17,7 @@
 bool is_linear_group_part(const t_part_record& part, const std::wstring& material, double width);
 bool is_linear_group_stock(const t_stock_record& stock, const std::wstring& material, double width);
 
-// Copies the bar block into the engine; everything but the random seed only while it is idle.
+// Copies the bar block into the engine; nothing at all while a run is active.
 void set_linear_engine_parameters(t_linear_engine& engine, const t_linear_parameters& linear, double scale);
 
 // Fills the engine with one group (piece_count pieces, one per unit of quantity; stock_entry_count

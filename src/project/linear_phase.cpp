@@ -69,8 +69,8 @@ void linear_solution_callback(void* user_data)
     const t_engine_time_scope conversion(-1.0);
     auto& p = *static_cast<t_project*>(user_data);
     t_linear_engine& engine = *p.linear_engine;
-    p.run_placed_1d = engine.context.is_idle() ? engine.context.placed_piece_count : 0;
-    p.run_layouts_1d = engine.context.is_idle() ? engine.bar_count() : 0;
+    p.run_placed_1d = engine.control.is_idle() ? engine.context.placed_piece_count : 0;
+    p.run_layouts_1d = engine.control.is_idle() ? engine.bar_count() : 0;
     collect_result_bars(engine, p.bars, p.parts, p.stock, p.scale_1d, p.first_fraction_index,
                         p.technical_parameters);
 }

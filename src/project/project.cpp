@@ -34,22 +34,21 @@ void t_project::sheet_progress_callback(void* user_data)
 {
     auto* p = static_cast<t_project*>(user_data);
     if (p->progress != nullptr) p->progress();
-    if (p->stop && p->sheet_engine) p->sheet_engine->request_stop();
+    if (p->stop && p->sheet_engine) p->sheet_engine->control.request_stop();
 }
 
 void t_project::linear_progress_callback(void* user_data)
 {
     auto* p = static_cast<t_project*>(user_data);
-    if (p->stop && p->linear_engine) p->linear_engine->context.request_stop();
+    if (p->stop && p->linear_engine) p->linear_engine->control.request_stop();
     if (p->progress != nullptr) p->progress();
 }
 
-// Called from the free-shape worker threads too: it only reads the project's flag and writes the
-// engine's, both atomics.
+// Called on the engine's run thread only, never from its worker threads.
 void t_project::free_shape_progress_callback(void* user_data)
 {
     auto* p = static_cast<t_project*>(user_data);
-    if (p->stop && p->free_shape_engine) p->free_shape_engine->stop = 1;
+    if (p->stop && p->free_shape_engine) p->free_shape_engine->control.request_stop();
     if (p->progress != nullptr) p->progress();
 }
 

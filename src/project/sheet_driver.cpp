@@ -31,9 +31,9 @@ bool is_sheet_group_stock(const t_stock_record& stock, const std::wstring& mater
 
 void set_sheet_engine_parameters(t_sheet_engine& engine, const t_rectangular_parameters& rectangular, double scale)
 {
+    if (!engine.control.is_idle()) return;
     t_sheet_engine_parameters& p = engine.context.parameters;
     p.random_seed = rectangular.random_seed;
-    if (!engine.idle()) return;
     p.cutter_thickness = non_negative(to_engine_units(rectangular.cutter_thickness, scale));
     p.minimal_break_width = non_negative(to_engine_units(rectangular.minimal_break_width, scale));
     p.minimal_break_length_2d = non_negative(to_engine_units(rectangular.minimal_break_length_2d, scale));
@@ -54,7 +54,7 @@ void feed_sheet_engine(t_sheet_engine& engine, const t_parts_table& group_parts,
                        const t_stock_table& group_stock, std::int32_t sheet_entry_count,
                        const t_rectangular_parameters& rectangular, double scale)
 {
-    if (piece_count <= 0 || sheet_entry_count <= 0 || group_parts.rows.empty() || !engine.idle()) return;
+    if (piece_count <= 0 || sheet_entry_count <= 0 || group_parts.rows.empty() || !engine.control.is_idle()) return;
     // The first part decides for the whole group: with no rotation rule set, every part and sheet
     // keeps its grain; otherwise the rotation rules hold and the grain is ignored.
     const bool grain_mode = group_parts.rows.front().allow_rotation == 255;

@@ -18,8 +18,7 @@ bool material_goes_to_sheet_phase(const t_parts_table& parts, const t_stock_tabl
 bool is_sheet_group_part(const t_part_record& part, const std::wstring& material);
 bool is_sheet_group_stock(const t_stock_record& stock, const std::wstring& material);
 
-// Copies the rectangular block into the engine; everything but the random seed only while it is
-// idle.
+// Copies the rectangular block into the engine; nothing at all while a run is active.
 void set_sheet_engine_parameters(t_sheet_engine& engine, const t_rectangular_parameters& rectangular, double scale);
 
 // Fills the engine with one group (piece_count pieces, one per unit of quantity; sheet_entry_count

@@ -166,7 +166,7 @@ t_sheet_run_counts convert_result_layouts(t_sheet_engine& engine, t_list_of_shee
                                           const t_sheet_scaling& scaling, const t_technical_parameters& technical)
 {
     t_sheet_run_counts counts;
-    if (!engine.idle()) return counts;
+    if (!engine.control.is_idle()) return counts;
     counts.layouts = engine.layout_count();
     counts.placed = engine.placed_count();
     for (std::int32_t i = 0; i < counts.layouts; ++i) {

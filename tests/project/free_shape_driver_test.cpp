@@ -71,15 +71,17 @@ TEST(free_shape_driver, engine_parameters)
     EXPECT_EQ(engine.settings.rotation_center, 1);
     EXPECT_EQ(engine.settings.num_threads, 3);
 
-    engine.done = 0; // a run is active: precision, seed and threads only
+    engine.control.start(); // a run is active: nothing is written
     t.precision = 0.01;
     t.random_seed = 10;
+    t.num_threads = 5;
     t.starting_corner = 2;
     set_free_shape_engine_parameters(engine, t);
-    EXPECT_DOUBLE_EQ(engine.settings.precision, 0.01);
-    EXPECT_EQ(engine.settings.random_seed, 10);
+    EXPECT_DOUBLE_EQ(engine.settings.precision, 1e-6);
+    EXPECT_EQ(engine.settings.random_seed, 9);
+    EXPECT_EQ(engine.settings.num_threads, 3);
     EXPECT_EQ(engine.settings.starting_corner, 0);
-    engine.done = 1;
+    engine.control.finish();
 }
 
 TEST(free_shape_driver, feed_rows_per_unit_of_quantity)
@@ -313,7 +315,7 @@ TEST_F(FreeShapePhase, the_engine_search_places_shapes_inside_their_sheets_in_th
         EXPECT_NEAR(sheet->used_area, net, 1e-6);
     }
     // The engine is idle and holds nothing of the run.
-    EXPECT_TRUE(p().free_shape_engine->is_idle());
+    EXPECT_TRUE(p().free_shape_engine->control.is_idle());
     EXPECT_EQ(p().free_shape_engine->part_count(), 0);
     EXPECT_EQ(p().free_shape_engine->result_sheet_count(), 0);
 }
@@ -378,14 +380,14 @@ TEST_F(FreeShapePhase, a_shape_no_sheet_can_hold_stays_unplaced_with_code_9)
     EXPECT_EQ(run(run_free_shape_engine).code, k_result_not_all_placed);
     EXPECT_EQ(p().placed_free_shape, 2);
     EXPECT_EQ(pieces_of(p()), 2);
-    EXPECT_TRUE(p().free_shape_engine->is_idle());
+    EXPECT_TRUE(p().free_shape_engine->control.is_idle());
 }
 
 // The user's Stop as the progress function sees it: raised once the engine is busy, from whichever
 // thread reports.
 void stop_once_the_engine_runs()
 {
-    if (g_project_under_test != nullptr && !g_project_under_test->free_shape_engine->is_idle())
+    if (g_project_under_test != nullptr && !g_project_under_test->free_shape_engine->control.is_idle())
         g_project_under_test->stop = true;
 }
 
@@ -397,7 +399,7 @@ TEST_F(FreeShapePhase, a_stop_inside_the_engine_run_ends_it_and_skips_later_mate
     add_sheet(p(), L"B", 1000.0, 500.0, 1);
     p().technical_parameters.true_shape.optimization_level = 20;
     EXPECT_EQ(run(run_free_shape_engine, stop_once_the_engine_runs).code, k_result_not_all_placed);
-    EXPECT_TRUE(p().free_shape_engine->is_idle());
+    EXPECT_TRUE(p().free_shape_engine->control.is_idle());
     EXPECT_EQ(p().free_shape_engine->part_count(), 0);
     EXPECT_LT(p().placed_free_shape, 6);
     for (const auto& sheet : p().sheets_any.items) EXPECT_EQ(sheet->material, L"A");

@@ -234,8 +234,8 @@ TEST(free_shape_result_sheets, a_busy_engine_delivers_nothing)
     f.set_square_part(0);
     f.set_square_sheets({2.0});
     f.add_result(0, {0.0}, 1.0);
-    f.engine.done = 0;
+    f.engine.control.start();
     EXPECT_EQ(f.collect().layouts, 0);
     EXPECT_EQ(f.sheets.count(), 0u);
-    f.engine.done = 1;
+    f.engine.control.finish();
 }

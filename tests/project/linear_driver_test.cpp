@@ -143,7 +143,7 @@ TEST(linear_driver, engine_parameters)
     linear.random_seed = 42;
     linear.ox_rotation_allowed = 0;
     set_linear_engine_parameters(engine, linear, 100.0);
-    const t_linear_engine_context& c = engine.context;
+    const t_linear_settings& c = engine.context.settings;
     EXPECT_EQ(c.cutter_thickness, 0);
     EXPECT_EQ(c.waste_less_equal_to, 255);
     EXPECT_EQ(c.optimization_level, 200u);
@@ -160,13 +160,13 @@ TEST(linear_driver, engine_parameters)
     EXPECT_TRUE(c.oy_rotation_allowed);
     EXPECT_EQ(c.optimization_level, 200u); // a level of 0 leaves the engine's
 
-    engine.context.idle = false; // a run is active: only the seed is written
+    engine.control.start(); // a run is active: nothing is written
     linear.random_seed = 7;
     linear.cutter_thickness = len(3.0);
     set_linear_engine_parameters(engine, linear, 1.0);
-    EXPECT_EQ(c.random_seed, 7u);
+    EXPECT_EQ(c.random_seed, 42u);
     EXPECT_EQ(c.cutter_thickness, 0);
-    engine.context.idle = true;
+    engine.control.finish();
 }
 
 namespace {
@@ -184,7 +184,7 @@ void capture_feed(void* data)
     auto& capture = *static_cast<t_feed_capture*>(data);
     capture.stocks = capture.engine->context.stocks;
     capture.pieces = capture.engine->context.pieces;
-    capture.profile_height = capture.engine->context.profile_height;
+    capture.profile_height = capture.engine->context.settings.profile_height;
     ++capture.calls;
 }
 

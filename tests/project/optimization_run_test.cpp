@@ -152,7 +152,7 @@ TEST_F(OptimizationRun, a_run_prepared_as_start_prepares_it_gives_every_engine_t
 
     EXPECT_EQ(run_optimization(nullptr).code, k_result_ok);
     EXPECT_EQ(p().sheet_engine->context.parameters.random_seed, 1);
-    EXPECT_EQ(p().linear_engine->context.random_seed, 1u);
+    EXPECT_EQ(p().linear_engine->context.settings.random_seed, 1u);
     EXPECT_EQ(p().free_shape_engine->settings.random_seed, 1);
 }
 

@@ -26,8 +26,8 @@ TEST_F(Project, NewProjectState)
     EXPECT_EQ(p().sheet_engine->progress.user_data, &p());
     EXPECT_EQ(p().free_shape_engine->progress.user_data, &p());
     EXPECT_EQ(p().free_shape_engine->poll.user_data, &p());
-    EXPECT_TRUE(p().sheet_engine->idle());
-    EXPECT_TRUE(p().free_shape_engine->is_idle());
+    EXPECT_TRUE(p().sheet_engine->control.is_idle());
+    EXPECT_TRUE(p().free_shape_engine->control.is_idle());
 }
 
 int g_progress_calls = 0;
@@ -41,34 +41,36 @@ TEST_F(Project, EngineProgressPassesTheStopOnAndCallsTheProgressFunction)
     g_progress_calls = 0;
     p().progress = count_progress;
     p().stop = false;
-    p().linear_engine->context.idle = false;
+    p().linear_engine->control.start();
     p().linear_engine->progress.call();
     EXPECT_EQ(g_progress_calls, 1);
-    EXPECT_FALSE(p().linear_engine->context.stopped);
+    EXPECT_FALSE(p().linear_engine->control.stop_requested());
     p().stop = true;
     p().linear_engine->strategy_progress.call();
     EXPECT_EQ(g_progress_calls, 2);
-    EXPECT_TRUE(p().linear_engine->context.stopped);
-    EXPECT_TRUE(p().linear_engine->context.idle);
+    EXPECT_TRUE(p().linear_engine->control.stop_requested());
+    p().linear_engine->control.finish();
 
     p().stop = false;
-    p().sheet_engine->context.stopped = false;
-    p().free_shape_engine->stop = 0;
+    p().sheet_engine->control.start();
+    p().free_shape_engine->control.start();
     p().sheet_engine->progress.call();
     p().free_shape_engine->progress.call();
     p().free_shape_engine->poll.call();
     poll_free_shape_progress();
     EXPECT_EQ(g_progress_calls, 6);
-    EXPECT_FALSE(p().sheet_engine->idle());
-    EXPECT_EQ(p().free_shape_engine->stop, 0);
+    EXPECT_FALSE(p().sheet_engine->control.stop_requested());
+    EXPECT_FALSE(p().free_shape_engine->control.stop_requested());
 
     p().stop = true;
     p().progress = nullptr; // no function: nothing to call, the stop still passes on
     p().sheet_engine->progress.call();
     poll_free_shape_progress();
     EXPECT_EQ(g_progress_calls, 6);
-    EXPECT_TRUE(p().sheet_engine->idle());
-    EXPECT_EQ(p().free_shape_engine->stop, 1);
+    EXPECT_TRUE(p().sheet_engine->control.stop_requested());
+    EXPECT_TRUE(p().free_shape_engine->control.stop_requested());
+    p().sheet_engine->control.finish();
+    p().free_shape_engine->control.finish();
 }
 
 TEST_F(Project, ClearResultsEmptiesResultsStatisticsSummariesAndTimes)

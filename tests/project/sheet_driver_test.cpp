@@ -117,13 +117,13 @@ TEST(sheet_driver, engine_parameters)
     EXPECT_EQ(p.minimal_useful_size, -30); // no bound
     EXPECT_EQ(p.random_seed, 11);
 
-    engine.context.stopped = false; // running: only the seed
+    engine.control.start(); // running: nothing is written
     r.random_seed = 12;
     r.cutter_thickness = len(1.0);
     set_sheet_engine_parameters(engine, r, 10.0);
-    EXPECT_EQ(p.random_seed, 12);
+    EXPECT_EQ(p.random_seed, 11);
     EXPECT_EQ(p.cutter_thickness, 44);
-    engine.context.stopped = true;
+    engine.control.finish();
 }
 
 TEST(sheet_driver, feed_modes_sizes_and_sheet_counts)
@@ -389,9 +389,9 @@ TEST(sheet_result_conversion, a_busy_engine_delivers_nothing)
     t_conversion_fixture f;
     f.add_sheet_entry(100, 100, 0);
     f.add_layout(0);
-    f.engine.context.stopped = false;
+    f.engine.control.start();
     const t_sheet_run_counts counts = f.convert();
     EXPECT_EQ(counts.layouts, 0);
     EXPECT_EQ(f.sheets.count(), 0u);
-    f.engine.context.stopped = true;
+    f.engine.control.finish();
 }

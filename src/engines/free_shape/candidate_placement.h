@@ -5,18 +5,19 @@
 // variants, with no backtracking; parts that find no place get a second pass with the other
 // variants. The result is the candidate's placements and score. No random numbers are drawn.
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
 #include "engines/engine_callback.h"
+#include "engines/run_control.h"
 #include "engines/free_shape/band_decomposition.h"
 #include "engines/free_shape/free_shape_candidate.h"
 #include "engines/free_shape/free_shape_engine.h"
 #include "engines/free_shape/search_counts.h"
 
-// Everything an evaluation reads; shared read-only by every worker of a batch, except the stop
-// flag, which any of them may raise through the poll.
+// Everything an evaluation reads; shared read-only by every worker of a batch, except the run
+// control's progress counter, which every one of them raises. Only the run's own thread reports
+// progress and polls; the poll may ask for a stop, which every worker sees.
 struct t_evaluation_context {
     const std::vector<t_free_shape_part>* parts = nullptr;
     const std::vector<int32_t>* part_group = nullptr;
@@ -31,17 +32,20 @@ struct t_evaluation_context {
     double x_scale = 1.0;
     t_engine_callback poll;
     t_engine_callback progress;
-    std::atomic<uint8_t>* done = nullptr;
-    std::atomic<uint8_t>* stop = nullptr;
+    t_run_control* control = nullptr;
     // Raised by the calling thread only, after each batch.
     t_search_counts* counts = nullptr;
 
-    bool halted() const { return done->load() != 0 || stop->load() != 0; }
-    // Reports progress and polls the stop request; true when the work is to end.
+    bool halted() const { return control->stop_requested(); }
+    // Counts a step of work; on the run's own thread also reports progress and polls. True when
+    // the work is to end.
     bool report_and_check() const
     {
-        progress.call();
-        poll.call();
+        control->count_progress();
+        if (control->on_run_thread()) {
+            progress.call();
+            poll.call();
+        }
         return halted();
     }
     bool plain_search() const { return settings->cutter_type == 1; }

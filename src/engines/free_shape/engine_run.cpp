@@ -37,7 +37,8 @@ void sheet_engine_progress(void* user_data)
 {
     auto* engine = static_cast<t_free_shape_engine*>(user_data);
     if (engine->poll.function != nullptr) engine->poll.call();
-    if (engine->stop.load() != 0 && engine->sheet_engine != nullptr) engine->sheet_engine->request_stop();
+    if (engine->control.stop_requested() && engine->sheet_engine != nullptr)
+        engine->sheet_engine->control.request_stop();
 }
 
 void sheet_engine_solution(void* user_data)
@@ -104,52 +105,48 @@ void t_free_shape_engine::optimize(const t_engine_callback& progress_record, con
 
 void t_free_shape_engine::optimize()
 {
-    if (!is_idle()) return;
+    if (!control.is_idle()) return;
     prepass_seconds = 0;
     search_counts = {};
-    stop = 0;
-    done = 0;
+    control.start();
     random.seed(static_cast<uint32_t>(settings.random_seed));
     run_preparation();
     if (parts.empty() || sheets.empty()) {
         release_orders();
         clear_run_data();
-        stop = 1;
-        done = 1;
+        control.finish();
         return;
     }
     double scale = 1, offending = 0;
     int32_t digits = 0;
-    if (stop.load() == 0 && done.load() == 0 && all_rectangles() && find_integer_scale(scale, digits, offending)) {
+    if (!control.stop_requested() && all_rectangles() && find_integer_scale(scale, digits, offending)) {
         int_scale = scale;
         auto engine = std::make_unique<t_sheet_engine>();
         sheet_engine = engine.get();
         t_sheet_engine_parameters& p = engine->context.parameters;
-        if (engine->idle()) {
+        if (engine->control.is_idle()) {
             p.cutter_thickness = run_settings.cutter_type != 0 ? std::max(0, scaled(cutter, int_scale)) : 0;
             p.optimization_level = std::max(1, run_settings.optimization_level);
+            p.random_seed = run_settings.random_seed;
         }
-        p.random_seed = run_settings.random_seed;
         run_sheet_engine(*engine);
         sheet_engine = nullptr;
         engine.reset();
-        stop = 1;
-        done = 1;
+        control.finish();
         release_orders();
         solution.call();
         result.clear();
         clear_run_data();
         return;
     }
-    if (stop.load() == 0 && done.load() == 0) {
+    if (!control.stop_requested()) {
         result.prepare();
         auto started = std::chrono::steady_clock::now();
         search();
         orient_results();
         result.search_seconds = seconds_since(started);
     }
-    stop = 1;
-    done = 1;
+    control.finish();
     release_orders();
     solution.call();
     clear_run_data();

@@ -108,19 +108,19 @@ t_free_shape_settings t_free_shape_settings::bounded() const
 
 t_free_shape_part* t_free_shape_engine::writable_part(int32_t i)
 {
-    if (!is_idle() || !in_range(i, parts.size())) return nullptr;
+    if (!control.is_idle() || !in_range(i, parts.size())) return nullptr;
     return &parts[i];
 }
 
 t_free_shape_sheet* t_free_shape_engine::writable_sheet(int32_t i)
 {
-    if (!is_idle() || !in_range(i, sheets.size())) return nullptr;
+    if (!control.is_idle() || !in_range(i, sheets.size())) return nullptr;
     return &sheets[i];
 }
 
 void t_free_shape_engine::set_part_count(int32_t n)
 {
-    if (!is_idle()) return;
+    if (!control.is_idle()) return;
     parts.clear();
     part_group.clear();
     if (n <= 0) return;
@@ -256,7 +256,7 @@ void t_free_shape_engine::set_part_arc_of_hole(int32_t i, int32_t h, int32_t k, 
 
 void t_free_shape_engine::set_sheet_count(int32_t n)
 {
-    if (!is_idle()) return;
+    if (!control.is_idle()) return;
     sheets.clear();
     sheet_group.clear();
     if (n <= 0) return;
@@ -333,7 +333,7 @@ void t_free_shape_engine::set_sheet_arc_of_hole(int32_t i, int32_t h, int32_t k,
 
 const t_free_shape_result_sheet* t_free_shape_engine::result_sheet(int32_t s) const
 {
-    if (!is_idle() || !in_range(s, result.sheets.size())) return nullptr;
+    if (!control.is_idle() || !in_range(s, result.sheets.size())) return nullptr;
     return &result.sheets[s];
 }
 
@@ -382,7 +382,7 @@ std::optional<t_result_sheet_info> t_free_shape_engine::get_result_sheet(int32_t
 
 std::optional<t_sheet_info> t_free_shape_engine::get_sheet(int32_t i) const
 {
-    if (!is_idle() || !in_range(i, sheets.size())) return std::nullopt;
+    if (!control.is_idle() || !in_range(i, sheets.size())) return std::nullopt;
     const t_free_shape_sheet& sheet = sheets[i];
     t_sheet_info info;
     info.kind = sheet.kind;
@@ -402,19 +402,19 @@ std::optional<t_sheet_info> t_free_shape_engine::get_sheet(int32_t i) const
 
 std::optional<t_edge_info> t_free_shape_engine::get_sheet_vertex(int32_t i, int32_t k) const
 {
-    if (!is_idle() || !in_range(i, sheets.size()) || !sheets[i].polygon) return std::nullopt;
+    if (!control.is_idle() || !in_range(i, sheets.size()) || !sheets[i].polygon) return std::nullopt;
     return polygon_edge(&*sheets[i].polygon, k);
 }
 
 std::optional<t_hole_info> t_free_shape_engine::get_sheet_hole(int32_t i, int32_t h) const
 {
-    if (!is_idle() || !in_range(i, sheets.size()) || !in_range(h, sheets[i].holes.size())) return std::nullopt;
+    if (!control.is_idle() || !in_range(i, sheets.size()) || !in_range(h, sheets[i].holes.size())) return std::nullopt;
     return hole_info(sheets[i].holes[h]);
 }
 
 std::optional<t_edge_info> t_free_shape_engine::get_sheet_vertex_of_hole(int32_t i, int32_t h, int32_t k) const
 {
-    if (!is_idle() || !in_range(i, sheets.size()) || !in_range(h, sheets[i].holes.size())) return std::nullopt;
+    if (!control.is_idle() || !in_range(i, sheets.size()) || !in_range(h, sheets[i].holes.size())) return std::nullopt;
     return polygon_edge(sheets[i].holes[h].outline.polygon.get(), k);
 }
 
@@ -488,12 +488,11 @@ bool t_free_shape_engine::poll_stopped()
         poll.call();
     else
         progress.call();
-    return stop.load() != 0;
+    return control.stop_requested();
 }
 
 void t_free_shape_engine::give_up()
 {
     release_orders();
     clear_run_data();
-    done = 1;
 }

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "engines/engine_callback.h"
+#include "engines/run_control.h"
 #include "engines/free_shape/band_decomposition.h"
 #include "engines/free_shape/free_shape_input.h"
-#include "engines/free_shape/free_shape_random.h"
+#include "engines/engine_random.h"
 #include "engines/free_shape/free_shape_result.h"
 #include "engines/free_shape/search_counts.h"
 
@@ -138,9 +139,9 @@ public:
     t_search_counts search_counts;
     uint8_t negate_angles = 0;
     uint8_t axes_swapped = 0;
-    // Both 1 while idle; stop is raised from other threads to end a run.
-    std::atomic<uint8_t> stop{1};
-    std::atomic<uint8_t> done{1};
+    // Idle, stop and progress of the run. The caller's functions (progress, poll, solution) are
+    // called from the run's own thread only; the search's worker threads raise the counter.
+    t_run_control control;
     double int_scale = 0;
     // The temporary sheet engine of an all-rectangle run, only while it runs.
     t_sheet_engine* sheet_engine = nullptr;
@@ -151,15 +152,14 @@ public:
     t_engine_callback solution;
     t_engine_callback after_prepass;
     t_engine_callback spare_callback;
-    // Called at fixed points of a run; the project's hook raises `stop` when the user stopped.
+    // Called at fixed points of a run; the project's hook asks for a stop when the user stopped.
     t_engine_callback poll;
-    t_free_shape_random random;
+    t_engine_random random;
 
     t_free_shape_engine() = default;
     t_free_shape_engine(const t_free_shape_engine&) = delete;
     t_free_shape_engine& operator=(const t_free_shape_engine&) = delete;
 
-    bool is_idle() const { return stop.load() == 1 && done.load() == 1; }
     int32_t part_count() const { return static_cast<int32_t>(parts.size()); }
     int32_t sheet_count() const { return static_cast<int32_t>(sheets.size()); }
 

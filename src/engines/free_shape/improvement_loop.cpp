@@ -67,13 +67,15 @@ void evaluate_batch_single(std::vector<t_free_shape_candidate>& candidates, int3
     }
 }
 
+// The first chunk on the calling thread, which reports progress and polls meanwhile; every other
+// chunk on a worker thread of its own, which only counts its steps.
 void evaluate_batch_threaded(std::vector<t_free_shape_candidate>& candidates, int32_t first, int32_t n, int32_t k,
                              const t_evaluation_context& c, std::vector<t_thread_scratch>& scratch)
 {
     const t_batch_split split = split_batch(n, k);
     std::vector<std::thread> workers;
     std::vector<int32_t> left_over;  // chunks whose thread could not be started
-    for (int32_t t = 0; t < split.threads; ++t) {
+    for (int32_t t = 1; t < split.threads; ++t) {
         const int32_t start = t * split.chunk;
         const int32_t count = std::min(split.chunk, n - start);
         try {
@@ -83,6 +85,7 @@ void evaluate_batch_threaded(std::vector<t_free_shape_candidate>& candidates, in
             left_over.push_back(t);
         }
     }
+    if (split.threads > 0) evaluate_chunk(candidates, first, std::min(split.chunk, n), c, scratch[0]);
     for (std::thread& worker : workers) worker.join();
     // Evaluation depends only on the candidate, so a chunk evaluated here gives what its thread would.
     for (int32_t t : left_over) {
@@ -91,7 +94,7 @@ void evaluate_batch_threaded(std::vector<t_free_shape_candidate>& candidates, in
     }
 }
 
-void mutate(t_free_shape_candidate& candidate, t_free_shape_random& random)
+void mutate(t_free_shape_candidate& candidate, t_engine_random& random)
 {
     const int32_t n = candidate.part_count;
     int32_t p = 0, q = 0;
@@ -117,13 +120,12 @@ int32_t best_of(const std::vector<t_free_shape_candidate>& candidates, int32_t n
 }
 
 void run_improvement_loop(const t_evaluation_context& c, const t_improvement_settings& s, int32_t round_limit,
-                          t_free_shape_random& random, t_free_shape_candidate& result)
+                          t_engine_random& random, t_free_shape_candidate& result)
 {
     const std::vector<int32_t>& list = *c.sheet_parts;
     const int32_t n = std::clamp(s.level, 1, max_candidates_per_round);
     const int32_t k = std::min(n, std::max(s.num_threads, 1));
     std::vector<t_thread_scratch> scratch(static_cast<size_t>(k));
-    c.done->store(0);
     if (c.counts != nullptr) ++c.counts->loops;
 
     std::vector<t_free_shape_candidate> candidates(static_cast<size_t>(2 * n));
@@ -178,7 +180,7 @@ t_batch_split split_batch(int32_t n, int32_t k)
     return split;
 }
 
-void improve_sheet(const t_evaluation_context& c, const t_improvement_settings& s, t_free_shape_random& random,
+void improve_sheet(const t_evaluation_context& c, const t_improvement_settings& s, t_engine_random& random,
                    t_free_shape_candidate& result)
 {
     const int32_t round_limit = s.optimization_level / 100 + 1;

@@ -4,13 +4,14 @@
 // per rotation-set mode, each producing one mutant per round (two parts swapped, one variant choice
 // flipped, sometimes the strategy switched); a mutant replaces its parent only when strictly
 // better, and the loop ends after a number of rounds without improvement. The mutants of a round
-// are evaluated in parallel, one contiguous chunk per thread; every random number is drawn on the
-// calling thread, so the result does not depend on timing.
+// are evaluated in parallel, one contiguous chunk per thread, the first on the calling thread, which
+// alone reports progress and polls; every random number is drawn on the calling thread, so the
+// result does not depend on timing.
 
 #include <cstdint>
 
 #include "engines/free_shape/candidate_placement.h"
-#include "engines/free_shape/free_shape_random.h"
+#include "engines/engine_random.h"
 
 inline constexpr int32_t max_candidates_per_round = 42;
 
@@ -22,7 +23,7 @@ struct t_improvement_settings {
 
 // Fills result (set up by the caller for the sheet's part list) with the best candidate found.
 void improve_sheet(const t_evaluation_context& context, const t_improvement_settings& settings,
-                   t_free_shape_random& random, t_free_shape_candidate& result);
+                   t_engine_random& random, t_free_shape_candidate& result);
 
 // How a batch of n candidates is cut for k threads: chunk size and the number of threads started.
 struct t_batch_split {

@@ -74,7 +74,7 @@ void t_free_shape_engine::search()
     second.prepare();
     fill_sheets(second, run_settings.optimization_level);
     // A stop during the second pass drops it: the first pass stands.
-    if (stop.load() != 0) return;
+    if (control.stop_requested()) return;
     if (better_result(second, result, run_settings.precision)) {
         second.search_seconds = result.search_seconds;
         result = std::move(second);
@@ -94,7 +94,6 @@ void t_free_shape_engine::fill_sheets(t_free_shape_result& into, int32_t level)
     while (true) {
         if (b >= positions || into.placed_count >= part_count()) return;
         if (poll_stopped()) return;
-        done = 0;
         const int32_t sheet_index = sheet_order[b];
         const t_free_shape_sheet& sheet = sheets[sheet_index];
         std::vector<int32_t> list = collect_sheet_parts(into, b);
@@ -106,7 +105,7 @@ void t_free_shape_engine::fill_sheets(t_free_shape_result& into, int32_t level)
         }
         t_free_shape_candidate best;
         best.setup(parts, list, p);
-        if (stop.load() == 0) {
+        if (!control.stop_requested()) {
             const t_evaluation_context context = evaluation_context(sheet, list);
             t_improvement_settings loop{level, run_settings.optimization_level, run_settings.num_threads};
             t_free_shape_candidate found;
@@ -139,7 +138,7 @@ void t_free_shape_engine::fill_sheets(t_free_shape_result& into, int32_t level)
             while (b + 1 < positions && group_at(b + 1) == group) ++b;
         }
         ++b;
-        if (stop.load() != 0 || full()) return;
+        if (control.stop_requested() || full()) return;
     }
 }
 
@@ -160,8 +159,7 @@ t_evaluation_context t_free_shape_engine::evaluation_context(const t_free_shape_
     context.x_scale = x_scale;
     context.poll = poll;
     context.progress = progress;
-    context.done = &done;
-    context.stop = &stop;
+    context.control = &control;
     context.counts = &search_counts;
     return context;
 }

@@ -80,7 +80,7 @@ int32_t next_variant_at_angle(const t_free_shape_part& part, int32_t v, double d
 }
 
 void choose_variants(const t_free_shape_part& part, int32_t mode, double tol, std::vector<uint8_t>& choices,
-                     t_free_shape_random& random)
+                     t_engine_random& random)
 {
     if (mode < 0 || mode >= rotation_set_mode_count) return;
     const int32_t n = std::min<int32_t>(part.variant_count, static_cast<int32_t>(choices.size()));

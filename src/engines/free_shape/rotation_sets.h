@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engines/free_shape/free_shape_input.h"
-#include "engines/free_shape/free_shape_random.h"
+#include "engines/engine_random.h"
 
 inline constexpr int32_t rotation_set_mode_count = 21;
 
@@ -19,4 +19,4 @@ int32_t smallest_box_variant(const t_free_shape_part& part);
 int32_t next_variant_at_angle(const t_free_shape_part& part, int32_t v, double delta, double tol);
 // Fills choices (one byte per variant) for modes 0..20; mode 20 draws one number per variant.
 void choose_variants(const t_free_shape_part& part, int32_t mode, double tol, std::vector<uint8_t>& choices,
-                     t_free_shape_random& random);
+                     t_engine_random& random);

@@ -17,18 +17,7 @@ void set_up_for_bar(t_linear_engine_context& context, const t_linear_engine_bar&
         solver.stock.angle_1 = bar.angle_1;
         solver.stock.angle_2 = bar.angle_2;
     }
-    solver.angled_end_cut = context.angled_end_cut;
-    solver.max_pieces_per_bar = context.max_pieces_per_bar;
-    solver.allowance = context.allowance;
-    solver.cutter_thickness = context.cutter_thickness;
-    solver.profile_height = context.profile_height;
-    solver.tolerance = context.tolerance;
-    solver.ox_rotation_allowed = context.ox_rotation_allowed;
-    solver.oy_rotation_allowed = context.oy_rotation_allowed;
-    solver.oz_rotation_allowed = context.oz_rotation_allowed;
-    // The bars are judged by the same waste rule the strategies applied.
-    solver.waste_less_equal_to = context.waste_less_equal_to;
-    solver.waste_greater_equal_to = context.waste_greater_equal_to;
+    solver.settings = context.settings;
 }
 
 std::vector<std::vector<int>> permutations_of(int n)
@@ -92,8 +81,8 @@ void relayout_with_angles(t_linear_engine_context& context, t_linear_engine_solu
         bar.placed_length = layout.placed_length;
         bar.value = 0.0;
         for (const auto& entry : entries) bar.value += pieces[entry.piece].value;
-        const auto done = layout.finish_bar(context.angled_end_cut, bar.bar_length, bar.angle_2,
-                                            context.cutter_thickness, &pieces[entries.back().piece], &entries.back());
+        const auto done = layout.finish_bar(context.settings.angled_end_cut, bar.bar_length, bar.angle_2,
+                                            context.settings.cutter_thickness, &pieces[entries.back().piece], &entries.back());
         bar.remainder = done.remainder;
         bar.remainder_start_angle = done.remainder_start_angle;
         bar.remainder_end_angle = done.remainder_end_angle;
@@ -112,7 +101,7 @@ void relayout_with_angles(t_linear_engine_context& context, t_linear_engine_solu
 
 bool improve_angled_bars(t_linear_engine_context& context, t_linear_engine_solution& solution)
 {
-    const double t = context.tolerance;
+    const double t = context.settings.tolerance;
     const auto& pieces = context.pieces;
     auto& solver = *context.solver;
     bool changed = false;

@@ -20,12 +20,11 @@ void optimize_bar_length(t_linear_engine_context& context, const t_engine_callba
     context.progress = progress;
     context.strategy_progress = strategy_progress;
     context.length_progress = length_progress;
-    context.stopped.store(false);
+    context.control.start();
     context.stock_classes.clear();
-    context.idle.store(false);
     t_linear_piece_list pieces = run_pieces(context);
-    context.random.seed(context.random_seed);
-    context.solver->random_seed = context.random_seed;
+    context.random.seed(context.settings.random_seed);
+    context.solver->settings = context.settings;
     if (pieces.count() > 1) sort_pieces_for_filling(pieces);
 
     const int n = pieces.count();
@@ -37,23 +36,23 @@ void optimize_bar_length(t_linear_engine_context& context, const t_engine_callba
     solution.reset();
     t_linear_engine_solution best = solution;
 
-    if (n == 0 || context.max_bar_length < pieces.items.back().length) {
+    if (n == 0 || context.settings.max_bar_length < pieces.items.back().length) {
         deliver_solution(context, solution_handler);
         return;
     }
     const int shortest = pieces.items.back().length;
-    const int step = context.bar_length_step > 0 ? context.bar_length_step : 1;
+    const int step = context.settings.bar_length_step > 0 ? context.settings.bar_length_step : 1;
     const bool straight = pieces.all_straight();
     t_linear_stock_orders orders;
     orders.a.items.resize(static_cast<std::size_t>(n));
     orders.b.items.resize(static_cast<std::size_t>(n));
-    if (context.optimization_type == 1) {
+    if (context.settings.optimization_type == 1) {
         orders.c.items.resize(static_cast<std::size_t>(n));
         orders.d.items.resize(static_cast<std::size_t>(n));
     }
     int best_length = -1;
-    for (long long v = context.min_bar_length >= shortest ? context.min_bar_length : shortest;
-         v <= context.max_bar_length && !context.is_idle(); v += step) {
+    for (long long v = context.settings.min_bar_length >= shortest ? context.settings.min_bar_length : shortest;
+         v <= context.settings.max_bar_length && !context.control.stop_requested(); v += step) {
         const int length = static_cast<int>(v);
         for (int i = 0; i < n; ++i) context.stocks[i] = {length, 0, i, i, 0.0, 90.0, 90.0};
         for (auto* order : {&orders.a, &orders.b, &orders.c, &orders.d}) set_candidate_length(*order, length, length);
@@ -73,10 +72,8 @@ void optimize_bar_length(t_linear_engine_context& context, const t_engine_callba
                 }
             }
         }
-        context.idle.store(true);
         context.length_progress.call();
-        if (context.stopped.load()) break;
-        context.idle.store(false);
+        if (context.control.stop_requested()) break;
     }
 
     solution = std::move(best);
@@ -95,7 +92,7 @@ void optimize_bar_length(t_linear_engine_context& context, const t_engine_callba
         }
     }
     deliver_solution(context, solution_handler);
-    context.min_bar_length = 0;
-    context.max_bar_length = 0;
-    context.bar_length_step = 1;
+    context.settings.min_bar_length = 0;
+    context.settings.max_bar_length = 0;
+    context.settings.bar_length_step = 1;
 }

@@ -21,7 +21,7 @@ bool beats(const t_linear_bar_layout& a, const t_linear_bar_layout& b, double to
     return a.extent < b.extent - tolerance;
 }
 
-void random_swaps(std::vector<int>& order, int n, int swaps, t_linear_random& random)
+void random_swaps(std::vector<int>& order, int n, int swaps, t_engine_random& random)
 {
     for (int s = 0; s < swaps; ++s) {
         const int a = random.next() % n;
@@ -48,21 +48,21 @@ void t_linear_bar_solver::set_piece_count(int n)
 
 bool t_linear_bar_solver::waste_acceptable(double r) const
 {
-    return !(waste_less_equal_to < r && r < waste_greater_equal_to);
+    return !(settings.waste_less_equal_to < r && r < settings.waste_greater_equal_to);
 }
 
 void t_linear_bar_solver::select_candidates()
 {
     candidates.clear();
     candidate_of.clear();
-    const double h = profile_height;
+    const double h = settings.profile_height;
     const double L = stock.length;
     double running = 0.0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const auto& piece = pieces[i];
         double overlap = 0.0;
         for (double angle : {folded(piece.angle_1), folded(piece.angle_2)})
-            if (std::fabs(angle - 90.0) > tolerance) overlap += h / std::tan(angle * std::numbers::pi / 180.0);
+            if (std::fabs(angle - 90.0) > settings.tolerance) overlap += h / std::tan(angle * std::numbers::pi / 180.0);
         const double effective = piece.length - overlap;
         const bool same_as_previous = i > 0 && piece.length == pieces[i - 1].length &&
                                       std::fabs(piece.angle_1 - pieces[i - 1].angle_1) <= 1e-6 &&
@@ -96,7 +96,7 @@ void t_linear_bar_solver::solve()
 
     if (!candidates.empty()) {
         const bool angled = std::any_of(pieces.begin(), pieces.end(), [this](const auto& piece) {
-            return std::fabs(piece.angle_1 - 90.0) > tolerance || std::fabs(piece.angle_2 - 90.0) > tolerance;
+            return std::fabs(piece.angle_1 - 90.0) > settings.tolerance || std::fabs(piece.angle_2 - 90.0) > settings.tolerance;
         });
         if (angled) {
             search_angled();
@@ -105,7 +105,7 @@ void t_linear_bar_solver::solve()
                 fill_greedy();
             else
                 fill_exact();
-            if (max_pieces_per_bar > 0 && placed_count > max_pieces_per_bar) {
+            if (settings.max_pieces_per_bar > 0 && placed_count > settings.max_pieces_per_bar) {
                 std::fill(candidate_mark.begin(), candidate_mark.end(), 0);
                 placed_count = 0;
                 fill_greedy();
@@ -148,8 +148,8 @@ void t_linear_bar_solver::build_pattern_copies()
             std::size_t j = search_from[i];
             while (j < pieces.size() &&
                    !(use_mark[j] == -1 && pieces[j].length == model.length &&
-                     std::fabs(pieces[j].angle_1 - model.angle_1) <= tolerance &&
-                     std::fabs(pieces[j].angle_2 - model.angle_2) <= tolerance))
+                     std::fabs(pieces[j].angle_1 - model.angle_1) <= settings.tolerance &&
+                     std::fabs(pieces[j].angle_2 - model.angle_2) <= settings.tolerance))
                 ++j;
             if (j == pieces.size()) {
                 complete = false;
@@ -171,7 +171,7 @@ void t_linear_bar_solver::build_pattern_copies()
 
 void t_linear_bar_solver::search_angled()
 {
-    random->seed(random_seed);
+    random->seed(settings.random_seed);
     const int n = static_cast<int>(candidates.size());
     std::vector<t_linear_bar_layout> population(k_population_size);
     t_linear_bar_layout best;
@@ -183,11 +183,11 @@ void t_linear_bar_solver::search_angled()
         layout.copy_to(best, n);
         const t_linear_engine_piece* last = count > 0 ? &candidates[entries[count - 1].piece] : nullptr;
         const t_linear_engine_bar_entry* last_entry = count > 0 ? &entries[count - 1] : nullptr;
-        const auto done = layout.finish_bar(angled_end_cut, stock.length, stock.angle_2, cutter_thickness, last,
+        const auto done = layout.finish_bar(settings.angled_end_cut, stock.length, stock.angle_2, settings.cutter_thickness, last,
                                             last_entry);
         remainder = done.remainder;
         // The cut after the last piece: the kerf, or what is left of the bar when that is less.
-        last_cut = static_cast<int>(std::clamp(stock.length - layout.extent, 0.0, static_cast<double>(cutter_thickness)));
+        last_cut = static_cast<int>(std::clamp(stock.length - layout.extent, 0.0, static_cast<double>(settings.cutter_thickness)));
         remainder_start_angle = done.remainder_start_angle;
         remainder_end_angle = done.remainder_end_angle;
         tail_length = done.tail_length;
@@ -200,7 +200,7 @@ void t_linear_bar_solver::search_angled()
         for (int i = 0; i < n; ++i) layout.order[i] = i;
         if (k > 0) random_swaps(layout.order, n, n / 2, *random);
         const int count = fill_layout(n, candidates, layout, entries);
-        if (k == 0 || beats(layout, best, tolerance)) take_as_best(layout, count);
+        if (k == 0 || beats(layout, best, settings.tolerance)) take_as_best(layout, count);
     }
     improved = true;
     progress.call();
@@ -219,13 +219,13 @@ void t_linear_bar_solver::search_angled()
             const int r = random->next();
             if (r / 32767.0 <= 0.1) work.first_turned = !work.first_turned;
             const int count = fill_layout(n, candidates, work, entries);
-            if (beats(work, layout, tolerance)) {
+            if (beats(work, layout, settings.tolerance)) {
                 layout.net_length = work.net_length;
                 layout.extent = work.extent;
                 layout.placed_length = work.placed_length;
                 layout.order = work.order;
                 layout.first_turned = work.first_turned;
-                if (beats(layout, best, tolerance)) {
+                if (beats(layout, best, settings.tolerance)) {
                     improved = true;
                     take_as_best(layout, count);
                 }
@@ -252,7 +252,7 @@ void count_generations_without_improvement(void* user_data, void*)
         context.rounds_without_improvement = 0;
     else
         ++context.rounds_without_improvement;
-    if (context.rounds_without_improvement == context.max_rounds_without_improvement || context.is_idle()) {
+    if (context.rounds_without_improvement == context.max_rounds_without_improvement || context.control.stop_requested()) {
         solver.finished = true;
         context.rounds_without_improvement = 0;
     }

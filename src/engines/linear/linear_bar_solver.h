@@ -67,29 +67,19 @@ public:
     double placed_value = 0.0;
     bool repeat_patterns = true;
     double tail_length = 0.0;
-    int angled_end_cut = 0;
     // The pieces offered for this bar, and for each 1 when placed (during `deliver`: 0 placed in the
     // pattern, k placed in copy k, -1 left over).
     std::vector<t_linear_engine_piece> pieces;
     std::vector<int> use_mark;
     double stock_cost = 0.0;
-    double allowance = 0.0;
-    bool ox_rotation_allowed = true;
-    bool oy_rotation_allowed = true;
-    bool oz_rotation_allowed = true;
-    double tolerance = 1e-6;
-    std::uint32_t random_seed = 0;
-    int max_pieces_per_bar = 0;
+    // The run's settings, copied whole from the engine before every solve.
+    t_linear_settings settings;
     t_linear_engine_stock stock;
-    int profile_height = 0;
-    int cutter_thickness = 0;
-    int waste_less_equal_to = 0;
-    int waste_greater_equal_to = 0;
     int last_cut = 0;
     t_bar_solver_callback progress;
     t_bar_solver_callback deliver;
     // The run's generator; the solver's own one when no context lends it one.
-    t_linear_random* random = &own_random;
+    t_engine_random* random = &own_random;
 
     // Ignored during a solve. n <= 0 empties the pieces.
     void set_piece_count(int n);
@@ -126,7 +116,7 @@ private:
     void build_pattern_copies();
     bool tables_reached(int position) const;
 
-    t_linear_random own_random;
+    t_engine_random own_random;
     mutable t_trig_memo tan_memo;
     mutable t_trig_memo cos_memo;
 

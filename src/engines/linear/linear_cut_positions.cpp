@@ -44,8 +44,8 @@ void t_linear_bar_solver::compute_cut_positions(const std::vector<t_linear_engin
     bar.end_bottom_x.assign(static_cast<std::size_t>(n), 0.0);
     bar.start_top_x.assign(static_cast<std::size_t>(n), 0.0);
     bar.end_top_x.assign(static_cast<std::size_t>(n), 0.0);
-    const double h = profile_height;
-    const double k = cutter_thickness;
+    const double h = settings.profile_height;
+    const double k = settings.cutter_thickness;
     double xb = 0.0;
     double xt = 0.0;
     double previous_end = 90.0;
@@ -72,7 +72,7 @@ void t_linear_bar_solver::compute_cut_positions(const std::vector<t_linear_engin
             const double E = previous_end;
             const double m = folded(E);
             const double f = folded(s);
-            const double v = std::fabs(E + s - 180.0) > tolerance ? allowance : 0.0;
+            const double v = std::fabs(E + s - 180.0) > settings.tolerance ? settings.allowance : 0.0;
             const bool opposite = (E > k_straight_high && s < k_straight_low) || (E < k_straight_low && s > k_straight_high);
             if (opposite) {
                 const double w = k / std::cos((90.0 - m) * std::numbers::pi / 180.0);

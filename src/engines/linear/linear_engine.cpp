@@ -84,7 +84,7 @@ t_linear_engine_context::~t_linear_engine_context() = default;
 
 void t_linear_engine::set_piece_count(int n)
 {
-    if (!context.is_idle()) return;
+    if (!control.is_idle()) return;
     context.pieces.assign(static_cast<std::size_t>(std::max(n, 0)), t_linear_engine_piece{});
     // A record the caller never sets still names itself, so the maps stay one entry per piece.
     for (int i = 0; i < piece_count(); ++i) context.pieces[i].index = i;
@@ -92,7 +92,7 @@ void t_linear_engine::set_piece_count(int n)
 
 void t_linear_engine::set_piece(int i, int length, double angle_1, double angle_2, double value, int tag)
 {
-    if (i < 0 || i >= piece_count()) return;
+    if (!control.is_idle() || i < 0 || i >= piece_count()) return;
     auto& piece = context.pieces[i];
     piece.length = length;
     const auto usable = [](double a) { return a > 1e-6 && a < 179.999999; };
@@ -111,14 +111,14 @@ void t_linear_engine::set_piece(int i, int length, double angle_1, double angle_
 
 void t_linear_engine::set_stock_count(int n)
 {
-    if (!context.is_idle()) return;
+    if (!control.is_idle()) return;
     context.stocks.assign(static_cast<std::size_t>(std::max(n, 0)), t_linear_engine_stock{});
     for (int i = 0; i < stock_count(); ++i) context.stocks[i].index = i;
 }
 
 bool t_linear_engine::set_stock(int i, int length, int priority, int tag, double cost, double angle_1, double angle_2)
 {
-    if (i < 0 || i >= stock_count() || length < 0) return false;
+    if (!control.is_idle() || i < 0 || i >= stock_count() || length < 0) return false;
     auto& entry = context.stocks[i];
     entry = {length, priority, tag, i, cost, angle_1, angle_2};
     return true;
@@ -126,7 +126,7 @@ bool t_linear_engine::set_stock(int i, int length, int priority, int tag, double
 
 void t_linear_engine::run()
 {
-    if (context.min_bar_length < 1 || context.max_bar_length < context.min_bar_length)
+    if (context.settings.min_bar_length < 1 || context.settings.max_bar_length < context.settings.min_bar_length)
         optimize();
     else
         optimize_bar_length();

@@ -6,10 +6,10 @@
 // reads the result only inside its solution handler, which is called exactly once per run.
 
 #include "engines/engine_callback.h"
-#include "engines/linear/linear_random.h"
+#include "engines/engine_random.h"
 #include "engines/linear/linear_solution.h"
+#include "engines/run_control.h"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -82,30 +82,10 @@ struct t_linear_stock_list {
 
 class t_linear_bar_solver;
 
-// Everything a run reads and writes. Settings are written by the caller while `idle` is set; the
-// caller keeps them in range and the engine does not clamp them again.
-struct t_linear_engine_context {
-    t_engine_callback progress;
-    t_engine_callback strategy_progress;
-    t_engine_callback length_progress;
-    // Raised by the caller (from a progress callback or another thread) to stop the run.
-    std::atomic<bool> stopped{false};
-    // Figures of the last trial solve (`record_trial`).
-    int trial_piece_count = 0;
-    double trial_remainder = 0.0;
-    double trial_cost = 0.0;
-    double trial_value = 0.0;
-    std::unique_ptr<t_linear_bar_solver> solver;
-    int rounds_without_improvement = 0;
-    int max_rounds_without_improvement = 10;
-    // Node counter of the value search.
-    int visit_count = 0;
-    bool all_costs_equal = true;
-    // Last position of each stock class in order A.
-    std::vector<int> stock_classes;
+// The settings of a run, written by the caller while the engine is idle and handed whole to the
+// single-bar solver. The caller keeps them in range; the engine does not clamp them again.
+struct t_linear_settings {
     std::uint32_t random_seed = 0;
-    // The run's generator, reseeded with `random_seed` before every strategy and every angled search.
-    t_linear_random random;
     // The bar-length search is off unless min_bar_length >= 1 and max_bar_length >= min_bar_length.
     int min_bar_length = 0;
     int max_bar_length = 0;
@@ -121,8 +101,6 @@ struct t_linear_engine_context {
     int angled_end_cut = 0;
     // 0 = no limit.
     int max_pieces_per_bar = 0;
-    std::vector<t_linear_engine_piece> pieces;
-    std::vector<t_linear_engine_stock> stocks;
     // A remainder strictly between the two is not acceptable; 0 and 0 = no rule.
     int waste_less_equal_to = 0;
     int waste_greater_equal_to = 0;
@@ -130,23 +108,41 @@ struct t_linear_engine_context {
     int profile_height = 0;
     int cutter_thickness = 0;
     double tolerance = 1e-5;
+};
+
+// Everything a run reads and writes.
+struct t_linear_engine_context {
+    t_engine_callback progress;
+    t_engine_callback strategy_progress;
+    t_engine_callback length_progress;
+    // Idle, stop and progress of the run.
+    t_run_control control;
+    // Figures of the last trial solve (`record_trial`).
+    int trial_piece_count = 0;
+    double trial_remainder = 0.0;
+    double trial_cost = 0.0;
+    double trial_value = 0.0;
+    std::unique_ptr<t_linear_bar_solver> solver;
+    int rounds_without_improvement = 0;
+    int max_rounds_without_improvement = 10;
+    // Node counter of the value search.
+    int visit_count = 0;
+    bool all_costs_equal = true;
+    // Last position of each stock class in order A.
+    std::vector<int> stock_classes;
+    t_linear_settings settings;
+    // The run's generator, reseeded with the settings' seed before every strategy and every angled
+    // search.
+    t_engine_random random;
+    std::vector<t_linear_engine_piece> pieces;
+    std::vector<t_linear_engine_stock> stocks;
     t_linear_engine_solution solution;
-    // Set when no run is active, and by a stop request.
-    std::atomic<bool> idle{true};
     int placed_piece_count = 0;
 
     t_linear_engine_context();
     ~t_linear_engine_context();
     t_linear_engine_context(const t_linear_engine_context&) = delete;
     t_linear_engine_context& operator=(const t_linear_engine_context&) = delete;
-
-    bool is_idle() const { return idle.load(std::memory_order_relaxed); }
-    // What the caller's progress function does when its own stop flag is up.
-    void request_stop()
-    {
-        idle.store(true, std::memory_order_relaxed);
-        stopped.store(true, std::memory_order_relaxed);
-    }
 };
 
 class t_linear_engine {
@@ -155,19 +151,23 @@ public:
     // Last bar fetched by `bar`; the caller resets it to -1 before a run.
     int cursor_index = -1;
     t_linear_engine_context context;
+    // Idle, stop and progress, as every engine has them.
+    t_run_control& control = context.control;
     t_engine_callback progress;
     t_engine_callback strategy_progress;
     t_engine_callback solution_handler;
     t_engine_callback length_progress;
 
-    // Ignored while a run is active. n <= 0 empties the array.
+    // The setters write nothing while a run is active.
+    // n <= 0 empties the array.
     void set_piece_count(int n);
     // Ignored for an index out of range. Angles outside (1e-6, 179.999999) make both ends straight;
     // a negative value becomes 0.
     void set_piece(int i, int length, double angle_1, double angle_2, double value, int tag);
-    // Ignored while a run is active. n <= 0 empties the array.
+    // n <= 0 empties the array.
     void set_stock_count(int n);
-    // Writes stock entry i as a caller must: only for an index in range and a length not negative.
+    // Writes stock entry i as a caller must: only while idle, for an index in range and a length not
+    // negative.
     bool set_stock(int i, int length, int priority, int tag, double cost, double angle_1 = 90.0,
                    double angle_2 = 90.0);
 

@@ -211,10 +211,10 @@ struct t_costing {
 int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_piece>& pieces_in,
                                      t_linear_bar_layout& layout, std::vector<t_linear_engine_bar_entry>& entries) const
 {
-    const t_fill_variant& variant = variant_for(ox_rotation_allowed, oy_rotation_allowed, oz_rotation_allowed);
+    const t_fill_variant& variant = variant_for(settings.ox_rotation_allowed, settings.oy_rotation_allowed, settings.oz_rotation_allowed);
     const double L = stock.length;
-    const double k = cutter_thickness;
-    const t_costing costing{variant, L, k, static_cast<double>(profile_height), tolerance, allowance, tan_memo, cos_memo};
+    const double k = settings.cutter_thickness;
+    const t_costing costing{variant, L, k, static_cast<double>(settings.profile_height), settings.tolerance, settings.allowance, tan_memo, cos_memo};
     if (entries.size() < static_cast<std::size_t>(n)) entries.resize(static_cast<std::size_t>(n));
 
     int count = 0;
@@ -241,7 +241,7 @@ int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_pi
         double start = 90.0;
         oriented_angles(piece, orientation, start, previous_end);
         double cut = k;
-        if (angled_end_cut != 0) cut = k / cos_memo.get(radians(90.0 - folded(previous_end)), cosine);
+        if (settings.angled_end_cut != 0) cut = k / cos_memo.get(radians(90.0 - folded(previous_end)), cosine);
         if (waste_acceptable(std::max(0.0, L - extent - cut))) {
             committed_count = count;
             committed_placed = placed;
@@ -258,7 +258,7 @@ int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_pi
             place(c, first_orientation(variant, piece, layout.first_turned), piece.length, 0.0);
             continue;
         }
-        if (max_pieces_per_bar > 0 && count >= max_pieces_per_bar) continue;
+        if (settings.max_pieces_per_bar > 0 && count >= settings.max_pieces_per_bar) continue;
         const t_option chosen = costing.choose(piece, previous_end, extent);
         if (chosen.exists) place(c, chosen.orientation, chosen.consumption, chosen.overlap);
     }

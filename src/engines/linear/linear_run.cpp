@@ -121,7 +121,7 @@ int straight_copy_length(const t_linear_engine_piece& piece, int kerf, double al
 
 void prepare_stock(t_linear_engine_context& context, t_linear_stock_orders& orders, t_linear_piece_list& pieces)
 {
-    const double t = context.tolerance;
+    const double t = context.settings.tolerance;
     auto& a = orders.a;
     a.items = context.stocks;
     if (a.count() > 1) sort_stock_longest_first(a, t);
@@ -149,7 +149,7 @@ void prepare_stock(t_linear_engine_context& context, t_linear_stock_orders& orde
     if (orders.b.count() > 1) sort_stock_descending(orders.b, t);
     sort_stock_ascending(a, t);
     context.all_costs_equal = true;
-    if (context.optimization_type == 1) {
+    if (context.settings.optimization_type == 1) {
         orders.c = a;
         orders.d = a;
         if (a.count() > 1) {
@@ -159,7 +159,7 @@ void prepare_stock(t_linear_engine_context& context, t_linear_stock_orders& orde
         for (int i = 1; i < orders.c.count(); ++i)
             if (orders.c.items[i].cost != orders.c.items[i - 1].cost) context.all_costs_equal = false;
     }
-    if (context.optimization_type == 2 && pieces.count() >= 2) sort_pieces_by_value(pieces);
+    if (context.settings.optimization_type == 2 && pieces.count() >= 2) sort_pieces_by_value(pieces);
 }
 
 void run_strategies(t_linear_engine_context& context, t_linear_engine_solution& kept,
@@ -171,11 +171,11 @@ void run_strategies(t_linear_engine_context& context, t_linear_engine_solution& 
     const auto& b = orders.b;
     const int m = std::max(length_runs(a), 1);
     const bool all_straight = pieces.all_straight();
-    const int level = static_cast<int>(context.optimization_level);
-    const int type = context.optimization_type;
+    const int level = static_cast<int>(context.settings.optimization_level);
+    const int type = context.settings.optimization_type;
     const int per_piece = static_cast<int>(1e9 / n);
     const int per_length = static_cast<int>(1e9 / (static_cast<double>(m) * n));
-    const bool waste_rules = context.waste_less_equal_to != 0 || context.waste_greater_equal_to != 0;
+    const bool waste_rules = context.settings.waste_less_equal_to != 0 || context.settings.waste_greater_equal_to != 0;
     std::vector<t_linear_engine_bar> pool;
     bool any_ran = false;
 
@@ -186,10 +186,10 @@ void run_strategies(t_linear_engine_context& context, t_linear_engine_solution& 
     using t_strategy = std::function<void(t_linear_engine_solution&)>;
     const auto run = [&](int budget, bool pooled, const t_strategy& strategy) {
         context.strategy_progress.call();
-        if (context.is_idle()) return;
+        if (context.control.stop_requested()) return;
         working.reset();
         if (budget != k_no_budget) context.solver->exact_length_budget = budget;
-        context.random.seed(context.random_seed);
+        context.random.seed(context.settings.random_seed);
         strategy(working);
         any_ran = true;
         if (working.is_better(kept, type, 1e-5)) kept = working;
@@ -209,13 +209,13 @@ void run_strategies(t_linear_engine_context& context, t_linear_engine_solution& 
     };
     const auto improve_kept = [&](bool announce) {
         if (announce) context.strategy_progress.call();
-        if (!context.is_idle()) improve_angled_bars(context, kept);
+        if (!context.control.stop_requested()) improve_angled_bars(context, kept);
     };
-    const bool pattern_runs = pattern_method_available() && n > k_large_job && context.max_pieces_per_bar == 0;
+    const bool pattern_runs = pattern_method_available() && n > k_large_job && context.settings.max_pieces_per_bar == 0;
     const auto pattern_straight = [&]() {
         run(k_no_budget, false, [&](auto& s) {
-            pattern_method_straight(s, pieces, a, context.cutter_thickness, context.optimization_level,
-                                    context.waste_less_equal_to, context.waste_greater_equal_to, context);
+            pattern_method_straight(s, pieces, a, context.settings.cutter_thickness, context.settings.optimization_level,
+                                    context.settings.waste_less_equal_to, context.settings.waste_greater_equal_to, context);
         });
     };
 
@@ -253,8 +253,8 @@ void run_strategies(t_linear_engine_context& context, t_linear_engine_solution& 
                     context.visit_count = 0;
                     value_search_orders(context, s, pieces, a);
                 });
-            const int kerf = context.cutter_thickness;
-            const int limit = context.max_pieces_per_bar;
+            const int kerf = context.settings.cutter_thickness;
+            const int limit = context.settings.max_pieces_per_bar;
             if (n <= k_large_job) run(k_no_budget, false, [&](auto& s) { first_fit(context, s, pieces, a, limit, kerf); });
             if (n <= k_large_job && b.count() > 0 && b.items.front().length != b.items.back().length)
                 run(k_no_budget, false, [&](auto& s) { first_fit(context, s, pieces, b, limit, kerf); });
@@ -265,8 +265,8 @@ void run_strategies(t_linear_engine_context& context, t_linear_engine_solution& 
         } else {
             if (pattern_method_available())
                 run(k_no_budget, false, [&](auto& s) {
-                    pattern_method_angled(s, pieces, a, context.cutter_thickness, context.optimization_level,
-                                          context.waste_less_equal_to, context.waste_greater_equal_to, context, pool);
+                    pattern_method_angled(s, pieces, a, context.settings.cutter_thickness, context.settings.optimization_level,
+                                          context.settings.waste_less_equal_to, context.settings.waste_greater_equal_to, context, pool);
                 });
             improve_kept(false);
         }
@@ -274,9 +274,9 @@ void run_strategies(t_linear_engine_context& context, t_linear_engine_solution& 
 
     // A job no strategy of the schedule takes still gets a plan rather than nothing. Angled pieces
     // get theirs from the straight-cut pass, where first fit is laid out again with the real angles.
-    if (!any_ran && all_straight && !context.is_idle()) {
+    if (!any_ran && all_straight && !context.control.stop_requested()) {
         working.reset();
-        first_fit(context, working, pieces, a, context.max_pieces_per_bar, context.cutter_thickness);
+        first_fit(context, working, pieces, a, context.settings.max_pieces_per_bar, context.settings.cutter_thickness);
         if (working.is_better(kept, type, 1e-5)) kept = working;
     }
     sort_straight_bars(kept, pieces);
@@ -290,10 +290,10 @@ t_linear_engine_solution straight_copy_solution(t_linear_engine_context& context
     second.set_counts(counts_from.stock_list_count, counts_from.piece_list_count, counts_from.stock_count,
                       counts_from.piece_count);
     second.reset();
-    if (context.is_idle()) return second;
+    if (context.control.stop_requested()) return second;
     t_linear_piece_list copy = pieces;
     for (auto& piece : copy.items) {
-        piece.length = straight_copy_length(piece, context.cutter_thickness, context.allowance, context.tolerance);
+        piece.length = straight_copy_length(piece, context.settings.cutter_thickness, context.settings.allowance, context.settings.tolerance);
         piece.angle_1 = 90.0;
         piece.angle_2 = 90.0;
     }
@@ -305,21 +305,17 @@ t_linear_engine_solution straight_copy_solution(t_linear_engine_context& context
 void run_angled_pass(t_linear_engine_context& context, t_linear_engine_solution& kept,
                      const t_linear_piece_list& pieces, const t_linear_stock_orders& orders)
 {
-    if (context.is_idle()) return;
+    if (context.control.stop_requested()) return;
     auto second = straight_copy_solution(context, kept, pieces, orders);
     if (angled_pass_wins(second, kept)) kept = std::move(second);
 }
 
 void deliver_solution(t_linear_engine_context& context, const t_engine_callback& solution_handler)
 {
-    context.idle.store(true);
+    context.control.finish();
     context.placed_piece_count = 0;
     auto& solver = *context.solver;
-    solver.max_pieces_per_bar = context.max_pieces_per_bar;
-    solver.allowance = context.allowance;
-    solver.cutter_thickness = context.cutter_thickness;
-    solver.profile_height = context.profile_height;
-    solver.tolerance = context.tolerance;
+    solver.settings = context.settings;
     for (auto& bar : context.solution.bars) {
         context.placed_piece_count += bar.piece_count();
         solver.stock.length = bar.bar_length;
@@ -343,13 +339,12 @@ void optimize(t_linear_engine_context& context, const t_engine_callback& progres
 {
     context.progress = progress;
     context.strategy_progress = strategy_progress;
-    context.stopped.store(false);
+    context.control.start();
     context.stock_classes.clear();
-    context.idle.store(false);
     t_linear_piece_list pieces = run_pieces(context);
     if (pieces.count() > 1) sort_pieces_by_length(pieces);
-    context.random.seed(context.random_seed);
-    context.solver->random_seed = context.random_seed;
+    context.random.seed(context.settings.random_seed);
+    context.solver->settings = context.settings;
 
     t_linear_stock_orders orders;
     prepare_stock(context, orders, pieces);
@@ -392,7 +387,7 @@ void optimize(t_linear_engine_context& context, const t_engine_callback& progres
         }
     }
     deliver_solution(context, solution_handler);
-    context.min_bar_length = 0;
-    context.max_bar_length = 0;
-    context.bar_length_step = 1;
+    context.settings.min_bar_length = 0;
+    context.settings.max_bar_length = 0;
+    context.settings.bar_length_step = 1;
 }

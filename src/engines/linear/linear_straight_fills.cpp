@@ -17,7 +17,7 @@ constexpr int k_dense_table_limit = 1 << 22;
 void t_linear_bar_solver::fill_greedy()
 {
     const long long L = stock.length;
-    const int k = cutter_thickness;
+    const int k = settings.cutter_thickness;
     placed_count = 0;
     placed_value = 0.0;
     std::fill(candidate_mark.begin(), candidate_mark.end(), 0);
@@ -34,7 +34,7 @@ void t_linear_bar_solver::fill_greedy()
     for (std::size_t c = 0; c < candidates.size(); ++c) {
         if (candidate_mark[c] != 0) continue;
         const long long l = candidates[c].length;
-        const bool allowed = max_pieces_per_bar == 0 || placed_count < max_pieces_per_bar;
+        const bool allowed = settings.max_pieces_per_bar == 0 || placed_count < settings.max_pieces_per_bar;
         if (!allowed) continue;
         if (p + l == L) {
             place(c);
@@ -95,7 +95,7 @@ std::size_t t_linear_bar_solver::exact_table_bytes() const
 void t_linear_bar_solver::fill_exact()
 {
     const int L = stock.length;
-    const int k = cutter_thickness;
+    const int k = settings.cutter_thickness;
     const std::size_t words = static_cast<std::size_t>(L) / 64 + 1;
 
     if (table_length == L) {

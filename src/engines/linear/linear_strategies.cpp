@@ -50,17 +50,7 @@ int set_up_solver(t_linear_engine_context& context, t_linear_engine_solution& so
     const auto& entry = stocks.items[position];
     solver.stock = entry;
     solver.stock_cost = entry.cost;
-    solver.angled_end_cut = context.angled_end_cut;
-    solver.ox_rotation_allowed = context.ox_rotation_allowed;
-    solver.oy_rotation_allowed = context.oy_rotation_allowed;
-    solver.oz_rotation_allowed = context.oz_rotation_allowed;
-    solver.random_seed = context.random_seed;
-    solver.profile_height = context.profile_height;
-    solver.cutter_thickness = context.cutter_thickness;
-    solver.allowance = context.allowance;
-    solver.max_pieces_per_bar = context.max_pieces_per_bar;
-    solver.waste_less_equal_to = context.waste_less_equal_to;
-    solver.waste_greater_equal_to = context.waste_greater_equal_to;
+    solver.settings = context.settings;
     solver.repeat_patterns = use.repeat;
     if (use.set_budget) solver.exact_length_budget = use.budget;
     solver.progress = {use.progress, &context, nullptr};
@@ -75,8 +65,8 @@ int set_up_solver(t_linear_engine_context& context, t_linear_engine_solution& so
         const auto& piece = pieces.items[q];
         if (solution.piece_to_stock[piece.index] != -1 || piece.length > entry.length) continue;
         target.piece_map.push_back(q);
-        angled = angled || std::fabs(piece.angle_1 - 90.0) > solver.tolerance ||
-                 std::fabs(piece.angle_2 - 90.0) > solver.tolerance;
+        angled = angled || std::fabs(piece.angle_1 - 90.0) > solver.settings.tolerance ||
+                 std::fabs(piece.angle_2 - 90.0) > solver.settings.tolerance;
     }
     if (!use.repeat && !angled) keep_future_candidates(pieces, entry.length, target.piece_map);
     const int count = static_cast<int>(target.piece_map.size());
@@ -112,7 +102,7 @@ void fill_first_stock(t_linear_engine_context& context, t_linear_engine_solution
     t_bar_delivery_target target;
     while (solution.bar_count() < stocks.count()) {
         context.progress.call();
-        if (context.is_idle()) break;
+        if (context.control.stop_requested()) break;
         const int offered = set_up_solver(context, solution, pieces, stocks, 0, use, target);
         if (offered == 0) break;
         const int before = solution.bar_count();
@@ -137,7 +127,7 @@ void choose_stock(t_linear_engine_context& context, t_linear_engine_solution& so
     t_bar_delivery_target target;
     std::vector<bool> used(static_cast<std::size_t>(stocks.count()), false);
 
-    while (solution.bar_count() < stocks.count() && !context.is_idle()) {
+    while (solution.bar_count() < stocks.count() && !context.control.stop_requested()) {
         int best = -1;
         double best_remainder = 2147483647.0;
         double best_used = 0.0;
@@ -145,7 +135,7 @@ void choose_stock(t_linear_engine_context& context, t_linear_engine_solution& so
         int last_length = 0;
         for (int i = 0; i < stocks.count(); ++i) {
             if (used[i] || (tried_any && stocks.items[i].length == last_length)) continue;
-            if (context.is_idle()) break;
+            if (context.control.stop_requested()) break;
             tried_any = true;
             last_length = stocks.items[i].length;
             if (set_up_solver(context, solution, pieces, stocks, i, trial, target) == 0) break;
@@ -168,7 +158,7 @@ void choose_stock(t_linear_engine_context& context, t_linear_engine_solution& so
                 best_remainder = remainder;
             }
         }
-        if (best < 0 || context.is_idle()) break;
+        if (best < 0 || context.control.stop_requested()) break;
         const int before = solution.bar_count();
         if (set_up_solver(context, solution, pieces, stocks, best, final_use, target) > 0) {
             target.stock_position = best;
@@ -286,7 +276,7 @@ void fill_stock_in_order(t_linear_engine_context& context, t_linear_engine_solut
     t_bar_delivery_target target;
     for (int i = 0; i < stocks.count(); ++i) {
         context.progress.call();
-        if (context.is_idle()) break;
+        if (context.control.stop_requested()) break;
         if (set_up_solver(context, solution, pieces, stocks, i, use, target) == 0) break;
         target.stock_position = i;
         const int before = solution.bar_count();
@@ -304,7 +294,7 @@ void first_fit(t_linear_engine_context& context, t_linear_engine_solution& solut
 {
     auto bars = open_bars(solution, stocks);
     for (const auto& piece : pieces.items) {
-        if (context.is_idle()) break;
+        if (context.control.stop_requested()) break;
         if (solution.piece_to_stock[piece.index] != -1) continue;
         for (auto& bar : bars) {
             if (!fits(bar, piece, max_pieces_per_bar)) continue;
@@ -322,7 +312,7 @@ void best_fit(t_linear_engine_context& context, t_linear_engine_solution& soluti
     const int count = static_cast<int>(bars.size());
     int highest_used = -1;
     for (const auto& piece : pieces.items) {
-        if (context.is_idle()) break;
+        if (context.control.stop_requested()) break;
         if (solution.piece_to_stock[piece.index] != -1 || count == 0) continue;
         const int last = highest_used < 0 ? count - 1 : std::min(highest_used + 1, count - 1);
         int chosen = -1;

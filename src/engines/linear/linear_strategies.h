@@ -3,7 +3,7 @@
 // The strategies of a linear run: each turns the pieces of one stock class into a complete solution
 // in one deterministic pass. The solution must be reset by the caller; pieces already placed in it
 // (piece_to_stock not -1) are left alone. Every strategy ends early, with the bars built so far,
-// once the context is idle.
+// once a stop is asked for.
 
 #include "engines/linear/linear_engine.h"
 

@@ -26,13 +26,13 @@ struct t_value_search {
 
     void search_bar(t_bar_search& bar, int after, long long used, double value)
     {
-        const int kerf = context.cutter_thickness;
-        const int limit = context.max_pieces_per_bar;
+        const int kerf = context.settings.cutter_thickness;
+        const int limit = context.settings.max_pieces_per_bar;
         if (!bar.chosen.empty()) {
             const double remainder = static_cast<double>(bar.bar_length - used);
             bool take = !bar.has_pattern;
-            if (!take && context.optimization_type == 2) take = value > bar.best_value;
-            if (!take && context.optimization_type == 0) take = remainder < bar.best_remainder;
+            if (!take && context.settings.optimization_type == 2) take = value > bar.best_value;
+            if (!take && context.settings.optimization_type == 0) take = remainder < bar.best_remainder;
             if (take) {
                 bar.has_pattern = true;
                 bar.best = bar.chosen;
@@ -67,7 +67,7 @@ struct t_value_search {
         std::vector<t_linear_engine_bar> bars;
         for (int position : order) {
             if (left == 0) break;
-            if (context.is_idle() || spent()) return false;
+            if (context.control.stop_requested() || spent()) return false;
             const auto& entry = stocks.items[position];
             t_bar_search search;
             search.bar_length = entry.length;
@@ -111,7 +111,7 @@ struct t_value_search {
 void value_search_orders(t_linear_engine_context& context, t_linear_engine_solution& solution,
                          const t_linear_piece_list& pieces, const t_linear_stock_list& stocks)
 {
-    t_value_search search{context, pieces, stocks, static_cast<int>(context.optimization_level) * 1000, {}};
+    t_value_search search{context, pieces, stocks, static_cast<int>(context.settings.optimization_level) * 1000, {}};
     const int n = stocks.count();
     if (n == 0) return;
     // Iterative depth-first enumeration of orders; equal neighbouring lengths are never permuted
@@ -119,14 +119,14 @@ void value_search_orders(t_linear_engine_context& context, t_linear_engine_solut
     std::vector<int> order;
     std::vector<bool> in_order(static_cast<std::size_t>(n), false);
     std::vector<int> next_try{0};
-    while (!next_try.empty() && !search.spent() && !context.is_idle()) {
+    while (!next_try.empty() && !search.spent() && !context.control.stop_requested()) {
         if (static_cast<int>(order.size()) == n) {
             t_linear_engine_solution candidate;
             candidate.set_counts(solution.stock_list_count, solution.piece_list_count, solution.stock_count,
                                  solution.piece_count);
             candidate.reset();
             if (search.build(order, candidate) && candidate.bar_count() > 0 &&
-                (solution.bars.empty() || candidate.is_better(solution, context.optimization_type, 1e-5)))
+                (solution.bars.empty() || candidate.is_better(solution, context.settings.optimization_type, 1e-5)))
                 solution = std::move(candidate);
             next_try.pop_back();
             in_order[order.back()] = false;

@@ -197,7 +197,7 @@ void t_pattern_method::remainder_run(t_remainder_strategy strategy)
     for (const auto& stock : stock_classes)
         for (int i = 0; i < stock.available; ++i) bars_left.items.push_back(stocks.items[stock.first + i]);
     if (pieces_left.items.empty() || bars_left.items.empty()) return;
-    if (bars_left.count() > 1) sort_stock_by_unit_cost(bars_left, context.tolerance);
+    if (bars_left.count() > 1) sort_stock_by_unit_cost(bars_left, context.settings.tolerance);
     t_linear_engine_solution rest;
     rest.set_counts(solution.stock_list_count, solution.piece_list_count, solution.stock_count, solution.piece_count);
     rest.reset();
@@ -226,7 +226,7 @@ void pattern_method_straight(t_linear_engine_solution& solution, const t_linear_
     while (!method.piece_classes.empty() && !method.stock_classes.empty()) {
         // A pass can take a while on a large job; a stop leaves the rest to the remainder run, which
         // ends at once on a stopped run.
-        if (context.is_idle()) break;
+        if (context.control.stop_requested()) break;
         list.clear();
         if (waste_rules || !solve_patterns_exactly(method.piece_classes, method.stock_classes, list, level))
             solve_patterns_by_lp(method.piece_classes, method.stock_classes, list, level, waste_less, waste_greater,

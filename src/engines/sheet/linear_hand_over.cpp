@@ -52,7 +52,7 @@ void t_sheet_engine_context::run_linear_fallback()
     linear->solution_handler = {&t_sheet_engine_context::on_linear_solution, this};
     linear->length_progress = {&do_nothing, nullptr};
 
-    t_linear_engine_context& settings = linear->context;
+    t_linear_settings& settings = linear->context.settings;
     settings.cutter_thickness = std::max(parameters.cutter_thickness, 0);
     if (parameters.optimization_level > 0)
         settings.optimization_level = static_cast<uint32_t>(std::min(parameters.optimization_level, 200));
@@ -86,7 +86,7 @@ void t_sheet_engine_context::run_linear_fallback()
 void t_sheet_engine_context::on_linear_progress(void* user_data)
 {
     auto* self = static_cast<t_sheet_engine_context*>(user_data);
-    if (self->stopped && self->linear_fallback != nullptr) self->linear_fallback->context.request_stop();
+    if (self->control.stop_requested() && self->linear_fallback != nullptr) self->linear_fallback->control.request_stop();
     self->progress.call();
 }
 
@@ -96,7 +96,7 @@ void t_sheet_engine_context::on_linear_solution(void* user_data)
     t_linear_engine& linear = *self->linear_fallback;
     if (linear.bar_count() < 1) return;
     t_sheet_solution& best = self->best_solution;
-    const int h = linear.context.profile_height;
+    const int h = linear.context.settings.profile_height;
     for (int b = 0; b < linear.bar_count(); ++b) {
         const t_linear_engine_bar& bar = *linear.bar(b);
         if (bar.stock_index < 0 || bar.stock_index >= static_cast<int>(self->sheets.size())) continue;

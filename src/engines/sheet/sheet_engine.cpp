@@ -10,7 +10,7 @@ t_sheet_engine::~t_sheet_engine() = default;
 
 void t_sheet_engine::set_part_count(int n)
 {
-    if (!context.stopped) return;
+    if (!control.is_idle()) return;
     if (n <= 0) {
         context.parts.clear();
         return;
@@ -20,7 +20,7 @@ void t_sheet_engine::set_part_count(int n)
 
 void t_sheet_engine::set_part(int i, int length, int width, uint8_t may_rotate, int tag)
 {
-    if (!context.stopped || i < 0 || i >= static_cast<int>(context.parts.size())) return;
+    if (!control.is_idle() || i < 0 || i >= static_cast<int>(context.parts.size())) return;
     t_sheet_engine_part& p = context.parts[i];
     p.length = length;
     p.width = width;
@@ -33,7 +33,7 @@ void t_sheet_engine::set_part(int i, int length, int width, uint8_t may_rotate, 
 
 void t_sheet_engine::set_sheet_count(int n)
 {
-    if (!context.stopped) return;
+    if (!control.is_idle()) return;
     if (n <= 0) {
         context.sheets.clear();
         return;
@@ -46,7 +46,7 @@ void t_sheet_engine::set_sheet_count(int n)
 void t_sheet_engine::set_sheet(int i, int length, int width, int top_trim, int left_trim, int bottom_trim,
                                int right_trim, int tag, int priority, uint8_t grain, double price)
 {
-    if (!context.stopped || i < 0 || i >= static_cast<int>(context.sheets.size())) return;
+    if (!control.is_idle() || i < 0 || i >= static_cast<int>(context.sheets.size())) return;
     t_sheet_engine_sheet& s = context.sheets[i];
     s.length = length;
     s.width = width;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/engine_callback.h"
+#include "engines/run_control.h"
 #include "engines/sheet/placement_helpers.h"
 #include "engines/sheet/sheet_random.h"
 #include "engines/sheet/sheet_records.h"
@@ -54,8 +55,8 @@ public:
     std::vector<t_sheet_engine_sheet> sorted_sheets;
     std::vector<t_sheet_engine_sheet> step_sheets;
     int solver_stall_limit = 5;
-    // Idle and stop in one: true while no run is active and once a stop is asked for.
-    std::atomic<bool> stopped{true};
+    // Idle, stop and progress of the run.
+    t_run_control control;
     int group_count = 0;
     std::vector<int> group_ends;
     int placed_count = 0;
@@ -123,9 +124,9 @@ public:
     // gone afterwards.
     void optimize(const t_engine_callback& progress_callback, const t_engine_callback& solution_handler_callback);
 
-    // Asks a running engine to stop; the best solution found so far is delivered as usual.
-    void request_stop() { context.stopped = true; }
-    bool idle() const { return context.stopped; }
+    // Idle, stop and progress, as every engine has them. A stopped run delivers the best solution
+    // found so far as usual.
+    t_run_control& control = context.control;
 
     // Reading the result, inside the solution handler.
     int layout_count() const { return static_cast<int>(context.best_solution.layouts.size()); }

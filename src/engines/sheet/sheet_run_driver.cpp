@@ -72,9 +72,9 @@ bool same_sheet(const t_sheet_engine_sheet& a, const t_sheet_engine_sheet& b)
 
 void t_sheet_engine_context::run(const t_engine_callback& solution_handler)
 {
-    stopped = false;
+    control.start();
     if (sheets.empty() || parts.empty()) {
-        stopped = true;
+        control.finish();
         return;
     }
     if (!solver) solver = std::make_unique<t_sheet_solver>();
@@ -117,7 +117,7 @@ void t_sheet_engine_context::run(const t_engine_callback& solution_handler)
 
 void t_sheet_engine_context::deliver(const t_engine_callback& solution_handler)
 {
-    stopped = true;
+    control.finish();
     placed_count = 0;
     for (t_editor_layout_state& layout : best_solution.layouts) {
         if (run_strategy_2) layout.build_relative_cuts();
@@ -212,7 +212,7 @@ void t_sheet_engine_context::run_passes()
                 compare_mode = static_cast<uint8_t>(mode);
                 work_solution.reset(sheet_count, part_count);
                 consider(run_fill_steps(work_solution, 1, v));
-                if (stopped) {
+                if (control.stop_requested()) {
                     stop_phase = true;
                     break;
                 }
@@ -222,7 +222,7 @@ void t_sheet_engine_context::run_passes()
 
     const auto [h, g] = second_phase(c, parameters.optimization_level);
     if (h > 5) {
-        for (int pass = 0; pass < g && !stopped; ++pass) {
+        for (int pass = 0; pass < g && !control.stop_requested(); ++pass) {
             work_solution.reset(sheet_count, part_count);
             compare_mode = 0;
             consider(run_fill_steps(work_solution, h, 0));
@@ -251,7 +251,7 @@ bool t_sheet_engine_context::run_fill_steps(t_sheet_solution& solution, int leve
         current_sheet = -1;
         step_best = t_layout_summary{};
         step_repeats = 0;
-        if (stopped) {
+        if (control.stop_requested()) {
             complete = false;
             break;
         }
@@ -273,7 +273,7 @@ bool t_sheet_engine_context::run_fill_steps(t_sheet_solution& solution, int leve
                 if (solver->candidate_count > 0) {
                     run_selected_strategy(variant);
                     called = true;
-                    if (stopped) {
+                    if (control.stop_requested()) {
                         complete = false;
                         break;
                     }
@@ -285,7 +285,7 @@ bool t_sheet_engine_context::run_fill_steps(t_sheet_solution& solution, int leve
         }
         if (!complete) break;
         if (static_cast<int>(solution.layouts.size()) == committed_count) break;
-        if (stopped) {
+        if (control.stop_requested()) {
             complete = false;
             break;
         }
@@ -394,7 +394,7 @@ void t_sheet_engine_context::on_solver_progress(void* user_data)
 {
     auto* self = static_cast<t_sheet_engine_context*>(user_data);
     self->progress.call();
-    if (self->stopped) self->solver->request_stop();
+    if (self->control.stop_requested()) self->solver->request_stop();
 }
 
 void t_sheet_engine_context::on_solver_layout(void* user_data)

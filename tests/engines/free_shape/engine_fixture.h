@@ -54,7 +54,6 @@ inline void set_rectangle_sheet_hole(t_free_shape_engine& engine, int32_t i, int
 // Runs both preparation steps as a run does, the engine marked busy meanwhile.
 inline void run_preparation(t_free_shape_engine& engine)
 {
-    engine.stop = 0;
-    engine.done = 0;
+    engine.control.start();
     engine.run_preparation();
 }

@@ -77,14 +77,14 @@ TEST(free_shape_engine, setters_ignore_bad_indices_and_a_busy_engine)
     engine.set_sheet_vertex_of_hole(0, 0, 0, 1, 1, 0);  // a circle hole has no corners
     EXPECT_FALSE(engine.sheets[0].holes[0].outline.polygon);
 
-    engine.stop = 0;
+    engine.control.start();
     engine.set_part_vertex(0, 0, 9, 9, 0);
     engine.set_part_count(5);
     EXPECT_EQ(engine.parts[0].polygon->vertices[0].x, 0);
     EXPECT_EQ(engine.part_count(), 1);
     EXPECT_FALSE(engine.get_sheet(0));
 
-    engine.stop = 1;
+    engine.control.finish();
     engine.set_part_count(-3);
     EXPECT_EQ(engine.part_count(), 0);
     set_rectangle_part(engine, 0, 1, 1, 0);  // no table: nothing happens
@@ -155,7 +155,7 @@ TEST(free_shape_engine, placed_part_queries)
     EXPECT_EQ(hole_corner->edge.x, 2);
     EXPECT_EQ(hole_corner->hole_index, 6);
 
-    engine.done = 0;
+    engine.control.start();
     EXPECT_FALSE(engine.get_placed_part(0, 0));
 }
 
@@ -186,7 +186,7 @@ TEST(free_shape_engine, settings_from_files_are_bounded)
 
 TEST(free_shape_engine, own_random_sequence)
 {
-    t_free_shape_random random;
+    t_engine_random random;
     random.seed(1);
     EXPECT_EQ(random.next(), 41);
     EXPECT_EQ(random.next(), 18467);

@@ -65,8 +65,7 @@ TEST(part_preparation, a_prepared_part_stays_the_same_as_its_unprepared_twin)
         set_rectangle_part(*engine, 0, 4, 2, 90);
         engine->set_sheet_count(1);
         set_rectangle_sheet(*engine, 0, 10, 10);
-        engine->stop = 0;
-        engine->done = 0;
+        engine->control.start();
     }
     prepared.run_preparation();
     fresh.prepare();
@@ -255,7 +254,7 @@ TEST(part_preparation, timed_and_followed_by_the_after_prepass_callback)
 TEST(part_preparation, a_stop_during_preparation_gives_up)
 {
     t_free_shape_engine engine;
-    engine.poll = {[](void* data) { static_cast<t_free_shape_engine*>(data)->stop = 1; }, &engine};
+    engine.poll = {[](void* data) { static_cast<t_free_shape_engine*>(data)->control.request_stop(); }, &engine};
     engine.set_part_count(1);
     set_rectangle_part(engine, 0, 1, 1, 0);
     engine.set_sheet_count(1);
@@ -263,8 +262,7 @@ TEST(part_preparation, a_stop_during_preparation_gives_up)
     run_preparation(engine);
     EXPECT_TRUE(engine.parts.empty());
     EXPECT_TRUE(engine.part_order.empty());
-    EXPECT_EQ(engine.done, 1);
-    EXPECT_TRUE(engine.is_idle());
+    EXPECT_TRUE(engine.control.stop_requested());
     EXPECT_FALSE(engine.has_work());
 }
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engines/free_shape/improvement_loop.h"
@@ -27,7 +29,7 @@ TEST(free_shape_run, polygon_parts_are_placed_soundly_and_the_engine_ends_idle)
     EXPECT_EQ(run.solution_calls, 1);
     EXPECT_EQ(run.placed_count, 6);
     EXPECT_EQ(check_placements(run.checked, 0.5, 0.5, check_tol), "");
-    EXPECT_TRUE(engine.is_idle());
+    EXPECT_TRUE(engine.control.is_idle());
     EXPECT_EQ(engine.part_count(), 0);  // the inputs are gone
     engine.set_part_count(2);
     EXPECT_EQ(engine.part_count(), 2);  // and the setters work again
@@ -40,7 +42,7 @@ TEST(free_shape_run, no_part_or_no_sheet_delivers_nothing)
     set_rectangle_sheet(engine, 0, 20, 12);
     t_captured_run run = run_engine(engine);
     EXPECT_EQ(run.solution_calls, 0);
-    EXPECT_TRUE(engine.is_idle());
+    EXPECT_TRUE(engine.control.is_idle());
 }
 
 // Ten identical sheets, parts for four full layouts and two more: the first sheet is searched, the
@@ -170,7 +172,7 @@ TEST(free_shape_run, a_part_without_variants_stays_unplaced)
 void raise_stop_after_first_sheet(void* user_data)
 {
     auto* engine = static_cast<t_free_shape_engine*>(user_data);
-    if (!engine->result.sheets.empty()) engine->stop = 1;
+    if (!engine->result.sheets.empty()) engine->control.request_stop();
 }
 
 TEST(free_shape_run, a_stop_keeps_the_committed_sheets)
@@ -187,12 +189,68 @@ TEST(free_shape_run, a_stop_keeps_the_committed_sheets)
     ASSERT_EQ(run.placements.size(), 1u);
     EXPECT_GT(run.placed_on(0), 0);
     EXPECT_EQ(check_placements(run.checked, 0, 0, check_tol), "");
-    EXPECT_TRUE(engine.is_idle());
+    EXPECT_TRUE(engine.control.is_idle());
+}
+
+// Where the progress and poll functions ran during a run, and a stop the poll may ask for.
+struct t_thread_watch {
+    t_free_shape_engine* engine = nullptr;
+    std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> elsewhere{0};
+    int progress_calls = 0;  // on the caller's thread
+    int poll_calls = 0;
+    int stop_after = 0;  // polls; 0 never
+
+    static t_thread_watch& on_caller(void* user_data)
+    {
+        auto* watch = static_cast<t_thread_watch*>(user_data);
+        if (std::this_thread::get_id() != watch->caller) ++watch->elsewhere;
+        return *watch;
+    }
+    static void on_progress(void* user_data) { ++on_caller(user_data).progress_calls; }
+    static void on_poll(void* user_data)
+    {
+        t_thread_watch& watch = on_caller(user_data);
+        if (++watch.poll_calls == watch.stop_after) watch.engine->control.request_stop();
+    }
+};
+
+// Eight threads evaluate the candidates of each round, yet the progress and poll functions run on
+// the thread that called optimize alone; the workers only count their steps, so the run counts
+// more steps than it reports. A stop the poll asks for mid-search reaches the workers too.
+TEST(free_shape_run, progress_and_poll_run_on_the_calling_thread_alone)
+{
+    for (int stop_after : {0, 50}) {
+        t_free_shape_engine engine;
+        engine.settings.optimization_level = 60;
+        engine.settings.num_threads = 8;
+        t_thread_watch watch;
+        watch.engine = &engine;
+        watch.stop_after = stop_after;
+        engine.progress = {t_thread_watch::on_progress, &watch};
+        engine.poll = {t_thread_watch::on_poll, &watch};
+        engine.set_part_count(10);
+        for (int32_t i = 0; i < 10; ++i) set_triangle_part(engine, i, 6, 5, 90);
+        engine.set_sheet_count(3);
+        for (int32_t s = 0; s < 3; ++s) set_rectangle_sheet(engine, s, 12 + s, 10);
+        t_captured_run run = run_engine(engine);
+        EXPECT_EQ(watch.elsewhere, 0) << stop_after;
+        EXPECT_GT(watch.progress_calls, 0) << stop_after;
+        EXPECT_EQ(run.solution_calls, 1) << stop_after;
+        EXPECT_EQ(check_placements(run.checked, 0, 0, check_tol), "") << stop_after;
+        if (stop_after == 0) {
+            EXPECT_GT(engine.control.progress_count(), static_cast<uint64_t>(watch.progress_calls));
+            EXPECT_EQ(run.placed_count, 10);
+        } else {
+            EXPECT_TRUE(engine.control.stop_requested());
+            EXPECT_LT(run.placed_count, 10);
+        }
+    }
 }
 
 void raise_stop(void* user_data)
 {
-    static_cast<t_free_shape_engine*>(user_data)->stop = 1;
+    static_cast<t_free_shape_engine*>(user_data)->control.request_stop();
 }
 
 TEST(free_shape_run, a_stop_right_after_preparation_delivers_an_empty_result)
@@ -437,7 +495,7 @@ void stop_once_handed_over(void* user_data)
     auto* watch = static_cast<t_stop_watch*>(user_data);
     if (watch->engine->sheet_engine == nullptr) return;
     watch->polled_while_handed_over = true;
-    watch->engine->stop = 1;
+    watch->engine->control.request_stop();
 }
 
 // A stop asked for while the sheet engine runs reaches it; what it found is still delivered.
@@ -454,7 +512,7 @@ TEST(free_shape_hand_over, a_stop_reaches_the_sheet_engine)
     t_captured_run run = run_engine(engine);
     EXPECT_TRUE(watch.polled_while_handed_over);
     EXPECT_EQ(run.solution_calls, 1);
-    EXPECT_TRUE(engine.is_idle());
+    EXPECT_TRUE(engine.control.is_idle());
     EXPECT_EQ(check_placements(run.checked, 0, 0, 1e-9), "");
 }
 

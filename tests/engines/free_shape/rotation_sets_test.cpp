@@ -20,7 +20,7 @@ t_free_shape_part prepared_triangle(uint8_t mirror)
 
 std::vector<double> marked_angles(const t_free_shape_part& part, int32_t mode, bool mirrored_too = false)
 {
-    t_free_shape_random random;
+    t_engine_random random;
     std::vector<uint8_t> choices(static_cast<size_t>(part.variant_count), 0);
     choose_variants(part, mode, 1e-6, choices, random);
     std::vector<double> angles;
@@ -48,7 +48,7 @@ TEST(rotation_sets, twins_are_the_mirrored_variants_of_the_same_angle)
 {
     t_free_shape_part part = prepared_triangle(1);
     ASSERT_EQ(part.variant_count, 8);
-    t_free_shape_random random;
+    t_engine_random random;
     std::vector<uint8_t> choices(8, 0);
     choose_variants(part, 1, 1e-6, choices, random);
     EXPECT_EQ(choices, (std::vector<uint8_t>{0, 0, 1, 1, 0, 0, 0, 0}));
@@ -64,7 +64,7 @@ TEST(rotation_sets, twins_are_the_mirrored_variants_of_the_same_angle)
 TEST(rotation_sets, mode_20_draws_one_number_per_variant)
 {
     t_free_shape_part part = prepared_triangle(1);
-    t_free_shape_random random, mirror_of_it;
+    t_engine_random random, mirror_of_it;
     random.seed(7);
     mirror_of_it.seed(7);
     std::vector<uint8_t> choices(8, 0);

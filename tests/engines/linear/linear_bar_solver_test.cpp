@@ -30,7 +30,7 @@ struct t_solver_fixture {
     t_solver_fixture(int bar_length, int kerf)
     {
         solver.stock.length = bar_length;
-        solver.cutter_thickness = kerf;
+        solver.settings.cutter_thickness = kerf;
         captured.solver = &solver;
         solver.deliver = {capture, &captured, nullptr};
         solver.progress = {stop_search_at_once_for_tests, &solver, nullptr};
@@ -92,8 +92,8 @@ TEST(LinearBarSolver, WasteRuleInBothFills)
         SCOPED_TRACE(budget == 0 ? "greedy" : "exact");
         t_solver_fixture f(1000, 4);
         f.solver.exact_length_budget = budget;
-        f.solver.waste_less_equal_to = 10;
-        f.solver.waste_greater_equal_to = 300;
+        f.solver.settings.waste_less_equal_to = 10;
+        f.solver.settings.waste_greater_equal_to = 300;
         f.offer({500, 450});
         f.solver.solve();
         EXPECT_EQ(f.found(), (std::vector<int>{500}));
@@ -118,7 +118,7 @@ TEST(LinearBarSolver, BudgetChoosesTheFill)
 TEST(LinearBarSolver, PieceLimitFallsBackToGreedy)
 {
     t_solver_fixture f(1000, 0);
-    f.solver.max_pieces_per_bar = 2;
+    f.solver.settings.max_pieces_per_bar = 2;
     f.offer({400, 350, 250});
     f.solver.solve();
     EXPECT_EQ(f.found(), (std::vector<int>{400, 350}));
@@ -132,7 +132,7 @@ TEST(LinearBarSolver, CandidatesCapRunsOfIdenticalPieces)
     EXPECT_EQ(f.solver.candidates.size(), 3u);
 
     t_solver_fixture angled(1000, 0);
-    angled.solver.profile_height = 100;
+    angled.solver.settings.profile_height = 100;
     angled.offer({400, 400, 400, 400, 400, 400, 400}, 45.0, 135.0);
     angled.solver.solve();
     EXPECT_EQ(angled.solver.candidates.size(), 5u) << "effective length 200 each";
@@ -262,8 +262,8 @@ TEST(LinearBarSolver, AngledSearchRepeatsForOneSeed)
     std::vector<int> first;
     for (int run = 0; run < 2; ++run) {
         t_solver_fixture f(3000, 4);
-        f.solver.profile_height = 80;
-        f.solver.random_seed = 11;
+        f.solver.settings.profile_height = 80;
+        f.solver.settings.random_seed = 11;
         f.offer({700, 650, 900, 480, 1100, 333});
         f.solver.pieces[1].angle_1 = 45.0;
         f.solver.pieces[3].angle_2 = 120.0;
@@ -278,7 +278,6 @@ TEST(LinearBarSolver, GenerationCounterEndsTheSearch)
 {
     t_linear_engine_context context;
     auto& solver = *context.solver;
-    context.idle.store(false);
     solver.improved = false;
     context.rounds_without_improvement = 9;
     solver.finished = false;
@@ -293,7 +292,7 @@ TEST(LinearBarSolver, GenerationCounterEndsTheSearch)
     EXPECT_FALSE(solver.finished);
     EXPECT_EQ(context.rounds_without_improvement, 0);
 
-    context.idle.store(true);
+    context.control.request_stop();
     count_generations_without_improvement(&context, nullptr);
     EXPECT_TRUE(solver.finished) << "a stop request ends the search";
 }

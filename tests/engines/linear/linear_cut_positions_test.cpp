@@ -14,9 +14,9 @@ struct t_positions {
 t_positions positions(const std::vector<std::array<double, 3>>& specs, int kerf = 4, int height = 100)
 {
     t_linear_bar_solver solver;
-    solver.cutter_thickness = kerf;
-    solver.profile_height = height;
-    solver.tolerance = 1e-5;
+    solver.settings.cutter_thickness = kerf;
+    solver.settings.profile_height = height;
+    solver.settings.tolerance = 1e-5;
     solver.stock.length = 2000;
     std::vector<t_linear_engine_piece> pieces;
     t_linear_engine_bar bar;

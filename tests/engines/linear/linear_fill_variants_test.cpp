@@ -22,11 +22,11 @@ t_linear_bar_solver geometry_solver(bool x, bool y, bool z)
 {
     t_linear_bar_solver solver;
     solver.stock.length = 2000;
-    solver.cutter_thickness = 4;
-    solver.profile_height = 100;
-    solver.ox_rotation_allowed = x;
-    solver.oy_rotation_allowed = y;
-    solver.oz_rotation_allowed = z;
+    solver.settings.cutter_thickness = 4;
+    solver.settings.profile_height = 100;
+    solver.settings.ox_rotation_allowed = x;
+    solver.settings.oy_rotation_allowed = y;
+    solver.settings.oz_rotation_allowed = z;
     return solver;
 }
 
@@ -109,7 +109,7 @@ TEST(LinearFillVariants, SkipsWhatNoLongerFitsAndRespectsTheLimit)
     auto r = fill(solver, {{1500, 90, 90}, {600, 90, 90}, {400, 90, 90}});
     ASSERT_EQ(r.count, 2);
     EXPECT_EQ(r.entries[1].piece, 2);
-    solver.max_pieces_per_bar = 2;
+    solver.settings.max_pieces_per_bar = 2;
     r = fill(solver, {{500, 90, 90}, {500, 90, 90}, {500, 90, 90}});
     EXPECT_EQ(r.count, 2);
     r = fill(solver, {{2500, 90, 90}});
@@ -120,8 +120,8 @@ TEST(LinearFillVariants, WasteRuleCommitsOnlyAcceptableStates)
 {
     auto solver = geometry_solver(false, false, false);
     solver.stock.length = 1000;
-    solver.waste_less_equal_to = 50;
-    solver.waste_greater_equal_to = 500;
+    solver.settings.waste_less_equal_to = 50;
+    solver.settings.waste_greater_equal_to = 500;
     auto r = fill(solver, {{600, 90, 90}, {390, 90, 90}});
     EXPECT_EQ(r.count, 2);
     r = fill(solver, {{600, 90, 90}});

@@ -130,14 +130,14 @@ t_linear_plan_job plan_job_of(const t_linear_engine_context& context)
     t_linear_plan_job job;
     job.pieces = &context.pieces;
     job.stocks = &context.stocks;
-    job.kerf = context.cutter_thickness;
-    job.profile_height = context.profile_height;
-    job.max_pieces_per_bar = context.max_pieces_per_bar;
-    job.waste_less_equal_to = context.waste_less_equal_to;
-    job.waste_greater_equal_to = context.waste_greater_equal_to;
-    job.ox_rotation_allowed = context.ox_rotation_allowed;
-    job.oy_rotation_allowed = context.oy_rotation_allowed;
-    job.oz_rotation_allowed = context.oz_rotation_allowed;
+    job.kerf = context.settings.cutter_thickness;
+    job.profile_height = context.settings.profile_height;
+    job.max_pieces_per_bar = context.settings.max_pieces_per_bar;
+    job.waste_less_equal_to = context.settings.waste_less_equal_to;
+    job.waste_greater_equal_to = context.settings.waste_greater_equal_to;
+    job.ox_rotation_allowed = context.settings.ox_rotation_allowed;
+    job.oy_rotation_allowed = context.settings.oy_rotation_allowed;
+    job.oz_rotation_allowed = context.settings.oz_rotation_allowed;
     return job;
 }
 

@@ -72,18 +72,18 @@ void configure(t_linear_harness& h, const t_random_job& job, std::uint32_t seed)
 {
     h.set_job(job.pieces, job.stocks);
     auto& c = h.engine.context;
-    c.cutter_thickness = job.kerf;
-    c.profile_height = job.profile_height;
-    c.waste_less_equal_to = job.waste_less;
-    c.waste_greater_equal_to = job.waste_greater;
-    c.max_pieces_per_bar = job.max_pieces;
-    c.optimization_type = job.type;
-    c.optimization_level = job.level;
-    c.ox_rotation_allowed = job.rotations[0];
-    c.oy_rotation_allowed = job.rotations[1];
-    c.oz_rotation_allowed = job.rotations[2];
-    c.angled_end_cut = job.angled_end_cut;
-    c.random_seed = seed;
+    c.settings.cutter_thickness = job.kerf;
+    c.settings.profile_height = job.profile_height;
+    c.settings.waste_less_equal_to = job.waste_less;
+    c.settings.waste_greater_equal_to = job.waste_greater;
+    c.settings.max_pieces_per_bar = job.max_pieces;
+    c.settings.optimization_type = job.type;
+    c.settings.optimization_level = job.level;
+    c.settings.ox_rotation_allowed = job.rotations[0];
+    c.settings.oy_rotation_allowed = job.rotations[1];
+    c.settings.oz_rotation_allowed = job.rotations[2];
+    c.settings.angled_end_cut = job.angled_end_cut;
+    c.settings.random_seed = seed;
 }
 
 std::vector<std::string> problems_of(t_linear_harness& h)

@@ -94,8 +94,8 @@ TEST(LinearRun, AngledPiecesGetAPlanThatFitsTheirAngles)
 {
     t_linear_harness h;
     h.set_job({{1000, 3, 90, 45}, {800, 3, 135, 90}}, {{2000, 4}});
-    h.engine.context.cutter_thickness = 4;
-    h.engine.context.profile_height = 100;
+    h.engine.context.settings.cutter_thickness = 4;
+    h.engine.context.settings.profile_height = 100;
     const auto& r = h.run();
     EXPECT_EQ(r.placed_piece_count, 6);
     EXPECT_EQ(r.solution.bar_count(), 3) << "each bar pairs a 45 end with a 135 end";
@@ -106,11 +106,11 @@ TEST(LinearRun, AngledPiecesGetAPlanThatFitsTheirAngles)
 TEST(LinearRun, RelayoutUnplacesWhatTheRealAnglesDrop)
 {
     t_linear_engine_context context;
-    context.cutter_thickness = 4;
-    context.profile_height = 100;
-    context.waste_less_equal_to = 250;
-    context.waste_greater_equal_to = 400;
-    context.ox_rotation_allowed = context.oy_rotation_allowed = context.oz_rotation_allowed = false;
+    context.settings.cutter_thickness = 4;
+    context.settings.profile_height = 100;
+    context.settings.waste_less_equal_to = 250;
+    context.settings.waste_greater_equal_to = 400;
+    context.settings.ox_rotation_allowed = context.settings.oy_rotation_allowed = context.settings.oz_rotation_allowed = false;
     context.pieces.resize(2);
     context.pieces[0] = {1000, 0, 0, 0, 90.0, 45.0, 0.0};
     context.pieces[1] = {800, 0, 0, 1, 135.0, 90.0, 0.0};
@@ -139,9 +139,9 @@ TEST(LinearRun, AngledBarsAreReorderedOnlyWhenTheirEndsClash)
     EXPECT_EQ(piece_permutations(5).size(), 120u);
 
     t_linear_engine_context context;
-    context.cutter_thickness = 4;
-    context.profile_height = 100;
-    context.ox_rotation_allowed = context.oy_rotation_allowed = context.oz_rotation_allowed = false;
+    context.settings.cutter_thickness = 4;
+    context.settings.profile_height = 100;
+    context.settings.ox_rotation_allowed = context.settings.oy_rotation_allowed = context.settings.oz_rotation_allowed = false;
     const auto job = [&context](std::vector<t_linear_engine_piece> pieces) {
         context.pieces = pieces;
         t_linear_engine_solution solution;
@@ -174,8 +174,8 @@ TEST(LinearRun, LargeJobWithoutAStrategyStillGetsFirstFit)
     std::vector<t_test_stock> stocks;
     for (int s = 0; s < 12; ++s) stocks.push_back({100000 + s, 4});
     h.set_job({{100, 30001}}, stocks);
-    h.engine.context.max_pieces_per_bar = 1000;
-    h.engine.context.optimization_level = 1;
+    h.engine.context.settings.max_pieces_per_bar = 1000;
+    h.engine.context.settings.optimization_level = 1;
     const auto& r = h.run();
     EXPECT_EQ(r.deliveries, 1);
     EXPECT_EQ(r.placed_piece_count, 30001);
@@ -195,7 +195,7 @@ TEST(LinearRun, TheLevelAddsBestFitAndASecondFirstFit)
     for (const auto& c : {t_case{1, 4, 23}, t_case{2, 5, 22}, t_case{6, 6, 22}, t_case{100, 6, 22}}) {
         t_linear_harness h;
         h.set_job({{3, 9}, {14, 12}, {8, 18}, {40, 18}}, {{50, 57}});
-        h.engine.context.optimization_level = c.level;
+        h.engine.context.settings.optimization_level = c.level;
         const auto& r = h.run();
         EXPECT_EQ(r.strategy_calls, c.strategies) << "level " << c.level;
         EXPECT_EQ(r.solution.bar_count(), c.bars) << "level " << c.level;
@@ -212,7 +212,7 @@ TEST(LinearRun, StopDuringTheFirstStrategyDeliversWhatItBuilt)
     EXPECT_EQ(r.deliveries, 1);
     EXPECT_GT(r.solution.bar_count(), 0);
     EXPECT_LT(r.placed_piece_count, 40);
-    EXPECT_TRUE(h.engine.context.is_idle());
+    EXPECT_TRUE(h.engine.control.is_idle());
 }
 
 TEST(LinearRun, BarLengthSearch)
@@ -221,24 +221,24 @@ TEST(LinearRun, BarLengthSearch)
     h.set_job({{300}, {700}}, {});
     int lengths_tried = 0;
     h.engine.length_progress = {[](void* count) { ++*static_cast<int*>(count); }, &lengths_tried};
-    h.engine.context.min_bar_length = 500;
-    h.engine.context.max_bar_length = 800;
-    h.engine.context.bar_length_step = 100;
+    h.engine.context.settings.min_bar_length = 500;
+    h.engine.context.settings.max_bar_length = 800;
+    h.engine.context.settings.bar_length_step = 100;
     const auto& r = h.run();
     EXPECT_EQ(lengths_tried, 4);
     ASSERT_EQ(r.solution.bar_count(), 2);
     EXPECT_EQ(r.solution.bars[0].bar_length, 700);
     EXPECT_EQ(r.placed_piece_count, 2);
-    EXPECT_EQ(h.engine.context.max_bar_length, 0);
+    EXPECT_EQ(h.engine.context.settings.max_bar_length, 0);
     const t_linear_plan_job job = plan_job_of(h.engine.context);
     EXPECT_TRUE(check_linear_plan(job, r.solution, r.placed_piece_count).empty());
 
     t_linear_harness none;
     none.set_job({{300}}, {});
-    none.engine.context.min_bar_length = 100;
-    none.engine.context.max_bar_length = 200;
+    none.engine.context.settings.min_bar_length = 100;
+    none.engine.context.settings.max_bar_length = 200;
     EXPECT_EQ(none.run().solution.bar_count(), 0);
-    EXPECT_EQ(none.engine.context.max_bar_length, 200) << "settings stay on this path";
+    EXPECT_EQ(none.engine.context.settings.max_bar_length, 200) << "settings stay on this path";
 }
 
 } // namespace

@@ -12,8 +12,7 @@ struct t_strategy_fixture {
 
     t_strategy_fixture(const std::vector<int>& piece_lengths, const std::vector<int>& stock_lengths, int kerf = 0)
     {
-        context.idle.store(false);
-        context.cutter_thickness = kerf;
+        context.settings.cutter_thickness = kerf;
         for (int i = 0; i < static_cast<int>(piece_lengths.size()); ++i) {
             t_linear_engine_piece piece;
             piece.length = piece_lengths[i];
@@ -116,13 +115,13 @@ TEST(LinearStrategies, ChoosingTheStockForEachBar)
 TEST(LinearStrategies, ValueSearchWithoutValuesKeepsTheFirstSinglePiece)
 {
     t_strategy_fixture f({300, 200, 100}, {1000});
-    f.context.optimization_type = 2;
-    f.context.optimization_level = 1;
+    f.context.settings.optimization_type = 2;
+    f.context.settings.optimization_level = 1;
     value_search_orders(f.context, f.solution, f.pieces, f.stocks);
     EXPECT_EQ(f.bars(), (t_bars{{300}}));
 
     t_strategy_fixture valued({300, 200, 100}, {550});
-    valued.context.optimization_type = 2;
+    valued.context.settings.optimization_type = 2;
     valued.pieces.items[1].value = 5.0;
     valued.pieces.items[2].value = 1.0;
     value_search_orders(valued.context, valued.solution, valued.pieces, valued.stocks);
@@ -130,10 +129,10 @@ TEST(LinearStrategies, ValueSearchWithoutValuesKeepsTheFirstSinglePiece)
     EXPECT_DOUBLE_EQ(valued.solution.total_value, 6.0);
 }
 
-TEST(LinearStrategies, EveryStrategyEndsOnceIdle)
+TEST(LinearStrategies, EveryStrategyEndsOnceStopped)
 {
     t_strategy_fixture f({100, 200, 300, 400}, {1000, 1000});
-    f.context.idle.store(true);
+    f.context.control.request_stop();
     fill_first_stock_repeatedly(f.context, f.solution, f.pieces, f.stocks);
     fill_stock_in_order(f.context, f.solution, f.pieces, f.stocks);
     choose_stock_least_remainder(f.context, f.solution, f.pieces, f.stocks, 1000);
@@ -141,7 +140,7 @@ TEST(LinearStrategies, EveryStrategyEndsOnceIdle)
     choose_stock_most_used(f.context, f.solution, f.pieces, f.stocks, 1000);
     first_fit(f.context, f.solution, f.pieces, f.stocks, 0, 0);
     best_fit(f.context, f.solution, f.pieces, f.stocks, 0, 0);
-    f.context.optimization_type = 2;
+    f.context.settings.optimization_type = 2;
     value_search_orders(f.context, f.solution, f.pieces, f.stocks);
     EXPECT_EQ(f.solution.bar_count(), 0);
 }
@@ -152,8 +151,8 @@ TEST(LinearStrategies, AChosenBarThatTakesNothingLeavesTheOtherBarsAlone)
     // used" counts its kerf as used length and chooses it: the empty solve must not relabel the
     // earlier bar.
     t_strategy_fixture f({600, 300}, {640, 1000}, 5);
-    f.context.waste_less_equal_to = 10;
-    f.context.waste_greater_equal_to = 500;
+    f.context.settings.waste_less_equal_to = 10;
+    f.context.settings.waste_greater_equal_to = 500;
     choose_stock_most_used(f.context, f.solution, f.pieces, f.stocks, 1000000);
     ASSERT_EQ(f.bars(), (t_bars{{300}}));
     EXPECT_EQ(f.solution.bars[0].stock_index, 1);

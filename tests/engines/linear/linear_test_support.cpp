@@ -6,14 +6,14 @@ void on_progress(void* data)
 {
     auto& harness = *static_cast<t_linear_harness*>(data);
     const int calls = ++harness.result.progress_calls + harness.result.strategy_calls;
-    if (harness.stop_after && harness.stop_after(calls)) harness.engine.context.request_stop();
+    if (harness.stop_after && harness.stop_after(calls)) harness.engine.control.request_stop();
 }
 
 void on_strategy(void* data)
 {
     auto& harness = *static_cast<t_linear_harness*>(data);
     const int calls = harness.result.progress_calls + ++harness.result.strategy_calls;
-    if (harness.stop_after && harness.stop_after(calls)) harness.engine.context.request_stop();
+    if (harness.stop_after && harness.stop_after(calls)) harness.engine.control.request_stop();
 }
 
 void on_solution(void* data)

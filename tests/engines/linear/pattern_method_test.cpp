@@ -19,8 +19,7 @@ struct t_pattern_job {
 
     t_pattern_job(const std::vector<t_test_piece>& piece_rows, const std::vector<t_test_stock>& stock_rows, int kerf)
     {
-        context.cutter_thickness = kerf;
-        context.idle.store(false); // as inside a run: the remainder strategies stop on an idle context
+        context.settings.cutter_thickness = kerf;
         for (const auto& row : piece_rows)
             for (int q = 0; q < row.quantity; ++q) {
                 t_linear_engine_piece piece;
@@ -45,7 +44,7 @@ struct t_pattern_job {
 
     void run_straight(int waste_less = 0, int waste_greater = 0, std::uint32_t level = 1)
     {
-        pattern_method_straight(solution, pieces, stocks, context.cutter_thickness, level, waste_less, waste_greater,
+        pattern_method_straight(solution, pieces, stocks, context.settings.cutter_thickness, level, waste_less, waste_greater,
                                 context);
     }
 };
@@ -133,8 +132,8 @@ TEST(pattern_method, waste_rules_go_through_the_lp_method)
 {
     for (const auto& rules : {std::pair{0, 300}, std::pair{20, 0}, std::pair{30, 400}}) {
         t_pattern_job job({{303, 7}, {203, 11}, {153, 5}}, {{1000, 30}}, 3);
-        job.context.waste_less_equal_to = rules.first;
-        job.context.waste_greater_equal_to = rules.second;
+        job.context.settings.waste_less_equal_to = rules.first;
+        job.context.settings.waste_greater_equal_to = rules.second;
         job.run_straight(rules.first, rules.second);
         expect_consistent_straight(job.solution, job.pieces.items, 3);
         int placed = 0;
@@ -224,7 +223,7 @@ TEST(pattern_method, angled_without_pool_or_with_foreign_bars_leaves_everything_
 TEST(pattern_method, engine_runs_it_on_jobs_above_thirty_thousand_pieces)
 {
     t_linear_harness h;
-    h.engine.context.cutter_thickness = 2;
+    h.engine.context.settings.cutter_thickness = 2;
     h.set_job({{1210, 9000}, {870, 8001}, {515, 7000}, {333, 6000}}, {{6000, 9000}});
     auto& r = h.run();
     EXPECT_EQ(r.deliveries, 1);
@@ -272,9 +271,9 @@ TEST(pattern_method, random_large_straight_jobs_give_sound_plans)
         t_linear_harness h;
         h.set_job(pieces, stocks);
         auto& c = h.engine.context;
-        c.cutter_thickness = random.next(6);
-        c.optimization_type = random.next(2);
-        c.optimization_level = 1 + random.next(3);
+        c.settings.cutter_thickness = random.next(6);
+        c.settings.optimization_type = random.next(2);
+        c.settings.optimization_level = 1 + random.next(3);
         auto& r = h.run();
         EXPECT_EQ(r.deliveries, 1);
         EXPECT_GT(r.solution.bar_count(), 0) << "round " << round;
@@ -298,8 +297,8 @@ TEST(pattern_method, random_jobs_with_waste_rules_give_consistent_solutions)
         int less = random.next(300);
         int greater = random.next(300);
         if (round % 2 == 0 && less < greater) std::swap(less, greater);
-        job.context.waste_less_equal_to = less;
-        job.context.waste_greater_equal_to = greater;
+        job.context.settings.waste_less_equal_to = less;
+        job.context.settings.waste_greater_equal_to = greater;
         job.run_straight(less, greater, 1 + random.next(3));
         expect_consistent_straight(job.solution, job.pieces.items, kerf);
         EXPECT_GT(job.solution.bar_count(), 0) << "round " << round;

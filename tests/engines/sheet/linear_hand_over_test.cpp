@@ -173,7 +173,7 @@ TEST(linear_hand_over, a_stop_reaches_the_linear_engine)
     int after_stop = 0;
     const t_sheet_outcome out = run_sheet_job(job, [&after_stop](t_sheet_engine& engine, int calls) {
         if (calls >= 3) {
-            engine.request_stop();
+            engine.control.request_stop();
             ++after_stop;
         }
     });

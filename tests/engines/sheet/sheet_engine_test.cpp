@@ -58,12 +58,12 @@ TEST(sheet_engine, setters_act_only_while_idle_and_in_range)
     EXPECT_EQ(engine.context.parts[0].tag, 77);
     EXPECT_EQ(engine.context.parts[0].grain, 255);
 
-    engine.context.stopped = false;
+    engine.control.start();
     engine.set_part_count(5);
     engine.set_part(0, 1, 1, 1, 1);
     EXPECT_EQ(engine.context.parts.size(), 1u);
     EXPECT_EQ(engine.context.parts[0].tag, 77);
-    engine.context.stopped = true;
+    engine.control.finish();
 }
 
 TEST(sheet_engine, no_parts_or_no_sheets_returns_at_once_and_a_run_consumes_its_input)
@@ -73,7 +73,7 @@ TEST(sheet_engine, no_parts_or_no_sheets_returns_at_once_and_a_run_consumes_its_
     parts_only.add_part(10, 10);
     t_sheet_outcome out = run_sheet_job(engine, parts_only);
     EXPECT_EQ(out.solution_calls, 0);
-    EXPECT_TRUE(engine.idle());
+    EXPECT_TRUE(engine.control.is_idle());
     engine.set_sheet_count(1);
     EXPECT_EQ(engine.context.sheets.size(), 1u);
 
@@ -303,7 +303,7 @@ TEST(sheet_driver, a_stop_delivers_a_sound_solution_at_once)
     job.parameters.cutter_thickness = 4;
     for (const int stop_at : {1, 50, 400}) {
         const t_sheet_outcome out = run_sheet_job(job, [stop_at](t_sheet_engine& engine, int calls) {
-            if (calls >= stop_at) engine.request_stop();
+            if (calls >= stop_at) engine.control.request_stop();
         });
         EXPECT_EQ(out.solution_calls, 1);
         EXPECT_LT(out.progress_calls, stop_at + 20);

@@ -133,7 +133,7 @@ TEST(sheet_strategies_random_jobs, a_stop_delivers_a_sound_solution_at_once)
         job.parameters.number_of_stages = 3;
         for (const int stop_at : {1, 50, 400}) {
             const t_sheet_outcome out = run_sheet_job(job, [stop_at](t_sheet_engine& engine, int calls) {
-                if (calls >= stop_at) engine.request_stop();
+                if (calls >= stop_at) engine.control.request_stop();
             });
             EXPECT_EQ(out.solution_calls, 1);
             EXPECT_LT(out.progress_calls, stop_at + 20) << "strategy " << strategy;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// The linear engine's own random numbers. Plans repeat for one seed only with exactly this sequence,
-// so the engine never uses the C library's generator.
-struct t_linear_random {
+// The random numbers of the linear and free-shape engines: one sequence per seed, so that a run
+// repeats exactly for a given seed. The engines never use the C library's generator.
+struct t_engine_random {
     std::uint32_t state = 0;
 
     void seed(std::uint32_t value) { state = value; }
