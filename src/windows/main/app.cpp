@@ -1,7 +1,12 @@
 #include "windows/main/app.h"
 
+#include "files/data_paths.h"
 #include "files/program_settings.h"
+#include "files/project_file.h"
+#include "files/start_up_globals.h"
+#include "files/stock_list_file.h"
 #include "project/project.h"
+#include "project/project_statistics.h"
 #include "project/technical_parameters.h"
 #include "texts/languages.h"
 #include "texts/maker.h"
@@ -10,6 +15,7 @@
 #include "windows/desktop.h"
 #include "windows/dialogs/choose_language_window.h"
 #include "windows/images.h"
+#include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 #include "windows/wx_text.h"
 
@@ -30,6 +36,14 @@ wxString error_caption() { return txt_error[0] != '\0' ? wxstring_from_utf8(txt_
 
 void show_error(const wxString& message) { desktop().message_box(message, error_caption(), wxOK | wxCENTRE, nullptr); }
 
+// A folder as the settings take it: wide, with its trailing '/'.
+std::wstring folder_text(const wxString& folder)
+{
+    std::wstring text = folder.ToStdWstring();
+    if (text.empty() || text.back() != L'/') text += L'/';
+    return text;
+}
+
 }  // namespace
 
 void limit_thread_counts(t_technical_parameters& parameters, unsigned processors)
@@ -48,7 +62,7 @@ wxString usable_folder(const wxString& folder)
     return std::filesystem::is_directory(path, error) ? folder : wxString();
 }
 
-t_Vell_app_WX::t_Vell_app_WX() = default;
+t_Vell_app_WX::t_Vell_app_WX() { g_program_version = k_program_version; }
 
 t_Vell_app_WX::~t_Vell_app_WX() = default;
 
@@ -73,14 +87,11 @@ bool t_Vell_app_WX::init_with_arguments(const std::vector<wxString>& arguments)
         g_app_icon = nullptr;
         return false;
     }
-    init_language_names();
-    apply_language(g_program_settings.language);
+    settings.start_up(folder_text(documents_folder), folder_text(configuration_folder));
     wxString* kept[] = {&argument_1, &argument_2, &argument_3};
     for (std::size_t i = 0; i < 3 && i < arguments.size(); ++i) *kept[i] = arguments[i];
     return true;
 }
-
-bool t_Vell_app_WX::first_run() const { return false; }
 
 int t_Vell_app_WX::OnRun()
 {
@@ -98,7 +109,8 @@ bool t_Vell_app_WX::start_gui()
             g_program_settings.set_language(utf8_from_wxstring(chooser.selected_name()).c_str());
         apply_language(g_program_settings.language);
     }
-    if (g_project != nullptr) limit_thread_counts(g_project->technical_parameters, desktop().processor_count());
+    load_start_data();
+    limit_thread_counts(g_project->technical_parameters, desktop().processor_count());
     g_main_window = new Tf_main_window;
     if (first_run()) g_main_window->set_default_column_widths();
     // Sized to the work area first: where no window manager maximises the frame, the splitters keep
@@ -109,10 +121,28 @@ bool t_Vell_app_WX::start_gui()
     return true;
 }
 
+// The project named on the command line, with its results as loaded ones; else, and also when that
+// file cannot be read, the stock list of the data folder, so that closing never writes a stock
+// table that was not loaded over it.
+void t_Vell_app_WX::load_start_data()
+{
+    if (!argument_1.empty() && load_project_inputs(argument_1.ToStdWstring())) {
+        build_statistics_1d(*g_project);
+        build_statistics_2d(*g_project);
+        g_project->stop = true;
+        g_accept_state = 0;
+        g_results_from_file = true;
+        return;
+    }
+    read_stock_list_file(g_stock_file_path, g_project->stock);
+}
+
 int t_Vell_app_WX::OnExit()
 {
     delete g_app_icon;
     g_app_icon = nullptr;
+    std::string message;
+    if (!settings.shut_down(message)) show_error(wxstring_from_utf8(message));
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 // The application object: the order in which the program comes up and goes down.
 
+#include "files/app_settings.h"
+
 #include <wx/app.h>
 #include <wx/icon.h>
 #include <wx/string.h>
@@ -34,6 +36,7 @@ public:
     // thread limits, the main frame shown maximised. Always true.
     bool start_gui();
 
+    t_app_settings settings;        // the start-up and shut-down of the program's data
     wxString configuration_folder;  // empty when unusable
     wxString documents_folder;      // empty when unusable
     wxString argument_1;            // a project file to open at start
@@ -41,7 +44,10 @@ public:
     wxString argument_3;
 
     // Whether the interface settings file was missing or unreadable at start-up.
-    bool first_run() const;
+    bool first_run() const { return settings.first_run != 0; }
+
+private:
+    void load_start_data();
 };
 
 class t_technical_parameters;

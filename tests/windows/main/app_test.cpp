@@ -3,15 +3,24 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/app.h"
+#include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+
+#include "windows/dialogs/choose_language_window.h"
 
 #include "files/interface_layout.h"
 #include <wx/splitter.h>
 #include "files/program_settings.h"
+#include "files/project_file.h"
+#include "files/stock_list_file.h"
+#include "project/project.h"
+#include "project/run_preparation.h"
 #include "project/technical_parameters.h"
+#include "texts/languages.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -40,6 +49,27 @@ private:
     std::unique_ptr<t_Vell_app_WX> app_;
 };
 
+std::string read_file(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// Runs a script of Debian's Python on a file and returns what it printed.
+std::string run_python(const std::string& script, const fs::path& file)
+{
+    const fs::path script_file = test_home() / "check.py";
+    std::ofstream(script_file) << script;
+    const std::string command = "/usr/bin/python3 '" + script_file.string() + "' '" + file.string() + "'";
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+        ::pclose(pipe);
+    }
+    return output;
+}
+
 int files_below(const fs::path& folder)
 {
     int count = 0;
@@ -54,6 +84,8 @@ struct App : ::testing::Test {
     {
         g_program_settings = t_program_settings{};
         g_interface_layout.reset_defaults();
+        g_results_from_file = false;
+        g_accept_state = 0;
     }
 
     void TearDown() override
@@ -134,19 +166,67 @@ TEST_F(App, three_arguments_are_kept_and_the_rest_ignored)
     app->OnExit();
 }
 
-TEST_F(App, start_gui_shows_the_main_frame)
+// The chooser of a first run: no parent, English selected; it picks the language given, or cancels.
+void answer_first_run_chooser(const char* language)
+{
+    test_desktop().answer_modal([language](wxDialog& shown) {
+        auto& chooser = static_cast<Tf_choose_language_window&>(shown);
+        EXPECT_EQ(chooser.GetParent(), nullptr);
+        EXPECT_EQ(chooser.selected_name(), "English");
+        if (language == nullptr) return 5101;
+        chooser.select_language(find_language_index(language));
+        return 5100;
+    });
+}
+
+// Closes the main frame as the user would and lets it go.
+void close_main_window()
+{
+    ASSERT_NE(g_main_window, nullptr);
+    g_main_window->Close(true);
+    pump_events();
+    EXPECT_EQ(g_main_window, nullptr);
+}
+
+TEST_F(App, a_first_run_asks_for_the_language_shows_the_sample_and_saves_the_settings_at_exit)
 {
     ASSERT_TRUE(app->init_with_arguments({}));
+    EXPECT_TRUE(app->first_run());
+    answer_first_run_chooser(nullptr);
     EXPECT_TRUE(app->start_gui());
+    EXPECT_STREQ(g_program_settings.language, "English");
+    ASSERT_NE(g_project, nullptr);
+    EXPECT_EQ(g_project->parts.count(), 3u) << "the sample parts";
+    EXPECT_EQ(g_project->stock.count(), 2u);
     ASSERT_NE(g_main_window, nullptr);
     EXPECT_TRUE(g_main_window->IsShown());
     pump_events();
     EXPECT_EQ(g_main_window->main_splitter->GetSashPosition(), 500) << "not the clamp of a small frame";
     EXPECT_FALSE(save_screenshot(*g_main_window, "main_window_first_run").empty());
-    g_main_window->Destroy();
-    pump_events();
-    EXPECT_EQ(g_main_window, nullptr);
+    close_main_window();
+    EXPECT_EQ(app->OnExit(), 0);
+    EXPECT_TRUE(fs::exists(test_home() / ".config/tavlo/interface.xml"));
+    EXPECT_TRUE(fs::exists(test_home() / ".config/tavlo/technical.xml"));
+    EXPECT_EQ(g_project, nullptr);
+}
+
+TEST_F(App, the_language_chosen_at_the_first_run_is_kept_for_the_next)
+{
+    ASSERT_TRUE(app->init_with_arguments({}));
+    answer_first_run_chooser("Deutsch");
+    app->start_gui();
+    EXPECT_STREQ(g_program_settings.language, "Deutsch");
+    close_main_window();
     app->OnExit();
+
+    g_program_settings = t_program_settings{};
+    t_scoped_app next;
+    ASSERT_TRUE(next->init_with_arguments({}));
+    EXPECT_FALSE(next->first_run());
+    next->start_gui();  // no chooser: an unanswered one would fail the test
+    EXPECT_STREQ(g_program_settings.language, "Deutsch");
+    close_main_window();
+    next->OnExit();
 }
 
 }  // namespace
@@ -172,6 +252,114 @@ TEST(thread_limits, both_counts_are_lowered_to_the_processors_and_never_raised)
         EXPECT_EQ(parameters.true_shape.num_threads, c.true_shape_after) << c.processors;
         EXPECT_EQ(parameters.linear.num_threads, 7);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A project of the sample parts and stock, solved and saved with its sheet layouts.
+fs::path solved_project_file()
+{
+    const fs::path path = test_home() / "solved.xml";
+    t_project project;
+    t_project* const kept = g_project;
+    g_project = &project;
+    project.fill_sample_data();
+    prepare_run(project);
+    run_optimization(nullptr);
+    EXPECT_GT(project.sheets_2d.count(), 0u);
+    EXPECT_TRUE(write_project_file(path.wstring(), project, t_project_sections{}));
+    g_project = kept;
+    return path;
+}
+
+// A home whose first run is over, so that no chooser is shown.
+void finish_a_first_run()
+{
+    t_scoped_app first;
+    ASSERT_TRUE(first->init_with_arguments({}));
+    answer_first_run_chooser(nullptr);
+    first->start_gui();
+    close_main_window();
+    first->OnExit();
+}
+
+TEST_F(App, a_readable_project_argument_shows_its_results_as_loaded_ones)
+{
+    finish_a_first_run();
+    const fs::path project = solved_project_file();
+    g_accept_state = 2;
+    g_results_from_file = false;
+    ASSERT_TRUE(app->init_with_arguments({wxString(project.string()), "second", "third"}));
+    app->start_gui();
+    EXPECT_GT(g_project->sheets_2d.count(), 0u);
+    EXPECT_GT(g_project->summary_2d.piece_count, 0u) << "statistics built from the loaded results";
+    EXPECT_TRUE(g_results_from_file);
+    EXPECT_EQ(g_accept_state, 0);
+    EXPECT_TRUE(g_project->stop.load());
+    close_main_window();
+    app->OnExit();
+}
+
+// A project that cannot be read leaves the start as without one: the stock comes from stock.xml,
+// which closing never overwrites with a stock that was not loaded.
+TEST_F(App, an_unreadable_project_argument_loads_the_stock_list_as_without_one)
+{
+    finish_a_first_run();
+    const fs::path stock_file = test_home() / "ruvex/tavlo/stock.xml";
+    t_stock_table stock;
+    stock.rows.resize(4);
+    for (t_stock_record& row : stock.rows) row.length = t_mixed_number::from_double(1000);
+    ASSERT_TRUE(write_stock_list_file(stock_file.wstring(), stock));
+    const std::string before = read_file(stock_file);
+    const fs::path broken = test_home() / "broken.xml";
+    std::ofstream(broken) << "<data><parts>";
+
+    ASSERT_TRUE(app->init_with_arguments({wxString(broken.string())}));
+    app->start_gui();
+    EXPECT_EQ(g_project->stock.count(), 4u);
+    EXPECT_FALSE(g_results_from_file);
+    close_main_window();
+    app->OnExit();
+    EXPECT_EQ(read_file(stock_file), before);
+}
+
+TEST_F(App, settings_that_cannot_be_written_at_exit_give_one_error_box)
+{
+    ASSERT_TRUE(app->init_with_arguments({}));
+    answer_first_run_chooser(nullptr);
+    app->start_gui();
+    close_main_window();
+    const fs::path configuration = test_home() / ".config/tavlo";
+    fs::remove_all(configuration);
+    std::ofstream(configuration) << "a file where the folder was";
+    test_desktop().answer_message(wxOK);
+    app->OnExit();
+    ASSERT_EQ(test_desktop().asked().size(), 2u);
+    const t_prompt& box = test_desktop().asked()[1];
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_TRUE(box.text.StartsWith("Cannot save interface settings!")) << box.text;
+    EXPECT_TRUE(box.text.Contains("\nCannot save technical settings!")) << box.text;
+}
+
+TEST_F(App, on_one_processor_both_thread_counts_become_1_and_are_saved_so)
+{
+    test_desktop().set_processor_count(1);
+    ASSERT_TRUE(app->init_with_arguments({}));
+    answer_first_run_chooser(nullptr);
+    app->start_gui();
+    EXPECT_EQ(g_project->technical_parameters.rectangular.num_threads, 1);
+    EXPECT_EQ(g_project->technical_parameters.true_shape.num_threads, 1);
+    close_main_window();
+    app->OnExit();
+    const std::string counts = run_python(
+        "import sys, xml.etree.ElementTree as t\n"
+        "root = t.parse(sys.argv[1]).getroot()\n"
+        "print(' '.join(e.text for e in root.iter('num_threads')))\n",
+        test_home() / ".config/tavlo/technical.xml");
+    EXPECT_EQ(counts, "1 2\n") << "the sheet block has 1, the bar block keeps its 2 (no file holds the "
+                                   "free-shape block)";
 }
 
 }  // namespace
