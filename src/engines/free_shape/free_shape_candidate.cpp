@@ -34,3 +34,8 @@ bool t_free_shape_candidate::same_choices(const t_free_shape_candidate& other) c
 {
     return strategy == other.strategy && choices == other.choices;
 }
+
+bool t_free_shape_candidate::same_proposal(const t_free_shape_candidate& other) const
+{
+    return order == other.order && same_choices(other);
+}

@@ -1,6 +1,7 @@
 #include "engines/free_shape/improvement_loop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -9,43 +10,38 @@
 
 namespace {
 
-// Scratch of one thread: its caches, its work grid and what it evaluated.
+// Scratch of one thread: its caches, its work grid and what it did.
 struct t_thread_scratch {
     t_fit_cache plain_cache;
     t_fit_cache grown_cache;
     t_band_decomposition grid;
     int64_t evaluations[2] = {0, 0};
-    int64_t reused = 0;
+    int64_t reused[2] = {0, 0};
 
     void evaluate(t_free_shape_candidate& candidate, const t_evaluation_context& c)
     {
         evaluate_candidate(candidate, c, plain_cache, grown_cache, grid);
         if (candidate.strategy < 2) ++evaluations[candidate.strategy];
     }
+    void take_over(t_free_shape_candidate& candidate, const t_free_shape_candidate& equal)
+    {
+        candidate = equal;
+        if (candidate.strategy < 2) ++reused[candidate.strategy];
+    }
 };
 
-// Adds what the threads evaluated to the search's counts (on the calling thread, after the batch).
+// Adds what the threads did to the search's counts (on the calling thread, after the batch).
 void count_batch(std::vector<t_thread_scratch>& scratch, int32_t n, const t_evaluation_context& c)
 {
     t_search_counts* counts = c.counts;
     for (t_thread_scratch& s : scratch) {
-        if (counts != nullptr) {
-            counts->evaluations[0] += s.evaluations[0];
-            counts->evaluations[1] += s.evaluations[1];
-            counts->reused += s.reused;
+        for (int32_t strategy = 0; strategy < 2 && counts != nullptr; ++strategy) {
+            counts->evaluations[strategy] += s.evaluations[strategy];
+            counts->reused[strategy] += s.reused[strategy];
         }
-        s.evaluations[0] = s.evaluations[1] = s.reused = 0;
+        s.evaluations[0] = s.evaluations[1] = s.reused[0] = s.reused[1] = 0;
     }
     if (counts != nullptr) counts->largest_batch = std::max(counts->largest_batch, n);
-}
-
-void evaluate_chunk(std::vector<t_free_shape_candidate>& candidates, int32_t first, int32_t count,
-                    const t_evaluation_context& c, t_thread_scratch& scratch)
-{
-    for (int32_t n = first; n < first + count; ++n) {
-        scratch.evaluate(candidates[n], c);
-        if (c.report_and_check()) return;
-    }
 }
 
 // On the calling thread: a candidate equal in strategy and choices to an earlier one of the batch
@@ -57,41 +53,66 @@ void evaluate_batch_single(std::vector<t_free_shape_candidate>& candidates, int3
         int32_t same = -1;
         for (int32_t i = first; i < m && same < 0; ++i)
             if (candidates[i].same_choices(candidates[m])) same = i;
-        if (same >= 0) {
-            candidates[m] = candidates[same];
-            ++scratch.reused;
-        } else {
+        if (same >= 0)
+            scratch.take_over(candidates[m], candidates[same]);
+        else
             scratch.evaluate(candidates[m], c);
-        }
         if (c.report_and_check()) return;
     }
 }
 
-// The first chunk on the calling thread, which reports progress and polls meanwhile; every other
-// chunk on a worker thread of its own, which only counts its steps.
+// The candidates of a batch go to the threads one at a time, the costly smallest-envelope ones
+// first, so that no thread is left with a run of them at the end. A candidate equal to an earlier
+// one in order too (most of a first population) would place exactly as it does and waits for its
+// result instead. Evaluation depends only on the candidate, so which thread takes which never
+// changes a result.
+struct t_hand_out {
+    std::vector<int32_t> order;  // positions in the batch, in the order they are handed out
+    std::vector<std::pair<int32_t, int32_t>> twins;  // (candidate, the earlier one it equals)
+    std::atomic<int32_t> next{0};
+
+    t_hand_out(const std::vector<t_free_shape_candidate>& candidates, int32_t first, int32_t n)
+    {
+        std::vector<int32_t> originals;
+        for (int32_t i = first; i < first + n; ++i) {
+            auto equal = std::find_if(originals.begin(), originals.end(),
+                                      [&](int32_t j) { return candidates[j].same_proposal(candidates[i]); });
+            if (equal != originals.end())
+                twins.emplace_back(i, *equal);
+            else
+                originals.push_back(i);
+        }
+        for (int32_t i : originals)
+            if (candidates[i].strategy == strategy_smallest_envelope) order.push_back(i);
+        for (int32_t i : originals)
+            if (candidates[i].strategy != strategy_smallest_envelope) order.push_back(i);
+    }
+    // Evaluates candidates until none is left or the run is to end.
+    void work(std::vector<t_free_shape_candidate>& candidates, const t_evaluation_context& c,
+              t_thread_scratch& scratch)
+    {
+        for (int32_t i = next++; i < static_cast<int32_t>(order.size()); i = next++) {
+            scratch.evaluate(candidates[order[i]], c);
+            if (c.report_and_check()) return;
+        }
+    }
+};
+
 void evaluate_batch_threaded(std::vector<t_free_shape_candidate>& candidates, int32_t first, int32_t n, int32_t k,
                              const t_evaluation_context& c, std::vector<t_thread_scratch>& scratch)
 {
-    const t_batch_split split = split_batch(n, k);
+    t_hand_out hand_out(candidates, first, n);
     std::vector<std::thread> workers;
-    std::vector<int32_t> left_over;  // chunks whose thread could not be started
-    for (int32_t t = 1; t < split.threads; ++t) {
-        const int32_t start = t * split.chunk;
-        const int32_t count = std::min(split.chunk, n - start);
+    // A thread that cannot be started leaves its share to the others.
+    for (int32_t t = 1; t < k; ++t) {
         try {
-            workers.emplace_back(evaluate_chunk, std::ref(candidates), first + start, count, std::cref(c),
-                                 std::ref(scratch[t]));
+            workers.emplace_back(&t_hand_out::work, &hand_out, std::ref(candidates), std::cref(c), std::ref(scratch[t]));
         } catch (const std::system_error&) {
-            left_over.push_back(t);
         }
     }
-    if (split.threads > 0) evaluate_chunk(candidates, first, std::min(split.chunk, n), c, scratch[0]);
+    hand_out.work(candidates, c, scratch[0]);
     for (std::thread& worker : workers) worker.join();
-    // Evaluation depends only on the candidate, so a chunk evaluated here gives what its thread would.
-    for (int32_t t : left_over) {
-        const int32_t start = t * split.chunk;
-        evaluate_chunk(candidates, first + start, std::min(split.chunk, n - start), c, scratch[t]);
-    }
+    for (const auto& [twin, original] : hand_out.twins) scratch[0].take_over(candidates[twin], candidates[original]);
 }
 
 void mutate(t_free_shape_candidate& candidate, t_engine_random& random)
@@ -124,8 +145,6 @@ void run_improvement_loop(const t_evaluation_context& c, const t_improvement_set
 {
     const std::vector<int32_t>& list = *c.sheet_parts;
     const int32_t n = std::clamp(s.level, 1, max_candidates_per_round);
-    const int32_t k = std::min(n, std::max(s.num_threads, 1));
-    std::vector<t_thread_scratch> scratch(static_cast<size_t>(k));
     if (c.counts != nullptr) ++c.counts->loops;
 
     std::vector<t_free_shape_candidate> candidates(static_cast<size_t>(2 * n));
@@ -138,13 +157,7 @@ void run_improvement_loop(const t_evaluation_context& c, const t_improvement_set
         candidate.strategy = j >= rotation_set_mode_count ? strategy_smallest_envelope : strategy_lowest;
         candidate.evaluated = 0;
     }
-    auto evaluate = [&](int32_t first) {
-        if (k == 1)
-            evaluate_batch_single(candidates, first, n, c, scratch[0]);
-        else
-            evaluate_batch_threaded(candidates, first, n, k, c, scratch);
-        count_batch(scratch, n, c);
-    };
+    auto evaluate = [&](int32_t first) { evaluate_batch(candidates, first, n, s.num_threads, c); };
     evaluate(0);
     result = candidates[best_of(candidates, n)];
 
@@ -171,13 +184,16 @@ void run_improvement_loop(const t_evaluation_context& c, const t_improvement_set
 
 }  // namespace
 
-t_batch_split split_batch(int32_t n, int32_t k)
+void evaluate_batch(std::vector<t_free_shape_candidate>& candidates, int32_t first, int32_t n, int32_t threads,
+                    const t_evaluation_context& c)
 {
-    if (n <= 0 || k <= 0) return {};
-    t_batch_split split;
-    split.chunk = n / k + (n % k != 0 ? 1 : 0);
-    for (int32_t t = 0; t < k && t * split.chunk < n; ++t) ++split.threads;
-    return split;
+    const int32_t k = std::min(n, std::max(threads, 1));
+    std::vector<t_thread_scratch> scratch(static_cast<size_t>(std::max(k, 1)));
+    if (k <= 1)
+        evaluate_batch_single(candidates, first, n, c, scratch[0]);
+    else
+        evaluate_batch_threaded(candidates, first, n, k, c, scratch);
+    count_batch(scratch, n, c);
 }
 
 void improve_sheet(const t_evaluation_context& c, const t_improvement_settings& s, t_engine_random& random,

@@ -4,11 +4,12 @@
 // per rotation-set mode, each producing one mutant per round (two parts swapped, one variant choice
 // flipped, sometimes the strategy switched); a mutant replaces its parent only when strictly
 // better, and the loop ends after a number of rounds without improvement. The mutants of a round
-// are evaluated in parallel, one contiguous chunk per thread, the first on the calling thread, which
-// alone reports progress and polls; every random number is drawn on the calling thread, so the
-// result does not depend on timing.
+// are evaluated in parallel, handed to the threads one at a time, the calling thread among them,
+// which alone reports progress and polls; every random number is drawn on the calling thread, so
+// the result does not depend on timing.
 
 #include <cstdint>
+#include <vector>
 
 #include "engines/free_shape/candidate_placement.h"
 #include "engines/engine_random.h"
@@ -25,9 +26,8 @@ struct t_improvement_settings {
 void improve_sheet(const t_evaluation_context& context, const t_improvement_settings& settings,
                    t_engine_random& random, t_free_shape_candidate& result);
 
-// How a batch of n candidates is cut for k threads: chunk size and the number of threads started.
-struct t_batch_split {
-    int32_t chunk = 0;
-    int32_t threads = 0;
-};
-t_batch_split split_batch(int32_t n, int32_t k);
+// Gives candidates first .. first + n - 1 their results. On one thread a candidate equal to an
+// earlier one in strategy and choices takes over its result, order and all; on several every
+// candidate gets the result of its own evaluation.
+void evaluate_batch(std::vector<t_free_shape_candidate>& candidates, int32_t first, int32_t n, int32_t threads,
+                    const t_evaluation_context& context);

@@ -6,8 +6,10 @@
 #include <cstdint>
 
 struct t_search_counts {
-    int64_t evaluations[2] = {0, 0};  // candidates evaluated, per placement strategy
-    int64_t reused = 0;               // candidates that took over an equal candidate's result instead
+    // Per placement strategy: candidates evaluated, and candidates that took over the result of an
+    // equal one instead.
+    int64_t evaluations[2] = {0, 0};
+    int64_t reused[2] = {0, 0};
     int64_t rounds = 0;               // mutation rounds over all improvement loops
     int32_t loops = 0;                // improvement loops run
     int32_t largest_batch = 0;        // most candidates of one batch
@@ -15,4 +17,5 @@ struct t_search_counts {
     int32_t kept_pass = 0;            // the pass whose result stands: 1 the quick one, 2 the full level
 
     int64_t evaluated() const { return evaluations[0] + evaluations[1]; }
+    int64_t candidates(int32_t strategy) const { return evaluations[strategy] + reused[strategy]; }
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engines/free_shape/candidate_placement.h"
+#include "engines/free_shape/improvement_loop.h"
 #include "run_fixture.h"
 
 namespace {
@@ -35,18 +36,42 @@ struct t_evaluation {
         list = engine.part_order;
     }
     // allowed[i]: the variants that part list[i] may take in the first placement pass.
+    t_free_shape_candidate candidate(uint8_t strategy, const std::vector<std::vector<int32_t>>& allowed,
+                                     const std::vector<int32_t>& order = {})
+    {
+        t_free_shape_candidate out;
+        out.setup(engine.parts, list, engine.run_settings.precision);
+        out.strategy = strategy;
+        for (size_t i = 0; i < allowed.size(); ++i)
+            for (int32_t v : allowed[i]) out.choices[i][v] = 1;
+        if (!order.empty()) out.order = order;
+        return out;
+    }
+    t_evaluation_context context() { return engine.evaluation_context(engine.sheets[0], list); }
+    t_free_shape_candidate evaluate(t_free_shape_candidate c)
+    {
+        evaluate_candidate(c, context(), plain_cache, grown_cache, grid);
+        return c;
+    }
     t_free_shape_candidate evaluate(uint8_t strategy, const std::vector<std::vector<int32_t>>& allowed)
     {
-        t_free_shape_candidate candidate;
-        candidate.setup(engine.parts, list, engine.run_settings.precision);
-        candidate.strategy = strategy;
-        for (size_t i = 0; i < allowed.size(); ++i)
-            for (int32_t v : allowed[i]) candidate.choices[i][v] = 1;
-        const t_evaluation_context context = engine.evaluation_context(engine.sheets[0], list);
-        evaluate_candidate(candidate, context, plain_cache, grown_cache, grid);
-        return candidate;
+        return evaluate(candidate(strategy, allowed));
     }
 };
+
+bool same_placements(const t_free_shape_candidate& a, const t_free_shape_candidate& b)
+{
+    if (a.evaluated != b.evaluated || a.placed_count != b.placed_count || a.placed_area != b.placed_area ||
+        a.envelope.max_x != b.envelope.max_x || a.envelope.max_y != b.envelope.max_y || a.order != b.order)
+        return false;
+    for (int32_t j = 0; j < a.placed_count; ++j) {
+        const t_free_shape_placed_part &p = a.placed[j], &q = b.placed[j];
+        if (p.part_index != q.part_index || p.angle_index != q.angle_index || p.search_x != q.search_x ||
+            p.search_y != q.search_y)
+            return false;
+    }
+    return true;
+}
 
 TEST(candidate_placement, lowest_position_against_smallest_envelope)
 {
@@ -95,6 +120,43 @@ TEST(candidate_placement, equally_low_variants_are_told_apart_by_the_envelope)
         EXPECT_NEAR(placed.search_y, 0, 1e-6) << c.with_a;
         EXPECT_NEAR(candidate.envelope.max_x, c.right_edge, 1e-6) << c.with_a;
     }
+}
+
+// A batch on several threads gives every candidate the result of its own evaluation, also a twin
+// of an earlier one and one that differs from it in order only; on one thread that one takes over
+// the earlier result, order and all.
+TEST(candidate_batches, threads_give_every_candidate_its_own_result)
+{
+    t_evaluation e;
+    e.engine.set_part_count(4);
+    set_triangle_part(e.engine, 0, 6, 6, 90);
+    set_rectangle_part(e.engine, 1, 5, 1, 90);
+    set_triangle_part(e.engine, 2, 4, 3, 90);
+    set_rectangle_part(e.engine, 3, 2, 2, 0);
+    e.prepare();
+    const std::vector<std::vector<int32_t>> lowest = {{0}, {1}, {0}, {0}}, wide = {{0, 2}, {0, 1}, {1, 3}, {0}};
+    std::vector<t_free_shape_candidate> batch = {
+        e.candidate(strategy_lowest, lowest),
+        e.candidate(strategy_lowest, lowest),                  // a twin
+        e.candidate(strategy_lowest, lowest, {3, 2, 1, 0}),    // in another order
+        e.candidate(strategy_smallest_envelope, lowest, {3, 2, 1, 0}),
+        e.candidate(strategy_lowest, wide, {1, 0, 3, 2}),
+        e.candidate(strategy_smallest_envelope, wide),
+        e.candidate(strategy_lowest, wide, {2, 3, 0, 1}),
+    };
+    std::vector<t_free_shape_candidate> alone;
+    for (const t_free_shape_candidate& c : batch) alone.push_back(e.evaluate(c));
+    ASSERT_FALSE(same_placements(alone[2], alone[0]));
+    for (int32_t threads : {2, 3, 8}) {
+        std::vector<t_free_shape_candidate> threaded = batch;
+        evaluate_batch(threaded, 0, static_cast<int32_t>(batch.size()), threads, e.context());
+        for (size_t i = 0; i < batch.size(); ++i)
+            EXPECT_TRUE(same_placements(threaded[i], alone[i])) << threads << " threads, candidate " << i;
+    }
+    std::vector<t_free_shape_candidate> single = batch;
+    evaluate_batch(single, 0, static_cast<int32_t>(batch.size()), 1, e.context());
+    EXPECT_TRUE(same_placements(single[2], alone[0]));
+    EXPECT_TRUE(same_placements(single[4], alone[4]));
 }
 
 }  // namespace

@@ -266,25 +266,13 @@ TEST(free_shape_run, a_stop_right_after_preparation_delivers_an_empty_result)
     EXPECT_TRUE(run.placements.empty());
 }
 
-TEST(free_shape_run, batches_are_cut_into_contiguous_chunks)
-{
-    struct t_case {
-        int32_t n, threads, chunk, started;
-    };
-    for (t_case c : {t_case{42, 4, 11, 4}, t_case{5, 4, 2, 3}, t_case{42, 8, 6, 7}, t_case{1, 1, 1, 1}}) {
-        t_batch_split split = split_batch(c.n, c.threads);
-        EXPECT_EQ(split.chunk, c.chunk) << c.n << "/" << c.threads;
-        EXPECT_EQ(split.threads, c.started) << c.n << "/" << c.threads;
-    }
-}
-
 // ---- what the search does -------------------------------------------------------------------------
 
 // One circle on one sheet: the population never changes, so every improvement loop runs exactly its
-// round limit of level / 100 + 1 rounds and evaluates its N = min(level, 42) candidates before the
-// first round and once per round. From level 2 on a second pass runs at the full level, above 42
-// each pass runs the loop twice per sheet, and candidates 21 and up place by the smallest envelope.
-// One thread hands equal candidates the result of the first instead of evaluating them again.
+// round limit of level / 100 + 1 rounds and gives its N = min(level, 42) candidates a result
+// before the first round and once per round. From level 2 on a second pass runs at the full level,
+// above 42 each pass runs the loop twice per sheet, and candidates 21 and up place by the smallest
+// envelope. Most candidates here are equal and take over the result of the first of them.
 TEST(free_shape_search, effort_per_level)
 {
     struct t_case {
@@ -297,7 +285,7 @@ TEST(free_shape_search, effort_per_level)
         {22, 4, 2, 2, 22, 2, 2 + 22 * 2, 1 * 2}, {42, 8, 2, 2, 42, 2, 2 + 42 * 2, 21 * 2},
         {43, 8, 2, 4, 42, 4, 2 * 2 + 2 * 42 * 2, 2 * 21 * 2},
         {100, 3, 2, 4, 42, 8, 2 * 3 + 2 * 42 * 3, 2 * 21 * 3},
-        {42, 1, 2, 2, 42, 2, 2 + 42 * 2, -1},
+        {42, 1, 2, 2, 42, 2, 2 + 42 * 2, 21 * 2},
     };
     for (const t_case& c : cases) {
         t_free_shape_engine engine;
@@ -314,12 +302,10 @@ TEST(free_shape_search, effort_per_level)
         EXPECT_EQ(n.loops, c.loops) << c.level;
         EXPECT_EQ(n.rounds, c.rounds) << c.level;
         EXPECT_EQ(n.largest_batch, c.batch) << c.level;
-        EXPECT_EQ(n.evaluated() + n.reused, c.candidates) << c.level << "/" << c.threads;
-        if (c.threads > 1) {
-            EXPECT_EQ(n.reused, 0) << c.level;
-            EXPECT_EQ(n.evaluations[strategy_smallest_envelope], c.by_envelope) << c.level;
-        } else {
-            EXPECT_GT(n.reused, 0);
+        EXPECT_EQ(n.candidates(0) + n.candidates(1), c.candidates) << c.level << "/" << c.threads;
+        EXPECT_EQ(n.candidates(strategy_smallest_envelope), c.by_envelope) << c.level << "/" << c.threads;
+        if (c.level > 1) {
+            EXPECT_GT(n.reused[0], 0) << c.level << "/" << c.threads;
         }
     }
 }
