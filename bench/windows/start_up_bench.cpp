@@ -1,11 +1,13 @@
 // Start-up benchmark of the windowed application: from the launch of the process to the main frame
 // shown and idle, in a fresh home (the first run) or with a project file as the first argument.
 //
-//   tavlo_bench_start_up [--runs N] [PROJECT.xml]
+//   tavlo_bench_start_up [--runs N] [--parts N | PROJECT.xml]
 //
+// --parts N writes a project of N part rows and 20 stock rows of one material first and starts with it.
 // Each run starts this program again as the application (--once) under the display in force, with
 // HOME and the XDG folders in a new temporary folder, and reports the median and every run in ms.
 
+#include "files/project_file.h"
 #include "windows/desktop.h"
 #include "windows/main/app.h"
 #include "windows/main/main_window.h"
@@ -70,6 +72,34 @@ public:
     }
 };
 
+// A project of parts rows of sheet parts and 20 stock sheets, all of one material.
+std::string write_generated_project(int parts)
+{
+    t_project project;
+    for (int i = 0; i < parts; ++i) {
+        t_part_record part;
+        part.length = t_mixed_number::from_double(100 + i % 700);
+        part.width = t_mixed_number::from_double(50 + (i * 37) % 500);
+        part.quantity = 1 + i % 4;
+        part.material = L"wood";
+        part.label = L"part " + std::to_wstring(i);
+        project.parts.rows.push_back(part);
+    }
+    for (int i = 0; i < 20; ++i) {
+        t_stock_record sheet;
+        sheet.length = t_mixed_number::from_double(2800);
+        sheet.width = t_mixed_number::from_double(2070);
+        sheet.quantity = 10;
+        sheet.material = L"wood";
+        project.stock.rows.push_back(sheet);
+    }
+    const std::string path = "/tmp/tavlo-start-up-" + std::to_string(parts) + "-parts.xml";
+    t_project_sections inputs;
+    inputs.bars = inputs.sheets = false;
+    if (!write_project_file(std::filesystem::path(path).wstring(), project, inputs)) return {};
+    return path;
+}
+
 int run_once(int argc, char** argv)
 {
     static t_quick_desktop quick;
@@ -119,11 +149,13 @@ int main(int argc, char** argv)
         return run_once(argc - 1, argv + 1);
     }
     int runs = 5;
-    const char* project = nullptr;
+    std::string project_file;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
-        else project = argv[i];
+        else if (std::strcmp(argv[i], "--parts") == 0 && i + 1 < argc) project_file = write_generated_project(std::atoi(argv[++i]));
+        else project_file = argv[i];
     }
+    const char* project = project_file.empty() ? nullptr : project_file.c_str();
     if (std::getenv("DISPLAY") == nullptr) {
         std::fprintf(stderr, "tavlo_bench_start_up: no display; run it under xvfb-run\n");
         return 2;

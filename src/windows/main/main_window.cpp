@@ -25,15 +25,6 @@ namespace {
 constexpr const char* k_xml_files = "XML files (.xml)|*.xml";
 constexpr const char* k_csv_or_xlsx_files = "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx";
 
-// A file dialog of the frame, kept and reused; it opens in folder unless that is not set.
-wxFileDialog* make_file_dialog(wxWindow* frame, const char* message, const char* wildcard, long style,
-                               const std::wstring& folder)
-{
-    auto* dialog = new wxFileDialog(frame, wxstring_from_utf8(message), "", "", wildcard, style);
-    if (!folder.empty()) dialog->SetDirectory(wxString(folder));
-    return dialog;
-}
-
 }  // namespace
 
 Tf_main_window::Tf_main_window() : wxFrame(nullptr, wxID_ANY, "Tavlo")
@@ -91,14 +82,16 @@ void Tf_main_window::build_layout()
     g_accept_state = 0;
     enable_result_buttons();
 
-    project_open_dialog = make_file_dialog(this, txt_import, k_xml_files, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
-                                           g_data_paths.projects_folder);
-    project_save_dialog = make_file_dialog(this, txt_export, k_xml_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-                                           g_data_paths.projects_folder);
-    table_export_dialog = make_file_dialog(this, txt_save, k_csv_or_xlsx_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-                                           g_data_paths.results_folder);
-    solution_export_dialog = make_file_dialog(this, txt_save, k_csv_or_xlsx_files,
-                                              wxFD_SAVE | wxFD_OVERWRITE_PROMPT, g_data_paths.results_folder);
+    const wxString projects(g_data_paths.projects_folder);
+    const wxString results(g_data_paths.results_folder);
+    project_open_dialog.set_up(this, wxstring_from_utf8(txt_import), k_xml_files, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+                               projects);
+    project_save_dialog.set_up(this, wxstring_from_utf8(txt_export), k_xml_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                               projects);
+    table_export_dialog.set_up(this, wxstring_from_utf8(txt_save), k_csv_or_xlsx_files,
+                               wxFD_SAVE | wxFD_OVERWRITE_PROMPT, results);
+    solution_export_dialog.set_up(this, wxstring_from_utf8(txt_save), k_csv_or_xlsx_files,
+                                  wxFD_SAVE | wxFD_OVERWRITE_PROMPT, results);
 }
 
 void Tf_main_window::on_size(wxSizeEvent& event)

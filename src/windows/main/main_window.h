@@ -5,6 +5,8 @@
 // when "Two panels" is on. The frame only composes: each panel and each group of commands lives in a
 // file of its own, named in the comments below. No event table: every handler is bound at run time.
 
+#include "windows/lazy_file_dialog.h"
+
 #include <wx/frame.h>
 #include <wx/string.h>
 
@@ -15,7 +17,6 @@ class wxBookCtrlEvent;
 class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
-class wxFileDialog;
 class wxImageList;
 class wxNotebook;
 class wxPanel;
@@ -92,10 +93,11 @@ public:
     wxNotebook* two_panel_notebook = nullptr;  // hidden unless "Two panels" is on
     wxImageList* page_images = nullptr;        // owned by two_panel_notebook
     std::unique_ptr<wxTimer> run_timer;        // id 1300, started by Start
-    wxFileDialog* project_open_dialog = nullptr;
-    wxFileDialog* project_save_dialog = nullptr;
-    wxFileDialog* table_export_dialog = nullptr;
-    wxFileDialog* solution_export_dialog = nullptr;
+    // Built on first use, with the texts of the language in force when the frame was built.
+    t_lazy_file_dialog project_open_dialog;
+    t_lazy_file_dialog project_save_dialog;
+    t_lazy_file_dialog table_export_dialog;
+    t_lazy_file_dialog solution_export_dialog;
     // Set once the stored sash positions were applied to a maximised frame.
     bool sashes_applied = false;
 

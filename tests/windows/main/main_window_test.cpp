@@ -9,6 +9,8 @@
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "texts/languages.h"
+#include "texts/text_buffers.h"
+#include "texts/text_table.h"
 
 #include <gtest/gtest.h>
 
@@ -106,29 +108,34 @@ TEST_F(MainWindow, the_four_file_dialogs_open_in_the_data_folders)
     g_data_paths.projects_folder = L"/data/projects/";
     g_data_paths.results_folder = L"/data/results/";
     Tf_main_window& window = make_frame();
+    set_text(txt_import, "Importieren");  // a later language does not reach dialogs built afterwards
+    set_text(txt_save, "Sichern");
     const struct {
-        wxFileDialog* dialog;
+        t_lazy_file_dialog* dialog;
         const char* message;
         const char* wildcard;
         long style;
         const char* folder;
     } dialogs[] = {
-        {window.project_open_dialog, "Import", "XML files (.xml)|*.xml", wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+        {&window.project_open_dialog, "Import", "XML files (.xml)|*.xml", wxFD_OPEN | wxFD_FILE_MUST_EXIST,
          "/data/projects/"},
-        {window.project_save_dialog, "Export", "XML files (.xml)|*.xml", wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+        {&window.project_save_dialog, "Export", "XML files (.xml)|*.xml", wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
          "/data/projects/"},
-        {window.table_export_dialog, "Save", "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx",
+        {&window.table_export_dialog, "Save", "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx",
          wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "/data/results/"},
-        {window.solution_export_dialog, "Save", "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx",
+        {&window.solution_export_dialog, "Save", "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx",
          wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "/data/results/"},
     };
     for (const auto& d : dialogs) {
-        ASSERT_NE(d.dialog, nullptr) << d.message;
-        EXPECT_EQ(d.dialog->GetMessage(), d.message);
-        EXPECT_EQ(d.dialog->GetWildcard(), d.wildcard);
-        EXPECT_EQ(d.dialog->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_FILE_MUST_EXIST | wxFD_OVERWRITE_PROMPT),
+        SCOPED_TRACE(d.message);
+        EXPECT_FALSE(d.dialog->is_built()) << d.message << " waits for its first use";
+        wxFileDialog& dialog = d.dialog->get();
+        EXPECT_EQ(&d.dialog->get(), &dialog) << "built once";
+        EXPECT_EQ(dialog.GetMessage(), d.message);
+        EXPECT_EQ(dialog.GetWildcard(), d.wildcard);
+        EXPECT_EQ(dialog.GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_FILE_MUST_EXIST | wxFD_OVERWRITE_PROMPT),
                   d.style);
-        EXPECT_EQ(d.dialog->GetDirectory(), d.folder);
+        EXPECT_EQ(dialog.GetDirectory(), d.folder);
     }
 }
 

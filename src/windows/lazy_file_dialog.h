@@ -1,0 +1,28 @@
+#pragma once
+
+// A file dialog that a window keeps and reuses, built on first use: a native file chooser takes
+// tens of milliseconds to build, and a window with a dozen of them would start slowly. Everything
+// it shows is fixed when the holder is set up, as if the dialog had been built then.
+
+#include <wx/filedlg.h>
+#include <wx/string.h>
+
+class t_lazy_file_dialog {
+public:
+    // parent owns the dialog once it is built; folder "" leaves the toolkit's default folder.
+    void set_up(wxWindow* parent, const wxString& message, const wxString& wildcard, long style,
+                const wxString& folder = "");
+
+    // The dialog, built the first time.
+    wxFileDialog& get();
+    wxFileDialog* operator->() { return &get(); }
+    bool is_built() const { return dialog_ != nullptr; }
+
+private:
+    wxWindow* parent_ = nullptr;
+    wxString message_;
+    wxString wildcard_;
+    long style_ = 0;
+    wxString folder_;
+    wxFileDialog* dialog_ = nullptr;
+};
