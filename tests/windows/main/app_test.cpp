@@ -1,5 +1,6 @@
 // The application object: the folders it needs, the command line, and the windows it brings up.
 
+#include "windows/harness/app_session.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/app.h"
@@ -9,9 +10,9 @@
 #include "windows/dialogs/choose_language_window.h"
 
 #include "files/interface_layout.h"
-#include <wx/splitter.h>
 #include "files/program_settings.h"
 #include "files/project_file.h"
+#include "files/start_up_globals.h"
 #include "files/stock_list_file.h"
 #include "project/project.h"
 #include "project/run_preparation.h"
@@ -20,55 +21,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <wx/splitter.h>
+
 #include <fstream>
-#include <memory>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Constructing an application object makes it the toolkit's one, and destroying it leaves none:
-// the harness's own stays the toolkit's throughout.
-class t_scoped_app {
-public:
-    t_scoped_app() : harness_(wxApp::GetInstance()), app_(std::make_unique<t_Vell_app_WX>())
-    {
-        wxApp::SetInstance(harness_);
-    }
-    ~t_scoped_app()
-    {
-        app_.reset();
-        wxApp::SetInstance(harness_);
-    }
-    t_Vell_app_WX* operator->() { return app_.get(); }
-    t_Vell_app_WX& operator*() { return *app_; }
-
-private:
-    wxAppConsole* harness_;
-    std::unique_ptr<t_Vell_app_WX> app_;
-};
-
-std::string read_file(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-// Runs a script of Debian's Python on a file and returns what it printed.
-std::string run_python(const std::string& script, const fs::path& file)
-{
-    const fs::path script_file = test_home() / "check.py";
-    std::ofstream(script_file) << script;
-    const std::string command = "/usr/bin/python3 '" + script_file.string() + "' '" + file.string() + "'";
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-        ::pclose(pipe);
-    }
-    return output;
-}
 
 int files_below(const fs::path& folder)
 {
@@ -105,6 +64,7 @@ struct App : ::testing::Test {
 
 TEST_F(App, the_configuration_and_documents_folders_are_made_when_missing)
 {
+    EXPECT_EQ(g_program_version, "2025.11.2.0") << "copied by the constructor";
     ASSERT_TRUE(app->init_with_arguments({}));
     EXPECT_EQ(app->configuration_folder.utf8_string(), (test_home() / ".config/tavlo").string());
     EXPECT_EQ(app->documents_folder.utf8_string(), test_home().string());
@@ -164,28 +124,6 @@ TEST_F(App, three_arguments_are_kept_and_the_rest_ignored)
     EXPECT_EQ(one->argument_2, "");
     one->OnExit();
     app->OnExit();
-}
-
-// The chooser of a first run: no parent, English selected; it picks the language given, or cancels.
-void answer_first_run_chooser(const char* language)
-{
-    test_desktop().answer_modal([language](wxDialog& shown) {
-        auto& chooser = static_cast<Tf_choose_language_window&>(shown);
-        EXPECT_EQ(chooser.GetParent(), nullptr);
-        EXPECT_EQ(chooser.selected_name(), "English");
-        if (language == nullptr) return 5101;
-        chooser.select_language(find_language_index(language));
-        return 5100;
-    });
-}
-
-// Closes the main frame as the user would and lets it go.
-void close_main_window()
-{
-    ASSERT_NE(g_main_window, nullptr);
-    g_main_window->Close(true);
-    pump_events();
-    EXPECT_EQ(g_main_window, nullptr);
 }
 
 TEST_F(App, a_first_run_asks_for_the_language_shows_the_sample_and_saves_the_settings_at_exit)
@@ -275,15 +213,7 @@ fs::path solved_project_file()
 }
 
 // A home whose first run is over, so that no chooser is shown.
-void finish_a_first_run()
-{
-    t_scoped_app first;
-    ASSERT_TRUE(first->init_with_arguments({}));
-    answer_first_run_chooser(nullptr);
-    first->start_gui();
-    close_main_window();
-    first->OnExit();
-}
+void finish_a_first_run() { t_app_session first; }
 
 TEST_F(App, a_readable_project_argument_shows_its_results_as_loaded_ones)
 {
