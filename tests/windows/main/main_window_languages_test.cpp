@@ -28,6 +28,8 @@ const t_language_case k_cases[] = {
      {"设定", "项目", "关于", "更新", "离开", "2个面板", "零件", "库存"}},
     {"Русский", "main_window_russian",
      {"Настройки", "проект", "О программе..", "Обновить", "Выход", "2 панели", "ЗАКАЗ", "СКЛАД"}},
+    {"Deutsch", "main_window_german",
+     {"Einstellungen", "Projekt", "Über", "Aktualisierungen", "Beenden", "Zwei Bereiche", "TEILE", "Warenhaus"}},
 };
 
 struct MainWindowLanguage : ::testing::TestWithParam<t_language_case> {

@@ -1,0 +1,153 @@
+#include "pack_rules.h"
+
+#include "model/utf8.h"
+#include "texts/languages.h"
+#include "texts/packs/packs.h"
+#include "texts/text_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace {
+
+using t_ids = std::set<std::string>;
+
+const char* id_of(const char* buffer)
+{
+    for (const t_text_entry& entry : text_entries())
+        if (entry.buffer == buffer) return entry.id;
+    return "(no buffer of the table)";
+}
+
+t_ids ids_of(const std::vector<const char*>& buffers)
+{
+    t_ids ids;
+    for (const char* buffer : buffers) ids.insert(id_of(buffer));
+    return ids;
+}
+
+// The pack buffers that a run of the pack over marked buffers writes, in table order.
+std::vector<const t_text_entry*> written_entries(const t_pack& pack)
+{
+    mark_all_texts();
+    pack.load_texts();
+    std::vector<const t_text_entry*> written;
+    for (const t_text_entry& entry : text_entries())
+        if (!entry.composed && !holds_mark(entry.buffer)) written.push_back(&entry);
+    return written;
+}
+
+// "" when the sets agree, else the ids that only one of them holds.
+std::string ids_apart(const t_ids& found, const t_ids& expected)
+{
+    std::string text;
+    for (const std::string& id : found)
+        if (!expected.count(id)) text += " +" + id;
+    for (const std::string& id : expected)
+        if (!found.count(id)) text += " -" + id;
+    return text;
+}
+
+template <typename Keep>
+t_ids ids_where(const std::vector<const t_text_entry*>& entries, Keep keep)
+{
+    t_ids ids;
+    for (const t_text_entry* entry : entries)
+        if (keep(*entry)) ids.insert(entry->id);
+    return ids;
+}
+
+bool is_quoted(const t_pack_rules& rules, const char* buffer)
+{
+    return std::any_of(rules.quoted.begin(), rules.quoted.end(),
+                       [buffer](const t_pack_row& row) { return row.buffer == buffer; });
+}
+
+void check_characters(const t_pack_rules& rules, const t_text_entry& entry)
+{
+    const std::wstring text = utf8_to_wide(entry.buffer);
+    const std::wstring letters = utf8_to_wide(rules.letters);
+    for (const wchar_t c : text) {
+        const bool allowed = c < 0x80 ? c != L'\t' && c != L'\n' && c != L'\r' &&
+                                            std::strchr(rules.forbidden, static_cast<char>(c)) == nullptr
+                                      : letters.find(c) != std::wstring::npos;
+        EXPECT_TRUE(allowed) << entry.id << " holds U+" << std::hex << std::uppercase << static_cast<unsigned>(c) << ": \""
+                             << entry.buffer << '"';
+    }
+    const bool blank_at_an_end = !text.empty() && (text.front() == L' ' || text.back() == L' ');
+    EXPECT_FALSE(blank_at_an_end && !is_quoted(rules, entry.buffer))
+        << entry.id << " begins or ends with a blank: \"" << entry.buffer << '"';
+}
+
+bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
+
+bool holds_word(const std::string& text, const std::string& word)
+{
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !is_letter(text[at - 1])) && (end == text.size() || !is_letter(text[end]))) return true;
+    }
+    return false;
+}
+
+void check_written_set(const t_pack_rules& rules, const std::vector<const t_text_entry*>& written)
+{
+    t_ids unwritten;
+    for (const t_text_entry& entry : text_entries())
+        if (!entry.composed && std::find(written.begin(), written.end(), &entry) == written.end())
+            unwritten.insert(entry.id);
+    EXPECT_EQ(ids_apart(unwritten, ids_of(rules.unwritten)), "") << "buffers left unwritten";
+    const auto is_english = [](const t_text_entry& e) { return std::strcmp(e.buffer, english_text_of(e.buffer)) == 0; };
+    EXPECT_EQ(ids_apart(ids_where(written, is_english), ids_of(rules.kept_english)), "")
+        << "written buffers that hold their English text";
+    const auto is_empty = [](const t_text_entry& e) { return e.buffer[0] == '\0'; };
+    EXPECT_EQ(ids_apart(ids_where(written, is_empty), ids_of(rules.empty)), "") << "buffers written empty";
+}
+
+void check_confined_and_words(const t_pack_rules& rules, const std::vector<const t_text_entry*>& written)
+{
+    for (const t_confined_character& confined : rules.confined) {
+        const char* c = confined.character;
+        const auto holds = [c](const t_text_entry& e) { return std::strstr(e.buffer, c) != nullptr; };
+        EXPECT_EQ(ids_apart(ids_where(written, holds), ids_of(confined.buffers)), "")
+            << "the buffers that hold \"" << c << '"';
+    }
+    for (const t_word_count& word : rules.words) {
+        const std::string w = word.word;
+        const t_ids holders = ids_where(written, [&w](const t_text_entry& e) { return holds_word(e.buffer, w); });
+        EXPECT_EQ(static_cast<int>(holders.size()), word.texts) << "texts with the word \"" << w << '"';
+    }
+}
+
+void check_rows(const t_pack_rules& rules)
+{
+    for (const t_pack_row& row : rules.quoted) EXPECT_STREQ(row.buffer, row.text) << id_of(row.buffer);
+    for (const t_pack_row& row : rules.fragments)
+        EXPECT_NE(std::strstr(row.buffer, row.text), nullptr) << id_of(row.buffer) << " lacks \"" << row.text << '"';
+}
+
+}  // namespace
+
+void check_pack_rules(const t_pack_rules& rules)
+{
+    check_pack(rules.pack);
+    SCOPED_TRACE(rules.pack.english_name);
+
+    const std::vector<const t_text_entry*> written = written_entries(rules.pack);
+    check_written_set(rules, written);
+    for (const t_text_entry* entry : written) check_characters(rules, *entry);
+    check_confined_and_words(rules, written);
+
+    const t_texts once = texts_of_pack(rules.pack.load_texts);
+    check_rows(rules);
+    rules.pack.load_texts();
+    compose_derived_texts();
+    EXPECT_EQ(differing_ids(current_texts(), once), "") << "a second run changes the table";
+    check_rows(rules);
+    apply_language("English");
+}

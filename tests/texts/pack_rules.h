@@ -1,0 +1,49 @@
+#pragma once
+
+// What a pack's own wording promises, beyond what check_pack verifies for every pack: which buffers it
+// leaves alone, which keep the English wording, the characters it may use, and rows fixed byte for
+// byte. A test file describes its packs as t_pack_rules rows and runs check_pack_rules on each.
+
+#include "pack_checks.h"
+
+#include <vector>
+
+// A buffer and a text: the whole text it holds, or a piece of it.
+struct t_pack_row {
+    const char* buffer;
+    const char* text;
+};
+
+// A character that only the listed buffers hold, each of them at least once.
+struct t_confined_character {
+    const char* character;  // one character, UTF-8
+    std::vector<const char*> buffers;
+};
+
+// How many written texts hold a word, as a whole word or inside a longer one.
+struct t_word_count {
+    const char* word;
+    int texts;
+};
+
+struct t_pack_rules {
+    t_pack pack;
+    std::vector<const char*> unwritten;     // exactly the buffers the pack leaves as they were
+    std::vector<const char*> kept_english;  // exactly the written buffers that hold their English text
+    const char* letters;                    // every character beyond ASCII that a text may hold, UTF-8
+    const char* forbidden;                  // ASCII characters beyond tab and line breaks that no text holds
+    std::vector<const char*> empty;         // exactly the buffers written with the empty text
+    std::vector<t_confined_character> confined;
+    std::vector<t_pack_row> quoted;     // whole texts, byte for byte; composed buffers may be named too
+    std::vector<t_pack_row> fragments;  // pieces that a buffer's text holds
+    std::vector<t_word_count> words;    // whole words (letters delimited by anything but a letter)
+};
+
+// Runs check_pack, then checks that:
+// - the unwritten, kept-English and empty buffers are exactly the listed ones;
+// - every character beyond ASCII is one of letters, and no text holds a tab, a line break, a no-break
+//   space or a forbidden character; a text begins or ends with a blank only where a quoted row says so;
+// - each confined character is held by exactly its buffers;
+// - the quoted rows and fragments hold, after the composition and after running the pack again;
+// - each word is held by its number of texts.
+void check_pack_rules(const t_pack_rules& rules);
