@@ -360,7 +360,7 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
     seed_population(n, parts, population_size, pass_type, random, sheet);
     scratch_.allocate(capacity);
 
-    breed_generations(
+    const int bred = breed_generations(
         population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate, progress,
         [&] {
             // A layout that leaves no free area cannot be bettered.
@@ -371,6 +371,7 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
         [&](t_block_layout_candidate& child, int k) { child.mutate(keys_, mutation_rate, k, random); },
         [&](t_block_layout_candidate& c) { return decode_and_judge(c, parts, sheet, divisors); }, score_of,
         compare_scores);
+    if (counts != nullptr) counts->add_search(population_size, bred);
 
     stop = true;
     best_.copy_to_layout(layout_out);

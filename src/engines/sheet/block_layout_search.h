@@ -7,6 +7,7 @@
 #include "engines/engine_callback.h"
 #include "engines/sheet/placement_helpers.h"
 #include "engines/sheet/sheet_random.h"
+#include "engines/sheet/sheet_search_counts.h"
 #include "engines/sheet/sheet_records.h"
 
 // Block layout search: places candidate parts on one sheet (or one free rectangle taken as a sheet)
@@ -103,6 +104,8 @@ public:
     t_sheet_engine_parameters parameters;
     int rounds_limit = 1;
     double mutation_rate = 0.1;
+    // Where the run's effort is counted; none when null.
+    t_sheet_search_counts* counts = nullptr;
 
 private:
     void allocate_population(int n, int count, int length, int width, int capacity);

@@ -153,6 +153,7 @@ void t_sheet_solver::run_block_strategy(int pass_type, t_divisor_pair_table& div
         found.allocate();
         block_search.parameters = parameters;
         block_search.rounds_limit = stall_limit;
+        block_search.counts = counts;
         block_search.mutation_rate = ratio;
         const t_engine_callback progress_copy = progress_callback;
         block_search.run(found, list, local, pass_type, estimate, divisors, progress_copy, random);

@@ -67,9 +67,9 @@ bool judge_decoded(Candidate& c, Candidate& best, t_block_layout_arrays& scratch
 // new best. A generation overwrites child slot 4N - 1 - k with candidate k's genome altered by
 // mutate(child, k) and judged by judge(child) (true on a new best), lets each of the first five
 // take its child's genome when the child is better, and sorts the ranks after them; the mutation
-// rate halves after every third generation without a new best.
+// rate halves after every third generation without a new best. Returns the generations bred.
 template <class Candidate, class Go_on, class Mutate, class Judge, class Score_of, class Compare_scores>
-void breed_generations(std::vector<Candidate>& population, int population_size, int limit, double& mutation_rate,
+int breed_generations(std::vector<Candidate>& population, int population_size, int limit, double& mutation_rate,
                        const t_engine_callback& progress, const Go_on& go_on, const Mutate& mutate,
                        const Judge& judge, const Score_of& score_of, const Compare_scores& compare_scores)
 {
@@ -79,7 +79,9 @@ void breed_generations(std::vector<Candidate>& population, int population_size, 
     const int total = 4 * population_size;
     int stall = 0;
     int halving = 0;
+    int bred = 0;
     while (go_on() && stall < limit) {
+        ++bred;
         bool improved = false;
         for (int k = 0; k < 2 * population_size; ++k) {
             Candidate& child = population[total - 1 - k];
@@ -101,4 +103,5 @@ void breed_generations(std::vector<Candidate>& population, int population_size, 
             }
         }
     }
+    return bred;
 }

@@ -10,6 +10,7 @@
 #include "engines/sheet/placement_helpers.h"
 #include "engines/sheet/sheet_random.h"
 #include "engines/sheet/sheet_records.h"
+#include "engines/sheet/sheet_search_counts.h"
 #include "engines/sheet/sheet_solution.h"
 #include "engines/sheet/sheet_solver.h"
 
@@ -55,6 +56,8 @@ public:
     std::vector<t_sheet_engine_sheet> sorted_sheets;
     std::vector<t_sheet_engine_sheet> step_sheets;
     int solver_stall_limit = 5;
+    // What the last run did (emptied when a run starts).
+    t_sheet_search_counts search_counts;
     // Idle, stop and progress of the run.
     t_run_control control;
     int group_count = 0;

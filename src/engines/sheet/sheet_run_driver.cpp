@@ -8,59 +8,11 @@
 #include <numeric>
 
 #include "engines/sheet/sheet_engine.h"
+#include "engines/sheet/sheet_pass_plan.h"
 #include "engines/sheet/skyline_strategy.h"
 #include "engines/sheet/strip_layout_search.h"
 
 namespace {
-
-struct t_size_class {
-    int repeats;
-    int stall_limit;
-};
-
-t_size_class size_class(int c)
-{
-    if (c <= 199) return {10, 10};
-    if (c <= 500) return {5, 5};
-    if (c <= 1000) return {3, 6};
-    if (c <= 1999) return {2, 5};
-    return {1, 5};
-}
-
-// The level cap h and the pass count g of the second phase.
-std::pair<int, int> second_phase(int c, int level)
-{
-    auto passes_from = [](int m) { return m > 20 ? 10 : m > 10 ? 5 : m > 5 ? 3 : m > 3 ? 2 : 1; };
-    if (c >= 10001) return {std::min(level, 10), 1};
-    if (c >= 5001) return {std::min(level, 20), 1};
-    if (c >= 1001) return {std::min(level, 100), 1};
-    if (c >= 601) return {std::min(level, 200), 1};
-    int h;
-    int factor;
-    if (c >= 501) {
-        h = std::min(level, 200);
-        factor = 2;
-    } else if (c >= 401) {
-        h = std::min(level, 300);
-        factor = 2;
-    } else if (c >= 200) {
-        h = std::min(level, 300);
-        factor = 3;
-    } else if (c >= 101) {
-        h = std::min(level, 300);
-        factor = 4;
-    } else if (c == 100) {
-        h = std::min(level, 400);
-        factor = 4;
-    } else if (c >= 50) {
-        h = std::min(level, 400);
-        factor = 5;
-    } else {
-        h = std::min(level, 400);
-        factor = 7;
-    }
-    return {h, passes_from(factor * (h / 100 + 1))};
-}
 
 bool same_sheet(const t_sheet_engine_sheet& a, const t_sheet_engine_sheet& b)
 {
@@ -73,6 +25,7 @@ bool same_sheet(const t_sheet_engine_sheet& a, const t_sheet_engine_sheet& b)
 void t_sheet_engine_context::run(const t_engine_callback& solution_handler)
 {
     control.start();
+    search_counts = t_sheet_search_counts{};
     if (sheets.empty() || parts.empty()) {
         control.finish();
         return;
@@ -189,9 +142,9 @@ void t_sheet_engine_context::run_passes()
             ++b;
     const long long c_wide = static_cast<long long>(n) * b;
     const int c = static_cast<int>(std::min<long long>(c_wide, 1000000000LL));
-    t_size_class sc = size_class(c);
-    if (part_count == 1) sc = {1, 3};
-    solver_stall_limit = sc.stall_limit;
+    const t_sheet_pass_plan plan = sheet_pass_plan(c, parameters.optimization_level, part_count);
+    solver_stall_limit = plan.stall_limit;
+    search_counts.stall_limit = plan.stall_limit;
 
     best_solution.reset(sheet_count, part_count);
     const bool f0 = run_strategy_0 != 0;
@@ -207,10 +160,11 @@ void t_sheet_engine_context::run_passes()
 
     bool stop_phase = false;
     for (int v = 0; v < variant_count && !stop_phase; ++v) {
-        for (int repeat = 0; repeat < sc.repeats && !stop_phase; ++repeat) {
+        for (int repeat = 0; repeat < plan.repeats && !stop_phase; ++repeat) {
             for (int mode = 0; mode < 2; ++mode) {
                 compare_mode = static_cast<uint8_t>(mode);
                 work_solution.reset(sheet_count, part_count);
+                ++search_counts.passes[0];
                 consider(run_fill_steps(work_solution, 1, v));
                 if (control.stop_requested()) {
                     stop_phase = true;
@@ -220,13 +174,11 @@ void t_sheet_engine_context::run_passes()
         }
     }
 
-    const auto [h, g] = second_phase(c, parameters.optimization_level);
-    if (h > 5) {
-        for (int pass = 0; pass < g && !control.stop_requested(); ++pass) {
-            work_solution.reset(sheet_count, part_count);
-            compare_mode = 0;
-            consider(run_fill_steps(work_solution, h, 0));
-        }
+    for (int pass = 0; pass < plan.passes && !control.stop_requested(); ++pass) {
+        work_solution.reset(sheet_count, part_count);
+        compare_mode = 0;
+        ++search_counts.passes[1];
+        consider(run_fill_steps(work_solution, plan.level, 0));
     }
 }
 
@@ -271,6 +223,7 @@ bool t_sheet_engine_context::run_fill_steps(t_sheet_solution& solution, int leve
                 setup_solver(sheet, level);
                 const bool any_unplaced = select_parts(sheet, solution);
                 if (solver->candidate_count > 0) {
+                    ++search_counts.strategy_calls;
                     run_selected_strategy(variant);
                     called = true;
                     if (control.stop_requested()) {
@@ -333,6 +286,7 @@ void t_sheet_engine_context::setup_solver(const t_sheet_engine_sheet& sheet, int
     }
     if (solver->ratio >= 0.0 && solver->ratio <= 1.0) solver->ratio = solver_ratio;
     solver->stall_limit = solver_stall_limit;
+    solver->counts = &search_counts;
 }
 
 bool t_sheet_engine_context::select_parts(const t_sheet_engine_sheet& sheet, const t_sheet_solution& solution)

@@ -40,6 +40,8 @@ public:
     std::vector<t_solver_part> candidates;
     int candidate_count = 0;
     int stall_limit = 1;
+    // Where the strategies count their searches; none when null.
+    t_sheet_search_counts* counts = nullptr;
     t_engine_callback progress;
     t_engine_callback solution;
 };

@@ -205,10 +205,12 @@ void t_skyline_search::run_pass(std::vector<t_skyline_candidate>& population, t_
 
     for (int i = 0; i < N; ++i) judge(population[i]);
     progress.call();
-    if (poll(progress)) return;
+    int bred = 0;
     int stall = 0;
     const int elite = std::min(N, 5);
-    while (stall < generation_limit) {
+    bool stopped = poll(progress);
+    while (!stopped && stall < generation_limit) {
+        ++bred;
         bool improved = false;
         for (int v = 0; v < N; ++v) {
             t_skyline_candidate& child = population[2 * N - 1 - v];
@@ -224,8 +226,9 @@ void t_skyline_search::run_pass(std::vector<t_skyline_candidate>& population, t_
                 [&](int i, int j) { std::swap(population[i], population[j]); });
         }
         stall = improved ? 0 : stall + 1;
-        if (poll(progress)) return;
+        stopped = poll(progress);
     }
+    if (counts != nullptr) counts->add_search(N, bred);
 }
 
 void t_skyline_search::run_turned_pass(t_skyline_candidate& best, const std::vector<t_solver_part>& parts, int variant,
@@ -281,6 +284,7 @@ void t_skyline_search::build_rival(t_skyline_candidate& rival, const std::vector
     block.parameters = parameters;
     block.parameters.maximal_cut_length = 0;
     block.rounds_limit = generation_limit;
+    block.counts = counts;
     block.mutation_rate = mutation_rate;
     t_rival_progress relay{this, &progress, &block};
     const t_engine_callback relay_callback{&t_rival_progress::call, &relay};

@@ -6,6 +6,7 @@
 #include "engines/engine_callback.h"
 #include "engines/sheet/placement_helpers.h"
 #include "engines/sheet/sheet_random.h"
+#include "engines/sheet/sheet_search_counts.h"
 #include "engines/sheet/sheet_records.h"
 #include "engines/sheet/skyline_decoder.h"
 
@@ -49,6 +50,8 @@ public:
     const std::atomic<bool>* stop_request = nullptr;
     int generation_limit = 1;
     double mutation_rate = 0.1;
+    // Where the run's effort is counted; none when null.
+    t_sheet_search_counts* counts = nullptr;
 
 private:
     // One evolutionary pass on the usable rectangle of `best`; `best` takes every improvement.

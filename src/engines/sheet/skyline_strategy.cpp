@@ -200,6 +200,7 @@ void run_skyline_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_ta
     search.parameters = solver.parameters;
     search.mutation_rate = solver.ratio;
     search.generation_limit = solver.stall_limit;
+    search.counts = solver.counts;
     // A stop request raises the solver's idle flag while the strategy runs.
     search.stop_request = &solver.idle;
 

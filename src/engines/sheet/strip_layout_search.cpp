@@ -159,12 +159,13 @@ void t_strip_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
     seed_population(n, parts, population_size, pass_type, random, sheet);
     t_strip_layout_candidate::allocate_arrays(scratch_, capacity);
 
-    breed_generations(
+    const int bred = breed_generations(
         population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate, progress,
         [&] { return !poll(progress); },
         [&](t_strip_layout_candidate& child, int k) { child.mutate(parts, mutation_rate, k, random); },
         [&](t_strip_layout_candidate& c) { return decode_and_judge(c, parts, sheet, divisors); }, score_of,
         compare_scores);
+    if (counts != nullptr) counts->add_search(population_size, bred);
 
     stop = true;
     population_.clear();

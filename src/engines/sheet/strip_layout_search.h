@@ -65,6 +65,8 @@ public:
     const std::atomic<bool>* stop_request = nullptr;
     int rounds_limit = 1;
     double mutation_rate = 0.1;
+    // Where the run's effort is counted; none when null.
+    t_sheet_search_counts* counts = nullptr;
 
 private:
     void allocate_population(int n, int count, int length, int width, int capacity);

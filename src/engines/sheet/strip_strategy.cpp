@@ -71,6 +71,7 @@ void run_strip_strategy(t_sheet_solver& solver, int pass_type, t_divisor_pair_ta
         t_strip_layout_search search;
         search.parameters = solver.parameters;
         search.rounds_limit = solver.stall_limit;
+        search.counts = solver.counts;
         search.mutation_rate = solver.ratio;
         // A stop request raises the solver's idle flag while the strategy runs.
         search.stop_request = &solver.idle;

@@ -100,6 +100,11 @@ TEST(random_state, follows_the_published_generator_and_seed_zero_gives_zeros)
     const uint32_t x = 0x9E3779BBu;
     const uint32_t expected = ((x << 5) | (x >> 27)) * 5u;
     EXPECT_EQ(random.next(), expected);
+    // The next draws go through the state update (rotations by 26 and 13, the shift by 9), as an
+    // independent implementation of xoroshiro64** computes them for the seed 1.
+    EXPECT_EQ(random.next(), 2147483793u);
+    EXPECT_EQ(random.next(), 3456106576u);
+    EXPECT_EQ(random.next(), 4028788851u);
     t_random_state zero;
     zero.seed(0);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(zero.next(), 0u);

@@ -2,6 +2,7 @@
 // priority rules, stopping, and random jobs that the layout checker must accept.
 
 #include "engines/sheet/sheet_engine.h"
+#include "engines/sheet/sheet_pass_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,83 @@ TEST(sheet_driver, one_part_runs_with_a_stall_limit_of_three)
     const t_sheet_outcome out = run_sheet_job(engine, job);
     EXPECT_EQ(out.placed, 1);
     EXPECT_EQ(engine.context.solver_stall_limit, 3);
+}
+
+// The size classes and the second phase, at their edges: c parts per sheet times sheet sizes, the
+// level; repeats and stall limit of the first phase, level and passes of the second.
+TEST(sheet_pass_plan, follows_the_size_classes_and_the_level)
+{
+    struct t_case {
+        int c, level, parts;
+        t_sheet_pass_plan plan;
+    } const cases[] = {
+        {2, 100, 2, {10, 10, 100, 5}},     // up to 49: m = 7 x 2 = 14
+        {2, 6, 2, {10, 10, 6, 3}},         // m = 7
+        {2, 5, 2, {10, 10, 5, 0}},         // level 5 or less: no second phase
+        {1, 100, 1, {1, 3, 100, 5}},       // one part
+        {49, 500, 2, {10, 10, 400, 10}},   // m = 7 x 5 = 35
+        {50, 500, 2, {10, 10, 400, 10}},   // m = 5 x 5 = 25
+        {99, 6, 2, {10, 10, 6, 2}},        // m = 5
+        {100, 500, 2, {10, 10, 400, 5}},   // m = 4 x 5 = 20
+        {199, 100, 2, {10, 10, 100, 3}},   // m = 4 x 2 = 8
+        {200, 100, 2, {5, 5, 100, 3}},     // m = 3 x 2 = 6
+        {400, 6, 2, {5, 5, 6, 1}},         // m = 3
+        {500, 300, 2, {5, 5, 300, 3}},     // m = 2 x 4 = 8
+        {501, 300, 2, {3, 6, 200, 3}},     // m = 2 x 3 = 6
+        {600, 500, 2, {3, 6, 200, 3}},
+        {1000, 300, 2, {3, 6, 200, 1}},
+        {1001, 300, 2, {2, 5, 100, 1}},
+        {1999, 300, 2, {2, 5, 100, 1}},
+        {2000, 300, 2, {1, 5, 100, 1}},
+        {5001, 300, 2, {1, 5, 20, 1}},
+        {10001, 300, 2, {1, 5, 10, 1}},
+        {10001, 5, 2, {1, 5, 5, 0}},
+    };
+    for (const t_case& t : cases) {
+        const t_sheet_pass_plan plan = sheet_pass_plan(t.c, t.level, t.parts);
+        EXPECT_EQ(plan.repeats, t.plan.repeats) << "c " << t.c << " level " << t.level;
+        EXPECT_EQ(plan.stall_limit, t.plan.stall_limit) << "c " << t.c << " level " << t.level;
+        EXPECT_EQ(plan.level, t.plan.level) << "c " << t.c << " level " << t.level;
+        EXPECT_EQ(plan.passes, t.plan.passes) << "c " << t.c << " level " << t.level;
+    }
+}
+
+// Three fixed 60 x 30 parts of which two fit a 110 x 60 sheet, always as one 60 x 60 block beside a
+// 50 x 60 rest: no search can better its first layout, so each search breeds exactly the stall
+// limit's generations. c = 3: ten repeats of the five
+// variants in two comparison modes, stall limit 10; the second phase as the plan gives it, its
+// searches with population N = its level. Strategy 1 searches the sheet, the sheet turned (it is
+// not square) and a rival block layout.
+TEST(sheet_driver, a_job_that_never_improves_runs_the_passes_and_generations_of_its_plan)
+{
+    struct t_level {
+        int level;
+        int second_passes;
+        int population;
+    } const levels[] = {{1, 0, 1}, {5, 0, 1}, {6, 3, 6}, {100, 5, 100}, {300, 10, 300}, {500, 10, 400}};
+    const int searches_per_call[3] = {1, 3, 1};
+    for (const int strategy : {0, 1, 2}) {
+        for (const t_level& l : levels) {
+            t_sheet_job job;
+            job.strategy = strategy;
+            job.add_sheet(110, 60);
+            job.add_part(60, 30, 3, 0);
+            job.parameters.optimization_level = l.level;
+            t_sheet_engine engine;
+            const t_sheet_outcome out = run_sheet_job(engine, job);
+            const t_sheet_search_counts& n = engine.context.search_counts;
+            const int calls = 100 + l.second_passes;
+            const std::string label = "strategy " + std::to_string(strategy) + " level " + std::to_string(l.level);
+            EXPECT_EQ(out.placed, 2) << label;
+            EXPECT_EQ(n.passes[0], 100) << label;
+            EXPECT_EQ(n.passes[1], l.second_passes) << label;
+            EXPECT_EQ(n.strategy_calls, calls) << label;
+            EXPECT_EQ(n.stall_limit, 10) << label;
+            EXPECT_EQ(n.largest_population, l.population) << label;
+            EXPECT_EQ(n.searches, calls * searches_per_call[strategy]) << label;
+            EXPECT_EQ(n.generations, 10LL * n.searches) << label;
+        }
+    }
 }
 
 TEST(sheet_driver, levels_of_five_or_less_skip_the_second_phase)
