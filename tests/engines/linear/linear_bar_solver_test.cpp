@@ -1,4 +1,5 @@
 #include "engines/linear/linear_bar_solver.h"
+#include "engines/linear/linear_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -298,3 +299,64 @@ TEST(LinearBarSolver, GenerationCounterEndsTheSearch)
 }
 
 } // namespace
+
+namespace {
+
+// The engine's generator as the published formula gives it: s = s x 214013 + 2531011, then bits 16
+// to 30 of s.
+struct t_reference_draws {
+    std::uint32_t state;
+    int next()
+    {
+        state = state * 214013u + 2531011u;
+        return static_cast<int>((state >> 16) & 0x7FFFu);
+    }
+};
+
+struct t_generation_probe {
+    t_linear_engine_context* context = nullptr;
+    int calls = 0;
+};
+
+void count_and_judge(void* data, void*)
+{
+    auto& probe = *static_cast<t_generation_probe*>(data);
+    ++probe.calls;
+    count_generations_without_improvement(probe.context, nullptr);
+}
+
+} // namespace
+
+// Identical angled pieces that all fit, none turned: every order lays out the same bar, so no
+// generation improves. The search seeds 8 layouts (7 of them with n / 2 swaps), reports once, then
+// breeds generations of 8 children (n / 10 + 1 swaps and one draw for the turn each) until 10 in a
+// row bring nothing: 11 reports, and the generator has made exactly the draws these counts give.
+TEST(LinearBarSolver, AnAngledSearchThatNeverImprovesBreedsTenGenerationsOfEight)
+{
+    for (const int n : {4, 12}) {
+        t_linear_engine_context context;
+        context.control.start();
+        auto& solver = *context.solver;
+        solver.stock.length = 3000;
+        solver.settings.cutter_thickness = 0;
+        solver.settings.profile_height = 50;
+        solver.settings.ox_rotation_allowed = solver.settings.oy_rotation_allowed = false;
+        solver.settings.oz_rotation_allowed = false;
+        solver.settings.random_seed = 7;
+        t_generation_probe probe{&context};
+        solver.progress = {count_and_judge, &probe, nullptr};
+        solver.set_piece_count(n);
+        for (auto& piece : solver.pieces) {
+            piece.length = 2400 / n;
+            piece.angle_1 = 45.0;
+            piece.angle_2 = 90.0;
+        }
+        solver.solve();
+        EXPECT_EQ(solver.placed_count, n);
+        EXPECT_EQ(probe.calls, 11) << n << " pieces";
+        const int draws = 7 * 2 * (n / 2) + 10 * 8 * (2 * (n / 10 + 1) + 1);
+        t_reference_draws reference{7};
+        for (int d = 0; d < draws; ++d) reference.next();
+        EXPECT_EQ(solver.random->state, reference.state) << n << " pieces";
+    }
+}

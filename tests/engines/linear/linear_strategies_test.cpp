@@ -129,6 +129,23 @@ TEST(LinearStrategies, ValueSearchWithoutValuesKeepsTheFirstSinglePiece)
     EXPECT_DOUBLE_EQ(valued.solution.total_value, 6.0);
 }
 
+// Forty pieces of different lengths and values on bars that take a handful: far more orders than
+// the search may visit, which is the level times 1000 nodes over the whole search.
+TEST(LinearStrategies, ValueSearchVisitsTheLevelTimesAThousandNodes)
+{
+    for (const std::uint32_t level : {1u, 3u, 7u}) {
+        std::vector<int> lengths;
+        for (int i = 0; i < 40; ++i) lengths.push_back(100 + 7 * i);
+        t_strategy_fixture f(lengths, {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+        for (int i = 0; i < 40; ++i) f.pieces.items[i].value = 1.0 + (i * 37) % 11;
+        f.context.settings.optimization_type = 2;
+        f.context.settings.optimization_level = level;
+        f.context.visit_count = 0;
+        value_search_orders(f.context, f.solution, f.pieces, f.stocks);
+        EXPECT_EQ(f.context.visit_count, static_cast<int>(level) * 1000) << "level " << level;
+    }
+}
+
 TEST(LinearStrategies, EveryStrategyEndsOnceStopped)
 {
     t_strategy_fixture f({100, 200, 300, 400}, {1000, 1000});
