@@ -26,6 +26,7 @@
 #include "../tests/engines/free_shape/placement_checker.h"
 #include "common/free_shape_instance.h"
 #include "common/heap_counter.h"
+#include "project/run_preparation.h"
 
 namespace {
 
@@ -116,12 +117,21 @@ struct t_capture {
     }
 };
 
+// The seed a user's run gives the engine: Start prepares every run with it.
+int start_seed()
+{
+    t_project project;
+    prepare_run(project);
+    return project.technical_parameters.true_shape.random_seed;
+}
+
 // alone: only the pass at the full level, as the search runs it, timed by itself (a diagnostic:
 // the search keeps that pass only when it places more area than the quick pass).
 t_outcome run_instance(const t_free_shape_instance& instance, const t_sheets& offered, int level, int threads,
                        double resolution, bool alone)
 {
     t_free_shape_engine engine;
+    engine.settings.random_seed = start_seed();
     engine.settings.optimization_level = level;
     engine.settings.num_threads = threads;
     engine.settings.resolution = resolution;
