@@ -383,8 +383,7 @@ TEST_F(FreeShapePhase, a_shape_no_sheet_can_hold_stays_unplaced_with_code_9)
     EXPECT_TRUE(p().free_shape_engine->control.is_idle());
 }
 
-// The user's Stop as the progress function sees it: raised once the engine is busy, from whichever
-// thread reports.
+// The user's Stop as the progress function sees it: raised once the engine runs.
 void stop_once_the_engine_runs()
 {
     if (g_project_under_test != nullptr && !g_project_under_test->free_shape_engine->control.is_idle())

@@ -151,7 +151,6 @@ public:
     t_engine_callback progress;
     t_engine_callback solution;
     t_engine_callback after_prepass;
-    t_engine_callback spare_callback;
     // Called at fixed points of a run; the project's hook asks for a stop when the user stopped.
     t_engine_callback poll;
     t_engine_random random;

@@ -1,12 +1,8 @@
-// Strategy 0, "From edge to edge": fills the solver's sheet with one guillotine layout of blocks of
-// identical parts found by the block layout search, with the trims arranged so that the search only
-// keeps them clear at the far edges; the layout is turned back, its cuts cleaned and ordered, and its
-// repeats on identical sheets counted before the driver receives it.
+#include "engines/sheet/block_strategy.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "engines/sheet/block_strategy.h"
 #include "engines/sheet/sheet_solver.h"
 
 
@@ -99,17 +95,16 @@ void remove_contained_cuts(t_sheet_layout_state& layout)
     layout.cut_count = kept;
 }
 
-void t_sheet_solver::run_block_strategy(int pass_type, t_divisor_pair_table& divisors,
-                                        const t_engine_callback& progress_callback,
-                                        const t_engine_callback& solution_callback, t_random_state& random)
+void run_block_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_table& divisors,
+                        const t_engine_callback& progress, const t_engine_callback& solution, t_random_state& random)
 {
-    idle = false;
-    busy = 1;
-    const int L = sheet.length;
-    const int W = sheet.width;
+    t_sheet_layout_state& layout = solver.layout;
+    solver.idle = false;
+    const int L = solver.sheet.length;
+    const int W = solver.sheet.width;
 
     layout.destroy();
-    layout.capacity = candidate_count;
+    layout.capacity = solver.candidate_count;
     layout.length = L;
     layout.width = W;
     layout.allocate();
@@ -118,16 +113,16 @@ void t_sheet_solver::run_block_strategy(int pass_type, t_divisor_pair_table& div
     layout.free_area = 0.0;
     layout.extent_x = layout.extent_y = 0;
 
-    t_sheet_engine_sheet local = sheet;
+    t_sheet_engine_sheet local = solver.sheet;
     t_sheet_free_area whole;
     whole.x2 = L;
     whole.y2 = W;
     whole.area_width = L;
     whole.area_height = W;
-    whole.sides = sheet.trims;
+    whole.sides = solver.sheet.trims;
     std::vector<t_solver_part> list;
     int estimate = 0;
-    count_fitting_parts(candidates, candidate_count, whole, list, estimate, local, parameters);
+    count_fitting_parts(solver.candidates, solver.candidate_count, whole, list, estimate, local, solver.parameters);
     const int n = static_cast<int>(list.size());
 
     if (n <= 0) {
@@ -151,12 +146,12 @@ void t_sheet_solver::run_block_strategy(int pass_type, t_divisor_pair_table& div
         found.length = L;
         found.width = W;
         found.allocate();
-        block_search.parameters = parameters;
-        block_search.rounds_limit = stall_limit;
-        block_search.counts = counts;
-        block_search.mutation_rate = ratio;
-        const t_engine_callback progress_copy = progress_callback;
-        block_search.run(found, list, local, pass_type, estimate, divisors, progress_copy, random);
+        solver.block_search.parameters = solver.parameters;
+        solver.block_search.rounds_limit = solver.stall_limit;
+        solver.block_search.counts = solver.counts;
+        solver.block_search.mutation_rate = solver.ratio;
+        const t_engine_callback progress_copy = progress;
+        solver.block_search.run(found, list, local, variant, estimate, divisors, progress_copy, random);
 
         // The search's layout names list positions; the solver's marks are by solver index.
         const std::vector<int> placed = found.copy_of;
@@ -177,11 +172,10 @@ void t_sheet_solver::run_block_strategy(int pass_type, t_divisor_pair_table& div
     layout.compact_free_areas();
     remove_contained_cuts(layout);
     layout.order_cuts(L, W);
-    repeat_layout();
+    solver.repeat_layout();
 
-    idle = true;
-    solution_callback.call();
+    solver.idle = true;
+    solution.call();
 
     layout.destroy();
-    busy = 0;
 }

@@ -7,10 +7,11 @@
 #include <cmath>
 #include <numeric>
 
+#include "engines/sheet/block_strategy.h"
 #include "engines/sheet/sheet_engine.h"
 #include "engines/sheet/sheet_pass_plan.h"
 #include "engines/sheet/skyline_strategy.h"
-#include "engines/sheet/strip_layout_search.h"
+#include "engines/sheet/strip_strategy.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ bool t_sheet_engine_context::run_fill_steps(t_sheet_solution& solution, int leve
 bool t_sheet_engine_context::run_selected_strategy(int variant)
 {
     if (run_strategy_0)
-        solver->run_block_strategy(variant, divisors_, solver->progress, solver->solution, random_);
+        run_block_strategy(*solver, variant, divisors_, solver->progress, solver->solution, random_);
     else if (run_strategy_1)
         run_skyline_strategy(*solver, variant, divisors_, solver->progress, solver->solution, random_);
     else if (run_strategy_2)

@@ -24,17 +24,12 @@ public:
     // Raised from the driver's progress function: every search of the solver ends soon.
     void request_stop();
 
-    // Strategy 0: one sheet as blocks of identical parts.
-    void run_block_strategy(int pass_type, t_divisor_pair_table& divisors, const t_engine_callback& progress,
-                            const t_engine_callback& solution, t_random_state& random);
-
     t_sheet_engine_parameters parameters = t_sheet_engine_parameters::solver_defaults();
     t_block_layout_search block_search;
     t_sheet_engine_sheet sheet;
     double ratio = 0.1;
     int copies = 0;
     std::atomic<bool> idle{true};
-    uint8_t busy = 0;
     t_sheet_layout_state layout;
     t_sheet_layout_state second_layout;
     std::vector<t_solver_part> candidates;

@@ -10,8 +10,6 @@
 #include "engines/sheet/sheet_random.h"
 #include "engines/sheet/sheet_records.h"
 
-class t_sheet_solver;
-
 // Strip layout search: places candidate parts on one sheet as a staged guillotine layout. Free
 // rectangles carry a stage; the first cut of a rectangle alternates with its stage, rectangles past
 // the set number of stages take nothing, and at the strip stage blocks are one piece deep across the
@@ -79,10 +77,3 @@ private:
     t_strip_layout_candidate best_;
     t_block_layout_arrays scratch_;
 };
-
-// Strategy 2, "Multiple stages": fills the solver's sheet with one staged layout of strips, the trims
-// arranged so that the search keeps them clear at the far edges, and hands it to the solution
-// callback once; the cuts come sorted by stage when all strips are to be cut first, else in
-// guillotine order.
-void run_strip_strategy(t_sheet_solver& solver, int pass_type, t_divisor_pair_table& divisors,
-                        const t_engine_callback& progress, const t_engine_callback& solution, t_random_state& random);

@@ -1,6 +1,4 @@
-// Strategy 2, "Multiple stages": the entry point that sets up the solver's layout, runs the strip
-// layout search with a one-sided top or left trim moved to the far side, turns the result back, and
-// cleans and orders its cuts before the driver receives it.
+#include "engines/sheet/strip_strategy.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,7 +22,7 @@ void sort_cuts_by_level(t_sheet_layout_state& layout)
 
 }  // namespace
 
-void run_strip_strategy(t_sheet_solver& solver, int pass_type, t_divisor_pair_table& divisors,
+void run_strip_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_table& divisors,
                         const t_engine_callback& progress, const t_engine_callback& solution, t_random_state& random)
 {
     solver.idle = false;
@@ -75,7 +73,7 @@ void run_strip_strategy(t_sheet_solver& solver, int pass_type, t_divisor_pair_ta
         search.mutation_rate = solver.ratio;
         // A stop request raises the solver's idle flag while the strategy runs.
         search.stop_request = &solver.idle;
-        search.run(found, list, sheet, pass_type, estimate, divisors, progress, random);
+        search.run(found, list, sheet, variant, estimate, divisors, progress, random);
 
         // The search's layout names list positions; the solver's marks go by solver index.
         const std::vector<int> placed = found.copy_of;

@@ -288,7 +288,7 @@ struct t_strategy_run {
                                              self->delivered = self->solver.layout;
                                          },
                                          this};
-        solver.run_block_strategy(0, divisors, progress, solution, random);
+        run_block_strategy(solver, 0, divisors, progress, solution, random);
     }
 };
 
@@ -305,7 +305,6 @@ TEST(block_strategy, nothing_fits_gives_the_whole_sheet_with_its_trims)
     EXPECT_EQ(f.x2, 500);
     EXPECT_EQ(f.y2, 300);
     EXPECT_EQ(f.sides, (t_four_trims{1, 2, 3, 4}));
-    EXPECT_FALSE(r.solver.busy);
     EXPECT_TRUE(r.solver.idle);
 }
 

@@ -7,6 +7,7 @@
 #include "solver_records.h"
 
 #include "engines/sheet/sheet_solver.h"
+#include "engines/sheet/strip_strategy.h"
 
 namespace {
 
