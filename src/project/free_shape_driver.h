@@ -1,6 +1,6 @@
 #pragma once
 
-// The free-shape phase of a run: every material any of whose enabled parts or sheets is a free
+// What the free-shape phase hands the free-shape engine and takes back: every material any of whose enabled parts or sheets is a free
 // shape that the sheet engine cannot take goes to the free-shape engine whole, plain rectangles
 // included. Each material is fed through the engine's setters and run once; its result sheets come
 // back through the solution function as free-shape sheet results.
@@ -8,14 +8,10 @@
 #include "engines/free_shape/free_shape_engine.h"
 #include "model/parts_table.h"
 #include "model/stock_table.h"
-#include "project/error_with_info.h"
 #include "project/technical_parameters.h"
 
 #include <cstdint>
 #include <string>
-
-class t_project;
-using t_progress_function = void (*)();
 
 // Which rows of a free-shape material the phase takes.
 bool is_free_shape_group_part(const t_part_record& part, const std::wstring& material);
@@ -32,16 +28,3 @@ void set_free_shape_engine_parameters(t_free_shape_engine& engine, const t_true_
 // part rows fed (0: nothing was fed).
 std::int32_t feed_free_shape_engine(t_free_shape_engine& engine, const t_parts_table& group_parts,
                                     const t_stock_table& group_stock, const t_true_shape_parameters& true_shape);
-
-// The solution function of the project's free-shape engine (user data: the project).
-void free_shape_solution_callback(void* project);
-
-// How the phase runs the fed engine: the run calls the engine's solution record while idle and
-// releases the engine's input and results before it returns.
-using t_free_shape_engine_run = void (*)(t_free_shape_engine& engine);
-// The engine's own run with the records the project installed.
-void run_free_shape_engine(t_free_shape_engine& engine);
-
-// The phase with the given engine run; run_free_shape_phase uses run_free_shape_engine.
-t_error_with_info run_free_shape_phase_with(t_project& project, t_progress_function progress,
-                                            t_free_shape_engine_run run);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The linear phase of a run: enabled bar pieces are cut from enabled bar stock of the same material
+// What the linear phase hands the linear engine and takes back: enabled bar pieces are cut from enabled bar stock of the same material
 // and width. Each group is scaled to integers, fed to the linear engine, and its bars come back as
 // bar results; equal bars merge into one result with a repeat count.
 
@@ -33,7 +33,3 @@ void feed_linear_engine(t_linear_engine& engine, const t_parts_table& group_part
 void collect_result_bars(t_linear_engine& engine, t_list_of_bars& bars, const t_parts_table& parts,
                          const t_stock_table& stock, double scale, std::int32_t first_fraction_index,
                          const t_technical_parameters& technical);
-
-// The solution function of the project's linear engine (user data: the project): the run's placed
-// count, then the bars into the project's bar list.
-void linear_solution_callback(void* project);

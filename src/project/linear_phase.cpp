@@ -62,8 +62,6 @@ void run_linear_group(t_project& p, const t_linear_group_key& key, t_error_with_
     if (demand != 0 && demand != p.run_placed_1d && result.code == k_result_ok) result.code = k_result_not_all_placed;
 }
 
-} // namespace
-
 void linear_solution_callback(void* user_data)
 {
     const t_engine_time_scope conversion(-1.0);
@@ -74,6 +72,8 @@ void linear_solution_callback(void* user_data)
     collect_result_bars(engine, p.bars, p.parts, p.stock, p.scale_1d, p.first_fraction_index,
                         p.technical_parameters);
 }
+
+} // namespace
 
 t_error_with_info run_linear_phase(t_project& p, t_progress_function progress)
 {

@@ -11,6 +11,15 @@ t_error_with_info run_sheet_phase(t_project& project, t_progress_function progre
 t_error_with_info run_linear_phase(t_project& project, t_progress_function progress);
 t_error_with_info run_free_shape_phase(t_project& project, t_progress_function progress);
 
+// How the free-shape phase runs the fed engine: the run calls the engine's solution record while
+// idle and releases the engine's input and results before it returns.
+using t_free_shape_engine_run = void (*)(t_free_shape_engine& engine);
+// The engine's own run with the records the project installed.
+void run_free_shape_engine(t_free_shape_engine& engine);
+// The free-shape phase with the given engine run; run_free_shape_phase uses run_free_shape_engine.
+t_error_with_info run_free_shape_phase_with(t_project& project, t_progress_function progress,
+                                            t_free_shape_engine_run run);
+
 // The phases a run goes through, in the order sheet, linear, free shape. run_optimization uses the
 // three above; tests hand in their own.
 struct t_run_phases {

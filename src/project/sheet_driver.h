@@ -1,6 +1,6 @@
 #pragma once
 
-// The rectangular-sheet phase of a run: enabled rectangular parts are cut from enabled rectangular
+// What the sheet phase hands the sheet engine and takes back: enabled rectangular parts are cut from enabled rectangular
 // sheets, one material at a time. A material any of whose parts or sheets needs a true shape is left
 // to the free-shape phase. Each group is scaled to integers, fed to the sheet engine with the chosen
 // strategy, and its layouts come back as sheet results.
@@ -28,7 +28,3 @@ void set_sheet_engine_parameters(t_sheet_engine& engine, const t_rectangular_par
 void feed_sheet_engine(t_sheet_engine& engine, const t_parts_table& group_parts, std::int32_t piece_count,
                        const t_stock_table& group_stock, std::int32_t sheet_entry_count,
                        const t_rectangular_parameters& rectangular, double scale);
-
-// The solution function of the project's sheet engine (user data: the project): the run's counts,
-// then its layouts into the project's sheet list.
-void collect_result_sheets(void* project);

@@ -65,9 +65,7 @@ void rebuild_edge_band_usage(t_project& p)
                                                       p.technical_parameters.rectangular.edge_band_tollerance);
 }
 
-} // namespace
-
-void collect_result_sheets(void* user_data)
+void sheet_solution_callback(void* user_data)
 {
     const t_engine_time_scope conversion(-1.0);
     auto& p = *static_cast<t_project*>(user_data);
@@ -78,6 +76,8 @@ void collect_result_sheets(void* user_data)
     p.run_placed_2d = counts.placed;
 }
 
+} // namespace
+
 t_error_with_info run_sheet_phase(t_project& p, t_progress_function progress)
 {
     t_error_with_info result;
@@ -85,7 +85,7 @@ t_error_with_info run_sheet_phase(t_project& p, t_progress_function progress)
     p.scale_digits_2d = 0;
     p.placed_2d = 0;
     p.progress = progress;
-    p.sheet_engine->solution_handler = {collect_result_sheets, &p};
+    p.sheet_engine->solution_handler = {sheet_solution_callback, &p};
 
     // Any part row opens its material, whatever the row holds.
     std::vector<std::wstring> opened;
