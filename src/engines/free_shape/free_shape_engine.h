@@ -162,7 +162,9 @@ public:
     int32_t part_count() const { return static_cast<int32_t>(parts.size()); }
     int32_t sheet_count() const { return static_cast<int32_t>(sheets.size()); }
 
-    // ---- input (idle only; out-of-range indices do nothing) ----
+    // Each part of the engine lives in a file of its own, named in its heading below.
+
+    // ---- input (free_shape_engine.cpp; idle only; out-of-range indices do nothing) ----
     void set_part_count(int32_t n);
     void set_part(int32_t i, int32_t kind, int32_t vertex_count, double centre_x, double centre_y, double radius,
                   int32_t hole_count, double rotation_step, double rotation_centre_x, double rotation_centre_y,
@@ -189,7 +191,7 @@ public:
     void set_sheet_arc_of_hole(int32_t i, int32_t h, int32_t k, double centre_x, double centre_y, int32_t direction,
                                int32_t tag);
 
-    // ---- results (idle only; none for indices out of range) ----
+    // ---- results (free_shape_engine.cpp; idle only; none for indices out of range) ----
     int32_t result_sheet_count() const { return static_cast<int32_t>(result.sheets.size()); }
     std::optional<t_placed_part_info> get_placed_part(int32_t s, int32_t j) const;
     std::optional<t_result_sheet_info> get_result_sheet(int32_t s) const;
@@ -206,7 +208,7 @@ public:
     std::optional<t_hole_info> get_placed_hole(int32_t s, int32_t j, int32_t h) const;
     std::optional<t_placed_edge_info> get_placed_vertex_of_hole(int32_t s, int32_t j, int32_t h, int32_t k) const;
 
-    // ---- preparation ----
+    // ---- preparation (part_preparation.cpp) ----
     // Measures parts and sheets, orders them and groups identical neighbours.
     void prepare();
     // Moves every shape into the working frame, builds the rotated and grown outlines, finds usable
@@ -218,7 +220,7 @@ public:
     // Whether prepare left something to place: at least one part and one usable sheet.
     bool has_work() const { return !parts.empty() && !sheet_order.empty(); }
 
-    // ---- the run ----
+    // ---- the run (engine_run.cpp) ----
     // One whole optimisation on the calling thread: preparation, then the hand-over of an
     // all-rectangle problem to a temporary sheet engine or the placement search, the solution
     // callback while idle, and the release of every input and result.
@@ -230,8 +232,10 @@ public:
     // The power of ten that makes every size integral within int32 (false, with the value that
     // failed, when there is none).
     bool find_integer_scale(double& scale, int32_t& digits, double& offending) const;
+    // Hands an all-rectangle problem to a temporary sheet engine and runs it.
+    void run_sheet_engine(t_sheet_engine& engine);
 
-    // ---- search ----
+    // ---- search (placement_search.cpp) ----
     // The quick pass with one candidate per round, then, from level 2 on, a pass at the full level
     // that replaces the first when it places more area, or as much on fewer sheets, or on as many
     // with a lower end on the last sheet.
@@ -250,21 +254,21 @@ public:
     // covered, the first one included.
     int32_t repeat_layout(t_free_shape_result& into, const t_free_shape_result_sheet& layout, int32_t n,
                           int32_t position);
+
+    // ---- result delivery (result_delivery.cpp) ----
     // Turns the placed outlines back from the working frame into the input frame.
     void orient_results();
-
-    // ---- hand-over ----
-    void run_sheet_engine(t_sheet_engine& engine);
     // The sheet engine's solution as result sheets, in the input frame.
     void take_sheet_engine_solution(const t_sheet_engine& engine);
     void convert_sheet_layout(t_free_shape_result_sheet& out, const t_editor_layout_state& layout) const;
 
-    // ---- release ----
+    // ---- release (free_shape_engine.cpp) ----
     void clear_run_data();
     void release_orders();
     void destroy();
 
 private:
+    // free_shape_engine.cpp
     // Calls the poll hook; true when the run is to stop.
     bool poll_stopped();
     // Gives up a preparation step after a stop.
@@ -277,6 +281,7 @@ private:
     void fill_part(int32_t i, int32_t kind, int32_t vertex_count, double centre_x, double centre_y, double radius,
                    int32_t hole_count, double rotation_centre_x, double rotation_centre_y, uint8_t allow_mirror,
                    int32_t part_id, t_make_angles make_angles);
+    // part_preparation.cpp
     void bound_run_lengths();
     void drop_unfitting_angles();
     void find_usable_holes();

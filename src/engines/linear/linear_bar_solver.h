@@ -81,7 +81,8 @@ public:
     // The run's generator; the solver's own one when no context lends it one.
     t_engine_random* random = &own_random;
 
-    // Ignored during a solve. n <= 0 empties the pieces.
+    // The solve and the angled search (linear_bar_solver.cpp). Ignored during a solve. n <= 0
+    // empties the pieces.
     void set_piece_count(int n);
     void solve();
 
@@ -89,15 +90,16 @@ public:
     bool waste_acceptable(double r) const;
 
     // Lays the first n order positions of `layout` out on a bar of stock.length with the fill
-    // variant the rotation permissions select; returns the entry count and writes the entries
+    // variant the rotation permissions select (linear_fill_variants.cpp); returns the entry count and writes the entries
     // (piece = position in `candidates`).
     int fill_layout(int n, const std::vector<t_linear_engine_piece>& candidates, t_linear_bar_layout& layout,
                     std::vector<t_linear_engine_bar_entry>& entries) const;
 
-    // Positions of every entry of a finished bar along both edges of the profile.
+    // Positions of every entry of a finished bar along both edges of the profile
+    // (linear_cut_positions.cpp).
     void compute_cut_positions(const std::vector<t_linear_engine_piece>& pieces, t_linear_engine_bar& bar) const;
 
-    // Straight fills of the candidate list (exposed for tests).
+    // Straight fills of the candidate list (linear_straight_fills.cpp, exposed for tests).
     void fill_greedy();
     void fill_exact();
 
@@ -107,13 +109,15 @@ public:
     std::vector<int> candidate_of;
     std::vector<t_linear_engine_bar_entry> working_entries;
 
-    // Bytes the exact fill's tables hold now.
+    // Bytes the exact fill's tables hold now (linear_straight_fills.cpp).
     std::size_t exact_table_bytes() const;
 
 private:
+    // linear_bar_solver.cpp
     void select_candidates();
     void search_angled();
     void build_pattern_copies();
+    // linear_straight_fills.cpp
     bool tables_reached(int position) const;
 
     t_engine_random own_random;

@@ -18,6 +18,7 @@ struct t_linear_stock_orders {
 void optimize(t_linear_engine_context& context, const t_engine_callback& progress,
               const t_engine_callback& strategy_progress, const t_engine_callback& solution_handler);
 
+// The run over a range of bar lengths, the best length kept (linear_bar_length_search.cpp).
 void optimize_bar_length(t_linear_engine_context& context, const t_engine_callback& progress,
                          const t_engine_callback& strategy_progress, const t_engine_callback& length_progress,
                          const t_engine_callback& solution_handler);

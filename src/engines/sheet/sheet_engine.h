@@ -68,7 +68,7 @@ public:
     uint8_t run_strategy_2 = 0;
     uint8_t run_strategy_1 = 0;
 
-    // The run (the driver).
+    // The run (sheet_run_driver.cpp).
     void run(const t_engine_callback& solution_handler);
     void sort_input();
     void group_sheets();
@@ -84,7 +84,7 @@ public:
     void take_solver_layout();
     void build_layout(t_editor_layout_state& layout, int copy) const;
 
-    // The one-dimensional hand-over to a temporary linear engine.
+    // The one-dimensional hand-over to a temporary linear engine (linear_hand_over.cpp).
     bool linear_hand_over_fits() const;
     void run_linear_fallback();
     static void on_linear_progress(void* user_data);
@@ -92,7 +92,7 @@ public:
     void bar_to_layout(t_editor_layout_state& layout, const t_linear_engine_bar& bar, int h) const;
 
 private:
-    // The strategy whose flag is raised; false when none is.
+    // sheet_run_driver.cpp: the strategy whose flag is raised; false when none is.
     bool run_selected_strategy(int variant);
     void deliver(const t_engine_callback& solution_handler);
 
