@@ -13,6 +13,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stdpaths.h>
 
@@ -186,6 +187,23 @@ TEST(windowed_harness, a_screenshot_is_a_png_of_the_frame_at_1400_by_900)
     ASSERT_TRUE(image.IsOk());
     EXPECT_EQ(image.GetWidth(), 1400);
     EXPECT_EQ(image.GetHeight(), 900);
+}
+
+// Each screenshot reads the screen anew: the toolkit's screen context once handed every later
+// screenshot of a process the pixels of its first.
+TEST(windowed_harness, every_screenshot_shows_what_the_screen_shows_now)
+{
+    for (const wxColour& colour : {*wxRED, *wxBLUE, *wxGREEN}) {
+        SCOPED_TRACE(colour.GetAsString().utf8_string());
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Screenshot");
+        (new wxPanel(frame))->SetBackgroundColour(colour);
+        const fs::path file = save_screenshot(*frame, "harness_colour");
+        ASSERT_FALSE(file.empty());
+        const wxImage image(file.string(), wxBITMAP_TYPE_PNG);
+        EXPECT_EQ(wxColour(image.GetRed(700, 450), image.GetGreen(700, 450), image.GetBlue(700, 450)), colour);
+        frame->Destroy();
+        pump_events();
+    }
 }
 
 // Windows reach the person and the machine only through the desktop: a direct call would block a

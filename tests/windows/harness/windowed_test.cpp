@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/bitmap.h>
 #include <wx/checkbox.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <bit>
+#include <memory>
 
 #ifndef TAVLO_SCREENSHOT_DIR
 #define TAVLO_SCREENSHOT_DIR "screenshots"
@@ -31,6 +35,55 @@ void click_check_box(wxCheckBox& box, bool checked)
     box.GetEventHandler()->ProcessEvent(event);
 }
 
+namespace {
+
+// One colour channel of an X pixel, scaled to 8 bits.
+unsigned char channel(unsigned long pixel, unsigned long mask)
+{
+    if (mask == 0) return 0;
+    const unsigned long value = (pixel & mask) >> std::countr_zero(mask);
+    const unsigned long top = mask >> std::countr_zero(mask);
+    return static_cast<unsigned char>(value * 255 / top);
+}
+
+// What the X server shows in area, read on a connection of our own. The toolkit's screen context
+// is not used: it reads the root window through a surface that keeps the first picture taken of
+// it, so every later screenshot in a process showed the first one's pixels.
+wxImage read_screen(wxRect area, const std::string& name)
+{
+    std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    if (display == nullptr) {
+        ADD_FAILURE() << "cannot open the X display for " << name;
+        return {};
+    }
+    const Window root = DefaultRootWindow(display.get());
+    const int screen = DefaultScreen(display.get());
+    area.Intersect(wxRect(0, 0, DisplayWidth(display.get(), screen), DisplayHeight(display.get(), screen)));
+    if (area.IsEmpty()) {
+        ADD_FAILURE() << name << " is not on the screen";
+        return {};
+    }
+    const auto destroy = [](XImage* pixels) { XDestroyImage(pixels); };  // a macro in Xutil.h
+    std::unique_ptr<XImage, decltype(destroy)> pixels(
+        XGetImage(display.get(), root, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap), destroy);
+    if (pixels == nullptr) {
+        ADD_FAILURE() << "cannot read the screen for " << name;
+        return {};
+    }
+    wxImage image(area.width, area.height);
+    unsigned char* rgb = image.GetData();
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x, rgb += 3) {
+            const unsigned long pixel = XGetPixel(pixels.get(), x, y);
+            rgb[0] = channel(pixel, pixels->red_mask);
+            rgb[1] = channel(pixel, pixels->green_mask);
+            rgb[2] = channel(pixel, pixels->blue_mask);
+        }
+    return image;
+}
+
+}  // namespace
+
 fs::path save_window_screenshot(wxWindow& window, const std::string& name)
 {
     window.Update();
@@ -39,16 +92,8 @@ fs::path save_window_screenshot(wxWindow& window, const std::string& name)
         pump_events();
         wxMilliSleep(20);
     }
-    const wxRect area = window.GetScreenRect();
-    wxBitmap picture(area.GetSize());
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(picture);
-        if (!memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y)) {
-            ADD_FAILURE() << "cannot read the screen for " << name;
-            return {};
-        }
-    }
+    const wxImage picture = read_screen(window.GetScreenRect(), name);
+    if (!picture.IsOk()) return {};
     const fs::path folder = TAVLO_SCREENSHOT_DIR;
     std::error_code error;
     fs::create_directories(folder, error);
