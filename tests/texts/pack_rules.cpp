@@ -62,10 +62,9 @@ t_ids ids_where(const std::vector<const t_text_entry*>& entries, Keep keep)
     return ids;
 }
 
-bool is_quoted(const t_pack_rules& rules, const char* buffer)
+bool names(const std::vector<t_pack_row>& rows, const char* buffer)
 {
-    return std::any_of(rules.quoted.begin(), rules.quoted.end(),
-                       [buffer](const t_pack_row& row) { return row.buffer == buffer; });
+    return std::any_of(rows.begin(), rows.end(), [buffer](const t_pack_row& row) { return row.buffer == buffer; });
 }
 
 void check_characters(const t_pack_rules& rules, const t_text_entry& entry)
@@ -80,14 +79,22 @@ void check_characters(const t_pack_rules& rules, const t_text_entry& entry)
                              << entry.buffer << '"';
     }
     const bool blank_at_an_end = !text.empty() && (text.front() == L' ' || text.back() == L' ');
-    EXPECT_FALSE(blank_at_an_end && !is_quoted(rules, entry.buffer))
+    EXPECT_FALSE(blank_at_an_end && !names(rules.quoted, entry.buffer) && !names(rules.endings, entry.buffer))
         << entry.id << " begins or ends with a blank: \"" << entry.buffer << '"';
 }
 
 bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
 
-bool holds_word(const std::string& text, const std::string& word)
+std::string ascii_lower(std::string text)
 {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool holds_word(const std::string& text_as_written, const std::string& word_as_written)
+{
+    const std::string text = ascii_lower(text_as_written);
+    const std::string word = ascii_lower(word_as_written);
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
         const std::size_t end = at + word.size();
         if ((at == 0 || !is_letter(text[at - 1])) && (end == text.size() || !is_letter(text[end]))) return true;
@@ -129,6 +136,12 @@ void check_rows(const t_pack_rules& rules)
     for (const t_pack_row& row : rules.quoted) EXPECT_STREQ(row.buffer, row.text) << id_of(row.buffer);
     for (const t_pack_row& row : rules.fragments)
         EXPECT_NE(std::strstr(row.buffer, row.text), nullptr) << id_of(row.buffer) << " lacks \"" << row.text << '"';
+    for (const t_pack_row& row : rules.endings) {
+        const std::string text = row.buffer;
+        const std::string ending = row.text;
+        EXPECT_TRUE(text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0)
+            << id_of(row.buffer) << " does not end with \"" << ending << "\": \"" << text << '"';
+    }
 }
 
 }  // namespace

@@ -36,14 +36,16 @@ struct t_pack_rules {
     std::vector<t_confined_character> confined;
     std::vector<t_pack_row> quoted;     // whole texts, byte for byte; composed buffers may be named too
     std::vector<t_pack_row> fragments;  // pieces that a buffer's text holds
-    std::vector<t_word_count> words;    // whole words (letters delimited by anything but a letter)
+    std::vector<t_pack_row> endings;    // pieces that a buffer's text ends with
+    std::vector<t_word_count> words;    // whole words, in either case of their ASCII letters
 };
 
 // Runs check_pack, then checks that:
 // - the unwritten, kept-English and empty buffers are exactly the listed ones;
 // - every character beyond ASCII is one of letters, and no text holds a tab, a line break, a no-break
-//   space or a forbidden character; a text begins or ends with a blank only where a quoted row says so;
+//   space or a forbidden character; a text begins or ends with a blank only where a quoted row or an
+//   ending says so;
 // - each confined character is held by exactly its buffers;
-// - the quoted rows and fragments hold, after the composition and after running the pack again;
+// - the quoted rows, fragments and endings hold, after the composition and after running the pack again;
 // - each word is held by its number of texts.
 void check_pack_rules(const t_pack_rules& rules);
