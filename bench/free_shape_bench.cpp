@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "../tests/engines/free_shape/placement_checker.h"
+#include "common/bench_arguments.h"
 #include "common/free_shape_instance.h"
 #include "common/heap_counter.h"
 #include "project/run_preparation.h"
@@ -208,30 +209,38 @@ int main(int argc, char** argv)
     int finite_count = 0;
     double finite_share = 0;
     std::vector<t_config> configs;
-    for (int a = 1; a < argc; ++a) {
-        std::string arg = argv[a];
-        if (arg == "--dump" && a + 1 < argc) {
-            dump_path = argv[++a];
-        } else if (arg == "--runs" && a + 1 < argc) {
-            runs = std::max(1, std::atoi(argv[++a]));
-        } else if (arg == "--bands" && a + 1 < argc) {
-            bands = std::max(1.0, std::atof(argv[++a]));
-        } else if (arg == "--sheets" && a + 1 < argc) {
-            std::string c = argv[++a];
-            const size_t colon = c.find(':');
-            finite_count = std::max(1, std::atoi(c.c_str()));
-            finite_share = colon == std::string::npos ? 1 : std::max(1e-3, std::atof(c.c_str() + colon + 1));
-        } else if (arg == "--config" && a + 1 < argc) {
-            std::string c = argv[++a];
-            const size_t colon = c.find(':');
-            t_config config;
-            config.level = std::atoi(c.c_str());
-            config.threads = colon == std::string::npos ? 8 : std::atoi(c.c_str() + colon + 1);
-            config.alone = c.find(":pass") != std::string::npos;
-            configs.push_back(config);
-        } else {
-            paths.emplace_back(arg);
+    // --sheets N[:SHARE] and --config LEVEL[:THREADS][:pass]
+    const auto read_sheets = [&](const std::string& v) {
+        const size_t colon = v.find(':');
+        if (!read_int_at_least(v.substr(0, colon), 1, finite_count)) return false;
+        finite_share = 1;
+        return colon == std::string::npos || read_real_at_least(v.substr(colon + 1), 1e-3, finite_share);
+    };
+    const auto read_config = [&](const std::string& v) {
+        t_config config;
+        std::string rest = v;
+        if (rest.ends_with(":pass")) {
+            config.alone = true;
+            rest.resize(rest.size() - 5);
         }
+        const size_t colon = rest.find(':');
+        config.threads = 8;
+        if (!read_int_at_least(rest.substr(0, colon), 1, config.level)) return false;
+        if (colon != std::string::npos && !read_int_at_least(rest.substr(colon + 1), 1, config.threads)) return false;
+        configs.push_back(config);
+        return true;
+    };
+    const std::vector<t_bench_option> options = {
+        {"--dump", true, [&](const std::string& v) { return dump_path = v, !v.empty(); }},
+        {"--runs", true, [&](const std::string& v) { return read_int_at_least(v, 1, runs); }},
+        {"--bands", true, [&](const std::string& v) { return read_real_at_least(v, 1.0, bands); }},
+        {"--sheets", true, read_sheets},
+        {"--config", true, read_config},
+    };
+    std::string error;
+    if (!read_bench_arguments(argc, argv, options, paths, error)) {
+        std::fprintf(stderr, "tavlo_bench_free_shape: %s\n", error.c_str());
+        return 2;
     }
     if (configs.empty()) configs = {{1, 8}, {100, 1}, {100, 8}};
     std::vector<std::filesystem::path> files;

@@ -1,11 +1,14 @@
 // Benchmark of the linear engine on the bar instances of the shared collection: bars used against
 // the reference of each instance, time and peak memory, at the project's default level 100 and at
-// level 1, with the settings a user's run with default technical parameters hands the engine. Every
-// plan passes the engine tests' plan checker before its figures count. Each run is a child process, so the peak
+// level 1 (or the levels asked for), with the settings a user's run with default technical
+// parameters hands the engine. Every plan passes the engine tests' plan checker before its figures
+// count. Each run is a child process, so the peak
 // memory is that of one instance.
 //
-//   tavlo_bench_linear PATH... [--dump FILE] [--runs N] [--generated] [--pattern-jobs]
+//   tavlo_bench_linear PATH... [--dump FILE] [--runs N] [--level N]... [--generated] [--pattern-jobs]
+//   (levels 100 and 1 unless --level names others; the first level's plans go to the dump)
 
+#include "common/bench_arguments.h"
 #include "common/linear_generated_jobs.h"
 #include "common/linear_instance.h"
 #include "../tests/engines/linear/linear_plan_checker.h"
@@ -210,15 +213,17 @@ double median(std::vector<double> values)
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+// The figures of one level over the instances of a folder.
+struct t_level_totals {
+    int bars = 0;
+    int reached = 0;
+    std::vector<double> seconds;
+};
+
 struct t_folder_totals {
     int instances = 0;
-    int bars = 0;
     int reference = 0;
-    int reached = 0;
-    int bars_level_1 = 0;
-    int reached_level_1 = 0;
-    std::vector<double> seconds;
-    std::vector<double> seconds_level_1;
+    std::vector<t_level_totals> levels;
     double peak_mb = 0.0;
 };
 
@@ -226,24 +231,33 @@ struct t_folder_totals {
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> paths;
+    const char* const usage =
+        "usage: tavlo_bench_linear PATH... [--dump FILE] [--runs N] [--level N]... [--generated] [--pattern-jobs]\n";
+    std::vector<std::filesystem::path> paths;
     std::string dump_path;
     int runs = 3;
+    std::vector<int> levels;
     bool generated = false;
     bool pattern_jobs = false;
-    for (int a = 1; a < argc; ++a) {
-        const std::string arg = argv[a];
-        if (arg == "--dump" && a + 1 < argc)
-            dump_path = argv[++a];
-        else if (arg == "--runs" && a + 1 < argc)
-            runs = std::max(1, std::atoi(argv[++a]));
-        else if (arg == "--generated")
-            generated = true;
-        else if (arg == "--pattern-jobs")
-            pattern_jobs = true;
-        else
-            paths.push_back(arg);
+    const std::vector<t_bench_option> options = {
+        {"--dump", true, [&](const std::string& v) { return dump_path = v, !v.empty(); }},
+        {"--runs", true, [&](const std::string& v) { return read_int_at_least(v, 1, runs); }},
+        {"--level", true,
+         [&](const std::string& v) {
+             int level = 0;
+             if (!read_int_within(v, 1, 200, level)) return false;
+             levels.push_back(level);
+             return true;
+         }},
+        {"--generated", false, [&](const std::string&) { return generated = true; }},
+        {"--pattern-jobs", false, [&](const std::string&) { return pattern_jobs = true; }},
+    };
+    std::string error;
+    if (!read_bench_arguments(argc, argv, options, paths, error)) {
+        std::cerr << "tavlo_bench_linear: " << error << "\n" << usage;
+        return 2;
     }
+    if (levels.empty()) levels = {100, 1};
     std::vector<t_linear_instance> instances;
     for (const auto& path : paths) {
         std::vector<std::filesystem::path> files;
@@ -270,7 +284,7 @@ int main(int argc, char** argv)
     if (pattern_jobs)
         for (auto& job : pattern_method_jobs()) instances.push_back(std::move(job));
     if (instances.empty()) {
-        std::cerr << "usage: tavlo_bench_linear PATH... [--dump FILE] [--runs N] [--generated] [--pattern-jobs]\n";
+        std::cerr << usage;
         return 2;
     }
 
@@ -283,57 +297,58 @@ int main(int argc, char** argv)
         }
     }
     std::map<std::string, t_folder_totals> folders;
-    std::printf("%-22s %5s %5s %5s %9s %8s | %7s %5s %9s\n", "instance", "bars", "ref", "diff", "seconds", "peakMB",
-                "L1 bars", "diff", "seconds");
+    std::printf("%-22s %5s", "instance", "ref");
+    for (const int level : levels) std::printf(" | L%-3d %5s %5s %9s %8s", level, "bars", "diff", "seconds", "peakMB");
+    std::printf("\n");
     bool all_ok = true;
     for (const auto& instance : instances) {
-        std::vector<double> seconds;
-        std::vector<double> seconds_1;
-        t_outcome result;
-        t_outcome result_1;
-        double peak = 0.0;
-        for (int r = 0; r < runs; ++r) {
-            result = run_in_child(instance, 100);
-            result_1 = run_in_child(instance, 1);
-            seconds.push_back(result.seconds);
-            seconds_1.push_back(result_1.seconds);
-            peak = std::max({peak, result.peak_mb, result_1.peak_mb});
-        }
-        for (const auto* outcome : {&result, &result_1}) {
-            if (!outcome->ok) {
-                std::fprintf(stderr, "%s: plan rejected: %s\n", instance.name.c_str(), outcome->error.c_str());
+        const int reference = instance.reference;
+        auto& totals = folders[instance.folder];
+        totals.levels.resize(levels.size());
+        ++totals.instances;
+        totals.reference += reference;
+        std::printf("%-22s %5d", instance.name.c_str(), reference);
+        bool unplaced = false;
+        for (std::size_t l = 0; l < levels.size(); ++l) {
+            std::vector<double> seconds;
+            t_outcome result;
+            double peak = 0.0;
+            for (int r = 0; r < runs; ++r) {
+                result = run_in_child(instance, levels[l]);
+                seconds.push_back(result.seconds);
+                peak = std::max(peak, result.peak_mb);
+            }
+            if (!result.ok) {
+                std::fprintf(stderr, "%s: plan rejected at level %d: %s\n", instance.name.c_str(), levels[l],
+                             result.error.c_str());
                 all_ok = false;
             }
+            unplaced = unplaced || result.unplaced > 0;
+            std::printf(" |      %5d %+5d %9.4f %8.1f", result.bars, result.bars - reference, median(seconds), peak);
+            std::fflush(stdout);
+            t_level_totals& level = totals.levels[l];
+            level.bars += result.bars;
+            level.reached += result.bars <= reference ? 1 : 0;
+            level.seconds.push_back(median(seconds));
+            totals.peak_mb = std::max(totals.peak_mb, peak);
+            if (dump && l == 0) dump << result.dump << "end\n";
         }
-        const int reference = instance.reference;
-        std::printf("%-22s %5d %5d %+5d %9.4f %8.1f | %7d %+5d %9.4f%s\n", instance.name.c_str(), result.bars,
-                    reference, result.bars - reference, median(seconds), peak, result_1.bars,
-                    result_1.bars - reference, median(seconds_1),
-                    result.unplaced > 0 ? "  (pieces unplaced)" : "");
+        std::printf("%s\n", unplaced ? "  (pieces unplaced)" : "");
         if (instance.folder == "pattern_jobs" && instance.name.starts_with("straight_"))
             std::printf("%-22s LP value %.2f bars\n", "", pattern_lp_value(instance));
-        auto& totals = folders[instance.folder];
-        ++totals.instances;
-        totals.bars += result.bars;
-        totals.reference += reference;
-        totals.reached += result.bars <= reference ? 1 : 0;
-        totals.bars_level_1 += result_1.bars;
-        totals.reached_level_1 += result_1.bars <= reference ? 1 : 0;
-        totals.seconds.push_back(median(seconds));
-        totals.seconds_level_1.push_back(median(seconds_1));
-        totals.peak_mb = std::max(totals.peak_mb, peak);
-        if (dump) dump << result.dump << "end\n";
     }
-    std::printf("\n%-14s %5s %6s %6s %7s %8s %9s %9s | %6s %7s %7s %9s\n", "folder", "count", "bars", "ref", "above",
-                "reached", "median s", "max s", "L1bars", "above", "reached", "L1 max s");
+    std::printf("\n%-14s %5s %6s", "folder", "count", "ref");
+    for (const int level : levels)
+        std::printf(" | L%-3d %6s %7s %8s %9s %9s", level, "bars", "above", "reached", "median s", "max s");
+    std::printf("\n");
     for (const auto& [name, t] : folders) {
-        const double above = t.reference > 0 ? 100.0 * (t.bars - t.reference) / t.reference : 0.0;
-        const double above_1 = t.reference > 0 ? 100.0 * (t.bars_level_1 - t.reference) / t.reference : 0.0;
-        std::printf("%-14s %5d %6d %6d %6.2f%% %4d/%-3d %9.4f %9.4f | %6d %6.2f%% %3d/%-3d %9.4f   peak %.1f MB\n",
-                    name.c_str(), t.instances, t.bars, t.reference, above, t.reached, t.instances, median(t.seconds),
-                    *std::max_element(t.seconds.begin(), t.seconds.end()), t.bars_level_1, above_1,
-                    t.reached_level_1, t.instances,
-                    *std::max_element(t.seconds_level_1.begin(), t.seconds_level_1.end()), t.peak_mb);
+        std::printf("%-14s %5d %6d", name.c_str(), t.instances, t.reference);
+        for (const t_level_totals& level : t.levels) {
+            const double above = t.reference > 0 ? 100.0 * (level.bars - t.reference) / t.reference : 0.0;
+            std::printf(" |      %6d %6.2f%% %4d/%-3d %9.4f %9.4f", level.bars, above, level.reached, t.instances,
+                        median(level.seconds), *std::max_element(level.seconds.begin(), level.seconds.end()));
+        }
+        std::printf("   peak %.1f MB\n", t.peak_mb);
     }
     return all_ok ? 0 : 1;
 }

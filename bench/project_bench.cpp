@@ -16,6 +16,7 @@
 //        unless given)
 
 #include "../tests/engines/free_shape/placement_checker.h"
+#include "common/bench_arguments.h"
 #include "common/free_shape_instance.h"
 #include "common/linear_generated_jobs.h"
 #include "common/linear_instance.h"
@@ -414,23 +415,32 @@ int main(int argc, char** argv)
     std::vector<std::filesystem::path> files;
     bool generated = false;
     std::vector<int> strategies;
-    for (int a = 1; a < argc; ++a) {
-        const std::string arg = argv[a];
-        if (arg == "--runs" && a + 1 < argc)
-            bench.runs = std::max(1, std::atoi(argv[++a]));
-        else if (arg == "--level" && a + 1 < argc)
-            bench.level = std::max(1, std::atoi(argv[++a]));
-        else if (arg == "--threads" && a + 1 < argc)
-            bench.threads = std::max(1, std::atoi(argv[++a]));
-        else if (arg == "--strategy" && a + 1 < argc)
-            strategies.push_back(std::clamp(std::atoi(argv[++a]), 0, 2));
-        else if (arg == "--generated")
-            generated = true;
-        else if (arg == "--mode" && a + 1 < argc)
-            modes = {std::string(argv[++a]) == "rotation"};
-        else
-            collect(arg, files);
+    std::vector<std::filesystem::path> paths;
+    const std::vector<t_bench_option> options = {
+        {"--runs", true, [&](const std::string& v) { return read_int_at_least(v, 1, bench.runs); }},
+        {"--level", true, [&](const std::string& v) { return read_int_at_least(v, 1, bench.level); }},
+        {"--threads", true, [&](const std::string& v) { return read_int_at_least(v, 1, bench.threads); }},
+        {"--strategy", true,
+         [&](const std::string& v) {
+             int strategy = 0;
+             if (!read_int_within(v, 0, 2, strategy)) return false;
+             strategies.push_back(strategy);
+             return true;
+         }},
+        {"--generated", false, [&](const std::string&) { return generated = true; }},
+        {"--mode", true,
+         [&](const std::string& v) {
+             if (v != "oriented" && v != "rotation") return false;
+             modes = {v == "rotation"};
+             return true;
+         }},
+    };
+    std::string error;
+    if (!read_bench_arguments(argc, argv, options, paths, error)) {
+        std::fprintf(stderr, "tavlo_bench_project: %s\n", error.c_str());
+        return 2;
     }
+    for (const auto& path : paths) collect(path, files);
     std::sort(files.begin(), files.end());
     if (strategies.empty()) strategies = {0};
     if (files.empty() && !generated) {

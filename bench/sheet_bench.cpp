@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "../tests/engines/sheet/strategy_check.h"
+#include "common/bench_arguments.h"
 #include "common/heap_counter.h"
 #include "project/run_preparation.h"
 #include "project/sheet_driver.h"
@@ -250,17 +251,29 @@ int main(int argc, char** argv)
     std::vector<int> strategies;
     int stages = 0;
     std::vector<bool> modes = {false, true};
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--dump" && i + 1 < argc) dump_path = argv[++i];
-        else if (arg == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--level" && i + 1 < argc) levels.push_back(std::max(1, std::atoi(argv[++i])));
-        else if (arg == "--strategy" && i + 1 < argc) strategies.push_back(std::clamp(std::atoi(argv[++i]), 0, 2));
-        else if (arg == "--stages" && i + 1 < argc) stages = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--mode" && i + 1 < argc) {
-            const std::string m = argv[++i];
-            modes = {m == "rotation"};
-        } else inputs.emplace_back(arg);
+    const auto add_int = [](std::vector<int>& list, const std::string& text, int low, int high) {
+        int value = 0;
+        if (!read_int_within(text, low, high, value)) return false;
+        list.push_back(value);
+        return true;
+    };
+    const std::vector<t_bench_option> options = {
+        {"--dump", true, [&](const std::string& v) { return dump_path = v, !v.empty(); }},
+        {"--runs", true, [&](const std::string& v) { return read_int_at_least(v, 1, runs); }},
+        {"--level", true, [&](const std::string& v) { return add_int(levels, v, 1, 1000000); }},
+        {"--strategy", true, [&](const std::string& v) { return add_int(strategies, v, 0, 2); }},
+        {"--stages", true, [&](const std::string& v) { return read_int_at_least(v, 1, stages); }},
+        {"--mode", true,
+         [&](const std::string& v) {
+             if (v != "oriented" && v != "rotation") return false;
+             modes = {v == "rotation"};
+             return true;
+         }},
+    };
+    std::string error;
+    if (!read_bench_arguments(argc, argv, options, inputs, error)) {
+        std::fprintf(stderr, "tavlo_bench_sheet: %s\n", error.c_str());
+        return 2;
     }
     if (levels.empty()) levels = {100, 1};
     if (strategies.empty()) strategies = {0};
@@ -319,16 +332,17 @@ int main(int argc, char** argv)
                 std::string line = instance.name;
                 int fewest = results[0].sheets;
                 for (const t_result& r : results) {
-                    line += " " + std::to_string(r.sheets);
+                    line += ' ';
+                    line += std::to_string(r.sheets);
                     fewest = std::min(fewest, r.sheets);
                 }
-                line += " " + std::to_string(fewest) + " " + std::to_string(best);
+                line.append(" ").append(std::to_string(fewest)).append(" ").append(std::to_string(best));
                 char figure[64];
                 for (const t_result& r : results) {
                     std::snprintf(figure, sizeof figure, " %.3f", r.seconds);
                     line += figure;
                 }
-                for (const t_result& r : results) line += " " + std::to_string(r.peak / 1024);
+                for (const t_result& r : results) line.append(" ").append(std::to_string(r.peak / 1024));
                 std::printf("%s\n", line.c_str());
                 classes[instance.klass].add(results, best);
                 all.add(results, best);

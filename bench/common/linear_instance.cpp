@@ -40,6 +40,13 @@ bool read_linear_instance(const std::string& path, t_linear_instance& instance, 
             }
             continue;
         }
+        if (keyword == "profile") {
+            if (!(words >> instance.profile_height) || instance.profile_height < 0) {
+                error = path + ":" + std::to_string(number) + ": bad profile height";
+                return false;
+            }
+            continue;
+        }
         if (!(words >> row.length >> row.quantity) || row.length < 0 || row.quantity < 0 || row.quantity > 10000000) {
             error = path + ":" + std::to_string(number) + ": expected LENGTH QUANTITY";
             return false;

@@ -18,7 +18,8 @@ struct t_linear_instance {
     // The number of bars of the `#` line (optimum or material bound); -1 when absent.
     int reference = -1;
     double kerf = 0.0;
-    // Height of the profile, for the geometry of angled ends (generated jobs only; 0 unknown).
+    // Height of the profile, for the geometry of angled ends: generated jobs, and instance files with
+    // a line `profile HEIGHT` (0 unknown).
     int profile_height = 0;
     std::vector<t_row> bars;
     std::vector<t_row> pieces;
