@@ -178,6 +178,8 @@ void t_linear_bar_solver::search_angled()
     best.order.assign(n, 0);
     std::vector<t_linear_engine_bar_entry> entries(n);
     std::vector<t_linear_engine_bar_entry> result;
+    least_need.resize(static_cast<std::size_t>(n));
+    for (int c = 0; c < n; ++c) least_need[c] = least_bar_need(candidates[c]);
 
     const auto take_as_best = [&](const t_linear_bar_layout& layout, int count) {
         layout.copy_to(best, n);
@@ -199,7 +201,7 @@ void t_linear_bar_solver::search_angled()
         layout.order.resize(n);
         for (int i = 0; i < n; ++i) layout.order[i] = i;
         if (k > 0) random_swaps(layout.order, n, n / 2, *random);
-        const int count = fill_layout(n, candidates, layout, entries);
+        const int count = fill_layout(n, candidates, layout, entries, &least_need);
         if (k == 0 || beats(layout, best, settings.tolerance)) take_as_best(layout, count);
     }
     improved = true;
@@ -218,7 +220,7 @@ void t_linear_bar_solver::search_angled()
             random_swaps(work.order, n, n / 10 + 1, *random);
             const int r = random->next();
             if (r / 32767.0 <= 0.1) work.first_turned = !work.first_turned;
-            const int count = fill_layout(n, candidates, work, entries);
+            const int count = fill_layout(n, candidates, work, entries, &least_need);
             if (beats(work, layout, settings.tolerance)) {
                 layout.net_length = work.net_length;
                 layout.extent = work.extent;

@@ -90,10 +90,18 @@ public:
     bool waste_acceptable(double r) const;
 
     // Lays the first n order positions of `layout` out on a bar of stock.length with the fill
-    // variant the rotation permissions select (linear_fill_variants.cpp); returns the entry count and writes the entries
-    // (piece = position in `candidates`).
+    // variant the rotation permissions select (linear_fill_variants.cpp); returns the entry count
+    // and writes the entries (piece = position in `candidates`). least_need, where given, holds
+    // least_bar_need of every candidate: a piece that cannot fit in what is left of the bar is then
+    // passed over without costing its options, which changes nothing but the time.
     int fill_layout(int n, const std::vector<t_linear_engine_piece>& candidates, t_linear_bar_layout& layout,
-                    std::vector<t_linear_engine_bar_entry>& entries) const;
+                    std::vector<t_linear_engine_bar_entry>& entries,
+                    const std::vector<double>* least_need = nullptr) const;
+
+    // The least length of bar a piece can take after another one: its length less the most an
+    // angled neighbour can share with it (no end of it leans less than its own flatter end), plus
+    // the kerf and an allowance below 0. -infinity where no such bound holds.
+    double least_bar_need(const t_linear_engine_piece& piece) const;
 
     // Positions of every entry of a finished bar along both edges of the profile
     // (linear_cut_positions.cpp).
@@ -121,6 +129,8 @@ private:
     bool tables_reached(int position) const;
 
     t_engine_random own_random;
+    // least_bar_need of each candidate during an angled search.
+    std::vector<double> least_need;
     mutable t_trig_memo tan_memo;
     mutable t_trig_memo cos_memo;
 

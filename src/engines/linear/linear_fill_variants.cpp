@@ -3,7 +3,9 @@
 // a later one, and which turn flags each orientation writes.
 #include "engines/linear/linear_bar_solver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -208,9 +210,23 @@ struct t_costing {
 
 } // namespace
 
-int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_piece>& pieces_in,
-                                     t_linear_bar_layout& layout, std::vector<t_linear_engine_bar_entry>& entries) const
+double t_linear_bar_solver::least_bar_need(const t_linear_engine_piece& piece) const
 {
+    // Every costing shares at most h / tan(top) with the previous piece, top being no flatter than
+    // the piece's flatter end, and takes at least the kerf (a kerf through an angled end is wider).
+    if (settings.cutter_thickness < 0 || settings.profile_height < 0) return -std::numeric_limits<double>::infinity();
+    const double flattest = std::min(folded(piece.angle_1), folded(piece.angle_2));
+    if (!(flattest > 0.0 && flattest <= 90.0)) return -std::numeric_limits<double>::infinity();
+    const double shared = settings.profile_height / std::tan(radians(flattest));
+    return piece.length - shared + settings.cutter_thickness + std::min(settings.allowance, 0.0);
+}
+
+int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_piece>& pieces_in,
+                                     t_linear_bar_layout& layout, std::vector<t_linear_engine_bar_entry>& entries,
+                                     const std::vector<double>* least_need) const
+{
+    // Far enough beyond the bar's end that no rounding of the costing can bring a skipped piece back.
+    const double skip_margin = 1e-3;
     const t_fill_variant& variant = variant_for(settings.ox_rotation_allowed, settings.oy_rotation_allowed, settings.oz_rotation_allowed);
     const double L = stock.length;
     const double k = settings.cutter_thickness;
@@ -259,6 +275,7 @@ int t_linear_bar_solver::fill_layout(int n, const std::vector<t_linear_engine_pi
             continue;
         }
         if (settings.max_pieces_per_bar > 0 && count >= settings.max_pieces_per_bar) continue;
+        if (least_need != nullptr && extent + (*least_need)[c] > L + skip_margin) continue;
         const t_option chosen = costing.choose(piece, previous_end, extent);
         if (chosen.exists) place(c, chosen.orientation, chosen.consumption, chosen.overlap);
     }

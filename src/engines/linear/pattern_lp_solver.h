@@ -1,8 +1,10 @@
 #pragma once
 
 // Decides how many bars to cut with each cutting pattern: minimum stock cost such that every piece
-// class's demand is covered, relaxed to fractional counts. A dense two-phase tableau simplex written
-// for this one model; it returns the fractional bar counts and the dual price of every piece class.
+// class's demand is covered, relaxed to fractional counts. A two-phase tableau simplex written for
+// this one model, its constraint rows held sparse (a pattern holds few of many classes, and a pivot
+// changes only the rows its column touches); it returns the fractional bar counts and the dual price
+// of every piece class.
 
 #include <cstddef>
 #include <vector>
@@ -11,6 +13,16 @@
 
 // A dense matrix of doubles stored row after row. `columns` may shrink below `stride` when the
 // trailing columns are dropped (the artificial columns after phase one); the storage stays put.
+// One constraint row of the tableau: its entries that are not zero, by ascending column. An entry
+// left out is zero, which is what the dense arithmetic would hold there up to the sign of a zero.
+struct t_lp_sparse_row {
+    std::vector<int> columns;
+    std::vector<double> values;
+
+    // The entry at column (0 when absent).
+    double at(int column) const;
+};
+
 struct t_lp_matrix {
     int rows = 0;
     int columns = 0;
@@ -39,9 +51,10 @@ public:
 
     // The column that enters on an objective row, or -1 when the phase is optimal.
     static int entering_column(const t_lp_matrix& row, t_phase phase);
-    // The constraint row that leaves for an entering column, or -1 for an unbounded direction.
-    static int ratio_test(const t_lp_matrix& constraints, const t_lp_matrix& rhs, const std::vector<int>& basis,
-                          int column);
+    // The constraint row that leaves for an entering column, given that column's entry in every
+    // row; -1 for an unbounded direction.
+    static int ratio_test(const std::vector<double>& column_entries, const t_lp_matrix& rhs,
+                          const std::vector<int>& basis);
 
 private:
 
@@ -57,7 +70,11 @@ private:
     void read_duals(int pattern_count, int m, std::vector<double>& out) const;
     void release_all();
 
-    t_lp_matrix constraints;
+    // Row r stands for piece class r; columns run over the patterns, the m surplus and the m
+    // artificial columns, of which only the first constraint_columns are still in use.
+    std::vector<t_lp_sparse_row> constraints;
+    int constraint_columns = 0;
+    std::vector<double> entering_entries; // the entering column's entry in each row, per pivot
     t_lp_matrix phase_one_row;
     t_lp_matrix cost_row;
     t_lp_matrix rhs;        // m constraint values, then the cost value, then the phase-one value

@@ -132,21 +132,17 @@ TEST(pattern_lp, entering_column_ties)
 
 TEST(pattern_lp, ratio_tie_lets_the_smaller_basic_column_leave)
 {
-    t_lp_matrix constraints;
-    constraints.allocate(3, 1);
-    constraints.at(0, 0) = 2.0;
-    constraints.at(1, 0) = 1.0;
-    constraints.at(2, 0) = 0.0000005; // too small to be a pivot
+    std::vector<double> column = {2.0, 1.0, 0.0000005}; // the last too small to be a pivot
     t_lp_matrix rhs;
     rhs.allocate(5, 1);
     rhs.at(0, 0) = 6.0;
     rhs.at(1, 0) = 3.0000001;
     rhs.at(2, 0) = 0.0;
-    EXPECT_EQ(t_pattern_lp::ratio_test(constraints, rhs, {7, 4, 1}, 0), 1);
-    EXPECT_EQ(t_pattern_lp::ratio_test(constraints, rhs, {4, 7, 1}, 0), 0);
-    constraints.at(0, 0) = -1.0;
-    constraints.at(1, 0) = 0.0;
-    EXPECT_EQ(t_pattern_lp::ratio_test(constraints, rhs, {4, 7, 1}, 0), -1);
+    EXPECT_EQ(t_pattern_lp::ratio_test(column, rhs, {7, 4, 1}), 1);
+    EXPECT_EQ(t_pattern_lp::ratio_test(column, rhs, {4, 7, 1}), 0);
+    column[0] = -1.0;
+    column[1] = 0.0;
+    EXPECT_EQ(t_pattern_lp::ratio_test(column, rhs, {4, 7, 1}), -1);
 }
 
 } // namespace
