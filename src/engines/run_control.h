@@ -5,7 +5,10 @@
 // functions (progress, poll, solution); worker threads raise the counter and read the stop flag,
 // nothing more, so a progress function never runs on two threads at once.
 
+#include "engines/engine_callback.h"
+
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <thread>
 
@@ -24,8 +27,28 @@ public:
         stop_.store(false);
         progress_.store(0);
         run_thread_ = std::this_thread::get_id();
+        last_progress_ = std::chrono::steady_clock::now();
         idle_.store(false);
     }
+
+    // The run's own thread, at every turn of a loop that may run long: hands the caller's progress
+    // function its turn once a poll interval has passed since it last had one (it asks for the stop
+    // there), and gives whether the run should stop. The clock costs tens of nanoseconds; a loop
+    // whose turns are shorter polls every so many turns.
+    bool poll(const t_engine_callback& progress)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_progress_ >= k_poll_interval) {
+            last_progress_ = now;
+            progress.call();
+        }
+        return stop_requested();
+    }
+    // The caller's progress function had its turn: the next poll waits a full interval again.
+    void progress_called() { last_progress_ = std::chrono::steady_clock::now(); }
+
+    // Stop answers within a few of these, far within the half second a user waits for it.
+    static constexpr std::chrono::milliseconds k_poll_interval{20};
     // The run's own thread, once nothing of the run is left but handing over its result.
     void finish() { idle_.store(true); }
     bool on_run_thread() const { return std::this_thread::get_id() == run_thread_; }
@@ -40,4 +63,6 @@ private:
     std::atomic<std::uint64_t> progress_{0};
     // Written by start before any worker of the run exists, read by the run's threads only.
     std::thread::id run_thread_;
+    // The run's own thread only.
+    std::chrono::steady_clock::time_point last_progress_;
 };

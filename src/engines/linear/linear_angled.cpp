@@ -108,6 +108,8 @@ bool improve_angled_bars(t_linear_engine_context& context, t_linear_engine_solut
     t_linear_bar_layout layout;
     std::vector<t_linear_engine_bar_entry> entries;
     for (auto& bar : solution.bars) {
+        // Each bar stays sound whether it is improved or not, so a stop may come between any two.
+        if (context.poll_stop()) break;
         const int n = bar.piece_count();
         if (n < 2 || n > 5) continue;
         bool fine = true;

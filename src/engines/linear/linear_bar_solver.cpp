@@ -254,7 +254,7 @@ void count_generations_without_improvement(void* user_data, void*)
         context.rounds_without_improvement = 0;
     else
         ++context.rounds_without_improvement;
-    if (context.rounds_without_improvement == context.max_rounds_without_improvement || context.control.stop_requested()) {
+    if (context.rounds_without_improvement == context.max_rounds_without_improvement || context.poll_stop()) {
         solver.finished = true;
         context.rounds_without_improvement = 0;
     }

@@ -139,6 +139,10 @@ struct t_linear_engine_context {
     t_linear_engine_solution solution;
     int placed_piece_count = 0;
 
+    // At every turn of a loop that may run long: the caller's progress function gets its turn now
+    // and then (t_run_control::poll), and true means the run should stop.
+    bool poll_stop() { return control.poll(progress); }
+
     t_linear_engine_context();
     ~t_linear_engine_context();
     t_linear_engine_context(const t_linear_engine_context&) = delete;

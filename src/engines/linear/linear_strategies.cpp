@@ -127,7 +127,7 @@ void choose_stock(t_linear_engine_context& context, t_linear_engine_solution& so
     t_bar_delivery_target target;
     std::vector<bool> used(static_cast<std::size_t>(stocks.count()), false);
 
-    while (solution.bar_count() < stocks.count() && !context.control.stop_requested()) {
+    while (solution.bar_count() < stocks.count() && !context.poll_stop()) {
         int best = -1;
         double best_remainder = 2147483647.0;
         double best_used = 0.0;
@@ -135,7 +135,7 @@ void choose_stock(t_linear_engine_context& context, t_linear_engine_solution& so
         int last_length = 0;
         for (int i = 0; i < stocks.count(); ++i) {
             if (used[i] || (tried_any && stocks.items[i].length == last_length)) continue;
-            if (context.control.stop_requested()) break;
+            if (context.poll_stop()) break;
             tried_any = true;
             last_length = stocks.items[i].length;
             if (set_up_solver(context, solution, pieces, stocks, i, trial, target) == 0) break;
@@ -294,7 +294,7 @@ void first_fit(t_linear_engine_context& context, t_linear_engine_solution& solut
 {
     auto bars = open_bars(solution, stocks);
     for (const auto& piece : pieces.items) {
-        if (context.control.stop_requested()) break;
+        if (context.poll_stop()) break;
         if (solution.piece_to_stock[piece.index] != -1) continue;
         for (auto& bar : bars) {
             if (!fits(bar, piece, max_pieces_per_bar)) continue;
@@ -312,7 +312,7 @@ void best_fit(t_linear_engine_context& context, t_linear_engine_solution& soluti
     const int count = static_cast<int>(bars.size());
     int highest_used = -1;
     for (const auto& piece : pieces.items) {
-        if (context.control.stop_requested()) break;
+        if (context.poll_stop()) break;
         if (solution.piece_to_stock[piece.index] != -1 || count == 0) continue;
         const int last = highest_used < 0 ? count - 1 : std::min(highest_used + 1, count - 1);
         int chosen = -1;

@@ -67,7 +67,7 @@ struct t_value_search {
         std::vector<t_linear_engine_bar> bars;
         for (int position : order) {
             if (left == 0) break;
-            if (context.control.stop_requested() || spent()) return false;
+            if (context.poll_stop() || spent()) return false;
             const auto& entry = stocks.items[position];
             t_bar_search search;
             search.bar_length = entry.length;
@@ -119,7 +119,7 @@ void value_search_orders(t_linear_engine_context& context, t_linear_engine_solut
     std::vector<int> order;
     std::vector<bool> in_order(static_cast<std::size_t>(n), false);
     std::vector<int> next_try{0};
-    while (!next_try.empty() && !search.spent() && !context.control.stop_requested()) {
+    while (!next_try.empty() && !search.spent() && !context.poll_stop()) {
         if (static_cast<int>(order.size()) == n) {
             t_linear_engine_solution candidate;
             candidate.set_counts(solution.stock_list_count, solution.piece_list_count, solution.stock_count,

@@ -226,7 +226,7 @@ void pattern_method_straight(t_linear_engine_solution& solution, const t_linear_
     while (!method.piece_classes.empty() && !method.stock_classes.empty()) {
         // A pass can take a while on a large job; a stop leaves the rest to the remainder run, which
         // ends at once on a stopped run.
-        if (context.control.stop_requested()) break;
+        if (context.poll_stop()) break;
         list.clear();
         if (waste_rules || !solve_patterns_exactly(method.piece_classes, method.stock_classes, list, level))
             solve_patterns_by_lp(method.piece_classes, method.stock_classes, list, level, waste_less, waste_greater,
