@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engines/sheet/cut_order.h"
 #include "engines/sheet/sheet_solver.h"
 
 
@@ -61,38 +62,6 @@ void mirror_layout_x(t_sheet_layout_state& layout, int L)
                   {&t_sheet_free_area::x1, &t_sheet_free_area::x2, &t_four_trims::left, &t_four_trims::right,
                    &t_sheet_engine_piece::x1, &t_sheet_engine_piece::x2, &t_sheet_engine_cut::x1,
                    &t_sheet_engine_cut::x2});
-}
-
-void remove_contained_cuts(t_sheet_layout_state& layout)
-{
-    const int n = layout.cut_count;
-    std::vector<char> removed(n, 0);
-    for (int i = 0; i < n; ++i) {
-        const t_sheet_engine_cut& a = layout.cuts[i];
-        for (int k = 0; k < n; ++k) {
-            if (k == i || removed[k]) continue;
-            const t_sheet_engine_cut& b = layout.cuts[k];
-            bool inside = false;
-            bool equal = false;
-            if (a.y1 == a.y2 && b.y1 == b.y2 && a.y1 == b.y1) {
-                inside = a.x1 <= b.x1 && b.x1 <= a.x2 && a.x1 <= b.x2 && b.x2 <= a.x2;
-                equal = a.x1 == b.x1 && a.x2 == b.x2;
-            } else if (a.x1 == a.x2 && b.x1 == b.x2 && a.x1 == b.x1) {
-                inside = a.y1 <= b.y1 && b.y1 <= a.y2 && a.y1 <= b.y2 && b.y2 <= a.y2;
-                equal = a.y1 == b.y1 && a.y2 == b.y2;
-            }
-            if (!inside) continue;
-            if (equal && removed[i]) continue;
-            removed[k] = 1;
-        }
-    }
-    int kept = 0;
-    for (int i = 0; i < n; ++i) {
-        if (removed[i]) continue;
-        if (kept != i) layout.cuts[kept] = layout.cuts[i];
-        ++kept;
-    }
-    layout.cut_count = kept;
 }
 
 void run_block_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_table& divisors,

@@ -20,5 +20,3 @@ void run_block_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_tabl
 // their near edge, move by their thickness so that they keep removing the same material.
 void mirror_layout_y(t_sheet_layout_state& layout, int W);
 void mirror_layout_x(t_sheet_layout_state& layout, int L);
-// Removes every cut that lies within another on the same line; of identical cuts the first stays.
-void remove_contained_cuts(t_sheet_layout_state& layout);

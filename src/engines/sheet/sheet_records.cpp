@@ -1,5 +1,6 @@
 #include "engines/sheet/sheet_records.h"
 
+#include "engines/sheet/cut_order.h"
 #include "engines/sheet/placement_helpers.h"
 
 #include <algorithm>
@@ -85,60 +86,11 @@ void t_sheet_layout_state::compact_free_areas()
     ::compact_free_areas(free_areas, free_area_count);
 }
 
-namespace {
-
-// Emits the cuts of one region in the order a saw takes them: the first full-width cut along x from
-// the top, else the first full-height cut along y from the left; each cut splits off the part before
-// it, which is ordered first.
-void order_cuts_in_region(const std::vector<t_sheet_engine_cut>& cuts, int count, int x1, int y1, int x2,
-                          int y2, std::vector<t_sheet_engine_cut>& out, std::vector<char>& used)
-{
-    for (;;) {
-        int pick = -1;
-        for (int i = 0; i < count; ++i) {
-            const t_sheet_engine_cut& c = cuts[i];
-            if (used[i] || c.y1 != c.y2 || c.x1 != x1 || c.x2 != x2 || c.y1 < y1 || c.y1 > y2) continue;
-            if (pick < 0 || c.y1 < cuts[pick].y1) pick = i;
-        }
-        if (pick >= 0) {
-            for (int i = 0; i < count; ++i) {
-                const t_sheet_engine_cut& c = cuts[i];
-                if (used[i] || c.x1 != c.x2 || c.y1 != y1 || c.y2 != y2 || c.x1 < x1 || c.x1 > x2) continue;
-                if (c.x1 == cuts[pick].x2) {
-                    pick = -1;
-                    break;
-                }
-            }
-        }
-        if (pick < 0) {
-            for (int i = 0; i < count; ++i) {
-                const t_sheet_engine_cut& c = cuts[i];
-                if (used[i] || c.x1 != c.x2 || c.y1 != y1 || c.y2 != y2 || c.x1 < x1 || c.x1 > x2) continue;
-                if (pick < 0 || c.x1 < cuts[pick].x1) pick = i;
-            }
-        }
-        if (pick < 0) return;
-        const t_sheet_engine_cut cut = cuts[pick];
-        out.push_back(cut);
-        used[pick] = 1;
-        if (cut.y1 == cut.y2) {
-            order_cuts_in_region(cuts, count, x1, y1, x2, cut.y1, out, used);
-            y1 = cut.y1 + cut.thickness;
-        } else {
-            order_cuts_in_region(cuts, count, x1, y1, cut.x1, y2, out, used);
-            x1 = cut.x1 + cut.thickness;
-        }
-    }
-}
-
-}  // namespace
-
 bool t_sheet_layout_state::order_cuts(int sheet_length, int sheet_width)
 {
     std::vector<t_sheet_engine_cut> out;
     out.reserve(cut_count + 1);
-    std::vector<char> used(cut_count, 0);
-    order_cuts_in_region(cuts, cut_count, 0, 0, sheet_length, sheet_width, out, used);
+    order_cuts_in_guillotine_order(cuts, cut_count, sheet_length, sheet_width, out);
     if (static_cast<int>(out.size()) != cut_count) return false;
     std::copy(out.begin(), out.end(), cuts.begin());
     return true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engines/sheet/block_strategy.h"
+#include "engines/sheet/cut_order.h"
 #include "engines/sheet/hoare_sort.h"
 #include "engines/sheet/sheet_solver.h"
 #include "engines/sheet/skyline_strategy.h"

@@ -4,6 +4,7 @@
 
 #include "engines/sheet/block_layout_search.h"
 #include "engines/sheet/block_strategy.h"
+#include "engines/sheet/cut_order.h"
 #include "engines/sheet/sheet_solver.h"
 
 namespace {

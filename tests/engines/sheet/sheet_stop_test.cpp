@@ -1,0 +1,78 @@
+// Stop during jobs that run for seconds: the progress function asks for the stop 0.2 s into the run,
+// as the project's does when the progress dialog's Stop is pressed; the run returns within 0.5 s
+// and delivers a solution the layout checker accepts.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <utility>
+
+#include "../stop_timer.h"
+#include "strategy_check.h"
+
+namespace {
+
+t_sheet_job identical_parts(int count, int strategy, int level)
+{
+    t_sheet_job job;
+    job.strategy = strategy;
+    job.add_sheet(2800, 2070, count);
+    job.add_part(400, 300, count, 1);
+    job.parameters.optimization_level = level;
+    job.parameters.random_seed = 1;
+    return job;
+}
+
+// count parts of distinct sizes from 100 to 1200 by 100 to 800.
+t_sheet_job distinct_parts(int count, int strategy, int level)
+{
+    t_sheet_job job;
+    job.strategy = strategy;
+    job.add_sheet(2800, 2070, count);
+    std::uint32_t state = 20261245u;
+    const auto next = [&state](int below) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(below));
+    };
+    std::set<std::pair<int, int>> sizes;
+    while (static_cast<int>(sizes.size()) < count) {
+        const std::pair<int, int> size{100 + next(1101), 100 + next(701)};
+        if (sizes.insert(size).second) job.add_part(size.first, size.second, 1, 1);
+    }
+    job.parameters.optimization_level = level;
+    job.parameters.random_seed = 1;
+    return job;
+}
+
+TEST(sheet_stop, a_stop_answers_within_half_a_second_with_a_sound_solution)
+{
+    struct t_case {
+        const char* name;
+        t_sheet_job job;
+    };
+    const t_case cases[] = {
+        {"20,000 identical parts, edge to edge", identical_parts(20000, 0, 1)},
+        {"20,000 identical parts, following the contour", identical_parts(20000, 1, 1)},
+        {"20,000 identical parts, in stages", identical_parts(20000, 2, 1)},
+        {"2,000 distinct parts at level 100, edge to edge", distinct_parts(2000, 0, 100)},
+        {"2,000 distinct parts at level 100, following the contour", distinct_parts(2000, 1, 100)},
+        {"2,000 distinct parts at level 100, in stages", distinct_parts(2000, 2, 100)},
+    };
+    for (const t_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const t_stop_timer stop(std::chrono::milliseconds(200));
+        const t_sheet_outcome out = run_sheet_job(c.job, [&stop](t_sheet_engine& engine, int) {
+            if (stop.raised()) engine.control.request_stop();
+        });
+        const double latency = stop.seconds_since_stop();
+        ASSERT_GE(latency, 0.0) << "the job ended before the stop: it no longer tests one";
+        EXPECT_LT(latency, 0.5);
+        EXPECT_EQ(out.solution_calls, 1);
+        const t_layout_check_result verdict =
+            check_strategy_solution(c.job.strategy, {c.job.parts, c.job.sheets, 0}, out);
+        EXPECT_TRUE(verdict.ok()) << verdict.text();
+    }
+}
+
+} // namespace
