@@ -30,6 +30,14 @@ constexpr int k_menu_piece_properties = 1002;
 constexpr int k_menu_delete_cut = 1003;
 constexpr int k_menu_change_direction = 1004;
 
+// The pop-up menus of the parts and the stock grid.
+constexpr int k_menu_parts_delete_row = 1005;
+constexpr int k_menu_stock_delete_row = 1006;
+constexpr int k_menu_parts_copy = 1007;
+constexpr int k_menu_parts_paste = 1008;
+constexpr int k_menu_stock_copy = 1009;
+constexpr int k_menu_stock_paste = 1010;
+
 // The layout page's display options, each a check item showing one saved setting.
 constexpr int k_menu_group_layouts = 1011;
 constexpr int k_menu_show_piece_color = 1012;
@@ -79,3 +87,11 @@ constexpr int k_menu_stock_column_label = 2106;
 constexpr int k_menu_stock_column_price = 2107;
 constexpr int k_menu_stock_column_priority = 2109;
 constexpr int k_menu_stock_column_enabled = 2110;
+
+// The side panel of the bar results page: its Additional menu and its Columns menu.
+constexpr int k_menu_results_1d_show_customer = 2121;
+constexpr int k_menu_results_1d_column_material = 2122;
+constexpr int k_menu_results_1d_column_label = 2123;
+constexpr int k_menu_results_1d_column_waste = 2124;
+constexpr int k_menu_results_1d_column_waste_percent = 2125;
+constexpr int k_menu_results_1d_column_price = 2126;

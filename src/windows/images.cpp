@@ -3,13 +3,25 @@
 #include <wx/image.h>
 
 #include "windows/images/about_32.xpm"
+#include "windows/images/axis_mirrored_16.xpm"
+#include "windows/images/axis_normal_16.xpm"
+#include "windows/images/change_direction_16.xpm"
 #include "windows/images/data_page_16.xpm"
+#include "windows/images/delete_piece_16.xpm"
 #include "windows/images/exit_32.xpm"
+#include "windows/images/insert_piece_16.xpm"
+#include "windows/images/labels_32.xpm"
+#include "windows/images/piece_properties_16.xpm"
 #include "windows/images/plmo_32.xpm"
+#include "windows/images/print_32.xpm"
 #include "windows/images/project_32.xpm"
 #include "windows/images/results_page_16.xpm"
+#include "windows/images/save_dxf_32.xpm"
+#include "windows/images/save_image_32.xpm"
+#include "windows/images/save_table_32.xpm"
 #include "windows/images/settings_32.xpm"
 #include "windows/images/start_32.xpm"
+#include "windows/images/statistics_32.xpm"
 #include "windows/images/updates_32.xpm"
 
 wxIcon app_icon_image() { return wxIcon(plmo_32_xpm); }
@@ -23,9 +35,28 @@ wxBitmap toolbar_image(t_toolbar_image which)
     case t_toolbar_image::about: return wxBitmap(about_32_xpm);
     case t_toolbar_image::updates: return wxBitmap(updates_32_xpm);
     case t_toolbar_image::exit: return wxBitmap(exit_32_xpm);
+    case t_toolbar_image::save_image: return wxBitmap(save_image_32_xpm);
+    case t_toolbar_image::save_table: return wxBitmap(save_table_32_xpm);
+    case t_toolbar_image::save_dxf: return wxBitmap(save_dxf_32_xpm);
+    case t_toolbar_image::print: return wxBitmap(print_32_xpm);
+    case t_toolbar_image::statistics: return wxBitmap(statistics_32_xpm);
+    case t_toolbar_image::labels: return wxBitmap(labels_32_xpm);
     }
     return {};
 }
+
+wxBitmap menu_image(t_menu_image which)
+{
+    switch (which) {
+    case t_menu_image::delete_piece: return wxBitmap(delete_piece_16_xpm);
+    case t_menu_image::insert_piece: return wxBitmap(insert_piece_16_xpm);
+    case t_menu_image::piece_properties: return wxBitmap(piece_properties_16_xpm);
+    case t_menu_image::change_direction: return wxBitmap(change_direction_16_xpm);
+    }
+    return {};
+}
+
+wxBitmap axis_image(bool mirrored) { return wxBitmap(mirrored ? axis_mirrored_16_xpm : axis_normal_16_xpm); }
 
 wxBitmap data_page_image() { return wxBitmap(data_page_16_xpm); }
 

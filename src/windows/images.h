@@ -5,11 +5,21 @@
 #include <wx/bitmap.h>
 #include <wx/icon.h>
 
-enum class t_toolbar_image { start, settings, project, about, updates, exit };
+enum class t_toolbar_image {
+    start, settings, project, about, updates, exit,
+    // The results toolbar; save_table also serves the tabular view.
+    save_image, save_table, save_dxf, print, statistics, labels,
+};
+// The layout view's context menus.
+enum class t_menu_image { delete_piece, insert_piece, piece_properties, change_direction };
 
 // The application icon, 32 by 32 (the image "plmo_32.xpm").
 wxIcon app_icon_image();
 wxBitmap toolbar_image(t_toolbar_image which);  // 32 by 32
+wxBitmap menu_image(t_menu_image which);        // 16 by 16
+// The layout view's axis button, 16 by 16 in two colours: the origin at the top left with the
+// vertical axis pointing down, or mirrored, at the bottom left pointing up.
+wxBitmap axis_image(bool mirrored);
 // The two pages of the two-panel notebook, 16 by 16, black on transparent.
 wxBitmap data_page_image();
 wxBitmap results_page_image();

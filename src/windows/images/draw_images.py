@@ -169,6 +169,144 @@ def results_page_icon():
     return c
 
 
+def floppy(c):
+    """A floppy disk filling the lower left of a 32-pixel canvas, for the three Save buttons."""
+    c.polygon([(1, 10), (19, 10), (23, 14), (23, 31), (1, 31)], "#1F3B66")
+    c.rect(6, 10, 17, 17, "#C9D2DC")
+    c.rect(13.5, 11.5, 15.5, 15.5, "#1F3B66")
+    c.rect(4, 20, 20, 29, "#F4F4F4")
+
+
+def save_image_icon():
+    """A floppy with a landscape picture beside it."""
+    c = Canvas(32)
+    floppy(c)
+    c.rect(14, 1, 31, 15, "#5C3A1E")
+    c.rect(15, 2, 30, 14, "#9FD3F2")
+    c.polygon([(15, 14), (20, 7), (24, 11), (27, 8), (30, 12), (30, 14)], "#3E8E41")
+    c.disc(26.5, 4.5, 1.6, "#F2C14E")
+    return c
+
+
+def save_table_icon():
+    """A floppy with a small table beside it: the solution as CSV, and the tabular view."""
+    c = Canvas(32)
+    floppy(c)
+    c.rect(14, 1, 31, 16, "#FFFFFF")
+    c.frame(14, 1, 31, 16, "#2F6F3E")
+    c.rect(14, 1, 31, 4.5, "#2F6F3E")
+    for y in (8, 12):
+        c.rect(14, y, 31, y + 0.9, "#2F6F3E")
+    c.rect(20, 1, 20.9, 16, "#2F6F3E")
+    c.rect(25.5, 1, 26.4, 16, "#2F6F3E")
+    return c
+
+
+def save_dxf_icon():
+    """A floppy with a technical drawing beside it: a circle and a line across a sheet."""
+    c = Canvas(32)
+    floppy(c)
+    c.rect(14, 1, 31, 16, "#FFFFFF")
+    c.frame(14, 1, 31, 16, "#4A4F57")
+    c.ring(22.5, 8.5, 5, 3.8, "#C0392B")
+    c.line(15.5, 14.5, 29.5, 2.5, "#1F3B66", 1.2)
+    return c
+
+
+def print_icon():
+    c = Canvas(32)
+    c.rect(8, 2, 24, 12, "#FFFFFF")
+    c.frame(8, 2, 24, 12, "#4A4F57")
+    c.rect(2, 11, 30, 24, "#4A4F57")
+    c.rect(3.5, 12.5, 28.5, 22.5, "#8A929C")
+    c.disc(25, 15.5, 1.3, "#3FBF4F")
+    c.rect(8, 19, 24, 30, "#FFFFFF")
+    c.frame(8, 19, 24, 30, "#4A4F57")
+    for y in (22, 25):
+        c.rect(10.5, y, 21.5, y + 1, "#8A929C")
+    return c
+
+
+def statistics_icon():
+    """A bar chart on two axes."""
+    c = Canvas(32)
+    c.rect(2, 2, 3.5, 30, "#4A4F57")
+    c.rect(2, 28.5, 30, 30, "#4A4F57")
+    for x0, top, colour in [(6, 18, "#4F86C6"), (12, 8, "#6BBF59"), (18, 13, "#F2A541"), (24, 4, "#D9534F")]:
+        c.rect(x0, top, x0 + 4.5, 28.5, colour)
+    return c
+
+
+def labels_icon():
+    """A luggage tag with a hole and two lines of text."""
+    c = Canvas(32)
+    c.polygon([(2, 16), (10, 6), (30, 6), (30, 26), (10, 26)], "#A8741A")
+    c.polygon([(4.5, 16), (11, 8), (28, 8), (28, 24), (11, 24)], "#F7D57A")
+    c.disc(10.5, 16, 2.2, None)
+    for y in (12, 18):
+        c.rect(15, y, 25, y + 1.5, "#5C3A1E")
+    return c
+
+
+def piece(c):
+    """A piece of a sheet, for the layout view's context menus."""
+    c.rect(1, 3, 12, 13, "#E8C48A")
+    c.frame(1, 3, 12, 13, "#5C3A1E")
+
+
+def delete_piece_icon():
+    c = Canvas(16)
+    piece(c)
+    c.line(8, 7, 15, 14, "#C0392B", 2.2)
+    c.line(15, 7, 8, 14, "#C0392B", 2.2)
+    return c
+
+
+def insert_piece_icon():
+    c = Canvas(16)
+    piece(c)
+    c.rect(10, 9.5, 16, 12, "#1E8B2A")
+    c.rect(11.75, 7.5, 14.25, 14, "#1E8B2A")
+    return c
+
+
+def piece_properties_icon():
+    """A piece with a list of its values."""
+    c = Canvas(16)
+    piece(c)
+    c.rect(7, 6, 15, 15, "#FFFFFF")
+    c.frame(7, 6, 15, 15, "#4A4F57")
+    for y in (8, 10.5, 13):
+        c.rect(8.5, y, 13.5, y + 0.9, "#1F3B66")
+    return c
+
+
+def change_direction_icon():
+    """A cut turning from across to along: an arrow to the right and one downwards."""
+    c = Canvas(16)
+    c.rect(1, 2, 11, 4, "#1F3B66")
+    c.polygon([(11, 0), (15, 3), (11, 6)], "#1F3B66")
+    c.rect(2, 6, 4, 11, "#C0392B")
+    c.polygon([(0, 11), (3, 15), (6, 11)], "#C0392B")
+    return c
+
+
+def axis_icon(mirrored):
+    """Black axes with the origin marked red: top left with y downwards, or bottom left with y upwards."""
+    c = Canvas(16)
+    y0 = 13 if mirrored else 2
+    c.rect(2, y0, 14, y0 + 1, "#000000")
+    c.polygon([(12, y0 - 2), (15.5, y0 + 0.5), (12, y0 + 3)], "#000000")
+    if mirrored:
+        c.rect(2, 3, 3, 14, "#000000")
+        c.polygon([(0, 4), (2.5, 0.5), (5, 4)], "#000000")
+    else:
+        c.rect(2, 2, 3, 13, "#000000")
+        c.polygon([(0, 12), (2.5, 15.5), (5, 12)], "#000000")
+    c.rect(1, y0 - 1, 4, y0 + 2, "#D00000")
+    return c
+
+
 if __name__ == "__main__":
     write_xpm("plmo_32", board_icon())
     write_xpm("start_32", start_icon())
@@ -179,3 +317,15 @@ if __name__ == "__main__":
     write_xpm("exit_32", exit_icon())
     write_xpm("data_page_16", data_page_icon())
     write_xpm("results_page_16", results_page_icon())
+    write_xpm("save_image_32", save_image_icon())
+    write_xpm("save_table_32", save_table_icon())
+    write_xpm("save_dxf_32", save_dxf_icon())
+    write_xpm("print_32", print_icon())
+    write_xpm("statistics_32", statistics_icon())
+    write_xpm("labels_32", labels_icon())
+    write_xpm("delete_piece_16", delete_piece_icon())
+    write_xpm("insert_piece_16", insert_piece_icon())
+    write_xpm("piece_properties_16", piece_properties_icon())
+    write_xpm("change_direction_16", change_direction_icon())
+    write_xpm("axis_normal_16", axis_icon(False))
+    write_xpm("axis_mirrored_16", axis_icon(True))

@@ -1,5 +1,5 @@
 // The calls of the frame into the parts and stock grids. Until the grids exist there is nothing to
-// fill, and reading a grid only clears its edited flag.
+// fill and no widths to apply, and reading a grid only clears its edited flag.
 
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
@@ -14,3 +14,9 @@ void Tf_main_window::fill_stock_grid() {}
 void Tf_main_window::read_parts_grid() { g_parts_grid_edited = false; }
 
 void Tf_main_window::read_stock_grid() { g_stock_grid_edited = false; }
+
+void Tf_main_window::apply_parts_column_widths() {}
+
+void Tf_main_window::apply_stock_column_widths() {}
+
+void Tf_main_window::refresh_grid_column_labels() {}

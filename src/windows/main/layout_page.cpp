@@ -1,6 +1,6 @@
 // The layout page of the sheet results: canvas, display options, sheet navigator. Until the canvas
-// exists the page is not built, there are no canvas handlers to bind, and the drawing margin is
-// measured on the results panel.
+// exists the page is not built, there are no canvas handlers to bind, the display options and the
+// context menus do nothing, and the drawing margin is measured on the results panel.
 
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
@@ -18,6 +18,22 @@ void Tf_main_window::build_layout_page_2d() {}
 void Tf_main_window::bind_layout_canvas_events() {}
 
 void Tf_main_window::unbind_layout_canvas_events() {}
+
+void Tf_main_window::on_group_layouts_toggled(wxCommandEvent&) {}
+void Tf_main_window::on_show_piece_color_toggled(wxCommandEvent&) {}
+void Tf_main_window::on_show_piece_index_toggled(wxCommandEvent&) {}
+void Tf_main_window::on_show_customer_toggled(wxCommandEvent&) {}
+void Tf_main_window::on_show_waste_sizes_toggled(wxCommandEvent&) {}
+void Tf_main_window::on_show_cut_index_toggled(wxCommandEvent&) {}
+void Tf_main_window::on_show_material_name_toggled(wxCommandEvent&) {}
+void Tf_main_window::on_show_sheet_label_toggled(wxCommandEvent&) {}
+void Tf_main_window::on_show_utilization_toggled(wxCommandEvent&) {}
+void Tf_main_window::on_show_num_pieces_toggled(wxCommandEvent&) {}
+void Tf_main_window::on_delete_piece(wxCommandEvent&) {}
+void Tf_main_window::on_piece_properties(wxCommandEvent&) {}
+void Tf_main_window::on_insert_piece(wxCommandEvent&) {}
+void Tf_main_window::on_delete_cut(wxCommandEvent&) {}
+void Tf_main_window::on_change_direction(wxCommandEvent&) {}
 
 int Tf_main_window::measure_drawing_margin()
 {

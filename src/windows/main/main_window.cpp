@@ -13,7 +13,9 @@
 #include "windows/wx_text.h"
 
 #include <wx/filedlg.h>
+#include <wx/bitmap.h>
 #include <wx/imaglist.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>

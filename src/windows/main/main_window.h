@@ -12,18 +12,22 @@
 
 #include <memory>
 
+class wxBitmap;
 class wxBookCtrlBase;
 class wxBookCtrlEvent;
 class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
+class wxGrid;
 class wxImageList;
+class wxMenu;
 class wxNotebook;
 class wxPanel;
 class wxSplitterWindow;
 class wxStaticText;
 class wxTimer;
 class wxTimerEvent;
+struct t_column_layout_results_1d;
 
 class Tf_main_window : public wxFrame {
 public:
@@ -51,12 +55,44 @@ public:
     void read_stock_grid();
     // Saves the parts table as a parts list; false when it could not be written.
     bool save_parts_file(const wxString& path);
+    // Asks for the file to save the parts to; false when the user cancelled. The chosen path
+    // becomes g_parts_file_path.
+    bool choose_parts_save_path();
+    // The parts Save button and the file name shown above the parts grid.
+    void update_parts_file_status();
+    // The grids' column captions in the current language, and the stored widths of their shown
+    // columns (data_grids.cpp).
+    void refresh_grid_column_labels();
+    void apply_parts_column_widths();
+    void apply_stock_column_widths();
 
-    // The results side, showing and closing (results_panel.cpp).
+    // The results side (results_panel.cpp).
     void build_results_panel();
+    void build_results_toolbar(wxWindow* toolbar_window);
+
+    // Showing and closing the frame (show_and_close.cpp).
     void on_show(wxShowEvent& event);
     void on_close(wxCloseEvent& event);
-    // Column widths from the captions: the first run and the restored defaults.
+    // Every text of the frame again from the text table: at the first show and after a change of
+    // language (frame_texts.cpp).
+    void refresh_texts();
+    void refresh_parts_panel_texts();
+    void refresh_parts_column_toggle_texts();
+    void refresh_stock_panel_texts();
+    void refresh_stock_column_toggle_texts();
+    void refresh_top_toolbar_texts();
+    void refresh_results_toolbar_texts();
+    void refresh_results_1d_panel_texts();
+    void refresh_layout_view_texts();
+    void refresh_results_1d_column_toggle_texts();
+
+    // Controls and settings in step (control_states.cpp). The two apply operations set states
+    // only: no handler of the controls runs.
+    void apply_display_options();
+    void apply_interface_layout();
+    // The column widths the user left and the two sash positions, into the interface layout.
+    void capture_column_widths();
+    // Column widths from the captions in the table font: the first run and the restored defaults.
     void set_default_column_widths();
 
     // A run and its results (optimisation_start.cpp).
@@ -64,15 +100,32 @@ public:
     void on_timer(wxTimerEvent& event);
     void rebuild_results_pages();
     void enable_result_buttons();
+    void on_accept_clicked(wxCommandEvent& event);
+    // The Accept button's caption and state from g_accept_state.
+    void update_accept_button();
+    void on_results_page_changed(wxBookCtrlEvent& event);
+    // Forgets the shown solution and rebuilds the results side.
+    void discard_results();
+
+    // The commands of the results toolbar (results_commands.cpp).
+    void on_first_save_clicked(wxCommandEvent& event);
+    void on_second_save_clicked(wxCommandEvent& event);
+    void on_dxf_save_clicked(wxCommandEvent& event);
+    void on_print_preview_image_b_clicked(wxCommandEvent& event);
+    void on_statistics_clicked(wxCommandEvent& event);
+    void on_tabular_clicked(wxCommandEvent& event);
+    void on_labels_clicked(wxCommandEvent& event);
 
     // The commands of the top toolbar (settings_commands.cpp; about_and_updates.cpp).
     void on_settings_clicked(wxCommandEvent& event);
     void on_project_clicked(wxCommandEvent& event);
     void on_two_panels_clicked(wxCommandEvent& event);
+    // Data and results side by side on the splitter, or as two pages when "Two panels" is on.
+    void apply_two_panels();
     void on_about_clicked(wxCommandEvent& event);
     void check_for_updates();
 
-    // The layout page of the sheet results (layout_page.cpp).
+    // The layout page of the sheet results (layout_page.cpp): builds into layout_page.
     void build_layout_page_2d();
     void bind_layout_canvas_events();
     void unbind_layout_canvas_events();
@@ -81,8 +134,25 @@ public:
     int measure_drawing_margin();
     // Whether a modal dialog has the canvas's handlers unbound now (t_canvas_events_paused).
     bool layout_canvas_paused() const { return canvas_pauses_ > 0; }
+    // The display options menu and the canvas's context menus.
+    void on_group_layouts_toggled(wxCommandEvent& event);
+    void on_show_piece_color_toggled(wxCommandEvent& event);
+    void on_show_piece_index_toggled(wxCommandEvent& event);
+    void on_show_customer_toggled(wxCommandEvent& event);
+    void on_show_waste_sizes_toggled(wxCommandEvent& event);
+    void on_show_cut_index_toggled(wxCommandEvent& event);
+    void on_show_material_name_toggled(wxCommandEvent& event);
+    void on_show_sheet_label_toggled(wxCommandEvent& event);
+    void on_show_utilization_toggled(wxCommandEvent& event);
+    void on_show_num_pieces_toggled(wxCommandEvent& event);
+    void on_delete_piece(wxCommandEvent& event);
+    void on_piece_properties(wxCommandEvent& event);
+    void on_insert_piece(wxCommandEvent& event);
+    void on_delete_cut(wxCommandEvent& event);
+    void on_change_direction(wxCommandEvent& event);
 
-    // The bar results page (results_page_1d.cpp).
+    // The bar results page (results_page_1d.cpp): builds the side panel into results_1d_side_panel
+    // and the grid into results_1d_page.
     void build_results_page_1d();
     void sync_results_grid_1d_size();
 
@@ -111,24 +181,101 @@ public:
     wxButton* exit_button = nullptr;
     wxCheckBox* two_panels_check = nullptr;
 
-    // The data side.
+    // The data side. Pop-up menus are no children of the frame: it deletes them itself.
     wxSplitterWindow* data_splitter = nullptr;  // parts above, stock below
     wxPanel* parts_panel = nullptr;
     wxPanel* stock_panel = nullptr;
     wxStaticText* parts_caption = nullptr;
     wxStaticText* stock_caption = nullptr;
+    wxStaticText* parts_file_label = nullptr;
+    wxGrid* parts_grid = nullptr;
+    wxGrid* stock_grid = nullptr;
+    wxButton* parts_open_button = nullptr;
+    wxButton* parts_save_button = nullptr;
+    wxButton* parts_import_button = nullptr;
+    wxButton* parts_clear_button = nullptr;
+    wxButton* parts_labels_button = nullptr;
+    wxButton* parts_sort_button = nullptr;
+    wxButton* parts_columns_button = nullptr;
+    wxButton* parts_additional_button = nullptr;
+    std::unique_ptr<wxMenu> parts_columns_menu;
+    std::unique_ptr<wxMenu> parts_additional_menu;
+    std::unique_ptr<wxMenu> parts_context_menu;
+    wxButton* stock_import_button = nullptr;
+    wxButton* stock_print_button = nullptr;
+    wxButton* stock_columns_button = nullptr;
+    wxButton* stock_additional_button = nullptr;
+    std::unique_ptr<wxMenu> stock_columns_menu;
+    std::unique_ptr<wxMenu> stock_additional_menu;
+    std::unique_ptr<wxMenu> stock_context_menu;
+    t_lazy_file_dialog parts_open_dialog;
+    t_lazy_file_dialog parts_import_dialog;
+    t_lazy_file_dialog parts_save_dialog;
+    t_lazy_file_dialog parts_export_dialog;
+    t_lazy_file_dialog stock_import_dialog;
+    t_lazy_file_dialog stock_export_dialog;
+    int context_menu_row = -1;  // the grid row of the last right click; -1 below the last row
 
-    // The results side.
+    // The results side: toolbar, notebook and status line.
     wxBoxSizer* results_panel_sizer = nullptr;
+    wxBoxSizer* results_toolbar_sizer = nullptr;
+    wxButton* accept_button = nullptr;
+    wxButton* save_table_button = nullptr;
+    wxButton* save_solution_button = nullptr;
+    wxButton* save_dxf_button = nullptr;
+    wxButton* print_button = nullptr;
+    wxButton* statistics_button = nullptr;
+    wxButton* tabular_button = nullptr;
+    wxButton* labels_button = nullptr;
     wxNotebook* results_notebook = nullptr;
-    wxStaticText* status_text = nullptr;
+    // The two pages, built with the frame; rebuild_results_pages adds those that have results.
+    wxPanel* layout_page = nullptr;
+    wxPanel* results_1d_page = nullptr;
+    wxStaticText* status_text = nullptr;  // the pointer's position on the shown sheet
+    // The axis button's two images, chosen by the setting mirror.
+    std::unique_ptr<wxBitmap> axis_image_normal;
+    std::unique_ptr<wxBitmap> axis_image_mirrored;
+    std::unique_ptr<wxMenu> display_options_menu;  // check items 1011 to 1021
+    std::unique_ptr<wxMenu> piece_menu;            // 1000, 1002
+    std::unique_ptr<wxMenu> waste_menu;            // 1001
+    std::unique_ptr<wxMenu> cut_menu;              // 1003
+    std::unique_ptr<wxMenu> direction_menu;        // 1004
+    t_lazy_file_dialog image_save_dialog;
+    t_lazy_file_dialog dxf_save_dialog;
+
+    // The layout page (layout_page.cpp).
+    wxPanel* layout_options_panel = nullptr;
+    wxCheckBox* show_part_size_check = nullptr;
+    wxCheckBox* show_part_label_check = nullptr;
+    wxButton* layout_additional_button = nullptr;  // shows display_options_menu
+    wxButton* centering_button = nullptr;
+    wxCheckBox* manual_arrange_check = nullptr;
+    wxButton* axis_button = nullptr;
     wxWindow* layout_canvas = nullptr;
 
+    // The bar results page (results_page_1d.cpp): its side panel above its grid.
+    wxPanel* results_1d_side_panel = nullptr;
+    wxCheckBox* results_1d_label_check = nullptr;
+    wxCheckBox* results_1d_group_check = nullptr;
+    wxButton* results_1d_columns_button = nullptr;
+    wxButton* results_1d_additional_button = nullptr;
+    std::unique_ptr<wxMenu> results_1d_additional_menu;
+    std::unique_ptr<wxMenu> results_1d_columns_menu;
+    wxGrid* results_grid_1d = nullptr;
+
 private:
+    void delete_menus_and_dialogs();
+    // The save question of a close; false when the close must stop.
+    bool offer_to_save_parts_at_close();
+    bool save_stock_list();
+
     // How many modal dialogs have the layout canvas's handlers unbound (t_canvas_events_paused).
     int canvas_pauses_ = 0;
     friend class t_canvas_events_paused;
 };
+
+// Gives the bar results grid the stored widths of its columns (results_page_1d.cpp).
+void apply_results_grid_1d_column_widths(wxGrid& grid, const t_column_layout_results_1d& columns);
 
 // Unbinds the layout canvas's handlers for as long as it lives, around a modal dialog that a command
 // shows, and binds them again after; nested pauses unbind and bind once.

@@ -5,3 +5,5 @@
 void Tf_main_window::build_results_page_1d() {}
 
 void Tf_main_window::sync_results_grid_1d_size() {}
+
+void apply_results_grid_1d_column_widths(wxGrid&, const t_column_layout_results_1d&) {}

@@ -3,7 +3,10 @@
 #include "windows/dialogs/choose_language_window.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
+#include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+
+#include "project/project.h"
 
 #include "texts/languages.h"
 
@@ -61,6 +64,7 @@ void answer_first_run_chooser(const char* language)
 void close_main_window()
 {
     ASSERT_NE(g_main_window, nullptr);
+    if (g_project != nullptr && (g_project->parts.saved == 0 || g_parts_grid_edited)) test_desktop().answer_message(wxNO);
     g_main_window->Close(true);
     pump_events();
     EXPECT_EQ(g_main_window, nullptr);

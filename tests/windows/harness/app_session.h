@@ -36,7 +36,8 @@ public:
     t_app_session& operator=(const t_app_session&) = delete;
 
     t_Vell_app_WX& app() { return *app_; }
-    // Closes the main frame (forced) and runs OnExit, once; later calls do nothing.
+    // Closes the main frame (forced, declining to save the parts) and runs OnExit, once; later calls
+    // do nothing.
     void end();
 
 private:
@@ -48,7 +49,8 @@ private:
 // English, then picks language (a native or English name) or, for null, cancels.
 void answer_first_run_chooser(const char* language);
 
-// Closes the main frame as its close box does, forced, and lets it go.
+// Closes the main frame as its close box does, forced, answering No when it asks whether to save
+// the parts, and lets it go.
 void close_main_window();
 
 std::string read_file(const std::filesystem::path& path);

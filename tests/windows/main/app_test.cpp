@@ -264,10 +264,11 @@ TEST_F(App, settings_that_cannot_be_written_at_exit_give_one_error_box)
     const fs::path configuration = test_home() / ".config/tavlo";
     fs::remove_all(configuration);
     std::ofstream(configuration) << "a file where the folder was";
+    const std::size_t asked_before = test_desktop().asked().size();
     test_desktop().answer_message(wxOK);
     app->OnExit();
-    ASSERT_EQ(test_desktop().asked().size(), 2u);
-    const t_prompt& box = test_desktop().asked()[1];
+    ASSERT_EQ(test_desktop().asked().size(), asked_before + 1);
+    const t_prompt& box = test_desktop().asked().back();
     EXPECT_EQ(box.caption, "Error");
     EXPECT_TRUE(box.text.StartsWith("Cannot save interface settings!")) << box.text;
     EXPECT_TRUE(box.text.Contains("\nCannot save technical settings!")) << box.text;

@@ -1,0 +1,171 @@
+// The controls that mirror a setting, set from the settings (the display options, the interface
+// layout), and the column widths and sash positions stored back at close. Controls that are not
+// built yet are skipped.
+
+#include "windows/main/main_window.h"
+
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "windows/control_ids.h"
+#include "windows/fonts.h"
+#include "windows/main/caption_metrics.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/splitter.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// Setting a state sends no event, so no handler runs.
+void set_check(wxCheckBox* box, std::uint8_t option)
+{
+    if (box != nullptr) box->SetValue(option != 0);
+}
+
+void check_item(wxMenu* menu, int id, bool checked)
+{
+    if (menu != nullptr && menu->FindItem(id) != nullptr) menu->Check(id, checked);
+}
+
+void check_items(wxMenu* menu, std::initializer_list<std::pair<int, bool>> items)
+{
+    for (const auto& [id, checked] : items) check_item(menu, id, checked);
+}
+
+void set_grid_font(wxGrid* grid, const wxFont& font)
+{
+    if (grid == nullptr) return;
+    grid->SetLabelFont(font);
+    grid->SetDefaultCellFont(font);
+}
+
+void size_rows(wxGrid* grid)
+{
+    if (grid != nullptr) grid->AutoSizeRows(false);
+}
+
+// The grid's width of each listed column, at the column's position, becomes its stored width.
+template <class T>
+void capture_widths(const wxGrid* grid, T& set, std::initializer_list<t_column_entry T::*> columns)
+{
+    if (grid == nullptr) return;
+    for (t_column_entry T::*column : columns) {
+        t_column_entry& entry = set.*column;
+        if (entry.position >= 0 && entry.position < grid->GetNumberCols()) entry.width = grid->GetColSize(entry.position);
+    }
+}
+
+}  // namespace
+
+void Tf_main_window::apply_display_options()
+{
+    const t_show_info_2d& show_2d = g_program_settings.show_info_2d;
+    const t_show_info_1d& show_1d = g_program_settings.show_info_1d;
+    check_items(display_options_menu.get(), {
+                                                {k_menu_group_layouts, show_2d.group_similar_layout != 0},
+                                                {k_menu_show_customer, show_2d.show_customer_name_2d != 0},
+                                                {k_menu_show_cut_index, show_2d.show_cut_index != 0},
+                                                {k_menu_show_waste_sizes, show_2d.show_waste_size_2d != 0},
+                                                {k_menu_show_piece_color, show_2d.show_color_pieces_2d != 0},
+                                                {k_menu_show_piece_index, show_2d.show_piece_index != 0},
+                                                {k_menu_show_material_name, show_2d.show_material_name != 0},
+                                                {k_menu_show_sheet_label, show_2d.show_label_sheet != 0},
+                                                {k_menu_show_num_pieces, show_2d.show_num_pieces != 0},
+                                                {k_menu_show_utilization, show_2d.show_utilization_percent != 0},
+                                            });
+    set_check(show_part_size_check, show_2d.show_part_size_2d);
+    set_check(show_part_label_check, show_2d.show_part_label_2d);
+    set_check(manual_arrange_check, g_program_settings.manual_arrange_mode_2d);
+    set_check(results_1d_label_check, show_1d.show_part_label_1d);
+    check_item(results_1d_additional_menu.get(), k_menu_results_1d_show_customer, show_1d.show_customer_name_1d != 0);
+    set_check(results_1d_group_check, show_1d.group_identical_parts_1d);
+}
+
+void Tf_main_window::apply_interface_layout()
+{
+    wxFont font;
+    set_font_from_record(font, g_interface_layout.font_grid);
+    set_grid_font(parts_grid, font);
+    set_grid_font(stock_grid, font);
+    size_rows(parts_grid);
+    size_rows(stock_grid);
+    set_grid_font(results_grid_1d, font);
+
+    if (axis_button != nullptr)
+        axis_button->SetBitmap(g_program_settings.mirror != 0 ? *axis_image_mirrored : *axis_image_normal, wxLEFT);
+
+    const t_table_columns& columns = g_interface_layout.columns;
+    const t_column_layout_parts& parts = columns.parts;
+    check_items(parts_columns_menu.get(), {
+                                              {k_menu_parts_column_width, parts.width.visible},
+                                              {k_menu_parts_column_material, parts.material.visible},
+                                              {k_menu_parts_column_label, parts.label.visible},
+                                              {k_menu_parts_column_texture, parts.grain.visible},
+                                              {k_menu_parts_column_customer, parts.customer.visible},
+                                              {k_menu_parts_column_color, parts.color.visible},
+                                              {k_menu_parts_column_enabled, parts.use_it.visible},
+                                          });
+    apply_parts_column_widths();
+    const t_column_layout_stock& stock = columns.stock;
+    check_items(stock_columns_menu.get(), {
+                                              {k_menu_stock_column_width, stock.width.visible},
+                                              {k_menu_stock_column_priority, stock.priority.visible},
+                                              {k_menu_stock_column_enabled, stock.use_it.visible},
+                                              {k_menu_stock_column_material, stock.material.visible},
+                                              {k_menu_stock_column_label, stock.label.visible},
+                                              {k_menu_stock_column_price, stock.price.visible},
+                                              {k_menu_stock_column_texture, stock.grain.visible},
+                                          });
+    apply_stock_column_widths();
+
+    two_panels_check->SetValue(g_interface_layout.two_panels != 0);
+    apply_two_panels();
+
+    const t_column_layout_results_1d& results = columns.results_1d;
+    check_items(results_1d_columns_menu.get(), {
+                                                   {k_menu_results_1d_column_material, results.material.visible},
+                                                   {k_menu_results_1d_column_label, results.label.visible},
+                                                   {k_menu_results_1d_column_waste, results.waste.visible},
+                                                   {k_menu_results_1d_column_waste_percent,
+                                                    results.waste_percent.visible},
+                                                   {k_menu_results_1d_column_price, results.price.visible},
+                                               });
+    if (results_grid_1d != nullptr) apply_results_grid_1d_column_widths(*results_grid_1d, results);
+}
+
+void Tf_main_window::capture_column_widths()
+{
+    using t_parts = t_column_layout_parts;
+    using t_stock = t_column_layout_stock;
+    using t_results = t_column_layout_results_1d;
+    t_table_columns& columns = g_interface_layout.columns;
+    capture_widths(parts_grid, columns.parts, {&t_parts::length, &t_parts::width, &t_parts::quantity,
+                                               &t_parts::material, &t_parts::color, &t_parts::label,
+                                               &t_parts::customer, &t_parts::grain, &t_parts::use_it});
+    capture_widths(stock_grid, columns.stock, {&t_stock::length, &t_stock::width, &t_stock::quantity,
+                                               &t_stock::priority, &t_stock::label, &t_stock::price,
+                                               &t_stock::material, &t_stock::grain, &t_stock::use_it});
+    // With "Two panels" on the splitter holds no sash: the stored one stays for the next start.
+    if (main_splitter->IsSplit()) g_interface_layout.BasicDataWidth = main_splitter->GetSashPosition();
+    g_interface_layout.PartsPanelHeight = data_splitter->GetSashPosition();
+    capture_widths(results_grid_1d, columns.results_1d,
+                   {&t_results::length, &t_results::quantity, &t_results::material, &t_results::label,
+                    &t_results::waste, &t_results::waste_percent, &t_results::price, &t_results::pieces});
+}
+
+void Tf_main_window::set_default_column_widths()
+{
+    wxWindow& window = parts_grid != nullptr ? *static_cast<wxWindow*>(parts_grid) : *static_cast<wxWindow*>(data_panel);
+    measure_grid_caption_widths(window);
+    measure_results_1d_caption_widths(window);
+    measure_statistics_2d_caption_widths(window);
+    measure_statistics_1d_caption_widths(window);
+    measure_pieces_1d_caption_widths(window);
+    measure_sheet_tables_caption_widths(window);
+}
