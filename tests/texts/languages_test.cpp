@@ -38,9 +38,9 @@ TEST(Languages, FindByNativeOrEnglishName)
 TEST(Languages, ApplyRestoresEnglishBeforeEachPack)
 {
     apply_language("English");
-    set_text(txt_cut, "Schnitt");  // as a pack would leave it
-    apply_language("French");
-    EXPECT_STREQ(txt_cut, "Cut");
+    set_text(txt_space, "Spațiu");  // as a pack would leave it
+    apply_language("French");       // which leaves the text alone
+    EXPECT_STREQ(txt_space, "Space");
     set_text(txt_cut, "Schnitt");
     apply_language("no such language");
     EXPECT_STREQ(txt_cut, "Cut");

@@ -40,6 +40,12 @@ struct t_pack_rules {
     std::vector<t_word_count> words;    // whole words, in either case of their ASCII letters
 };
 
+// Buffers that most packs leave as the English pack wrote them.
+extern const std::vector<const char*> k_usually_unwritten;
+
+// The two contact texts end in the address, as the English ones do.
+extern const std::vector<t_pack_row> k_contact_address;
+
 // Runs check_pack, then checks that:
 // - the unwritten, kept-English and empty buffers are exactly the listed ones;
 // - every character beyond ASCII is one of letters, and no text holds a tab, a line break, a no-break

@@ -4,7 +4,6 @@
 
 #include "pack_rules.h"
 
-#include "texts/maker.h"
 #include "texts/packs/packs.h"
 #include "texts/text_buffers.h"
 
@@ -17,22 +16,6 @@ namespace {
 
 using t_buffers = std::vector<const char*>;
 using t_rows = std::vector<t_pack_row>;
-
-// Buffers that most packs leave as the English pack wrote them.
-const t_buffers k_usually_unwritten = {
-    txt_space, txt_centering, txt_relative, txt_maximum_distance_between_2_connected, txt_starting_corner,
-    txt_consider_entities_from_all_layers, txt_default_value, txt_defined_product, txt_parameterized_products,
-    txt_error_evaluating_expression, txt_input_the_name_of_the_parameter, txt_the_parameter_is_already_defined,
-    txt_cuts_may_overlap, txt_starting_direction, txt_simple_products, txt_product, txt_paste_from_clipboard,
-    txt_error_parsing_expression, txt_parameters, txt_resolution, txt_computed_product, txt_append_to_stock,
-    txt_part_number,
-};
-
-// The two contact texts end in the address, as the English ones do.
-const t_rows k_contact_address = {
-    {txt_please_contact_us_at, " " TAVLO_MAKER_CONTACT_EMAIL},
-    {txt_please_contact_us_at_2, " " TAVLO_MAKER_CONTACT_EMAIL},
-};
 
 // The 24 terms that the rest of a wording is built from, in this order.
 const char* const k_core_buffers[] = {
