@@ -5,6 +5,7 @@
 // column layouts and the settings files. The application calls start_up once it knows the user's
 // folders and shut_down from its exit.
 
+#include "editor/layout_editor_engine.h"
 #include "files/project_file.h"
 #include "project/project.h"
 
@@ -32,18 +33,21 @@ public:
     // The local time the project metadata is created at; tests set their own.
     std::function<std::tm()> local_time;
 
-    // Creates the project (g_project) and its metadata, sets up the data folder and its paths, the
-    // English texts, the user's numeric locale and the default column layouts, reads interface.xml,
-    // technical.xml and the materials file, gives a first run English and the sample data, and
-    // installs the configured language. Every failure inside is absorbed.
+    // Creates the project (g_project) and its metadata and the layout editor engine
+    // (g_layout_editor_engine), sets up the data folder and its paths, the English texts, the
+    // user's numeric locale and the default column layouts, reads interface.xml, technical.xml and
+    // the materials file, gives a first run English and the sample data, and installs the
+    // configured language. Every failure inside is absorbed.
     void start_up(const std::wstring& documents, const std::wstring& configuration);
 
     // Writes interface.xml, technical.xml and, when the materials list changed, sheets_bars.xml;
-    // then destroys the project and its metadata and clears the import templates. False when a
-    // file could not be written: message then holds one line per failure, in that order.
+    // then destroys the project, the layout editor engine and the project metadata and clears the
+    // import templates. False when a file could not be written: message then holds one line per
+    // failure, in that order.
     bool shut_down(std::string& message);
 
 private:
     std::unique_ptr<t_project> project_;
+    std::unique_ptr<t_layout_editor_engine> editor_;
     std::unique_ptr<t_project_metadata> metadata_;
 };

@@ -24,8 +24,7 @@ struct t_converter {
     }
     double price_of_area(double area) const
     {
-        if (technical.price_per_what == 1) return area * stock_price;
-        return area * safe_divide(stock_price, board_area);
+        return price_of_sheet_area(area, stock_price, technical.price_per_what, board_area);
     }
 
     t_placed_piece piece(const t_sheet_engine_piece& engine_piece) const
@@ -160,6 +159,31 @@ t_sheet_result convert_layout(const t_sheet_engine& engine, const t_editor_layou
 }
 
 } // namespace
+
+double price_of_sheet_area(double area, double stock_price, std::int32_t price_per_what, double board_area)
+{
+    if (price_per_what == 1) return area * stock_price;
+    return area * safe_divide(stock_price, board_area);
+}
+
+double priced_board_area(const t_sheet_result& sheet)
+{
+    const t_sheet_board& board = sheet.board;
+    double length = board.length.to_double();
+    double width = board.width.to_double();
+    if (sheet.trim_count > 0) {
+        const t_four_sides trims = board.trim.without_negatives();
+        length -= trims.left_thick.to_double() + trims.right_thick.to_double();
+        width -= trims.top_thick.to_double() + trims.bottom_thick.to_double();
+    }
+    return length * width;
+}
+
+double sheet_solution_cost(const t_sheet_result& sheet, std::int32_t price_per_what)
+{
+    return price_of_sheet_area(sheet.size_of_parts.to_double(), sheet.board.sheet_price, price_per_what,
+                               priced_board_area(sheet));
+}
 
 t_sheet_run_counts convert_result_layouts(t_sheet_engine& engine, t_list_of_sheets_2d& sheets,
                                           const t_parts_table& parts, const t_stock_table& stock,

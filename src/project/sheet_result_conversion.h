@@ -33,3 +33,13 @@ struct t_sheet_scaling {
 t_sheet_run_counts convert_result_layouts(t_sheet_engine& engine, t_list_of_sheets_2d& sheets,
                                           const t_parts_table& parts, const t_stock_table& stock,
                                           const t_sheet_scaling& scaling, const t_technical_parameters& technical);
+
+// The price of an area of a layout by the run's rule: per unit of area (price_per_what 1) the
+// stock price times the area, per sheet the stock price shared out over the board's area.
+double price_of_sheet_area(double area, double stock_price, std::int32_t price_per_what, double board_area);
+
+// The board area a layout was priced by: the board, less the trims put back after the run.
+double priced_board_area(const t_sheet_result& sheet);
+
+// The cost of a layout's pieces by the run's rule, from its size of parts and its board.
+double sheet_solution_cost(const t_sheet_result& sheet, std::int32_t price_per_what);

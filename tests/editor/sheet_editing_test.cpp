@@ -1,0 +1,228 @@
+#include "project/project_statistics.h"
+#include "project/sheet_result_conversion.h"
+#include "sheet_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+void expect_same_number(const t_mixed_number& got, const t_mixed_number& want, const std::string& what)
+{
+    EXPECT_EQ(got.numerator, want.numerator) << what;
+    EXPECT_EQ(got.denominator, want.denominator) << what;
+    EXPECT_EQ(got.whole, want.whole) << what;
+}
+
+} // namespace
+
+TEST_F(SheetEditing, lengths_come_back_as_the_sheet_holds_them)
+{
+    struct t_case {
+        double width;
+        bool fractions;
+        double factor;
+        int units;
+        t_mixed_number back;
+    };
+    const t_case cases[] = {
+        {0.29, false, 100, 29, {0, 1, 0.29}},        // 0.29 x 100 is 28.999...: rounded, not cut off
+        {0.0625, true, 10000, 625, {1, 16, 0.0}},    // a fraction of the factor, reduced
+    };
+    for (const t_case& c : cases) {
+        project->first_fraction_index = c.fractions ? 0 : k_location_none;
+        t_sheet_result s = board(1, 1);
+        s.pieces.push_back(placed_piece(0, 0, 1, c.width));
+        s.cuts.push_back(cut_line(0, c.width, 1, c.width, 0));
+        s.wastes.push_back(waste_area(0, c.width, 1, 1));
+        show(std::move(s));
+        EXPECT_EQ(view.scale_factor, c.factor);
+        ASSERT_TRUE(load_sheet_into_editor(editing(), sheet));
+        EXPECT_EQ(engine.layout()->pieces[0].y2, c.units);
+        view.dragged_piece_index = 0; // as after a drop: the piece is written back too
+        on_layout_edited(*project, engine, view, sheet);
+        expect_same_number(sheet.pieces[0].width, c.back, "piece width");
+        expect_same_number(sheet.pieces[0].bottom_y, c.back, "piece corner");
+        expect_same_number(sheet.cuts[0].top_y, c.back, "cut");
+        expect_same_number(sheet.wastes[0].top_y, c.back, "waste");
+    }
+}
+
+TEST_F(SheetEditing, loading_waits_for_the_run_and_for_a_scale)
+{
+    show(five_in_a_row());
+    project->stop = false; // a run in progress
+    EXPECT_FALSE(load_sheet_into_editor(editing(), sheet));
+    EXPECT_FALSE(delete_piece(editing(), sheet, 1));
+    EXPECT_EQ(sheet.pieces.size(), 5u);
+    project->stop = true;
+    view.scale_found = false;
+    EXPECT_FALSE(load_sheet_into_editor(editing(), sheet));
+    EXPECT_EQ(engine.layout(), nullptr);
+}
+
+TEST_F(SheetEditing, deleting_the_second_of_five_puts_the_fifth_in_its_place)
+{
+    set_kerf(4);
+    show(five_in_a_row());
+    ASSERT_TRUE(delete_piece(editing(), sheet, 1));
+    ASSERT_EQ(sheet.pieces.size(), 4u);
+    const int order[] = {0, 4, 2, 3};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(sheet.pieces[i].part_index, order[i]);
+    ASSERT_EQ(sheet.wastes.size(), 1u);
+    EXPECT_EQ(sheet.wastes[0].top_x.to_double(), 200.0);
+    EXPECT_EQ(sheet.wastes[0].length.to_double(), 196.0);
+    EXPECT_EQ(sheet.cuts.size(), 5u); // each still borders a piece
+    EXPECT_EQ(sheet.cut_length.to_double(), 2500.0);
+    EXPECT_EQ(sheet.size_of_parts.to_double(), 4 * 196 * 500.0);
+
+    EXPECT_FALSE(delete_piece(editing(), sheet, 4));
+    sheet.applied_to_stock = 1;
+    EXPECT_FALSE(delete_piece(editing(), sheet, 0));
+    EXPECT_EQ(sheet.pieces.size(), 4u);
+}
+
+TEST_F(SheetEditing, an_inserted_part_takes_its_size_less_the_bands_and_joins_the_parts_table)
+{
+    set_kerf(4);
+    project->technical_parameters.rectangular.subtract_band_thickness_from_part_size = 1;
+    t_sheet_result s = board(1000, 500);
+    s.quantity = 3;
+    s.wastes.push_back(waste_area(0, 0, 1000, 500));
+    show(std::move(s));
+    t_part_record part;
+    part.kind = 2;
+    part.length = len(600);
+    part.width = len(400);
+    part.edge_band.left_thick = len(2);
+    part.edge_band.right_thick = len(2);
+    part.color = 0x123456;
+    part.label = L"door";
+    part.customer = L"not taken";
+    view.selected_waste_index = 0;
+    ASSERT_EQ(insert_part(editing(), sheet, part), k_insert_done);
+    ASSERT_EQ(sheet.pieces.size(), 1u);
+    const t_placed_piece& piece = sheet.pieces[0];
+    EXPECT_EQ(piece.length.to_double(), 596.0);
+    EXPECT_EQ(piece.width.to_double(), 400.0);
+    EXPECT_EQ(piece.color, 0x123456);
+    EXPECT_EQ(piece.label, L"door");
+    EXPECT_EQ(piece.customer, L"");
+    EXPECT_EQ(piece.part_index, 0);
+    ASSERT_EQ(project->parts.rows.size(), 1u);
+    EXPECT_EQ(project->parts.rows[0].quantity, 3);
+    EXPECT_EQ(project->parts.rows[0].material, L"wood");
+    EXPECT_EQ(project->parts.rows[0].id, 0);
+    EXPECT_EQ(project->parts.saved, 0);
+    EXPECT_EQ(sheet.size_of_parts.to_double(), 596.0 * 400.0); // the area it takes, as a run counts it
+    EXPECT_EQ(sheet.wastes.size(), 2u);
+    EXPECT_EQ(sheet.cuts.size(), 2u);
+    EXPECT_EQ(view.selected_waste_index, -1);
+    EXPECT_EQ(view.selected_piece_index, -1);
+}
+
+TEST_F(SheetEditing, a_refused_insertion_changes_nothing)
+{
+    struct t_case {
+        std::string what;
+        double length;
+        int waste;
+        std::uint8_t applied;
+        int result;
+    };
+    const t_case cases[] = {
+        {"longer than the waste", 1200, 0, 0, k_insert_no_fit},
+        {"no scale for its length", 100.0123456789, 0, 0, k_insert_no_scale},
+        {"no waste chosen", 100, -1, 0, k_insert_no_fit},
+        {"a waste index from another sheet", 100, 7, 0, k_insert_no_fit},
+        {"an applied sheet", 100, 0, 1, k_insert_no_fit},
+    };
+    for (const t_case& c : cases) {
+        t_sheet_result s = five_in_a_row();
+        s.pieces.pop_back();
+        s.wastes.push_back(waste_area(800, 0, 1000, 500));
+        s.applied_to_stock = c.applied;
+        show(std::move(s));
+        t_part_record part;
+        part.length = len(c.length);
+        part.width = len(100);
+        view.selected_waste_index = c.waste;
+        EXPECT_EQ(insert_part(editing(), sheet, part), c.result) << c.what;
+        EXPECT_EQ(sheet.pieces.size(), 4u) << c.what;
+        EXPECT_EQ(sheet.wastes.size(), 1u) << c.what;
+        EXPECT_TRUE(project->parts.rows.empty()) << c.what;
+        EXPECT_EQ(view.selected_waste_index, -1) << c.what;
+        EXPECT_EQ(view.scale_factor, 1.0) << c.what; // the sheet's own factor stays
+        EXPECT_TRUE(view.scale_found) << c.what;
+    }
+}
+
+// A solved project: the sheet engine cuts ten parts from a priced sheet.
+struct SolvedSheet : SheetEditing {
+    void solve(std::int32_t price_per_what)
+    {
+        t_project& p = *project;
+        p.technical_parameters.price_per_what = price_per_what;
+        set_kerf(4);
+        const double sizes[][2] = {{600, 400}, {500, 300}, {450, 450}, {300, 200}, {700, 350}};
+        for (const auto& size : sizes) {
+            t_part_record part;
+            part.kind = 2;
+            part.length = len(size[0]);
+            part.width = len(size[1]);
+            part.quantity = 2;
+            part.allow_rotation = 0;
+            part.material = L"wood";
+            part.id = static_cast<std::int32_t>(p.parts.rows.size());
+            p.parts.rows.push_back(part);
+        }
+        t_stock_record stock;
+        stock.kind = 2;
+        stock.length = len(2800);
+        stock.width = len(2070);
+        stock.quantity = 5;
+        stock.material = L"wood";
+        stock.price = 80.0;
+        stock.id = 0;
+        p.stock.rows.push_back(stock);
+        p.stop = false;
+        ASSERT_EQ(run_sheet_phase(p, nullptr).code, 0);
+        p.stop = true;
+        ASSERT_FALSE(p.sheets_2d.items.empty());
+    }
+};
+
+TEST_F(SolvedSheet, deleting_a_piece_and_putting_it_back_restores_the_cost)
+{
+    for (std::int32_t price_per_what : {0, 1}) {
+        project = std::make_unique<t_project>();
+        solve(price_per_what);
+        t_sheet_result& solved = *project->sheets_2d.items.front();
+        const double cost = solved.solution_cost;
+        const double size = solved.size_of_parts.to_double();
+        EXPECT_NEAR(cost, sheet_solution_cost(solved, price_per_what), 1e-9);
+        show_sheet(view, &solved, 0, project->technical_parameters.rectangular);
+        ASSERT_TRUE(view.scale_found);
+
+        const t_placed_piece removed = solved.pieces[0];
+        ASSERT_TRUE(delete_piece(editing(), solved, 0));
+        EXPECT_LT(solved.solution_cost, cost);
+        // Back into the waste that now holds the piece's corner.
+        int waste = -1;
+        for (std::size_t j = 0; j < solved.wastes.size(); ++j)
+            if (solved.wastes[j].top_x.to_double() <= removed.top_x.to_double() &&
+                solved.wastes[j].top_y.to_double() <= removed.top_y.to_double() &&
+                solved.wastes[j].bottom_x.to_double() >= removed.bottom_x.to_double() &&
+                solved.wastes[j].bottom_y.to_double() >= removed.bottom_y.to_double())
+                waste = static_cast<int>(j);
+        ASSERT_GE(waste, 0);
+        t_part_record part = project->parts.rows[static_cast<std::size_t>(removed.part_index)];
+        view.selected_waste_index = waste;
+        ASSERT_EQ(insert_part(editing(), solved, part), k_insert_done) << price_per_what;
+        EXPECT_NEAR(solved.size_of_parts.to_double(), size, 1e-6);
+        EXPECT_NEAR(solved.solution_cost, cost, 1e-6 * cost) << price_per_what;
+        // The statistics follow the edited sheet.
+        EXPECT_EQ(project->utilized_parts_2d.rows.empty(), false);
+    }
+}
