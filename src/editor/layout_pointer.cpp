@@ -116,9 +116,12 @@ int choose_under_pointer(const t_sheet_editing& editing, t_sheet_result& sheet, 
     return k_pointer_nothing;
 }
 
-// Drops the dragged piece where the pointer moved it: its pixel rectangle at the press moved by
-// the pointer's displacement, its top-left corner in engine units.
-bool drop_piece(const t_sheet_editing& editing, t_sheet_result& sheet, int x, int y, int height)
+// Drops the dragged piece where the pointer moved it: the piece's own corner moved by the pointer's
+// displacement since the press. A drop that did not move puts the piece back where it was at any
+// zoom, which a corner read back from its truncated pixel would not: it may fall a pixel before the
+// piece's free area. Drawn upwards, the outline turns about its upper corner on the screen, which is
+// the piece's far edge in y.
+bool drop_piece(const t_sheet_editing& editing, t_sheet_result& sheet, int x, int y)
 {
     t_layout_view_state& view = editing.view;
     const int i = view.dragged_piece_index;
@@ -127,14 +130,13 @@ bool drop_piece(const t_sheet_editing& editing, t_sheet_result& sheet, int x, in
     const double f = view.scale_factor;
     const int size_x = to_engine_units(turned ? piece.width : piece.length, f);
     const int size_y = to_engine_units(turned ? piece.length : piece.width, f);
-    const t_pixel_mapping mapping = view_mapping(editing, height);
-    int ex = 0;
-    int ey = 0;
-    if (!pixel_to_engine_units(view.drag_piece_rect.x + (x - view.press_x),
-                               view.drag_piece_rect.y + (y - view.press_y), mapping, f, ex, ey))
+    int dx = 0;
+    int dy = 0;
+    if (!pixel_to_engine_units(x - view.press_x, y - view.press_y, {view.zoom, 0, 0, 0, false}, f, dx, dy))
         return false;
-    // Drawn upwards, the rectangle's upper edge on the screen is the piece's far edge in y.
-    if (editing.options.mirror) ey -= size_y;
+    const int ex = to_engine_units(piece.top_x, f) + dx;
+    const int ey = editing.options.mirror ? to_engine_units(piece.bottom_y, f) - size_y - dy
+                                          : to_engine_units(piece.top_y, f) + dy;
     const std::uint8_t rotated = static_cast<std::uint8_t>((piece.rotated + (turned ? 1 : 0)) % 2);
     if (!load_sheet_into_editor(editing, sheet) ||
         !editing.engine.move_piece(i, ex, ey, ex + size_x, ey + size_y, rotated, k_orientation_choose))
@@ -211,14 +213,14 @@ int on_layout_right_press(const t_sheet_editing& editing, int x, int y, int heig
     return choose_under_pointer(editing, *sheet, x, y, height);
 }
 
-int on_layout_left_release(const t_sheet_editing& editing, int x, int y, int height)
+int on_layout_left_release(const t_sheet_editing& editing, int x, int y)
 {
     t_layout_view_state& view = editing.view;
     t_sheet_result* sheet = view.selected_sheet;
     if (sheet && dragged_piece(view)) {
         view.mouse_x = x;
         view.mouse_y = y;
-        const bool moved = !sheet_is_read_only(view, *sheet) && drop_piece(editing, *sheet, x, y, height);
+        const bool moved = !sheet_is_read_only(view, *sheet) && drop_piece(editing, *sheet, x, y);
         end_drag(view);
         return moved ? k_pointer_rebuild : k_pointer_redraw;
     }
@@ -249,7 +251,7 @@ bool start_piece_drag(const t_sheet_editing& editing, int x, int y, int height)
     view.mouse_y = y;
     view.dragged_piece_index = -1;
     t_sheet_result* sheet = view.selected_sheet;
-    if (!sheet || sheet_is_read_only(view, *sheet) ||
+    if (!sheet || !editing.options.manual_arrange || sheet_is_read_only(view, *sheet) ||
         editing.project.technical_parameters.rectangular.which_optimization_engine != 0)
         return false;
     const t_pixel_mapping mapping = view_mapping(editing, height);

@@ -27,7 +27,8 @@ bool piece_may_turn(const t_placed_piece& piece, const t_sheet_board& board);
 
 int on_layout_mouse_move(const t_sheet_editing& editing, int x, int y, bool left_down, int height);
 int on_layout_right_press(const t_sheet_editing& editing, int x, int y, int height);
-int on_layout_left_release(const t_sheet_editing& editing, int x, int y, int height);
+// The drop moves the piece by the pointer's displacement since the press, so it needs no canvas height.
+int on_layout_left_release(const t_sheet_editing& editing, int x, int y);
 // The pointer left the canvas: no position, no highlight, no drag.
 int cancel_layout_hover(t_layout_view_state& view);
 

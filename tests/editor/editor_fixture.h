@@ -10,15 +10,15 @@
 #include <tuple>
 #include <vector>
 
-struct t_box {
+struct t_corners {
     int x1 = 0;
     int y1 = 0;
     int x2 = 0;
     int y2 = 0;
-    bool operator==(const t_box&) const = default;
+    bool operator==(const t_corners&) const = default;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const t_box& b)
+inline std::ostream& operator<<(std::ostream& out, const t_corners& b)
 {
     return out << "(" << b.x1 << "," << b.y1 << ")-(" << b.x2 << "," << b.y2 << ")";
 }
@@ -27,9 +27,9 @@ struct t_layout_sketch {
     int length = 1000;
     int width = 500;
     int kerf = 4;
-    std::vector<t_box> pieces;
-    std::vector<t_box> cuts; // each with the kerf as its blade
-    std::vector<t_box> areas;
+    std::vector<t_corners> pieces;
+    std::vector<t_corners> cuts; // each with the kerf as its blade
+    std::vector<t_corners> areas;
 };
 
 inline void load_sketch(t_layout_editor_engine& engine, const t_layout_sketch& sketch)
@@ -38,38 +38,38 @@ inline void load_sketch(t_layout_editor_engine& engine, const t_layout_sketch& s
     engine.set_kerf(sketch.kerf);
     engine.set_piece_count(static_cast<int>(sketch.pieces.size()));
     for (std::size_t i = 0; i < sketch.pieces.size(); ++i) {
-        const t_box& b = sketch.pieces[i];
+        const t_corners& b = sketch.pieces[i];
         engine.set_piece(static_cast<int>(i), b.x1, b.y1, b.x2, b.y2, 0, 100 + static_cast<int>(i));
     }
     engine.set_cut_count(static_cast<int>(sketch.cuts.size()));
     for (std::size_t i = 0; i < sketch.cuts.size(); ++i) {
-        const t_box& b = sketch.cuts[i];
+        const t_corners& b = sketch.cuts[i];
         engine.set_cut(static_cast<int>(i), b.x1, b.y1, b.x2, b.y2, sketch.kerf);
     }
     engine.set_free_area_count(static_cast<int>(sketch.areas.size()));
     for (std::size_t i = 0; i < sketch.areas.size(); ++i) {
-        const t_box& b = sketch.areas[i];
+        const t_corners& b = sketch.areas[i];
         engine.set_free_area(static_cast<int>(i), b.x1, b.y1, b.x2, b.y2, {}, 0);
     }
 }
 
-inline std::vector<t_box> piece_boxes(const t_layout_editor_engine& engine)
+inline std::vector<t_corners> piece_boxes(const t_layout_editor_engine& engine)
 {
-    std::vector<t_box> out;
+    std::vector<t_corners> out;
     for (const t_sheet_engine_piece& p : engine.layout()->pieces) out.push_back({p.x1, p.y1, p.x2, p.y2});
     return out;
 }
 
-inline std::vector<t_box> cut_boxes(const t_layout_editor_engine& engine)
+inline std::vector<t_corners> cut_boxes(const t_layout_editor_engine& engine)
 {
-    std::vector<t_box> out;
+    std::vector<t_corners> out;
     for (const t_sheet_engine_cut& c : engine.layout()->cuts) out.push_back({c.x1, c.y1, c.x2, c.y2});
     return out;
 }
 
-inline std::vector<t_box> area_boxes(const t_layout_editor_engine& engine)
+inline std::vector<t_corners> area_boxes(const t_layout_editor_engine& engine)
 {
-    std::vector<t_box> out;
+    std::vector<t_corners> out;
     for (const t_sheet_free_area& a : engine.layout()->free_areas) out.push_back({a.x1, a.y1, a.x2, a.y2});
     return out;
 }

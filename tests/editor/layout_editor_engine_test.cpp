@@ -69,16 +69,16 @@ TEST(EditorLayout, corners_are_exchanged_only_as_each_setter_says)
     engine.set_cut(0, 90, 5, 30, 5, 4); // only x reversed: both end points exchanged
     t_sheet_engine_piece p;
     ASSERT_TRUE(engine.get_piece(0, p));
-    EXPECT_EQ((t_box{p.x1, p.y1, p.x2, p.y2}), (t_box{50, 10, 20, 40}));
+    EXPECT_EQ((t_corners{p.x1, p.y1, p.x2, p.y2}), (t_corners{50, 10, 20, 40}));
     EXPECT_EQ(p.piece_width, -30);
     EXPECT_EQ(p.part_tag, 7);
     EXPECT_EQ(p.rotated, 1);
     ASSERT_TRUE(engine.get_piece(1, p));
-    EXPECT_EQ((t_box{p.x1, p.y1, p.x2, p.y2}), (t_box{20, 10, 50, 40}));
+    EXPECT_EQ((t_corners{p.x1, p.y1, p.x2, p.y2}), (t_corners{20, 10, 50, 40}));
     EXPECT_EQ(p.part, 1);
     t_sheet_engine_cut c;
     ASSERT_TRUE(engine.get_cut(0, c));
-    EXPECT_EQ((t_box{c.x1, c.y1, c.x2, c.y2}), (t_box{30, 5, 90, 5}));
+    EXPECT_EQ((t_corners{c.x1, c.y1, c.x2, c.y2}), (t_corners{30, 5, 90, 5}));
     EXPECT_FALSE(engine.get_piece(2, p));
     EXPECT_EQ(p.part, 1); // left as it was
     engine.set_piece_count(-4);
@@ -98,7 +98,7 @@ TEST_F(EditorEngine, removing_the_corner_piece_leaves_one_area_over_the_sheet)
     engine.remove_piece(0);
     EXPECT_EQ(engine.layout()->piece_count, 0);
     EXPECT_EQ(engine.get_cut_count(), 0);
-    EXPECT_EQ(area_boxes(engine), (std::vector<t_box>{{0, 0, 1000, 500}}));
+    EXPECT_EQ(area_boxes(engine), (std::vector<t_corners>{{0, 0, 1000, 500}}));
     EXPECT_EQ(engine.layout()->free_areas[0].area_width, 1000);
     EXPECT_EQ(engine.layout()->free_areas[0].area_height, 500);
     EXPECT_EQ(notified, 1);
@@ -118,8 +118,8 @@ TEST_F(EditorEngine, the_pass_removes_idle_leaves_and_keeps_cuts_that_carry_or_b
           {{0, 200, 1000, 200}, {300, 204, 300, 500}, {0, 296, 300, 296}, {600, 0, 600, 200}},
           {{0, 0, 600, 200}, {604, 0, 1000, 200}, {0, 204, 300, 296}, {304, 204, 1000, 500}}});
     engine.remove_idle_cuts();
-    EXPECT_EQ(cut_boxes(engine), (std::vector<t_box>{{0, 200, 1000, 200}, {300, 204, 300, 500}, {0, 296, 300, 296}}));
-    EXPECT_EQ(area_boxes(engine), (std::vector<t_box>{{0, 0, 1000, 200}, {0, 204, 300, 296}, {304, 204, 1000, 500}}));
+    EXPECT_EQ(cut_boxes(engine), (std::vector<t_corners>{{0, 200, 1000, 200}, {300, 204, 300, 500}, {0, 296, 300, 296}}));
+    EXPECT_EQ(area_boxes(engine), (std::vector<t_corners>{{0, 0, 1000, 200}, {0, 204, 300, 296}, {304, 204, 1000, 500}}));
     const t_editor_layout_state before = *engine.layout();
     engine.remove_idle_cuts(); // nothing left to remove
     EXPECT_TRUE(same_layout(before, *engine.layout()));
@@ -130,11 +130,11 @@ TEST_F(EditorEngine, removing_a_piece_keeps_the_order_of_the_others)
     load({1000, 500, 4, {{0, 0, 300, 500}, {304, 0, 600, 500}, {604, 0, 1000, 500}},
           {{300, 0, 300, 500}, {600, 0, 600, 500}}, {}});
     engine.remove_piece(1);
-    EXPECT_EQ(piece_boxes(engine), (std::vector<t_box>{{0, 0, 300, 500}, {604, 0, 1000, 500}}));
+    EXPECT_EQ(piece_boxes(engine), (std::vector<t_corners>{{0, 0, 300, 500}, {604, 0, 1000, 500}}));
     EXPECT_EQ(engine.layout()->pieces[1].part, 1);
     EXPECT_EQ(engine.layout()->pieces[1].part_tag, 102);
     EXPECT_EQ(engine.get_cut_count(), 2); // each still borders a piece
-    EXPECT_EQ(area_boxes(engine), (std::vector<t_box>{{304, 0, 600, 500}}));
+    EXPECT_EQ(area_boxes(engine), (std::vector<t_corners>{{304, 0, 600, 500}}));
 
     engine.remove_piece(5); // out of range: nothing but the pass and the notification
     EXPECT_EQ(engine.layout()->piece_count, 2);
@@ -147,7 +147,7 @@ TEST_F(EditorEngine, a_cut_with_one_area_against_it_gives_that_area_its_blade)
     EXPECT_TRUE(engine.is_cut_removable(0));
     engine.remove_cut(0);
     EXPECT_EQ(engine.get_cut_count(), 0);
-    EXPECT_EQ(area_boxes(engine), (std::vector<t_box>{{0, 0, 500, 204}, {0, 204, 1000, 500}}));
+    EXPECT_EQ(area_boxes(engine), (std::vector<t_corners>{{0, 0, 500, 204}, {0, 204, 1000, 500}}));
 }
 
 TEST_F(EditorEngine, a_cut_beside_a_piece_is_not_removed)
@@ -164,9 +164,9 @@ TEST_F(EditorEngine, a_part_goes_into_the_corner_of_the_quadrant_its_point_lies_
 {
     struct t_case {
         int x, y;
-        t_box piece;
-        std::vector<t_box> cuts;
-        std::vector<t_box> areas;
+        t_corners piece;
+        std::vector<t_corners> cuts;
+        std::vector<t_corners> areas;
     };
     const t_case cases[] = {
         // The area is wider than tall, so the first cut runs across its height.
@@ -182,7 +182,7 @@ TEST_F(EditorEngine, a_part_goes_into_the_corner_of_the_quadrant_its_point_lies_
         ASSERT_TRUE(engine.can_place_part_at(c.x, c.y, c.x + 300, c.y + 200, k_orientation_choose));
         const t_insertion_result result = engine.insert_part_at(c.x, c.y, c.x + 300, c.y + 200, 1, 0, 42);
         ASSERT_TRUE(result.ok) << c.x;
-        EXPECT_EQ(piece_boxes(engine), std::vector<t_box>{c.piece}) << c.x;
+        EXPECT_EQ(piece_boxes(engine), std::vector<t_corners>{c.piece}) << c.x;
         EXPECT_EQ(cut_boxes(engine), c.cuts) << c.x;
         EXPECT_EQ(area_boxes(engine), c.areas) << c.x;
         EXPECT_EQ(engine.layout()->pieces[0].part_tag, 42);
@@ -198,8 +198,8 @@ TEST_F(EditorEngine, the_room_left_beside_a_part_decides_its_cuts)
         std::string what;
         int width, height, break_width;
         bool fits;
-        std::vector<t_box> cuts;
-        std::vector<t_box> areas;
+        std::vector<t_corners> cuts;
+        std::vector<t_corners> areas;
     };
     const t_case cases[] = {
         {"as wide as the area: no cut along x", 1000, 200, 0, true, {{0, 200, 1000, 200}}, {{0, 204, 1000, 500}}},
@@ -253,7 +253,7 @@ TEST_F(EditorEngine, a_refused_move_leaves_every_record_as_it_was_and_says_nothi
     // An accepted move is one notification, and the moved piece comes last with its part id.
     EXPECT_TRUE(engine.move_piece(0, 700, 10, 1000, 510, 1, 0));
     EXPECT_EQ(notified, 1);
-    EXPECT_EQ(piece_boxes(engine), (std::vector<t_box>{{700, 0, 1000, 500}}));
+    EXPECT_EQ(piece_boxes(engine), (std::vector<t_corners>{{700, 0, 1000, 500}}));
     EXPECT_EQ(engine.layout()->pieces[0].part_tag, 100);
     EXPECT_EQ(engine.layout()->pieces[0].rotated, 1);
 }
@@ -291,7 +291,7 @@ TEST_F(EditorEngine, a_cut_needs_its_breaks_and_a_blade_no_wider_than_the_kerf)
     struct t_case {
         int y, blade, break_width;
         bool ok;
-        std::vector<t_box> areas;
+        std::vector<t_corners> areas;
     };
     const t_case cases[] = {
         {5, 4, 10, false, {{0, 0, 1000, 20}}},
@@ -308,7 +308,7 @@ TEST_F(EditorEngine, a_cut_needs_its_breaks_and_a_blade_no_wider_than_the_kerf)
         EXPECT_EQ(added.ok, c.ok) << c.y << " " << c.blade;
         EXPECT_EQ(area_boxes(engine), c.areas) << c.y << " " << c.blade;
         if (c.ok) {
-            EXPECT_EQ(cut_boxes(engine), (std::vector<t_box>{{0, c.y, 1000, c.y}}));
+            EXPECT_EQ(cut_boxes(engine), (std::vector<t_corners>{{0, c.y, 1000, c.y}}));
         }
     }
 }
@@ -327,8 +327,8 @@ TEST_F(EditorEngine, changing_direction_continues_the_cut_that_ends_on_it)
     EXPECT_TRUE(engine.can_change_cut_direction(1, 410, 300));
     EXPECT_TRUE(engine.change_cut_direction(1, 410, 300));
     // V runs through; of S's halves only the one beside the piece stays.
-    EXPECT_EQ(cut_boxes(engine), (std::vector<t_box>{{400, 0, 400, 500}, {0, 300, 400, 300}}));
-    EXPECT_EQ(area_boxes(engine), (std::vector<t_box>{{404, 0, 1000, 500}, {0, 304, 400, 500}}));
+    EXPECT_EQ(cut_boxes(engine), (std::vector<t_corners>{{400, 0, 400, 500}, {0, 300, 400, 300}}));
+    EXPECT_EQ(area_boxes(engine), (std::vector<t_corners>{{404, 0, 1000, 500}, {0, 304, 400, 500}}));
     EXPECT_EQ(notified, 1);
 
     engine.set_placement_mode(1);
@@ -340,7 +340,7 @@ TEST_F(EditorEngine, the_junction_nearest_to_the_point_is_turned)
 {
     struct t_case {
         int x;
-        std::vector<t_box> cuts;
+        std::vector<t_corners> cuts;
     };
     const t_case cases[] = {
         {600, {{300, 0, 300, 300}, {700, 0, 700, 500}, {0, 300, 700, 300}, {704, 300, 1000, 300}}},
@@ -371,7 +371,7 @@ TEST_F(EditorEngine, an_exchange_needs_one_cut_across_two_of_equal_blade)
     EXPECT_EQ(turned.halves[0], 1);
     EXPECT_EQ(turned.halves[1], 2);
     EXPECT_EQ(cut_boxes(engine),
-              (std::vector<t_box>{{400, 0, 400, 500}, {0, 300, 400, 300}, {404, 300, 1000, 300}, {0, 100, 1000, 100}}));
+              (std::vector<t_corners>{{400, 0, 400, 500}, {0, 300, 400, 300}, {404, 300, 1000, 300}, {0, 100, 1000, 100}}));
 }
 
 // A part that leaves less than a kerf above a cut, then taken out again:
@@ -389,14 +389,14 @@ TEST_F(EditorEngine, a_blade_wider_than_its_room_gives_back_only_its_room)
     ASSERT_TRUE(engine.insert_part_at(0, 0, 300, 299, 0, 0, 7).ok);
     EXPECT_EQ(engine.layout()->cuts[2].thickness, 1); // the one unit left, as the sheet engine cuts it
     engine.remove_piece(1);
-    EXPECT_EQ(area_boxes(engine), (std::vector<t_box>{{0, 0, 1000, 300}}));
-    EXPECT_EQ(cut_boxes(engine), (std::vector<t_box>{{0, 300, 1000, 300}}));
+    EXPECT_EQ(area_boxes(engine), (std::vector<t_corners>{{0, 0, 1000, 300}}));
+    EXPECT_EQ(cut_boxes(engine), (std::vector<t_corners>{{0, 300, 1000, 300}}));
 
     // The same with a full kerf under the part, as an older layout may hold it.
     load({1000, 500, 4, {{0, 304, 1000, 500}, {0, 0, 300, 299}},
           {{0, 300, 1000, 300}, {300, 0, 300, 300}, {0, 299, 300, 299}}, {{304, 0, 1000, 300}}});
     engine.remove_piece(1);
-    EXPECT_EQ(area_boxes(engine), (std::vector<t_box>{{0, 0, 1000, 300}}));
+    EXPECT_EQ(area_boxes(engine), (std::vector<t_corners>{{0, 0, 1000, 300}}));
 }
 
 // A turn whose cuts no guillotine saw could make is refused:

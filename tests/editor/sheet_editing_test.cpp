@@ -206,8 +206,10 @@ TEST_F(SolvedSheet, deleting_a_piece_and_putting_it_back_restores_the_cost)
         ASSERT_TRUE(view.scale_found);
 
         const t_placed_piece removed = solved.pieces[0];
+        const std::int32_t used = project->utilized_parts_2d.total_enabled_quantity();
         ASSERT_TRUE(delete_piece(editing(), solved, 0));
         EXPECT_LT(solved.solution_cost, cost);
+        EXPECT_EQ(project->utilized_parts_2d.total_enabled_quantity(), used - 1); // the statistics follow
         // Back into the waste that now holds the piece's corner.
         int waste = -1;
         for (std::size_t j = 0; j < solved.wastes.size(); ++j)
@@ -222,7 +224,6 @@ TEST_F(SolvedSheet, deleting_a_piece_and_putting_it_back_restores_the_cost)
         ASSERT_EQ(insert_part(editing(), solved, part), k_insert_done) << price_per_what;
         EXPECT_NEAR(solved.size_of_parts.to_double(), size, 1e-6);
         EXPECT_NEAR(solved.solution_cost, cost, 1e-6 * cost) << price_per_what;
-        // The statistics follow the edited sheet.
-        EXPECT_EQ(project->utilized_parts_2d.rows.empty(), false);
+        EXPECT_EQ(project->utilized_parts_2d.total_enabled_quantity(), used);
     }
 }
