@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class Tf_about_window;
+class Tf_updates_window;
 class wxBitmap;
 class wxBookCtrlBase;
 class wxBookCtrlEvent;
@@ -124,6 +126,9 @@ public:
     void apply_two_panels();
     void on_about_clicked(wxCommandEvent& event);
     void check_for_updates();
+    // Made on first use, children of the frame.
+    Tf_about_window* about_window = nullptr;
+    Tf_updates_window* updates_window = nullptr;
 
     // The layout page of the sheet results (layout_page.cpp): builds into layout_page.
     void build_layout_page_2d();

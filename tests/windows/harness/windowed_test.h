@@ -4,7 +4,8 @@
 // executable links the harness's main in place of gtest_main: it points HOME and the XDG folders at a
 // fresh temporary folder (emptied again before each test), starts the toolkit once, registers the
 // image handlers, makes a failed toolkit assertion fail the running test and records the toolkit's
-// log. After each test it destroys the top-level windows the test left.
+// log, and points the update check at no server (a test that checks names its own, see
+// test_http_server.h). After each test it destroys the top-level windows the test left.
 
 #include <wx/string.h>
 

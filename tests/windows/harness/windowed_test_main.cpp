@@ -2,6 +2,7 @@
 
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
+#include "windows/version_download.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,11 @@ public:
     void OnTestStart(const ::testing::TestInfo&) override
     {
         test_desktop().reset();
+        // The update check never reaches the network: a test points it at a server of its own.
+        set_update_server([] {
+            ADD_FAILURE() << "the update check ran without a server of the test's own (set_update_server)";
+            return t_update_server{};
+        });
         g_logged_errors.clear();
         if (!g_root.empty()) make_fresh_home();
     }
