@@ -90,7 +90,7 @@ TEST_F(AboutAndUpdates, each_answer_of_the_server_gives_its_box_or_the_updates_d
         {"older", http_reply(200, "2024.12.31.99", false), box(k_latest)},
         {"another address", http_reply(200, "2026.1.0.0\r\nhttp://elsewhere.example.org/setup.sh\r\n"),
          dialog("New version: 2026.1.0.0")},
-        {"the first KiB", http_reply(200, judged_by_first_kib), box(k_incomplete)},
+        {"the first KiB", http_reply(200, judged_by_first_kib, false), box(k_incomplete)},
         {"not found", http_reply(404, "2026.1.0.0"), box(k_unreadable)},
         {"server error", http_reply(500, "2026.1.0.0"), box(k_unreadable)},
         {"no answer", silent_reply(), box(k_unreadable)},
