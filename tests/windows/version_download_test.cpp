@@ -41,7 +41,7 @@ TEST_F(VersionDownload, asks_for_the_file_and_reads_only_the_first_kib_of_a_long
         t_test_http_server server({http_reply(200, body, with_length)});
         std::string reply;
         EXPECT_EQ(download(server.port(), reply), t_version_download::received);
-        EXPECT_EQ(reply, body.substr(0, k_version_reply_limit));
+        EXPECT_TRUE(reply == body.substr(0, k_version_reply_limit)) << reply.size() << " bytes";
         ASSERT_EQ(server.requests().size(), 1u);
         EXPECT_TRUE(server.requests()[0].starts_with("GET /tavl_version.txt HTTP/1.0\r\nHost: 127.0.0.1:" +
                                                      std::to_string(server.port()) + "\r\n"))
