@@ -124,6 +124,7 @@ t_version_answer::t_state t_version_answer::add(std::string_view bytes)
         if (head_.size() >= k_version_head_limit) state_ = t_state::failed;
         return state_;
     }
+    // What followed the empty line begins the body, and so does whatever of bytes found no room.
     const std::string body_start = head_.substr(end);
     head_.resize(end);
     if (read_head() == t_state::failed) return state_;
