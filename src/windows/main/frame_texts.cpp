@@ -180,6 +180,7 @@ void Tf_main_window::refresh_results_toolbar_texts()
         else if (shown == layout_page) results_notebook->SetPageText(page, text(txt_rectangular));
     }
     results_toolbar_sizer->Layout();
+    results_panel->Layout();  // the toolbar may take another number of rows
 }
 
 void Tf_main_window::refresh_results_1d_panel_texts()

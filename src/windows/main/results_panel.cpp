@@ -19,6 +19,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/wrapsizer.h>
 
 #include <optional>
 
@@ -145,7 +146,8 @@ void Tf_main_window::build_results_panel()
 
 void Tf_main_window::build_results_toolbar(wxWindow* toolbar_window)
 {
-    results_toolbar_sizer = new wxBoxSizer(wxHORIZONTAL);
+    // A second row rather than clipped buttons when the captions of a language are long.
+    results_toolbar_sizer = new wxWrapSizer(wxHORIZONTAL);
     for (const t_result_command& command : k_result_commands) {
         auto* button = new wxButton(toolbar_window, wxID_ANY, wxstring_from_utf8(command.caption));
         button->Bind(wxEVT_BUTTON, command.handler, this);

@@ -1,0 +1,251 @@
+// Controls and settings in step: caption metrics, check marks, fonts, column widths and sashes kept
+// across a restart, the image and DXF dialogs, and the bindings made once.
+
+#include "windows/harness/app_session.h"
+#include "windows/harness/windowed_test.h"
+#include "windows/main/gui_state.h"
+#include "windows/main/main_window.h"
+
+#include "files/data_paths.h"
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "texts/languages.h"
+#include "windows/control_ids.h"
+#include "windows/fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/splitter.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct MainWindowColumns : ::testing::Test {
+    Tf_main_window* frame = nullptr;
+
+    void SetUp() override
+    {
+        apply_language("English");
+        g_program_settings.set_defaults();
+        g_interface_layout = t_interface_layout{};
+        set_default_column_layouts(g_interface_layout.columns);
+        g_data_paths = t_data_paths{};
+    }
+
+    void TearDown() override
+    {
+        if (frame != nullptr) frame->Destroy();
+        pump_events();
+        g_program_settings.set_defaults();
+    }
+
+    Tf_main_window& make_frame()
+    {
+        frame = new Tf_main_window;
+        return *frame;
+    }
+};
+
+// The table font of the tests below.
+t_font_record dejavu_sans_10()
+{
+    t_font_record font;
+    font.face_name = L"DejaVu Sans";
+    font.size = 10;
+    return font;
+}
+
+TEST_F(MainWindowColumns, caption_metrics_give_listed_columns_their_caption_width_and_leave_the_rest)
+{
+    g_interface_layout.font_grid = dejavu_sans_10();
+    Tf_main_window& window = make_frame();
+    t_table_columns& c = g_interface_layout.columns;
+    c.parts.customer.position = -1;  // hidden: measured all the same
+    // The measured columns of each of the six operations, and the columns none of them lists.
+    const std::pair<std::int32_t*, const char*> measured[] = {
+        {&c.parts.length.width, "Length"},
+        {&c.parts.customer.width, "Customer"},
+        {&c.parts.use_it.width, "Enabled"},
+        {&c.stock.priority.width, "Priority"},
+        {&c.stock.grain.width, "Texture"},
+        {&c.results_1d.price.width, "Price"},
+        {&c.results_1d.waste_percent.width, "Waste %"},
+        {&c.utilized_parts_2d.color.width, "Color"},
+        {&c.utilized_stock_2d.use_it.width, "Enabled"},
+        {&c.waste_2d.grain.width, "Texture"},
+        {&c.materials_stats_2d.length_of_cuts.width, "Length of cuts"},
+        {&c.summary_2d.material.width, "Material"},
+        {&c.utilized_parts_1d.edge_band_top.width, "Top:Edge bands"},
+        {&c.utilized_stock_1d.trim_left.width, "Left:Trim"},
+        {&c.waste_1d.price.width, "Price"},
+        {&c.materials_stats_1d.count_parts.width, "Number of pieces"},
+        {&c.pieces_1d.end_bottom.width, "Right - Bottom"},
+        {&c.pieces_2d.customer.width, "Customer"},
+        {&c.cuts_2d.thickness.width, "Thickness"},
+        {&c.cuts_relative_2d.level.width, "Level"},
+        {&c.wastes_2d.right.width, "Right"},
+    };
+    std::int32_t* const untouched[] = {
+        &c.parts.index.width,          &c.parts.shape.width,           &c.stock.shape.width,
+        &c.results_1d.image.width,     &c.results_1d.width.width,      &c.results_1d.mass.width,
+        &c.results_1d.area.width,      &c.summary_2d.relative_cuts.width, &c.utilized_parts_2d.edge_band_top.width,
+        &c.utilized_stock_1d.use_it.width, &c.utilized_stock_2d.trim_top.width, &c.pieces_1d.start_top.width,
+    };
+    for (const auto& [width, caption] : measured) *width = 1;
+    for (std::int32_t* width : untouched) *width = 1;
+    window.set_default_column_widths();
+
+    wxClientDC context(window.data_panel);
+    wxFont font;
+    set_font_from_record_scaled(font, dejavu_sans_10(), 1.0);
+    context.SetFont(font);
+    const auto extent = [&](const char* text) { return context.GetTextExtent(wxString::FromUTF8(text)).GetWidth(); };
+    for (const auto& [width, caption] : measured) EXPECT_EQ(*width, extent(caption) + 4) << caption;
+    for (std::int32_t* width : untouched) EXPECT_EQ(*width, 1);
+    EXPECT_EQ(c.results_1d.pieces.width, 50 * extent("0"));
+    for (const std::int32_t width : {c.summary_2d.pieces.width, c.summary_2d.wastes.width, c.summary_2d.cuts.width})
+        EXPECT_EQ(width, 10 * extent("A") + 4);
+    EXPECT_GT(extent("Length"), 20) << "DejaVu Sans 10 measured";
+}
+
+// Check marks follow the settings both ways, and setting them runs none of the items' handlers.
+TEST_F(MainWindowColumns, display_options_set_the_check_marks_only)
+{
+    Tf_main_window& window = make_frame();
+    int handled = 0;
+    window.Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
+        ++handled;
+        event.Skip();
+    });
+    t_show_info_2d& show = g_program_settings.show_info_2d;
+    std::uint8_t* const options[] = {
+        &show.group_similar_layout, &show.show_color_pieces_2d, &show.show_piece_index,
+        &show.show_customer_name_2d, &show.show_waste_size_2d, &show.show_cut_index, &show.show_material_name,
+        &show.show_label_sheet, &show.show_utilization_percent, &show.show_num_pieces,
+    };
+    const int ids[] = {k_menu_group_layouts,      k_menu_show_piece_color,   k_menu_show_piece_index,
+                       k_menu_show_customer,      k_menu_show_waste_sizes,   k_menu_show_cut_index,
+                       k_menu_show_material_name, k_menu_show_sheet_label,   k_menu_show_utilization,
+                       k_menu_show_num_pieces};
+    for (const int pattern : {0, 1}) {
+        for (int i = 0; i < 10; ++i) *options[i] = static_cast<std::uint8_t>((i + pattern) % 2 == 0 ? 2 : 0);
+        window.apply_display_options();
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(window.display_options_menu->IsChecked(ids[i]), (i + pattern) % 2 == 0) << ids[i];
+    }
+    EXPECT_EQ(handled, 0);
+}
+
+TEST_F(MainWindowColumns, the_interface_layout_gives_the_grids_the_table_font_and_sets_two_panels)
+{
+    g_interface_layout.font_grid = dejavu_sans_10();
+    Tf_main_window& window = make_frame();
+    window.parts_grid = new wxGrid(window.parts_panel, wxID_ANY);
+    window.stock_grid = new wxGrid(window.stock_panel, wxID_ANY);
+    window.results_grid_1d = new wxGrid(window.results_1d_page, wxID_ANY);
+    for (wxGrid* grid : {window.parts_grid, window.stock_grid, window.results_grid_1d}) grid->CreateGrid(2, 9);
+    int clicked = 0;
+    window.two_panels_check->Bind(wxEVT_CHECKBOX, [&](wxCommandEvent&) { ++clicked; });
+    for (const std::uint8_t two_panels : {1, 0}) {
+        g_interface_layout.two_panels = two_panels;
+        window.apply_interface_layout();
+        EXPECT_EQ(window.two_panels_check->GetValue(), two_panels != 0);
+    }
+    EXPECT_EQ(clicked, 0);
+    for (wxGrid* grid : {window.parts_grid, window.stock_grid, window.results_grid_1d}) {
+        EXPECT_EQ(grid->GetLabelFont().GetFaceName(), "DejaVu Sans");
+        EXPECT_EQ(grid->GetDefaultCellFont().GetFaceName(), "DejaVu Sans");
+        EXPECT_EQ(grid->GetDefaultCellFont().GetPointSize(), 10);
+    }
+}
+
+// The image dialog shows the type last used for images; the DXF dialog has one.
+TEST_F(MainWindowColumns, the_image_and_dxf_dialogs_open_in_the_results_folder)
+{
+    g_program_settings.save_image_filter_index = 2;
+    g_data_paths.results_folder = L"/data/results/";
+    Tf_main_window& window = make_frame();
+    EXPECT_FALSE(window.image_save_dialog.is_built());
+    wxFileDialog& image = window.image_save_dialog.get();
+    EXPECT_EQ(image.GetFilterIndex(), 2);
+    EXPECT_EQ(image.GetWildcard(), "PNG (.png)|*.png|JPEG (.jpeg)|*.jpeg|BMP (.bmp)|*.bmp");
+    wxFileDialog& dxf = window.dxf_save_dialog.get();
+    EXPECT_EQ(dxf.GetFilterIndex(), 0);
+    EXPECT_EQ(dxf.GetWildcard(), "AutoCad DXF(.dxf)|*.dxf");
+    for (wxFileDialog* dialog : {&image, &dxf}) {
+        EXPECT_EQ(dialog->GetMessage(), "Save");
+        EXPECT_EQ(dialog->GetDirectory(), "/data/results/");
+        EXPECT_EQ(dialog->GetWindowStyle() & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    }
+}
+
+// The frame's own handlers, as many as are bound to it.
+struct t_counted_frame : Tf_main_window {
+    std::size_t bound() const { return m_dynamicEvents != nullptr ? m_dynamicEvents->size() : 0; }
+};
+
+TEST_F(MainWindowColumns, every_menu_item_is_bound_once_when_built_and_rebuilding_binds_nothing)
+{
+    auto* window = new t_counted_frame;
+    frame = window;
+    for (const int id : {k_menu_group_layouts, k_menu_show_num_pieces, k_menu_delete_piece, k_menu_insert_piece,
+                         k_menu_piece_properties, k_menu_delete_cut, k_menu_change_direction}) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        EXPECT_TRUE(window->ProcessWindowEvent(event)) << id << " reaches its handler";
+    }
+    const std::size_t bound = window->bound();
+    for (int round = 0; round < 2; ++round) {
+        window->rebuild_results_pages();
+        window->enable_result_buttons();
+        window->refresh_texts();
+        window->apply_interface_layout();
+        window->apply_display_options();
+    }
+    EXPECT_EQ(window->bound(), bound);
+}
+
+// What the user left at close comes back at the next start: dragged widths, a hidden column as 0
+// (shown again later, it takes the default width), and both sashes.
+TEST(MainWindowRestart, widths_and_sashes_left_at_close_come_back)
+{
+    g_program_settings = t_program_settings{};
+    g_interface_layout.reset_defaults();
+    {
+        t_app_session first;
+        Tf_main_window& window = *g_main_window;
+        const t_table_columns& c = g_interface_layout.columns;
+        window.parts_grid = new wxGrid(window.parts_panel, wxID_ANY);
+        window.stock_grid = new wxGrid(window.stock_panel, wxID_ANY);
+        window.results_grid_1d = new wxGrid(window.results_1d_page, wxID_ANY);
+        for (wxGrid* grid : {window.parts_grid, window.stock_grid, window.results_grid_1d}) grid->CreateGrid(1, 9);
+        window.parts_grid->SetColSize(c.parts.length.position, 123);
+        window.parts_grid->HideCol(c.parts.material.position);
+        window.stock_grid->SetColSize(c.stock.price.position, 77);
+        window.results_grid_1d->SetColSize(c.results_1d.pieces.position, 345);
+        window.main_splitter->SetSashPosition(450);
+        window.data_splitter->SetSashPosition(300);
+    }
+    g_interface_layout.reset_defaults();
+    g_interface_layout.columns = t_table_columns{};
+    t_app_session second;
+    const t_table_columns& c = g_interface_layout.columns;
+    EXPECT_EQ(c.parts.length.width, 123);
+    EXPECT_EQ(c.parts.material.width, 0);
+    EXPECT_EQ(c.parts.material.shown_width(), k_default_column_width);
+    EXPECT_EQ(c.stock.price.width, 77);
+    EXPECT_EQ(c.results_1d.pieces.width, 345);
+    EXPECT_EQ(g_interface_layout.BasicDataWidth, 450);
+    EXPECT_EQ(g_interface_layout.PartsPanelHeight, 300);
+    EXPECT_EQ(g_main_window->main_splitter->GetSashPosition(), 450);
+    EXPECT_EQ(g_main_window->data_splitter->GetSashPosition(), 300);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The frame's texts set again from the text table: what the first show gives every control, and a
+// change of wording in every buffer reaching each control the refresh covers and no other.
+
+#include "windows/harness/windowed_test.h"
+#include "windows/main/gui_state.h"
+#include "windows/main/main_window.h"
+
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "texts/languages.h"
+#include "texts/text_table.h"
+#include "windows/control_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/tooltip.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// Every text of the packs in brackets: "Save" reads "[Save]"; composed texts follow.
+void bracket_every_text()
+{
+    for (const t_text_entry& entry : text_entries()) {
+        if (entry.composed) continue;
+        std::string wording = "[";
+        wording.append(entry.buffer).append("]");
+        set_text(entry.buffer, entry.capacity, wording.c_str());
+    }
+    compose_derived_texts();
+}
+
+wxString tool_tip(const wxWindow* control) { return control->GetToolTipText(); }
+
+struct t_text_check {
+    const char* what;
+    std::function<wxString(Tf_main_window&)> shown;
+    const char* expected;
+};
+
+wxString item(const std::unique_ptr<wxMenu>& menu, int id) { return menu->GetLabel(id); }
+
+// What the refresh sets, in the bracketed wording; the later panels add their controls here.
+const t_text_check k_refreshed[] = {
+    {"PIECES", [](Tf_main_window& w) { return w.parts_caption->GetLabel(); }, "[PIECES]"},
+    {"STOCK", [](Tf_main_window& w) { return w.stock_caption->GetLabel(); }, "[STOCK]"},
+    {"parts save dialog", [](Tf_main_window& w) { return w.parts_save_dialog.message(); }, "[Save]"},
+    {"parts export dialog", [](Tf_main_window& w) { return w.parts_export_dialog.message(); }, "[Export]"},
+    {"parts open dialog", [](Tf_main_window& w) { return w.parts_open_dialog->GetMessage(); }, "[Open]"},
+    {"parts import dialog", [](Tf_main_window& w) { return w.parts_import_dialog.message(); }, "[Import]"},
+    {"stock export dialog", [](Tf_main_window& w) { return w.stock_export_dialog.message(); }, "[Export]"},
+    {"stock import dialog", [](Tf_main_window& w) { return w.stock_import_dialog.message(); }, "[Import]"},
+    {"Start tool tip", [](Tf_main_window& w) { return tool_tip(w.start_button); }, "[Start the search process]\n"},
+    {"About", [](Tf_main_window& w) { return w.about_button->GetLabel(); }, "[About]"},
+    {"Settings", [](Tf_main_window& w) { return w.settings_button->GetLabel(); }, "[Settings]"},
+    {"Updates", [](Tf_main_window& w) { return w.updates_button->GetLabel(); }, "[Updates]"},
+    {"Project", [](Tf_main_window& w) { return w.project_button->GetLabel(); }, "[Project]"},
+    {"Exit", [](Tf_main_window& w) { return w.exit_button->GetLabel(); }, "[Exit]"},
+    {"Two panels", [](Tf_main_window& w) { return w.two_panels_check->GetLabel(); }, "[Two panels]"},
+    {"save table", [](Tf_main_window& w) { return w.save_table_button->GetLabel(); }, "[Save]"},
+    {"save solution", [](Tf_main_window& w) { return w.save_solution_button->GetLabel(); }, "[Save]"},
+    {"save DXF", [](Tf_main_window& w) { return w.save_dxf_button->GetLabel(); }, "[Save]"},
+    {"Print", [](Tf_main_window& w) { return w.print_button->GetLabel(); }, "[Print]"},
+    {"Statistics", [](Tf_main_window& w) { return w.statistics_button->GetLabel(); }, "[Statistics]"},
+    {"Tabular", [](Tf_main_window& w) { return w.tabular_button->GetLabel(); }, "[Tabular]"},
+    {"Sticker", [](Tf_main_window& w) { return w.labels_button->GetLabel(); }, "[Sticker]"},
+    {"Sticker tool tip", [](Tf_main_window& w) { return tool_tip(w.labels_button); }, "[Adhesive labels]"},
+    {"Accept", [](Tf_main_window& w) { return w.accept_button->GetLabel(); }, "[Accept]"},
+    {"1017", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_waste_sizes); },
+     "[Sizes] ([Waste])"},
+    {"1014", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_customer); }, "[Customer]"},
+    {"1011", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_group_layouts); },
+     "[Group identical sheets]"},
+    {"1015", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_cut_index); },
+     "[Index] ([Cut])"},
+    {"1012", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_piece_color); },
+     "[Color] ([Piece])"},
+    {"1013", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_piece_index); },
+     "[Index] ([Piece])"},
+    {"1018", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_sheet_label); },
+     "[Label] ([Sheet])"},
+    {"1019", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_material_name); },
+     "[Name of the material] ([Sheet])"},
+    {"1021", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_num_pieces); },
+     "[Number of pieces]"},
+    {"1020", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_utilization); },
+     "[Area of utilized parts] (%)"},
+    {"1000", [](Tf_main_window& w) { return item(w.piece_menu, k_menu_delete_piece); }, "[Delete piece]"},
+    {"1001", [](Tf_main_window& w) { return item(w.waste_menu, k_menu_insert_piece); }, "[Insert piece]"},
+    {"1002", [](Tf_main_window& w) { return item(w.piece_menu, k_menu_piece_properties); }, "[Properties]"},
+    {"1004", [](Tf_main_window& w) { return item(w.direction_menu, k_menu_change_direction); },
+     "[Change cut direction]"},
+};
+
+// The same in every language, or kept in the language the frame was built in.
+const t_text_check k_kept[] = {
+    {"Start", [](Tf_main_window& w) { return w.start_button->GetLabel(); }, "Start"},
+    {"Delete cut", [](Tf_main_window& w) { return item(w.cut_menu, k_menu_delete_cut); }, "Delete cut"},
+    {"image tool tip", [](Tf_main_window& w) { return tool_tip(w.save_table_button); }, "png/jpeg/bmp"},
+    {"csv tool tip", [](Tf_main_window& w) { return tool_tip(w.save_solution_button); }, "csv"},
+    {"DXF tool tip", [](Tf_main_window& w) { return tool_tip(w.save_dxf_button); }, "DXF"},
+    {"project open dialog", [](Tf_main_window& w) { return w.project_open_dialog->GetMessage(); }, "Import"},
+    {"project save dialog", [](Tf_main_window& w) { return w.project_save_dialog.message(); }, "Export"},
+    {"table export dialog", [](Tf_main_window& w) { return w.table_export_dialog.message(); }, "Save"},
+    {"solution export dialog", [](Tf_main_window& w) { return w.solution_export_dialog.message(); }, "Save"},
+    {"image dialog", [](Tf_main_window& w) { return w.image_save_dialog->GetMessage(); }, "Save"},
+    {"DXF dialog", [](Tf_main_window& w) { return w.dxf_save_dialog.message(); }, "Save"},
+};
+
+struct MainWindowTexts : ::testing::Test {
+    Tf_main_window* frame = nullptr;
+
+    void SetUp() override
+    {
+        apply_language("English");
+        g_program_settings.set_defaults();
+        g_interface_layout.reset_defaults();
+        g_accept_state = 0;
+    }
+
+    void TearDown() override
+    {
+        apply_language("English");
+        g_accept_state = 0;
+        if (frame != nullptr) frame->Destroy();
+        pump_events();
+    }
+
+    Tf_main_window& shown_frame()
+    {
+        frame = new Tf_main_window;
+        frame->SetSize(0, 0, 1400, 900);
+        frame->Show();
+        pump_events();
+        return *frame;
+    }
+};
+
+// The builders' captions are replaced from the first show on.
+TEST_F(MainWindowTexts, the_first_show_sets_the_texts_of_the_current_language)
+{
+    Tf_main_window& window = shown_frame();
+    EXPECT_EQ(window.labels_button->GetLabel(), "Sticker") << "built as Labels";
+    EXPECT_EQ(tool_tip(window.labels_button), "Adhesive labels");
+    EXPECT_EQ(window.display_options_menu->GetLabel(k_menu_group_layouts), "Group identical sheets");
+    EXPECT_EQ(window.piece_menu->GetLabel(k_menu_piece_properties), "Properties");
+    EXPECT_EQ(window.direction_menu->GetLabel(k_menu_change_direction), "Change cut direction");
+    EXPECT_EQ(tool_tip(window.start_button), "Start the search process\n");
+}
+
+TEST_F(MainWindowTexts, a_new_wording_reaches_every_refreshed_text_and_no_kept_one)
+{
+    Tf_main_window& window = shown_frame();
+    window.parts_open_dialog.get();  // one built dialog, one still waiting
+    window.project_open_dialog.get();
+    window.image_save_dialog.get();
+    bracket_every_text();
+    window.refresh_texts();
+    for (const t_text_check& check : k_refreshed)
+        EXPECT_EQ(check.shown(window).utf8_string(), check.expected) << check.what;
+    for (const t_text_check& check : k_kept) EXPECT_EQ(check.shown(window).utf8_string(), check.expected) << check.what;
+
+    g_accept_state = 2;
+    window.refresh_texts();
+    EXPECT_EQ(window.accept_button->GetLabel(), "[Undo Accept]");
+}
+
+// Only the pages present are retitled; any other page keeps its title.
+TEST_F(MainWindowTexts, page_titles_are_set_for_the_pages_present)
+{
+    Tf_main_window& window = shown_frame();
+    wxNotebook& notebook = *window.results_notebook;
+    ASSERT_EQ(notebook.GetPageCount(), 0u);
+    bracket_every_text();
+    window.refresh_texts();
+    EXPECT_EQ(notebook.GetPageCount(), 0u);
+
+    notebook.AddPage(window.results_1d_page, "bars");
+    window.refresh_texts();
+    EXPECT_EQ(notebook.GetPageText(0), "[Linear]");
+
+    auto* other = new wxPanel(&notebook);
+    notebook.InsertPage(0, window.layout_page, "sheets");
+    notebook.AddPage(other, "other");
+    window.refresh_texts();
+    EXPECT_EQ(notebook.GetPageText(0), "[Rectangular]");
+    EXPECT_EQ(notebook.GetPageText(1), "[Linear]");
+    EXPECT_EQ(notebook.GetPageText(2), "other");
+}
+
+}  // namespace
