@@ -61,7 +61,103 @@ t_pack_rules french_rules()
     };
 }
 
-std::vector<t_pack_rules> packs_a() { return {french_rules()}; }
+t_pack_rules italian_rules()
+{
+    return {
+        .pack = {"Italian", "Italiano", load_texts_italian, 646},
+        .unwritten = k_usually_unwritten,
+        .kept_english = with(k_start_and_stop, {txt_file, txt_extra, txt_logo, txt_no, txt_area}),
+        .letters = "àèéìíòóùúÀÈÉÌÒÙ",
+        .forbidden = "\"",
+        .empty = {},
+        .confined = {},
+        .quoted = {},
+        .fragments = k_named_controls,
+        .endings = k_contact_address,
+        // No address in the second person: the texts say what to do in the infinitive or impersonally.
+        .words = {{"tu", 0}, {"ti", 0}, {"tuo", 0}, {"tua", 0}, {"vuoi", 0}, {"puoi", 0}, {"voi", 0}, {"vostro", 0},
+                  {"vostra", 0}, {"lei", 0}},
+    };
+}
+
+t_pack_rules swedish_rules()
+{
+    return {
+        .pack = {"Swedish", "Svenska", load_texts_swedish, 646},
+        .unwritten = k_usually_unwritten,
+        .kept_english = with(k_start_and_stop,
+                             {txt_index, txt_rotation, txt_position, txt_extra, txt_cell, txt_version, txt_service,
+                              txt_text, txt_polygon, txt_parameter, txt_data, txt_material}),
+        .letters = "åäöéÅÄÖÉ",
+        .forbidden = "\"'",
+        .empty = {},
+        .confined = {},
+        .quoted = {},
+        .fragments = k_named_controls,
+        .endings = k_contact_address,
+        // The user is "du", as everywhere in Swedish interfaces; never the old plural "ni".
+        .words = {{"ni", 0}, {"er", 0}, {"ert", 0}, {"era", 0}},
+    };
+}
+
+t_pack_rules norwegian_rules()
+{
+    return {
+        .pack = {"Norwegian", "Norsk", load_texts_norwegian, 646},
+        .unwritten = k_usually_unwritten,
+        .kept_english = with(k_start_and_stop,
+                             {txt_diagram, txt_type, txt_radius, txt_service, txt_logo, txt_polygon, txt_parameter,
+                              txt_data}),
+        .letters = "æøåéÆØÅ",
+        .forbidden = "\"'",
+        .empty = {},
+        .confined = {},
+        .quoted = {},
+        .fragments = k_named_controls,
+        .endings = k_contact_address,
+        .words = {},
+    };
+}
+
+// The Czech and Slovak letters beyond ASCII: each language's own, so that neither takes the other's.
+t_pack_rules czech_rules()
+{
+    return {
+        .pack = {"Czech", "Český", load_texts_czech, 646},
+        .unwritten = k_usually_unwritten,
+        .kept_english = with(k_start_and_stop, {txt_index, txt_logo, txt_text, txt_data}),
+        .letters = "áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ",
+        .forbidden = "\"'",
+        .empty = {},
+        .confined = {},
+        .quoted = {},
+        .fragments = k_named_controls,
+        .endings = k_contact_address,
+        .words = {{"ty", 0}, {"tvůj", 0}, {"tvoje", 0}, {"tvá", 0}, {"tebe", 0}, {"tobě", 0}, {"tě", 0}},
+    };
+}
+
+t_pack_rules slovak_rules()
+{
+    return {
+        .pack = {"Slovak", "Slovák", load_texts_slovak, 646},
+        .unwritten = k_usually_unwritten,
+        .kept_english = with(k_start_and_stop, {txt_index, txt_logo, txt_text, txt_parameter}),
+        .letters = "áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ",
+        .forbidden = "\"'",
+        .empty = {},
+        .confined = {},
+        .quoted = {},
+        .fragments = k_named_controls,
+        .endings = k_contact_address,
+        .words = {{"ty", 0}, {"tvoj", 0}, {"tvoje", 0}, {"teba", 0}, {"tebe", 0}, {"ťa", 0}},
+    };
+}
+
+std::vector<t_pack_rules> packs_a()
+{
+    return {french_rules(), italian_rules(), swedish_rules(), norwegian_rules(), czech_rules(), slovak_rules()};
+}
 
 // Slovenian, Lithuanian, Latvian, Indonesian, Malaysian and Farsi.
 
