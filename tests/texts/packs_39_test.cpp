@@ -161,7 +161,120 @@ std::vector<t_pack_rules> packs_a()
 
 // Slovenian, Lithuanian, Latvian, Indonesian, Malaysian and Farsi.
 
-std::vector<t_pack_rules> packs_b() { return {}; }
+t_pack_rules slovenian_rules()
+{
+    return {
+        .pack = {"Slovenian", "Slovenščina", load_texts_slovenian, 646},
+        .unwritten = k_usually_unwritten,
+        .kept_english = with(k_start_and_stop, {txt_diagram, txt_parameter, txt_material}),
+        .letters = "čšžČŠŽ",
+        .forbidden = "\"'",
+        .empty = {},
+        .confined = {},
+        .quoted = {},
+        .fragments = k_named_controls,
+        .endings = k_contact_address,
+        .words = {{"ti", 0}, {"tebi", 0}, {"tvoj", 0}, {"tvoja", 0}, {"tvoje", 0}, {"tvojo", 0}},
+    };
+}
+
+t_pack_rules lithuanian_rules()
+{
+    return {
+        .pack = {"Lithuanian", "Lietuvių", load_texts_lithuanian, 646},
+        .unwritten = k_usually_unwritten,
+        .kept_english = k_start_and_stop,
+        .letters = "ąčęėįšųūžĄČĘĖĮŠŲŪŽ",
+        .forbidden = "\"'",
+        .empty = {},
+        .confined = {},
+        .quoted = {},
+        .fragments = k_named_controls,
+        .endings = k_contact_address,
+        .words = {{"tu", 0}, {"tavo", 0}, {"tau", 0}, {"tave", 0}},
+    };
+}
+
+t_pack_rules latvian_rules()
+{
+    return {
+        .pack = {"Latvian", "Latviešu", load_texts_latvian, 646},
+        .unwritten = k_usually_unwritten,
+        .kept_english = k_start_and_stop,
+        .letters = "āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ",
+        .forbidden = "\"'",
+        .empty = {},
+        .confined = {},
+        .quoted = {},
+        .fragments = k_named_controls,
+        .endings = k_contact_address,
+        .words = {{"tu", 0}, {"tev", 0}, {"tevi", 0}, {"tavs", 0}, {"tava", 0}},
+    };
+}
+
+// Indonesian and Malay share many words with English and write them in ASCII letters alone.
+t_pack_rules indonesian_rules()
+{
+    return {
+        .pack = {"Indonesian", "Indonesia", load_texts_indonesian, 646},
+        .unwritten = k_usually_unwritten,
+        .kept_english = with(k_start_and_stop, {txt_horizontal, txt_linear, txt_diagram, txt_logo, txt_parameter,
+                                                txt_data, txt_label}),
+        .letters = "",
+        .forbidden = "\"'",
+        .empty = {},
+        .confined = {},
+        .quoted = {},
+        .fragments = k_named_controls,
+        .endings = k_contact_address,
+        .words = {{"kamu", 0}, {"kau", 0}, {"engkau", 0}},
+    };
+}
+
+t_pack_rules malaysian_rules()
+{
+    return {
+        .pack = {"Malaysian", "Malaysia", load_texts_malaysian, 646},
+        .unwritten = k_usually_unwritten,
+        .kept_english = with(k_start_and_stop, {txt_linear, txt_perimeter, txt_logo, txt_import, txt_parameter,
+                                                txt_data, txt_label}),
+        .letters = "",
+        .forbidden = "\"'",
+        .empty = {},
+        .confined = {},
+        .quoted = {},
+        .fragments = k_named_controls,
+        .endings = k_contact_address,
+        .words = {{"kamu", 0}, {"awak", 0}, {"engkau", 0}},
+    };
+}
+
+// Farsi writes Persian letters only: the Farsi yeh and keheh, never the Arabic yeh (U+064A) or kaf
+// (U+0643), and no Arabic-Indic or Persian digit, direction mark or joiner. Its comma and question mark
+// are the Arabic ones: no text holds an ASCII "?", and only the maker's town and country, appended
+// as in English, hold an ASCII ",".
+t_pack_rules farsi_rules()
+{
+    return {
+        .pack = {"Farsi", "فارسی", load_texts_farsi, 646},
+        .unwritten = k_usually_unwritten,
+        .kept_english = k_start_and_stop,
+        .letters = "ءآأؤئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهیً،؟",
+        .forbidden = "\"';?",
+        .empty = {},
+        .confined = {{",", {txt_made_with_love_in}}},
+        .quoted = {},
+        .fragments = k_named_controls,
+        .endings = k_contact_address,
+        .words = {{"تو", 0}},
+    };
+}
+
+std::vector<t_pack_rules> packs_b()
+{
+    return {slovenian_rules(), lithuanian_rules(), latvian_rules(), indonesian_rules(), malaysian_rules(),
+            farsi_rules()};
+}
 
 TEST(PackRules, PacksAfterTheGermanChoiceKeepTheirRules)
 {

@@ -5,7 +5,11 @@
 
 namespace {
 
-// x
+// The Farsi wording, by buffer, in table order; the buffers it leaves out keep what they held.
+// Persian letters only (the Farsi yeh and keheh, never the Arabic ones), ASCII digits, the Arabic comma
+// and question mark, no direction mark: the texts are stored in reading order and the windows keep
+// their left-to-right arrangement. Where Persian joins a word with a zero-width non-joiner the texts
+// put a blank, so that no invisible character sits in a buffer.
 const t_pack_text k_farsi[] = {
     {txt_pieces_index, sizeof txt_pieces_index, "شماره قطعه"},
     {txt_cut, sizeof txt_cut, "برش"},

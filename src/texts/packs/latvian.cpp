@@ -5,7 +5,7 @@
 
 namespace {
 
-// x
+// The Latvian wording, by buffer, in table order; the buffers it leaves out keep what they held.
 const t_pack_text k_latvian[] = {
     {txt_pieces_index, sizeof txt_pieces_index, "Detaļas indekss"},
     {txt_cut, sizeof txt_cut, "Griezums"},

@@ -5,7 +5,7 @@
 
 namespace {
 
-// x
+// The Lithuanian wording, by buffer, in table order; the buffers it leaves out keep what they held.
 const t_pack_text k_lithuanian[] = {
     {txt_pieces_index, sizeof txt_pieces_index, "Detalės indeksas"},
     {txt_cut, sizeof txt_cut, "Pjūvis"},

@@ -5,7 +5,7 @@
 
 namespace {
 
-// x
+// The Malay wording, by buffer, in table order; the buffers it leaves out keep what they held.
 const t_pack_text k_malaysian[] = {
     {txt_pieces_index, sizeof txt_pieces_index, "Indeks komponen"},
     {txt_cut, sizeof txt_cut, "Potongan"},

@@ -5,7 +5,7 @@
 
 namespace {
 
-// x
+// The Slovenian wording, by buffer, in table order; the buffers it leaves out keep what they held.
 const t_pack_text k_slovenian[] = {
     {txt_pieces_index, sizeof txt_pieces_index, "Indeks kosa"},
     {txt_cut, sizeof txt_cut, "Rez"},

@@ -30,6 +30,7 @@ const t_language_case k_cases[] = {
      {"Настройки", "проект", "О программе..", "Обновить", "Выход", "2 панели", "ЗАКАЗ", "СКЛАД"}},
     {"Deutsch", "main_window_german",
      {"Einstellungen", "Projekt", "Über", "Aktualisierungen", "Beenden", "Zwei Bereiche", "TEILE", "Warenhaus"}},
+    {"فارسی", "main_window_farsi", {"تنظیمات", "پروژه", "درباره", "به روزرسانی ها", "خروج", "دو پنل", "قطعات", "انبار"}},
 };
 
 struct MainWindowLanguage : ::testing::TestWithParam<t_language_case> {
