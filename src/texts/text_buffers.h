@@ -579,7 +579,7 @@ extern char txt_other_statistics[352];
 extern char txt_materials[112];
 extern char txt_what_to_print_or_save_to_file[304];
 extern char txt_statistics[352];
-extern char txt_the_comma_symbol_cannot_simultaneously_be[208];
+extern char txt_the_comma_symbol_cannot_simultaneously_be[232];  // the Thai text takes 230 with its end
 extern char txt_pieces_caps[352];
 extern char txt_preview[112];
 extern char txt_texture[352];
@@ -628,7 +628,7 @@ extern char txt_new_version[112];
 extern char txt_current_version[112];
 extern char txt_the_data_cannot_be_empty[352];
 extern char txt_you_must_enter_at_least_one_piece[352];
-extern char txt_the_optimization_was_not_performed_materials[504];
+extern char txt_the_optimization_was_not_performed_materials[528];  // the Thai text takes 526 with its end
 extern char txt_stock[56];
 extern char txt_the_number_is_too_big_or_it_has_too_many[352];
 extern char txt_this_will_restore_all_parameters_to_their[352];

@@ -180,3 +180,29 @@ void check_pack_rules(const t_pack_rules& rules)
     check_rows(rules);
     apply_language("English");
 }
+
+const t_pack_row k_rotation_ends_in_a_blank = {txt_specify_if_the_piece_can_be_rotated_or_not, ", "};
+
+t_rows with_core_terms(const t_core_terms& terms, t_rows rows)
+{
+    const t_core_terms buffers = {
+        txt_piece, txt_pieces, txt_cut, txt_cuts, txt_sheet, txt_bar, txt_stock, txt_waste_2,
+        txt_material, txt_label, txt_customer, txt_quantity, txt_length, txt_width, txt_texture, txt_price,
+        txt_priority, txt_linear, txt_rectangular, txt_optimization, txt_statistics, txt_settings, txt_pieces_caps,
+        txt_stock_caps,
+    };
+    for (std::size_t i = 0; i < terms.size(); ++i) rows.push_back({buffers[i], terms[i]});
+    return rows;
+}
+
+t_buffers joined(t_buffers first, const t_buffers& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+t_rows joined(t_rows first, const t_rows& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}

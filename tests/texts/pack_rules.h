@@ -6,6 +6,7 @@
 
 #include "pack_checks.h"
 
+#include <array>
 #include <vector>
 
 // A buffer and a text: the whole text it holds, or a piece of it.
@@ -14,9 +15,9 @@ struct t_pack_row {
     const char* text;
 };
 
-// A character that only the listed buffers hold, each of them at least once.
+// A character, or a short piece of text, that only the listed buffers hold, each of them at least once.
 struct t_confined_character {
-    const char* character;  // one character, UTF-8
+    const char* character;  // UTF-8
     std::vector<const char*> buffers;
 };
 
@@ -40,12 +41,6 @@ struct t_pack_rules {
     std::vector<t_word_count> words;    // whole words, in either case of their ASCII letters
 };
 
-// Buffers that most packs leave as the English pack wrote them.
-extern const std::vector<const char*> k_usually_unwritten;
-
-// The two contact texts end in the address, as the English ones do.
-extern const std::vector<t_pack_row> k_contact_address;
-
 // Runs check_pack, then checks that:
 // - the unwritten, kept-English and empty buffers are exactly the listed ones;
 // - every character beyond ASCII is one of letters, and no text holds a tab, a line break, a no-break
@@ -55,3 +50,25 @@ extern const std::vector<t_pack_row> k_contact_address;
 // - the quoted rows, fragments and endings hold, after the composition and after running the pack again;
 // - each word is held by its number of texts.
 void check_pack_rules(const t_pack_rules& rules);
+
+// Pieces that many packs' rules share.
+using t_buffers = std::vector<const char*>;
+using t_rows = std::vector<t_pack_row>;
+
+// Buffers that most packs leave as the English pack wrote them.
+extern const t_buffers k_usually_unwritten;
+// The two contact texts end in the address, as the English ones do.
+extern const t_rows k_contact_address;
+
+// The text ends in the comma of the English one and a blank that the English one has not.
+extern const t_pack_row k_rotation_ends_in_a_blank;
+
+// The 24 terms that the rest of a wording is built from, in the order piece, pieces, cut, cuts, sheet,
+// bar, stock, waste, material, label, customer, quantity, length, width, texture, price, priority,
+// linear, rectangular, optimization, statistics, settings, PIECES, STOCK.
+using t_core_terms = std::array<const char*, 24>;
+// rows with a row for each core term appended.
+t_rows with_core_terms(const t_core_terms& terms, t_rows rows);
+
+t_buffers joined(t_buffers first, const t_buffers& second);
+t_rows joined(t_rows first, const t_rows& second);

@@ -9,43 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <iterator>
-
 namespace {
-
-using t_buffers = std::vector<const char*>;
-using t_rows = std::vector<t_pack_row>;
-
-// The 24 terms that the rest of a wording is built from, in this order.
-const char* const k_core_buffers[] = {
-    txt_piece, txt_pieces, txt_cut, txt_cuts, txt_sheet, txt_bar, txt_stock, txt_waste_2,
-    txt_material, txt_label, txt_customer, txt_quantity, txt_length, txt_width, txt_texture, txt_price,
-    txt_priority, txt_linear, txt_rectangular, txt_optimization, txt_statistics, txt_settings, txt_pieces_caps,
-    txt_stock_caps,
-};
-using t_core_terms = std::array<const char*, std::size(k_core_buffers)>;
-
-t_rows with_core_terms(const t_core_terms& terms, t_rows rows)
-{
-    for (std::size_t i = 0; i < terms.size(); ++i) rows.push_back({k_core_buffers[i], terms[i]});
-    return rows;
-}
-
-t_buffers joined(t_buffers first, const t_buffers& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
-t_rows joined(t_rows first, const t_rows& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
-// The text ends in the comma of the English one and a blank that the English one has not.
-const t_pack_row k_rotation_ends_in_a_blank = {txt_specify_if_the_piece_can_be_rotated_or_not, ", "};
 
 t_pack_rules german_rules()
 {
