@@ -47,17 +47,6 @@ t_ids ids_of(const std::vector<const char*>& buffers)
     return ids;
 }
 
-// The pack buffers that a run of the pack over marked buffers writes, in table order.
-std::vector<const t_text_entry*> written_entries(const t_pack& pack)
-{
-    mark_all_texts();
-    pack.load_texts();
-    std::vector<const t_text_entry*> written;
-    for (const t_text_entry& entry : text_entries())
-        if (!entry.composed && !holds_mark(entry.buffer)) written.push_back(&entry);
-    return written;
-}
-
 // "" when the sets agree, else the ids that only one of them holds.
 std::string ids_apart(const t_ids& found, const t_ids& expected)
 {
@@ -161,6 +150,16 @@ void check_rows(const t_pack_rules& rules)
 }
 
 }  // namespace
+
+std::vector<const t_text_entry*> written_entries(const t_pack& pack)
+{
+    mark_all_texts();
+    pack.load_texts();
+    std::vector<const t_text_entry*> written;
+    for (const t_text_entry& entry : text_entries())
+        if (!entry.composed && !holds_mark(entry.buffer)) written.push_back(&entry);
+    return written;
+}
 
 void check_pack_rules(const t_pack_rules& rules)
 {

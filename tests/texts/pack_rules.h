@@ -51,6 +51,10 @@ struct t_pack_rules {
 // - each word is held by its number of texts.
 void check_pack_rules(const t_pack_rules& rules);
 
+struct t_text_entry;
+// The pack buffers that a run of the pack over marked buffers writes, in table order.
+std::vector<const t_text_entry*> written_entries(const t_pack& pack);
+
 // Pieces that many packs' rules share.
 using t_buffers = std::vector<const char*>;
 using t_rows = std::vector<t_pack_row>;

@@ -45,20 +45,10 @@ bool is_one_of(const t_buffers& buffers, const char* buffer)
     return std::find(buffers.begin(), buffers.end(), buffer) != buffers.end();
 }
 
-// The pack buffers a run of the pack writes, as check_pack_rules counts them.
-std::vector<const t_text_entry*> written_by(void (*load_texts)())
-{
-    mark_all_texts();
-    load_texts();
-    std::vector<const t_text_entry*> written;
-    for (const t_text_entry& entry : text_entries())
-        if (!entry.composed && !holds_mark(entry.buffer)) written.push_back(&entry);
-    return written;
-}
-
 std::string erased(std::string text, const std::string& piece)
 {
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece)) text.erase(at, piece.size());
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece))
+        text.erase(at, piece.size());
     return text;
 }
 
@@ -67,7 +57,7 @@ std::string erased(std::string text, const std::string& piece)
 t_words latin_words(const t_pack_rules& rules)
 {
     t_words words;
-    for (const t_text_entry* entry : written_by(rules.pack.load_texts)) {
+    for (const t_text_entry* entry : written_entries(rules.pack)) {
         if (is_one_of(rules.kept_english, entry->buffer)) continue;
         const std::string text = erased(erased(entry->buffer, TAVLO_MAKER_CONTACT_EMAIL), TAVLO_MAKER_TOWN_AND_COUNTRY);
         std::string word;
@@ -85,11 +75,11 @@ t_words latin_words(const t_pack_rules& rules)
 
 // The written buffers, apart from those named, that leave the fewest bytes free after their text and
 // its terminator.
-t_words least_room(void (*load_texts)(), const t_buffers& apart)
+t_words least_room(const t_pack& pack, const t_buffers& apart)
 {
     t_words ids;
     std::size_t least = SIZE_MAX;
-    for (const t_text_entry* entry : written_by(load_texts)) {
+    for (const t_text_entry* entry : written_entries(pack)) {
         if (is_one_of(apart, entry->buffer)) continue;
         const std::size_t room = static_cast<std::size_t>(entry->capacity) - std::strlen(entry->buffer) - 1;
         if (room < least) ids.clear();
@@ -101,12 +91,13 @@ t_words least_room(void (*load_texts)(), const t_buffers& apart)
 
 struct t_script_pack {
     t_pack_rules rules;
-    t_words latin;             // exactly the Latin words, for a wording in another script
-    t_words least_room;        // the buffers that leave the least room, when the wording names them
-    t_buffers room_apart;      // buffers the least-room rule leaves out
+    t_words latin;         // exactly the Latin words, for a wording in another script
+    t_words least_room;    // the buffers that leave the least room, when the wording names them
+    t_buffers room_apart;  // buffers the least-room rule leaves out
 };
 
-const t_words k_not_latin_script = {"(a Latin wording)"};
+// For a wording in Latin letters, whose Latin words are not counted.
+const t_words k_latin_script = {"(written in Latin letters)"};
 
 t_script_pack vietnamese()
 {
@@ -135,7 +126,7 @@ t_script_pack vietnamese()
             // Please is "Vui lòng" wherever the English says it; the user is "bạn", never "quý vị".
             .words = {{"vui lòng", static_cast<int>(english_holds("lease").size())}, {"quý vị", 0}},
         },
-        .latin = k_not_latin_script,
+        .latin = k_latin_script,
         .least_room = {},
         .room_apart = {},
     };
@@ -201,14 +192,15 @@ t_script_pack ukrainian()
                                   txt_maximum_number_of_pieces_per_bar}},
                          {"Min", {txt_minimal_length, txt_minimal_useful_size, txt_minimal_width,
                                   txt_minimal_break_size}}},
-            .quoted = with_core_terms({"Деталь", "деталі", "Вирізати", "Список різів", "Лист", "Прутки / труби", "СКЛАД",
-                                       "Залишок", "Матеріали", "Мітка", "Замовник", "Кількість", "Довжина", "Ширина",
+            .quoted = with_core_terms({"Деталь", "деталі", "Вирізати", "Список різів", "Лист", "Прутки / труби",
+                                       "СКЛАД", "Залишок", "Матеріали", "Мітка", "Замовник", "Кількість", "Довжина", "Ширина",
                                        "Волокно", "Ціна", "Пріоритет", "Лінійний", "Прямокутний", "Оптимізація",
                                        "Статистика", "Налаштування", "ЗАМОВЛЕННЯ", "СКЛАД"},
                                       {
                                           {txt_tables, "столи "},
                                           {txt_total_utilized_length, "Вся використана довжина: "},
-                                          {txt_could_not_write_the_file_in_the_directory, "Не можливо записати файл в папці: "},
+                                          {txt_could_not_write_the_file_in_the_directory,
+                                           "Не можливо записати файл в папці: "},
                                           {txt_maximum_number_of_pieces_per_bar, " MAX деталей на смугу"},
                                           {txt_maximal_length, "MAX довжина"},
                                           {txt_minimal_useful_size, "Min корисний розмір"},
@@ -250,8 +242,8 @@ t_script_pack greek()
             // Each English question mark is the Greek one, written ";", but for one text that keeps "?".
             .confined = {{";", without(english_holds("?"), txt_more_than_one_shape_was_detected_therefore)},
                          {"?", {txt_more_than_one_shape_was_detected_therefore}}},
-            .quoted = with_core_terms({"Κομμάτι", "Κομμάτια", "Τομή", "Κοπές", "Φύλλο", "Μπαρ / σωλήνες", "ΑΠΟΘΕΜΑ", "Φύρα",
-                                       "Υλικό", "Ετικέτα", "Πελάτης", "Ποσότητα", "Μήκος", "Πλάτος", "Υφή", "Τιμή",
+            .quoted = with_core_terms({"Κομμάτι", "Κομμάτια", "Τομή", "Κοπές", "Φύλλο", "Μπαρ / σωλήνες", "ΑΠΟΘΕΜΑ",
+                                       "Φύρα", "Υλικό", "Ετικέτα", "Πελάτης", "Ποσότητα", "Μήκος", "Πλάτος", "Υφή", "Τιμή",
                                        "Προτεραιότητα", "Γραμμικός", "Ορθογώνια", "Βελτιστοποίηση", "Στατιστικά",
                                        "Ρυθμίσεις", "ΚΟΜΜΑΤΙΑ", "ΑΠΟΘΕΜΑ"},
                                       {
@@ -334,11 +326,11 @@ TEST(PackScripts, EachPackKeepsTheRulesOfItsWordingAndScript)
     for (const t_script_pack& pack : {vietnamese(), thai(), ukrainian(), greek(), arabic()}) {
         check_pack_rules(pack.rules);
         SCOPED_TRACE(pack.rules.pack.english_name);
-        if (pack.latin != k_not_latin_script) {
+        if (pack.latin != k_latin_script) {
             EXPECT_EQ(listed(latin_words(pack.rules)), listed(pack.latin));
         }
         if (!pack.least_room.empty()) {
-            EXPECT_EQ(listed(least_room(pack.rules.pack.load_texts, pack.room_apart)), listed(pack.least_room));
+            EXPECT_EQ(listed(least_room(pack.rules.pack, pack.room_apart)), listed(pack.least_room));
         }
     }
     apply_language("English");
@@ -361,7 +353,7 @@ TEST(PackScripts, ThaiMarksFollowTheirConsonantVowelFirst)
     const auto is_vowel_sign = [](wchar_t c) { return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || c == 0x0E47; };
     const auto is_tone_mark = [](wchar_t c) { return c >= 0x0E48 && c <= 0x0E4C; };
     const auto is_consonant = [](wchar_t c) { return c >= 0x0E01 && c <= 0x0E2E; };
-    for (const t_text_entry* entry : written_by(load_texts_thai)) {
+    for (const t_text_entry* entry : written_entries(thai().rules.pack)) {
         const std::wstring text = utf8_to_wide(entry->buffer);
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (!is_vowel_sign(text[i]) && !is_tone_mark(text[i])) continue;

@@ -383,7 +383,7 @@ const t_pack_text k_arabic[] = {
     {txt_no_texture, sizeof txt_no_texture, "بلا نقش"},
     {txt_print_the_contents_of_the_parts, sizeof txt_print_the_contents_of_the_parts, "طباعة محتويات القطع."},
     {txt_invalid_piece_angles_are_too_small_or_too, sizeof txt_invalid_piece_angles_are_too_small_or_too, "قطعة غير صالحة! الزوايا صغيرة جداً أو كبيرة جداً، أو الارتفاع صغير جداً."},
-    {txt_extra, sizeof txt_extra, "إضافي آخر"},
+    {txt_extra, sizeof txt_extra, "إضافات"},
     {txt_allow_part_in_part, sizeof txt_allow_part_in_part, "السماح بقطعة داخل قطعة"},
     {txt_the_value_must_be_an_integer_number, sizeof txt_the_value_must_be_an_integer_number, "يجب أن تكون القيمة عدداً صحيحاً!"},
     {txt_magnify, sizeof txt_magnify, "تكبير"},

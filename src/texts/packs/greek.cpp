@@ -191,7 +191,7 @@ const t_pack_text k_greek[] = {
     {txt_input_the_label, sizeof txt_input_the_label, "Εισάγετε την ετικέτα"},
     {txt_the_width_must_be_a_real_number, sizeof txt_the_width_must_be_a_real_number, "Το πλάτος πρέπει να είναι πραγματικός αριθμός!"},
     {txt_help, sizeof txt_help, "Βοήθεια"},
-    {txt_reused, sizeof txt_reused, "Επαναχρήση"},
+    {txt_reused, sizeof txt_reused, "Επαναχρησιμοποιημένο"},
     {txt_save_inventory, sizeof txt_save_inventory, "Αποθήκευση αποθέματος"},
     {txt_save_the_stock_and_parts, sizeof txt_save_the_stock_and_parts, "Αποθήκευση αποθέματος και κομματιών"},
     {txt_the_utilized_pieces_have_been_removed_the, sizeof txt_the_utilized_pieces_have_been_removed_the, "Τα χρησιμοποιημένα κομμάτια αφαιρέθηκαν. Η φύρα προστέθηκε στο απόθεμα."},

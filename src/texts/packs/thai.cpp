@@ -615,7 +615,7 @@ const t_pack_text k_thai[] = {
     {txt_this_will_restore_all_parameters_to_their, sizeof txt_this_will_restore_all_parameters_to_their, "จะคืนค่าพารามิเตอร์ทั้งหมดเป็นค่าเริ่มต้น การตั้งค่าทั้งหมดของคุณจะหายไป คุณแน่ใจหรือไม่ว่าต้องการทำเช่นนี้?"},
     {txt_you_already_have_the_latest_version, sizeof txt_you_already_have_the_latest_version, "คุณติดตั้งเวอร์ชันล่าสุดอยู่แล้ว!"},
     {txt_cannot_connect_to_the_internet_please_visit, sizeof txt_cannot_connect_to_the_internet_please_visit, "ไม่สามารถเชื่อมต่ออินเทอร์เน็ตได้! โปรดเข้าชมเว็บไซต์ของเราจากเบราว์เซอร์"},
-    {txt_data, sizeof txt_data, "ข้อมูลทั่วไป"},
+    {txt_data, sizeof txt_data, "ข้อมูล"},
     {txt_default_interface, sizeof txt_default_interface, "ส่วนติดต่อผู้ใช้เริ่มต้น"},
     {txt_interface, sizeof txt_interface, "ส่วนติดต่อผู้ใช้"},
     {txt_cut_thickness, sizeof txt_cut_thickness, "ความหนาของการตัด"},

@@ -190,7 +190,7 @@ const t_pack_text k_ukrainian[] = {
     {txt_input_the_label, sizeof txt_input_the_label, "Введіть мітку"},
     {txt_the_width_must_be_a_real_number, sizeof txt_the_width_must_be_a_real_number, "Ширина має бути дійсним числом!"},
     {txt_help, sizeof txt_help, "Довідка"},
-    {txt_reused, sizeof txt_reused, "Повторно"},
+    {txt_reused, sizeof txt_reused, "Повторно використано"},
     {txt_save_inventory, sizeof txt_save_inventory, "Зберегти інвентар"},
     {txt_save_the_stock_and_parts, sizeof txt_save_the_stock_and_parts, "Зберегти склад і деталі"},
     {txt_the_utilized_pieces_have_been_removed_the, sizeof txt_the_utilized_pieces_have_been_removed_the, "Використані деталі видалено. Залишки додано на склад."},

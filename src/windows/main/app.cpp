@@ -15,6 +15,7 @@
 #include "windows/desktop.h"
 #include "windows/dialogs/choose_language_window.h"
 #include "windows/images.h"
+#include "windows/layout_direction.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 #include "windows/wx_text.h"
@@ -75,6 +76,8 @@ bool t_Vell_app_WX::OnInit()
 
 bool t_Vell_app_WX::init_with_arguments(const std::vector<wxString>& arguments)
 {
+    // Every language keeps the English arrangement of the windows, Arabic included.
+    set_default_layout_direction(t_layout_direction::left_to_right);
     g_app_icon = new wxIcon(app_icon_image());
     const t_user_folders folders = desktop().user_folders();
     configuration_folder = usable_folder(folders.configuration);

@@ -22,8 +22,9 @@ public:
     t_Vell_app_WX();
     ~t_Vell_app_WX() override;
 
-    // The folders, the settings start-up and the command line; false ends the program before any
-    // window is shown (exit code -1), after a message naming the folder that cannot be used.
+    // Left-to-right windows in every language, the folders, the settings start-up and the command
+    // line; false ends the program before any window is shown (exit code -1), after a message naming
+    // the folder that cannot be used.
     bool OnInit() override;
     // start_gui, then the toolkit's main loop until the main frame has closed; always 0.
     int OnRun() override;

@@ -31,6 +31,13 @@ const t_language_case k_cases[] = {
     {"Deutsch", "main_window_german",
      {"Einstellungen", "Projekt", "Über", "Aktualisierungen", "Beenden", "Zwei Bereiche", "TEILE", "Warenhaus"}},
     {"فارسی", "main_window_farsi", {"تنظیمات", "پروژه", "درباره", "به روزرسانی ها", "خروج", "دو پنل", "قطعات", "انبار"}},
+    {"Tiếng Việt", "main_window_vietnamese",
+     {"Cài đặt", "Dự án", "Giới thiệu", "Cập nhật", "Thoát", "Hai khung", "MẢNH CẮT", "TỒN KHO"}},
+    {"Thai", "main_window_thai", {"การตั้งค่า", "โครงการ", "เกี่ยวกับ", "อัปเดต", "ออก", "สองแผง", "ชิ้น", "คลังสินค้า"}},
+    {"Ukrainian", "main_window_ukrainian",
+     {"Налаштування", "Проєкт", "Про програму", "Оновлення", "Вихід", "Дві панелі", "ЗАМОВЛЕННЯ", "СКЛАД"}},
+    {"Ελληνικά", "main_window_greek",
+     {"Ρυθμίσεις", "Έργο", "Σχετικά", "Ενημερώσεις", "Έξοδος", "Δύο πλαίσια", "ΚΟΜΜΑΤΙΑ", "ΑΠΟΘΕΜΑ"}},
 };
 
 struct MainWindowLanguage : ::testing::TestWithParam<t_language_case> {
