@@ -48,6 +48,12 @@ std::wstring wide_from_double_short(double value)
     return utf8_to_wide(format_c(format, value));
 }
 
+std::wstring_view without_trailing_white_space(std::wstring_view text)
+{
+    const std::size_t end = text.find_last_not_of(L" \t\r\n\v\f");
+    return end == std::wstring_view::npos ? std::wstring_view() : text.substr(0, end + 1);
+}
+
 std::string csv_quote(std::string_view text)
 {
     if (text.empty()) return {};

@@ -19,6 +19,10 @@ std::wstring wide_from_double_2dp(double value);
 // (2.5, 2.05, 2).
 std::wstring wide_from_double_short(double value);
 
+// The text without its trailing white space (blank, tab, CR, LF, vertical tab, form feed), as a
+// typed or pasted value is checked and read.
+std::wstring_view without_trailing_white_space(std::wstring_view text);
+
 // The text in double quotes with every double quote inside doubled; an empty text stays empty.
 // Whether a field needs quoting is the writer's decision.
 std::string csv_quote(std::string_view text);

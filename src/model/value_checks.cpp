@@ -113,6 +113,30 @@ int check_length_positive(const wchar_t* text, int k, t_mixed_number& value, std
     return check_length(text, k, value, message, t_bound::positive);
 }
 
+int check_int_in_range(std::wstring_view text, int lo, int hi, int& value, std::string& message)
+{
+    message.clear();
+    if (!parse_wide_int(text, value)) {
+        message = txt_invalid_number;
+        return k_number_not_a_number;
+    }
+    if (value >= lo && value <= hi) return k_number_accepted;
+    message = txt_the_value_is_out_of_the_allowed_range;
+    return k_number_out_of_range;
+}
+
+int check_non_negative_int(std::wstring_view text, int& value, std::string& message)
+{
+    message.clear();
+    if (!parse_wide_int(text, value)) {
+        message = txt_invalid_number;
+        return k_number_not_a_number;
+    }
+    if (value >= 0) return k_number_accepted;
+    message = txt_the_value_must_be_greater_or_equal_to_zero;
+    return k_number_below_zero;
+}
+
 int check_quantity(std::string_view text, int& value, std::string& message)
 {
     message.clear();

@@ -41,6 +41,19 @@ enum t_quantity_check : int {
     k_quantity_below_zero = 2,      // value is then 0: a negative quantity counts as none
 };
 
+enum t_number_check : int {
+    k_number_accepted = 0,
+    k_number_not_a_number = 1,  // also a number outside int
+    k_number_below_zero = 2,
+    k_number_out_of_range = 5,
+};
+
+// Whole-text integers with a bound (an empty text is the number 0). message is empty for code 0,
+// else the text to show ("Invalid number", "The value is out of the allowed range.", "The value
+// must be greater or equal to zero"); value holds what was read.
+int check_int_in_range(std::wstring_view text, int lo, int hi, int& value, std::string& message);
+int check_non_negative_int(std::wstring_view text, int& value, std::string& message);
+
 // A quantity cell: the whole text as an int (an empty text is 0). message is empty for code 0,
 // else the text to show.
 int check_quantity(std::string_view text, int& value, std::string& message);

@@ -46,6 +46,13 @@ std::int32_t read_leading_int(const char* text)
     return static_cast<std::int32_t>(value);
 }
 
+double read_leading_real(const char* text)
+{
+    if (text == nullptr) return 0.0;
+    const double value = std::strtod(text, nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
+
 std::int32_t read_element_int(pugi::xml_node element)
 {
     return read_leading_int(element_text(element));

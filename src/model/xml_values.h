@@ -36,6 +36,10 @@ const char* element_text(pugi::xml_node element);
 // int32 range; 0 when there is none.
 std::int32_t read_leading_int(const char* text);
 
+// A leading decimal number as the C library reads one, in the numeric locale in force; 0 when there
+// is none or it is not finite ("inf", "nan", 1e999).
+double read_leading_real(const char* text);
+
 // The text of an element read as a leading decimal integer.
 std::int32_t read_element_int(pugi::xml_node element);
 

@@ -20,7 +20,7 @@ int refuse(int code, const wxString& reason, const wxString& text)
 
 int refuse(int code, const char* reason, const wxString& text) { return refuse(code, wxstring_from_utf8(reason), text); }
 
-int checked_length(int code, const std::string& message, const wxString& text)
+int shown_if_refused(int code, const std::string& message, const wxString& text)
 {
     return code == k_entry_accepted ? code : refuse(code, wxstring_from_utf8(message), text);
 }
@@ -31,14 +31,14 @@ int checked_text_to_non_negative_mixed(const wxString& text, int k, t_mixed_numb
 {
     std::string message;
     const int code = check_length_non_negative(text.ToStdWstring(), k, value, message);
-    return checked_length(code, message, text);
+    return shown_if_refused(code, message, text);
 }
 
 int checked_text_to_positive_mixed(const wxString& text, int k, t_mixed_number& value)
 {
     std::string message;
     const int code = check_length_positive(text.ToStdWstring(), k, value, message);
-    return checked_length(code, message, text);
+    return shown_if_refused(code, message, text);
 }
 
 int checked_text_to_positive_real(const wxString& text, double& value)
@@ -50,16 +50,16 @@ int checked_text_to_positive_real(const wxString& text, double& value)
 
 int checked_text_to_non_negative_int(const wxString& text, int& value)
 {
-    if (!parse_wide_int(text.ToStdWstring(), value)) return refuse(k_entry_not_a_number, txt_invalid_number, text);
-    if (value < 0) return refuse(k_entry_below_zero, txt_the_value_must_be_greater_or_equal_to_zero, text);
-    return k_entry_accepted;
+    std::string message;
+    const int code = check_non_negative_int(text.ToStdWstring(), value, message);
+    return shown_if_refused(code, message, text);
 }
 
 int checked_text_to_int_in_range(const wxString& text, int lo, int hi, int& value)
 {
-    if (!parse_wide_int(text.ToStdWstring(), value)) return refuse(k_entry_not_a_number, txt_invalid_number, text);
-    if (value < lo || value > hi) return refuse(k_entry_out_of_range, txt_the_value_is_out_of_the_allowed_range, text);
-    return k_entry_accepted;
+    std::string message;
+    const int code = check_int_in_range(text.ToStdWstring(), lo, hi, value, message);
+    return shown_if_refused(code, message, text);
 }
 
 int checked_text_to_real_in_range(const wxString& text, double lo, double hi, double& value)

@@ -1,0 +1,80 @@
+#pragma once
+
+// The cells of an editable table as the table rules see them: rows of wide texts, a background
+// colour and a text colour per cell, shown or hidden columns, a selection. The parts and stock
+// grids of the main window implement it over the toolkit's grid, tests over plain memory, so that
+// every rule about rows, records, checks and the clipboard text runs without a window.
+//
+// Reads outside the cells give an empty text and the default background; writes outside them do
+// nothing. A column that a layout does not place (position -1) is such a column.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The three text colours a row can show: the system's text colour, its grey text for a disabled
+// record, and red for a part that the current solution did not place in full.
+enum class t_text_colour { normal, disabled, unplaced };
+
+constexpr std::int32_t k_white = 0xFFFFFF;  // colours are 0xBBGGRR
+
+class t_grid_cells {
+public:
+    virtual ~t_grid_cells() = default;
+
+    virtual int row_count() const = 0;
+    virtual int column_count() const = 0;
+
+    bool has_cell(int row, int column) const
+    {
+        return row >= 0 && row < row_count() && has_column(column);
+    }
+    bool has_column(int column) const { return column >= 0 && column < column_count(); }
+
+    std::wstring text(int row, int column) const { return has_cell(row, column) ? cell_text(row, column) : L""; }
+    void set_text(int row, int column, std::wstring_view text)
+    {
+        if (has_cell(row, column)) set_cell_text(row, column, text);
+    }
+    std::int32_t background(int row, int column) const
+    {
+        return has_cell(row, column) ? cell_background(row, column) : k_white;
+    }
+    void set_background(int row, int column, std::int32_t colour)
+    {
+        if (has_cell(row, column)) set_cell_background(row, column, colour);
+    }
+    void set_text_colour(int row, int column, t_text_colour colour)
+    {
+        if (has_cell(row, column)) set_cell_text_colour(row, column, colour);
+    }
+    // A hidden column has width 0.
+    bool column_shown(int column) const { return has_column(column) && cell_column_shown(column); }
+    bool is_selected(int row, int column) const { return has_cell(row, column) && cell_selected(row, column); }
+
+    // New rows are empty, in the default colours.
+    virtual void append_rows(int count) = 0;
+    // Removes count rows from first on; the rows below move up.
+    virtual void delete_rows(int first, int count) = 0;
+
+protected:
+    // Called with a cell inside the table only.
+    virtual std::wstring cell_text(int row, int column) const = 0;
+    virtual void set_cell_text(int row, int column, std::wstring_view text) = 0;
+    virtual std::int32_t cell_background(int row, int column) const = 0;
+    virtual void set_cell_background(int row, int column, std::int32_t colour) = 0;
+    virtual void set_cell_text_colour(int row, int column, t_text_colour colour) = 0;
+    virtual bool cell_column_shown(int column) const = 0;
+    virtual bool cell_selected(int row, int column) const = 0;
+};
+
+// A rectangle of cells, both ends included; empty when last_row < first_row or last_column <
+// first_column.
+struct t_cell_block {
+    int first_row = 0;
+    int last_row = -1;
+    int first_column = 0;
+    int last_column = -1;
+
+    bool operator==(const t_cell_block&) const = default;
+};

@@ -1,0 +1,125 @@
+#pragma once
+
+// What the parts and the stock grid share: blank and filled rows, which row holds which record,
+// removing blank rows, row text colours, the grain and Enabled texts, and the cleaning of the
+// Enabled and Texture cells after a paste. Both layouts keep the Length column in the same place;
+// the functions take its column.
+
+#include "model/mixed_number.h"
+#include "tables/grid_cells.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Receives each text a refused value shows ("Invalid number:abc"), in cell order; the windows show
+// it in a box captioned "Message".
+using t_refusal_sink = std::function<void(const std::wstring& shown)>;
+
+// Hands the sink the reason, ":" and the refused text.
+void report_refusal(const t_refusal_sink& refused, const std::string& message, std::wstring_view text);
+
+// The cell's text as values are read and checked: without its trailing white space.
+std::wstring trimmed_text(const t_grid_cells& grid, int row, int column);
+
+// A blank row has no Length text once its trailing white space is gone, whatever its other cells
+// hold; blank rows never become records.
+bool grid_row_is_blank(const t_grid_cells& grid, int row, int length_column);
+
+// The rows that hold records, top to bottom: record k comes from row filled[k]. last_blank_row, when
+// given, receives the last blank row that lies above some filled row, -1 when there is none.
+std::vector<int> grid_filled_rows(const t_grid_cells& grid, int length_column, int* last_blank_row = nullptr);
+
+// The row of record k, -1 when there is no record k; the record of a row, -1 for a blank row or a
+// row outside the grid.
+int grid_row_of_record(const t_grid_cells& grid, int length_column, int record);
+int grid_record_of_row(const t_grid_cells& grid, int length_column, int row);
+
+// Deletes every run of rows whose Length text is empty (untrimmed here) that starts at or above
+// limit, each run with one call; limit moves up with the rows deleted. Called with the last blank
+// row that read_grid reports, so that a filled row ends every run.
+void grid_remove_blank_rows(t_grid_cells& grid, int length_column, int limit);
+
+// Gives every cell of the row the text colour.
+void grid_set_row_text_colour(t_grid_cells& grid, int row, t_text_colour colour);
+
+// Grain marks: "=" is grain 1, "||" grain 2, any other text grain 0; grain 0 (and any value but 1
+// and 2) shows as " ".
+std::uint8_t grain_of_mark(std::wstring_view trimmed);
+const wchar_t* mark_of_grain(std::uint8_t grain);
+
+// Cell values as records take them from trimmed texts. A length that does not parse keeps what the
+// parser read, but one that is not finite or has no denominator reads as zero; an integer is the leading integer of
+// the text (0 when it has none), if_empty for an empty text; a real is the leading decimal number
+// (0 when it has none or it is not finite), 0 for an empty text.
+t_mixed_number length_of_text(std::wstring_view trimmed);
+std::int32_t integer_of_text(std::wstring_view trimmed, std::int32_t if_empty);
+double real_of_text(std::wstring_view trimmed);
+
+// An Enabled text that is empty or "0" disables its record; any other text enables it.
+bool enabled_text_is_on(std::wstring_view trimmed);
+// Writes "1" or the empty text into the Enabled cell and gives the row the normal or the disabled
+// text colour; nothing when the grid has no such column.
+void write_enabled_cell(t_grid_cells& grid, int row, int enabled_column, bool enabled);
+// Empties every cell of the row in the normal colour, with "1" in the Enabled cell.
+void clear_row(t_grid_cells& grid, int row, int enabled_column);
+
+// The Enabled and the Texture column after a paste. An Enabled text must be the integer 0 or 1; a
+// refused one shows its reason and becomes "0", an empty one is left. A Texture text must be a
+// grain mark (written back trimmed) or the integer 0, 1 or 2 (written as "", "=", "||"); a refused
+// one shows its reason and is emptied.
+void normalize_enabled_cell(t_grid_cells& grid, int row, int column, const t_refusal_sink& refused);
+void normalize_texture_cell(t_grid_cells& grid, int row, int column, const t_refusal_sink& refused);
+// Any other column: the text loses its trailing white space, and is emptied without a word when
+// accepts refuses it.
+void normalize_plain_cell(t_grid_cells& grid, int row, int column,
+                          const std::function<bool(std::wstring_view trimmed)>& accepts);
+
+// The first cell that a check before a run refused: its code (0 when every cell passed), the
+// message to show, and where it is.
+struct t_cell_failure {
+    int code = 0;
+    std::string message;
+    int row = 0;
+    int column = 0;
+};
+
+// Checks every cell of every filled row, top to bottom and left to right, but those of the skipped
+// columns; each text without its trailing white space, as editing checks it. The first refusal
+// ends the check.
+using t_cell_rule = std::function<int(std::wstring_view text, int column, std::string& message)>;
+t_cell_failure check_filled_rows(const t_grid_cells& grid, int length_column, const std::vector<int>& skipped,
+                                 const t_cell_rule& check);
+
+// The block clipped to the grid: rows and columns outside it are dropped.
+t_cell_block clipped_block(const t_grid_cells& grid, t_cell_block block);
+
+// Builds a table's records from the filled rows, two passes so that the records are allocated once:
+// record k comes from the k-th filled row and gets id k. The table's saved flag drops when any row
+// was read; when none was, the table is cleared as its clear() does, so a table that had rows is
+// no longer saved.
+template <typename t_table, typename t_read_row>
+void read_filled_rows(t_table& table, const t_grid_cells& grid, int length_column, int& last_blank_row,
+                      t_read_row read_row)
+{
+    const std::vector<int> filled = grid_filled_rows(grid, length_column, &last_blank_row);
+    table.clear();
+    if (filled.empty()) return;
+    table.rows.resize(filled.size());
+    for (std::size_t k = 0; k < filled.size(); ++k) {
+        table.rows[k] = read_row(filled[k]);
+        table.rows[k].id = static_cast<std::int32_t>(k);
+    }
+    table.saved = 0;
+}
+
+// Writes record i into row i, appending rows where the grid has too few; the rows below are left.
+template <typename t_record, typename t_write_row>
+void write_records_from_top(t_grid_cells& grid, const std::vector<t_record>& records, t_write_row write_row)
+{
+    const int count = static_cast<int>(records.size());
+    if (grid.row_count() < count) grid.append_rows(count - grid.row_count());
+    for (int i = 0; i < count; ++i) write_row(records[static_cast<std::size_t>(i)], i);
+}

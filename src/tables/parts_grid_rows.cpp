@@ -1,0 +1,147 @@
+#include "tables/parts_grid_rows.h"
+
+#include "model/text_helpers.h"
+#include "model/value_checks.h"
+#include "tables/cell_checks.h"
+
+#include <utility>
+
+namespace {
+
+void normalize_colour_cell(t_grid_cells& grid, int row, int column, const t_refusal_sink& refused)
+{
+    const std::wstring text = trimmed_text(grid, row, column);
+    if (text.empty()) {
+        grid.set_background(row, column, k_white);
+        return;
+    }
+    int value = 0;
+    std::string message;
+    if (check_non_negative_int(text, value, message) != k_number_accepted) {
+        report_refusal(refused, message, text);
+        grid.set_text(row, column, L"");
+        return;
+    }
+    // The number is taken as 0xBBGGRR, its low three bytes.
+    grid.set_background(row, column, value & 0xFFFFFF);
+}
+
+}  // namespace
+
+t_part_record read_part_row(const t_grid_cells& grid, int row, const t_column_layout_parts& columns)
+{
+    const auto text = [&](const t_column_entry& entry) { return trimmed_text(grid, row, entry.position); };
+    t_part_record part;
+    part.kind = 2;
+    part.length = length_of_text(text(columns.length));
+    part.width = length_of_text(text(columns.width));
+    part.quantity = integer_of_text(text(columns.quantity), 1);
+    part.material = text(columns.material);
+    part.label = text(columns.label);
+    part.customer = text(columns.customer);
+    part.grain = grain_of_mark(text(columns.grain));
+    part.use_it = enabled_text_is_on(text(columns.use_it)) ? 1 : 0;
+    part.color = grid.background(row, columns.color.position);
+    return part;
+}
+
+void write_part_row(t_grid_cells& grid, const t_part_record& part, const t_column_layout_parts& columns, int row)
+{
+    grid.set_text(row, columns.length.position, part.length.to_wide_text());
+    grid.set_text(row, columns.width.position, part.width.to_wide_text());
+    grid.set_text(row, columns.quantity.position, wide_from_int(part.quantity));
+    grid.set_text(row, columns.material.position, part.material);
+    grid.set_text(row, columns.label.position, part.label);
+    grid.set_text(row, columns.customer.position, part.customer);
+    grid.set_background(row, columns.color.position, part.color);
+    grid.set_text(row, columns.grain.position, mark_of_grain(part.grain));
+    write_enabled_cell(grid, row, columns.use_it.position, part.use_it != 0);
+}
+
+void read_grid(t_parts_table& table, const t_grid_cells& grid, const t_column_layout_parts& columns,
+               int& last_blank_row)
+{
+    read_filled_rows(table, grid, columns.length.position, last_blank_row,
+                     [&](int row) { return read_part_row(grid, row, columns); });
+}
+
+void fill_from_table(t_grid_cells& grid, const t_parts_table& table, const t_column_layout_parts& columns)
+{
+    write_records_from_top(grid, table.rows,
+                           [&](const auto& record, int row) { write_part_row(grid, record, columns, row); });
+}
+
+void clear_part_cells(t_grid_cells& grid, const t_column_layout_parts& columns)
+{
+    for (int row = 0; row < grid.row_count(); ++row) {
+        clear_row(grid, row, columns.use_it.position);
+        grid.set_background(row, columns.color.position, k_white);
+    }
+}
+
+int put_part_in_free_row(t_grid_cells& grid, const t_part_record& part, const t_column_layout_parts& columns)
+{
+    int row = 0;
+    while (row < grid.row_count() && !grid_row_is_blank(grid, row, columns.length.position)) ++row;
+    if (row == grid.row_count()) grid.append_rows(1);
+    write_part_row(grid, part, columns, row);
+    return row;
+}
+
+void normalize_part_block(t_grid_cells& grid, const t_column_layout_parts& columns, t_cell_block block, int k,
+                          const t_refusal_sink& refused)
+{
+    block = clipped_block(grid, block);
+    for (int row = block.first_row; row <= block.last_row; ++row) {
+        for (int column = block.first_column; column <= block.last_column; ++column) {
+            if (column == columns.use_it.position) normalize_enabled_cell(grid, row, column, refused);
+            else if (column == columns.color.position) normalize_colour_cell(grid, row, column, refused);
+            else if (column == columns.grain.position) normalize_texture_cell(grid, row, column, refused);
+            else
+                normalize_plain_cell(grid, row, column, [&](std::wstring_view text) {
+                    std::string message;
+                    return check_parts_cell(text, column, t_empty_cells::accepted, columns, k, message) ==
+                           k_cell_accepted;
+                });
+        }
+    }
+}
+
+t_part_comparator part_comparator_for_column(const t_column_layout_parts& columns, int column, bool ascending)
+{
+    const std::pair<const t_column_entry*, std::pair<t_part_comparator, t_part_comparator>> keys[] = {
+        {&columns.length, {compare_parts_length_ascending, compare_parts_length_descending}},
+        {&columns.width, {compare_parts_width_ascending, compare_parts_width_descending}},
+        {&columns.quantity, {compare_parts_quantity_ascending, compare_parts_quantity_descending}},
+        {&columns.label, {compare_parts_label_ascending, compare_parts_label_descending}},
+        {&columns.material, {compare_parts_material_ascending, compare_parts_material_descending}},
+        {&columns.customer, {compare_parts_customer_ascending, compare_parts_customer_descending}},
+    };
+    if (column < 0) return nullptr;
+    for (const auto& [entry, comparators] : keys)
+        if (entry->position == column) return ascending ? comparators.first : comparators.second;
+    return nullptr;
+}
+
+bool sort_part_rows(t_grid_cells& grid, const t_column_layout_parts& columns, int column, bool ascending)
+{
+    t_parts_table sorted;
+    int last_blank_row = -1;
+    read_grid(sorted, grid, columns, last_blank_row);
+    if (sorted.rows.empty()) return false;
+    const t_part_comparator compare = part_comparator_for_column(columns, column, ascending);
+    if (compare != nullptr) bubble_sort_parts(sorted.rows, compare);
+    clear_part_cells(grid, columns);
+    fill_from_table(grid, sorted, columns);
+    return compare != nullptr;
+}
+
+t_cell_failure check_all_part_cells(const t_grid_cells& grid, const t_column_layout_parts& columns, int k)
+{
+    return check_filled_rows(grid, columns.length.position,
+                             {columns.use_it.position, columns.grain.position, columns.color.position},
+                             [&](std::wstring_view text, int column, std::string& message) {
+                                 return check_parts_cell(text, column, t_empty_cells::length_required, columns,
+                                                         k, message);
+                             });
+}

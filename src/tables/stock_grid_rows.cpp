@@ -1,0 +1,80 @@
+#include "tables/stock_grid_rows.h"
+
+#include "model/text_helpers.h"
+#include "model/utf8.h"
+#include "tables/cell_checks.h"
+
+t_stock_record read_stock_row(const t_grid_cells& grid, int row, const t_column_layout_stock& columns)
+{
+    const auto text = [&](const t_column_entry& entry) { return trimmed_text(grid, row, entry.position); };
+    t_stock_record stock;
+    stock.kind = 2;
+    stock.length = length_of_text(text(columns.length));
+    stock.width = length_of_text(text(columns.width));
+    stock.quantity = integer_of_text(text(columns.quantity), 1);
+    stock.material = text(columns.material);
+    stock.label = text(columns.label);
+    stock.price = real_of_text(text(columns.price));
+    stock.priority = integer_of_text(text(columns.priority), 0);
+    stock.grain = grain_of_mark(text(columns.grain));
+    stock.use_it = enabled_text_is_on(text(columns.use_it)) ? 1 : 0;
+    return stock;
+}
+
+void write_stock_row(t_grid_cells& grid, const t_stock_record& stock, const t_column_layout_stock& columns, int row)
+{
+    grid.set_text(row, columns.length.position, stock.length.to_wide_text());
+    grid.set_text(row, columns.width.position, stock.width.to_wide_text());
+    grid.set_text(row, columns.quantity.position, wide_from_int(stock.quantity));
+    grid.set_text(row, columns.material.position, stock.material);
+    grid.set_text(row, columns.label.position, stock.label);
+    grid.set_text(row, columns.price.position, utf8_to_wide(format_number_short(stock.price)));
+    grid.set_text(row, columns.priority.position, wide_from_int(stock.priority));
+    grid.set_text(row, columns.grain.position, mark_of_grain(stock.grain));
+    write_enabled_cell(grid, row, columns.use_it.position, stock.use_it != 0);
+}
+
+void read_grid(t_stock_table& table, const t_grid_cells& grid, const t_column_layout_stock& columns,
+               int& last_blank_row)
+{
+    read_filled_rows(table, grid, columns.length.position, last_blank_row,
+                     [&](int row) { return read_stock_row(grid, row, columns); });
+}
+
+void fill_from_table(t_grid_cells& grid, const t_stock_table& table, const t_column_layout_stock& columns)
+{
+    write_records_from_top(grid, table.rows,
+                           [&](const auto& record, int row) { write_stock_row(grid, record, columns, row); });
+}
+
+void clear_stock_cells(t_grid_cells& grid, const t_column_layout_stock& columns)
+{
+    for (int row = 0; row < grid.row_count(); ++row) clear_row(grid, row, columns.use_it.position);
+}
+
+void normalize_stock_block(t_grid_cells& grid, const t_column_layout_stock& columns, t_cell_block block, int k,
+                           const t_refusal_sink& refused)
+{
+    block = clipped_block(grid, block);
+    for (int row = block.first_row; row <= block.last_row; ++row) {
+        for (int column = block.first_column; column <= block.last_column; ++column) {
+            if (column == columns.use_it.position) normalize_enabled_cell(grid, row, column, refused);
+            else if (column == columns.grain.position) normalize_texture_cell(grid, row, column, refused);
+            else
+                normalize_plain_cell(grid, row, column, [&](std::wstring_view text) {
+                    std::string message;
+                    return check_stock_cell(text, column, t_empty_cells::accepted, columns, k, message) ==
+                           k_cell_accepted;
+                });
+        }
+    }
+}
+
+t_cell_failure check_all_stock_cells(const t_grid_cells& grid, const t_column_layout_stock& columns, int k)
+{
+    return check_filled_rows(grid, columns.length.position, {columns.use_it.position, columns.grain.position},
+                             [&](std::wstring_view text, int column, std::string& message) {
+                                 return check_stock_cell(text, column, t_empty_cells::length_required, columns,
+                                                         k, message);
+                             });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// The stock grid as text: its nine columns Length, Width, Quantity, Material, Texture, Label,
+// Price, Priority and Enabled, each at the position of its entry in the stock column layout; rows
+// to stock records and back, the cleaning of a pasted block and the check before a run. Blank rows,
+// grain marks and the Enabled text work as in the parts grid. The grid has no trim columns: a
+// record read from it has four zero trims.
+
+#include "columns/parts_stock_columns.h"
+#include "model/stock_table.h"
+#include "tables/grid_rows.h"
+
+// A filled row as a rectangle (kind 2), read as the parts grid reads its rows; an empty Price is 0
+// and any other its leading decimal number (0 when that is not finite), an empty Priority 0.
+t_stock_record read_stock_row(const t_grid_cells& grid, int row, const t_column_layout_stock& columns);
+
+// Writes the record into an existing row; the price with the fewest decimals that show it.
+void write_stock_row(t_grid_cells& grid, const t_stock_record& stock, const t_column_layout_stock& columns, int row);
+
+// As for the parts: the table from the filled rows, last_blank_row the last blank row lying above a
+// filled row.
+void read_grid(t_stock_table& table, const t_grid_cells& grid, const t_column_layout_stock& columns,
+               int& last_blank_row);
+void fill_from_table(t_grid_cells& grid, const t_stock_table& table, const t_column_layout_stock& columns);
+
+// Empties every cell, keeping the rows: normal text colour and "1" in Enabled.
+void clear_stock_cells(t_grid_cells& grid, const t_column_layout_stock& columns);
+
+// Cleans a pasted block: Enabled and Texture as in the parts grid; every other text is trimmed and
+// emptied without a word when check_stock_cell refuses it.
+void normalize_stock_block(t_grid_cells& grid, const t_column_layout_stock& columns, t_cell_block block, int k,
+                           const t_refusal_sink& refused);
+
+// The check before a run: every filled row's cells but Enabled and Texture, strictly.
+t_cell_failure check_all_stock_cells(const t_grid_cells& grid, const t_column_layout_stock& columns, int k);
