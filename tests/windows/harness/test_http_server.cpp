@@ -112,6 +112,10 @@ void t_test_http_server::serve()
         if (!wait_for(listener_, POLLIN, stop_, deadline_)) return;
         const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) return;
+        // A fixed send buffer keeps the kernel from growing it to megabytes on loopback, so what
+        // was sent beyond what the client read stays small and the tests can bound it.
+        const int send_buffer = 64 * 1024;
+        ::setsockopt(client, SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
         const bool go_on = serve_one(client, reply);
         ::close(client);
         if (!go_on) return;
