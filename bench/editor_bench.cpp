@@ -8,6 +8,7 @@
 // usage: tavlo_bench_editor [--parts N] [--rounds N]
 
 #include "../tests/engines/sheet/layout_checker.h"
+#include "common/one_sheet_job.h"
 #include "editor/layout_pointer.h"
 #include "editor/sheet_editing.h"
 #include "model/sheet_result.h"
@@ -32,42 +33,6 @@ using t_clock = std::chrono::steady_clock;
 double milliseconds_since(t_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(t_clock::now() - start).count();
-}
-
-t_mixed_number len(double v)
-{
-    return t_mixed_number::from_double(v);
-}
-
-// Parts of random sizes, one row each, on one board that holds them all.
-bool solve(t_project& p, int parts)
-{
-    std::mt19937 random(2024);
-    p.technical_parameters.rectangular.cutter_thickness = len(4);
-    p.technical_parameters.rectangular.optimization_level = 1;
-    for (int i = 0; i < parts; ++i) {
-        t_part_record part;
-        part.kind = 2;
-        part.length = len(120 + static_cast<double>(random() % 600));
-        part.width = len(80 + static_cast<double>(random() % 400));
-        part.allow_rotation = 1;
-        part.material = L"wood";
-        part.id = i;
-        p.parts.rows.push_back(part);
-    }
-    t_stock_record stock;
-    stock.kind = 2;
-    stock.length = len(20000);
-    stock.width = len(12000);
-    stock.quantity = 1;
-    stock.material = L"wood";
-    stock.price = 200.0;
-    stock.id = 0;
-    p.stock.rows.push_back(stock);
-    p.stop = false;
-    const t_error_with_info outcome = run_sheet_phase(p, nullptr);
-    p.stop = true;
-    return outcome.code == 0 && p.sheets_2d.items.size() == 1;
 }
 
 // The sheet loaded again into a fresh engine passes the layout checker; its totals are its pieces'.
@@ -150,7 +115,7 @@ int main(int argc, char** argv)
     t_project project;
     g_project = &project;
     const t_clock::time_point cut_start = t_clock::now();
-    if (!solve(project, parts)) {
+    if (!cut_one_sheet(project, parts)) {
         std::fprintf(stderr, "the sheet engine did not put every part on the board\n");
         return 1;
     }

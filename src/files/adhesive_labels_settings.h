@@ -3,7 +3,7 @@
 // How adhesive labels are laid out on a printed page and what each label shows. The program keeps
 // two: the one every label printout uses and a second that is only stored.
 
-#include "files/font_record.h"
+#include "model/font_record.h"
 
 #include <pugixml.hpp>
 

@@ -6,7 +6,7 @@
 // `interface_layout` of interface.xml.
 
 #include "columns/table_columns.h"
-#include "files/font_record.h"
+#include "model/font_record.h"
 
 #include <pugixml.hpp>
 

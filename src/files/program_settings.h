@@ -9,9 +9,9 @@
 #include "files/adhesive_labels_settings.h"
 #include "files/dxf_export_options.h"
 #include "files/export_cuts_settings.h"
-#include "files/font_record.h"
 #include "files/print_options.h"
 #include "files/show_info.h"
+#include "model/font_record.h"
 
 #include <pugixml.hpp>
 

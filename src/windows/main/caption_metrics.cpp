@@ -1,7 +1,7 @@
 #include "windows/main/caption_metrics.h"
 
 #include "files/interface_layout.h"
-#include "windows/fonts.h"
+#include "layout/fonts.h"
 #include "windows/wx_text.h"
 
 #include <wx/dcclient.h>

@@ -6,8 +6,8 @@
 
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
+#include "layout/fonts.h"
 #include "windows/control_ids.h"
-#include "windows/fonts.h"
 #include "windows/main/caption_metrics.h"
 
 #include <wx/button.h>

@@ -6,7 +6,7 @@
 #include "windows/main/main_window.h"
 
 #include "files/program_settings.h"
-#include "windows/fonts.h"
+#include "layout/fonts.h"
 
 #include <wx/dcclient.h>
 #include <wx/panel.h>

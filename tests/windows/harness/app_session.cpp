@@ -80,12 +80,18 @@ std::string run_python(const std::string& script, const fs::path& file)
 {
     const fs::path script_file = test_home() / "check.py";
     std::ofstream(script_file) << script;
-    const std::string command = "/usr/bin/python3 '" + script_file.string() + "' '" + file.string() + "'";
+    return run_command("/usr/bin/python3 '" + script_file.string() + "' '" + file.string() + "'");
+}
+
+std::string run_command(const std::string& command)
+{
     std::string output;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[256];
         while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-        if (::pclose(pipe) != 0) ADD_FAILURE() << "the script failed on " << file << ":\n" << script;
+        if (::pclose(pipe) != 0) ADD_FAILURE() << "the command failed: " << command;
+    } else {
+        ADD_FAILURE() << "cannot start: " << command;
     }
     return output;
 }

@@ -54,6 +54,8 @@ void answer_first_run_chooser(const char* language);
 void close_main_window();
 
 std::string read_file(const std::filesystem::path& path);
+// Runs a shell command and returns what it printed; a command that fails fails the test.
+std::string run_command(const std::string& command);
 // Runs a script of Debian's Python (/usr/bin/python3, which has xml.etree, csv, openpyxl, ezdxf) with
 // the file as its argument, and returns what it printed.
 std::string run_python(const std::string& script, const std::filesystem::path& file);

@@ -19,6 +19,14 @@
 
 namespace fs = std::filesystem;
 
+fs::path screenshot_folder()
+{
+    const fs::path folder = TAVLO_SCREENSHOT_DIR;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return folder;
+}
+
 void click(wxWindow& control)
 {
     wxCommandEvent event(wxEVT_BUTTON, control.GetId());
@@ -94,10 +102,7 @@ fs::path save_window_screenshot(wxWindow& window, const std::string& name)
     }
     const wxImage picture = read_screen(window.GetScreenRect(), name);
     if (!picture.IsOk()) return {};
-    const fs::path folder = TAVLO_SCREENSHOT_DIR;
-    std::error_code error;
-    fs::create_directories(folder, error);
-    const fs::path file = folder / (name + ".png");
+    const fs::path file = screenshot_folder() / (name + ".png");
     if (!picture.SaveFile(file.string(), wxBITMAP_TYPE_PNG)) {
         ADD_FAILURE() << "cannot write " << file;
         return {};

@@ -31,6 +31,8 @@ std::vector<std::string> take_logged_errors();
 void click(wxWindow& control);
 void click_check_box(wxCheckBox& box, bool checked);
 
+// The screenshot folder of the build (TAVLO_SCREENSHOT_DIR), made when missing.
+std::filesystem::path screenshot_folder();
 // Saves what the screen shows of a shown window, at its size, as name.png in the screenshot folder
 // of the build (TAVLO_SCREENSHOT_DIR); returns the file written, or "" after failing the test.
 std::filesystem::path save_window_screenshot(wxWindow& window, const std::string& name);

@@ -9,9 +9,9 @@
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
+#include "layout/fonts.h"
 #include "texts/languages.h"
 #include "windows/control_ids.h"
-#include "windows/fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/font_record.h"
+#include "model/font_record.h"
 
 #include "model/xml_values.h"
 

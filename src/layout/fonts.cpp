@@ -1,4 +1,4 @@
-#include "windows/fonts.h"
+#include "layout/fonts.h"
 
 #include <wx/settings.h>
 

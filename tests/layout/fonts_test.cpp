@@ -1,7 +1,7 @@
 // Font records and toolkit fonts. DejaVu Sans and DejaVu Serif are installed (scripts/setup);
 // "Made Up Face" and, here, "Times New Roman" are not.
 
-#include "windows/fonts.h"
+#include "layout/fonts.h"
 
 #include <gtest/gtest.h>
 

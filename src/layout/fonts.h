@@ -4,7 +4,7 @@
 // assigned flag, and none hands out an invalid font: a face that is not installed is left to the
 // font library to substitute.
 
-#include "files/font_record.h"
+#include "model/font_record.h"
 
 #include <wx/font.h>
 
