@@ -90,10 +90,12 @@ bool start_page(const t_drawing_list& list, wxDC& dc, int W, int H)
     return true;
 }
 
-// Between two mapped corners, whichever way round they came.
+// Between two mapped corners, whichever way round they came, and at least a pixel across: the
+// toolkit draws nothing for an empty rectangle, and a saw kerf of a fraction of a pixel, or its
+// highlight, would vanish.
 void draw_box(wxDC& dc, int x1, int y1, int x2, int y2)
 {
-    dc.DrawRectangle(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+    dc.DrawRectangle(std::min(x1, x2), std::min(y1, y2), std::max(1, std::abs(x2 - x1)), std::max(1, std::abs(y2 - y1)));
 }
 
 void draw_origin_marker(wxDC& dc, int H, bool flip)
