@@ -1,5 +1,6 @@
 #include "project/technical_parameters.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -66,4 +67,11 @@ bool t_technical_parameters::equals(const t_technical_parameters& o) const
            price_per_what == o.price_per_what &&
            round_to_fractional_power_of_2_index == o.round_to_fractional_power_of_2_index &&
            allow_mix_layers == o.allow_mix_layers && linking_distance == o.linking_distance;
+}
+
+void limit_thread_counts(t_technical_parameters& parameters, unsigned processors)
+{
+    const std::int32_t limit = processors == 0 ? 2 : static_cast<std::int32_t>(std::min(processors, 1024u));
+    parameters.rectangular.num_threads = std::min(parameters.rectangular.num_threads, limit);
+    parameters.true_shape.num_threads = std::min(parameters.true_shape.num_threads, limit);
 }

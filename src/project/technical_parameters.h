@@ -125,6 +125,10 @@ struct t_technical_parameters {
     bool load_file(const std::wstring& path);
 };
 
+// Lowers the thread counts of the sheet and the free-shape blocks to the machine's processors (2
+// when it cannot tell); never raises them.
+void limit_thread_counts(t_technical_parameters& parameters, unsigned processors);
+
 // Bounds that keep a value read from a file within what a run can work with.
 inline constexpr std::int32_t k_max_rectangular_level = 500;
 inline constexpr std::int32_t k_max_linear_level = 200;

@@ -8,7 +8,9 @@
 constexpr int k_dialog_ok = 5100;
 constexpr int k_dialog_cancel = 5101;
 
-// The selector dialogs end with one of these for the button pressed.
+// The selector dialogs end with one of these for the button pressed, and with k_selector_no_choice
+// on Escape or Ctrl+W.
+constexpr int k_selector_no_choice = 0;
 constexpr int k_project_import = -4;
 constexpr int k_project_export = -5;
 constexpr int k_project_export_everything = -6;

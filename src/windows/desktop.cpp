@@ -70,6 +70,8 @@ bool t_system_desktop::is_maximized(const wxTopLevelWindow& window) { return win
 
 unsigned t_system_desktop::processor_count() { return std::thread::hardware_concurrency(); }
 
+std::time_t t_system_desktop::current_time() { return std::time(nullptr); }
+
 t_user_folders t_system_desktop::user_folders()
 {
     wxStandardPaths& paths = wxStandardPaths::Get();

@@ -2,7 +2,7 @@
 
 // Everything the windows ask of the person at the screen and of the machine: message boxes, our own
 // modal dialogs, the file, font and colour choosers, number entry, the browser, whether a frame is
-// maximised, the processor count and the user's folders. Windows reach them only through desktop(),
+// maximised, the processor count, the user's folders and the clock. Windows reach them only through desktop(),
 // so that tests can put answers in their place (tests/windows/harness/).
 
 #include <wx/colordlg.h>
@@ -10,6 +10,8 @@
 #include <wx/fontdata.h>
 #include <wx/string.h>
 #include <wx/toplevel.h>
+
+#include <ctime>
 
 class wxDialog;
 class wxWindow;
@@ -53,6 +55,8 @@ public:
     // What the machine reports, 0 when it cannot tell.
     virtual unsigned processor_count() = 0;
     virtual t_user_folders user_folders() = 0;
+    // Now, for the time stamps of the names proposed for saved files.
+    virtual std::time_t current_time() = 0;
 };
 
 // The real desktop, used unless set_desktop installed another.
@@ -69,6 +73,7 @@ public:
     bool is_maximized(const wxTopLevelWindow& window) override;
     unsigned processor_count() override;
     t_user_folders user_folders() override;
+    std::time_t current_time() override;
 };
 
 t_desktop& desktop();

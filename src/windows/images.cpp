@@ -15,11 +15,16 @@
 #include "windows/images/plmo_32.xpm"
 #include "windows/images/print_32.xpm"
 #include "windows/images/project_32.xpm"
+#include "windows/images/project_about_16.xpm"
+#include "windows/images/project_export_16.xpm"
+#include "windows/images/project_import_16.xpm"
 #include "windows/images/results_page_16.xpm"
 #include "windows/images/save_dxf_32.xpm"
 #include "windows/images/save_image_32.xpm"
 #include "windows/images/save_table_32.xpm"
 #include "windows/images/settings_32.xpm"
+#include "windows/images/sort_ascending_16.xpm"
+#include "windows/images/sort_descending_16.xpm"
 #include "windows/images/start_32.xpm"
 #include "windows/images/statistics_32.xpm"
 #include "windows/images/updates_32.xpm"
@@ -52,6 +57,18 @@ wxBitmap menu_image(t_menu_image which)
     case t_menu_image::insert_piece: return wxBitmap(insert_piece_16_xpm);
     case t_menu_image::piece_properties: return wxBitmap(piece_properties_16_xpm);
     case t_menu_image::change_direction: return wxBitmap(change_direction_16_xpm);
+    }
+    return {};
+}
+
+wxBitmap button_image(t_button_image which)
+{
+    switch (which) {
+    case t_button_image::project_import: return wxBitmap(project_import_16_xpm);
+    case t_button_image::project_export: return wxBitmap(project_export_16_xpm);
+    case t_button_image::project_about: return wxBitmap(project_about_16_xpm);
+    case t_button_image::sort_ascending: return wxBitmap(sort_ascending_16_xpm);
+    case t_button_image::sort_descending: return wxBitmap(sort_descending_16_xpm);
     }
     return {};
 }

@@ -18,11 +18,11 @@ wxString list_separator_label(int index)
     return {};
 }
 
-wxString decimal_separator_label(int index)
+wxString decimal_separator_label(int index, char system_decimal_point)
 {
     switch (index) {
     case 0: return wxstring_from_utf8(txt_dot) + " (.)";
-    case 1: return wxstring_from_utf8(txt_system_setting) + " (,)";
+    case 1: return wxstring_from_utf8(txt_system_setting) + " (" + wxString(system_decimal_point) + ")";
     }
     return {};
 }

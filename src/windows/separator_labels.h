@@ -13,6 +13,7 @@ extern const std::array<wxString, 4> g_list_separator_labels;
 extern const std::array<wxString, 2> g_decimal_separator_labels;
 
 // The labels in the language in force: "Semicolon (;)", "Comma (,)", "Space ( )", "Tab"; "Dot (.)",
-// "System setting (,)". An index outside the choices gives "".
+// "System setting (,)", where a dialog that knows the user's decimal point names it in place of
+// the comma. An index outside the choices gives "".
 wxString list_separator_label(int index);
-wxString decimal_separator_label(int index);
+wxString decimal_separator_label(int index, char system_decimal_point = ',');

@@ -307,6 +307,53 @@ def axis_icon(mirrored):
     return c
 
 
+def small_folder(c):
+    """A 16-pixel folder, for the project selector's import and export buttons."""
+    c.polygon([(0.5, 3), (6, 3), (7.5, 4.5), (15.5, 4.5), (15.5, 14.5), (0.5, 14.5)], "#A8741A")
+    c.rect(1.5, 6, 14.5, 13.5, "#F0C04A")
+
+
+def project_import_icon():
+    """A folder with a green arrow coming into it."""
+    c = Canvas(16)
+    small_folder(c)
+    c.rect(6.5, 0, 9.5, 7, "#1E6B2A")
+    c.polygon([(4, 7), (12, 7), (8, 11.5)], "#1E6B2A")
+    return c
+
+
+def project_export_icon():
+    """A folder with a blue arrow leaving it."""
+    c = Canvas(16)
+    small_folder(c)
+    c.rect(6.5, 5, 9.5, 12, "#1F3B66")
+    c.polygon([(4, 5), (12, 5), (8, 0.5)], "#1F3B66")
+    return c
+
+
+def project_about_icon():
+    """A page with lines of text: the project's comment."""
+    c = Canvas(16)
+    c.rect(2.5, 0.5, 13.5, 15.5, "#FFFFFF")
+    c.frame(2.5, 0.5, 13.5, 15.5, "#4A4F57")
+    for y in (3.5, 6.5, 9.5):
+        c.rect(4.5, y, 11.5, y + 1, "#1F3B66")
+    c.rect(4.5, 12.5, 8.5, 13.5, "#1F3B66")
+    return c
+
+
+def sort_icon(ascending):
+    """Bars growing downwards (ascending) or upwards (descending) beside an arrow pointing down."""
+    c = Canvas(16)
+    widths = (3, 5.5, 8) if ascending else (8, 5.5, 3)
+    for k, w in enumerate(widths):
+        y = 1.5 + 5 * k
+        c.rect(0.5, y, 0.5 + w, y + 3, "#4F86C6")
+    c.rect(12, 0.5, 14, 10, "#4A4F57")
+    c.polygon([(9.5, 10), (16, 10), (12.75, 15.5)], "#4A4F57")
+    return c
+
+
 if __name__ == "__main__":
     write_xpm("plmo_32", board_icon())
     write_xpm("start_32", start_icon())
@@ -329,3 +376,8 @@ if __name__ == "__main__":
     write_xpm("change_direction_16", change_direction_icon())
     write_xpm("axis_normal_16", axis_icon(False))
     write_xpm("axis_mirrored_16", axis_icon(True))
+    write_xpm("project_import_16", project_import_icon())
+    write_xpm("project_export_16", project_export_icon())
+    write_xpm("project_about_16", project_about_icon())
+    write_xpm("sort_ascending_16", sort_icon(True))
+    write_xpm("sort_descending_16", sort_icon(False))

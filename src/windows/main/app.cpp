@@ -47,13 +47,6 @@ std::wstring folder_text(const wxString& folder)
 
 }  // namespace
 
-void limit_thread_counts(t_technical_parameters& parameters, unsigned processors)
-{
-    const std::int32_t limit = processors == 0 ? 2 : static_cast<std::int32_t>(std::min(processors, 1024u));
-    parameters.rectangular.num_threads = std::min(parameters.rectangular.num_threads, limit);
-    parameters.true_shape.num_threads = std::min(parameters.true_shape.num_threads, limit);
-}
-
 wxString usable_folder(const wxString& folder)
 {
     if (folder.empty()) return {};

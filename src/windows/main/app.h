@@ -51,12 +51,6 @@ private:
     void load_start_data();
 };
 
-class t_technical_parameters;
-
-// Lowers the thread counts of the sheet and the free-shape blocks to the machine's processors (2
-// when it cannot tell); never raises them.
-void limit_thread_counts(t_technical_parameters& parameters, unsigned processors);
-
 // The folder, created with its parents when missing; "" when it cannot be made or used.
 wxString usable_folder(const wxString& folder);
 

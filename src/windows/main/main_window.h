@@ -13,6 +13,9 @@
 #include <memory>
 
 class Tf_about_window;
+class Tf_project_about_window;
+class Tf_project_import_export_options_window;
+class Tf_project_selector_window;
 class Tf_updates_window;
 class wxBitmap;
 class wxBookCtrlBase;
@@ -30,6 +33,8 @@ class wxStaticText;
 class wxTimer;
 class wxTimerEvent;
 struct t_column_layout_results_1d;
+struct t_export_1d_results_csv_options;
+struct t_export_table_csv_options;
 
 class Tf_main_window : public wxFrame {
 public:
@@ -129,6 +134,26 @@ public:
     // Made on first use, children of the frame.
     Tf_about_window* about_window = nullptr;
     Tf_updates_window* updates_window = nullptr;
+
+    // The project commands (project_commands.cpp): the selector, then the command of its code
+    // (k_project_import to k_project_about); other codes run nothing.
+    void run_project_selector();
+    void run_project_command(int code);
+    void import_project();
+    void export_project();
+    void export_project_everything();
+    void edit_project_description();
+    // Made on first use, children of the frame.
+    Tf_project_selector_window* project_selector_window = nullptr;
+    Tf_project_import_export_options_window* project_options_window = nullptr;
+    Tf_project_about_window* project_about_window = nullptr;
+
+    // The option dialogs that the table and results commands show, with the layout canvas's
+    // handlers paused (option_dialogs.cpp). The Sort dialog names the column and returns
+    // k_sort_ascending, k_sort_descending or k_dialog_cancel; the export options are true on OK.
+    int choose_sort_direction(const wxString& column_caption);
+    bool ask_results_export_options(t_export_1d_results_csv_options& options);
+    bool ask_table_export_options(t_export_table_csv_options& options);
 
     // The layout page of the sheet results (layout_page.cpp): builds into layout_page.
     void build_layout_page_2d();
@@ -270,8 +295,13 @@ public:
 
 private:
     void delete_menus_and_dialogs();
-    // The save question of a close; false when the close must stop.
-    bool offer_to_save_parts_at_close();
+    // Asks whether to save parts that changed in the table or the grid, and saves them on Yes;
+    // false when the command must stop: Cancel, or Yes without a file chosen or written.
+    bool offer_to_save_parts(const char* question, wxWindow* parent);
+    // The project commands' path of a project file to write, "" when cancelled, and the grids read
+    // back into the tables for it.
+    wxString choose_project_save_path();
+    void read_grids_for_project_save();
     bool save_stock_list();
 
     // How many modal dialogs have the layout canvas's handlers unbound (t_canvas_events_paused).

@@ -41,13 +41,13 @@ void Tf_main_window::on_show(wxShowEvent& event)
     enable_result_buttons();
 }
 
-// Cancel keeps the frame. So does Yes when no file is chosen or the parts cannot be written: closing
-// then would lose the parts the user asked to keep.
-bool Tf_main_window::offer_to_save_parts_at_close()
+// Yes without a file chosen or written stops the command too: going on would lose the parts the
+// user asked to keep.
+bool Tf_main_window::offer_to_save_parts(const char* question, wxWindow* parent)
 {
     if (g_project == nullptr || (g_project->parts.saved != 0 && !g_parts_grid_edited)) return true;
-    const int answer = desktop().message_box(wxstring_from_utf8(txt_do_you_want_to_save_the_parts),
-                                             wxstring_from_utf8(txt_info), wxYES_NO | wxCANCEL, nullptr);
+    const int answer = desktop().message_box(wxstring_from_utf8(question), wxstring_from_utf8(txt_info),
+                                             wxYES_NO | wxCANCEL, parent);
     if (answer == wxNO) return true;
     if (answer != wxYES) return false;
     if (g_parts_file_path.empty() && !choose_parts_save_path()) return false;
@@ -68,7 +68,7 @@ void Tf_main_window::on_close(wxCloseEvent& event)
 {
     run_timer->Stop();
     if (g_project != nullptr) g_project->stop = true;
-    if (!offer_to_save_parts_at_close()) {
+    if (!offer_to_save_parts(txt_do_you_want_to_save_the_parts, nullptr)) {
         // A close that cannot be vetoed (the session is ending) leaves the frame to whoever ends it.
         if (event.CanVeto()) event.Veto();
         return;

@@ -103,6 +103,7 @@ void t_test_desktop::reset()
     maximized_ = false;
     processor_count_.reset();
     user_folders_.reset();
+    current_time_.reset();
 }
 
 void t_test_desktop::check_all_answers_used()
@@ -226,3 +227,5 @@ t_user_folders t_test_desktop::user_folders()
 {
     return user_folders_ ? *user_folders_ : t_system_desktop().user_folders();
 }
+
+std::time_t t_test_desktop::current_time() { return current_time_ ? *current_time_ : std::time(nullptr); }

@@ -68,10 +68,12 @@ public:
     // How many answers are still queued.
     std::size_t pending_answers() const { return answers_.size(); }
 
-    // The machine as tests want it: not maximised, the real processor count and folders unless set.
+    // The machine as tests want it: not maximised, the real processor count, folders and clock
+    // unless set.
     void set_maximized(bool maximized) { maximized_ = maximized; }
     void set_processor_count(unsigned count) { processor_count_ = count; }
     void set_user_folders(const t_user_folders& folders) { user_folders_ = folders; }
+    void set_current_time(std::time_t now) { current_time_ = now; }
 
     // Back to no answers, nothing asked and the machine's own values.
     void reset();
@@ -89,6 +91,7 @@ public:
     bool is_maximized(const wxTopLevelWindow& window) override;
     unsigned processor_count() override;
     t_user_folders user_folders() override;
+    std::time_t current_time() override;
 
 private:
     struct t_answer {
@@ -111,6 +114,7 @@ private:
     bool maximized_ = false;
     std::optional<unsigned> processor_count_;
     std::optional<t_user_folders> user_folders_;
+    std::optional<std::time_t> current_time_;
 };
 
 // The desktop every windowed test runs against.

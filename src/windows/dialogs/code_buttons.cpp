@@ -1,0 +1,29 @@
+#include "windows/dialogs/code_buttons.h"
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+
+bool is_close_key(const wxKeyEvent& event)
+{
+    return event.GetKeyCode() == WXK_ESCAPE || (event.GetKeyCode() == 'W' && event.ControlDown());
+}
+
+wxButton* add_code_button(wxDialog& dialog, wxSizer& sizer, const wxString& label, t_button_image image, int code)
+{
+    auto* button = new wxButton(&dialog, wxID_ANY, label);
+    button->SetBitmap(button_image(image), wxLEFT);
+    button->Bind(wxEVT_BUTTON, [&dialog, code](wxCommandEvent&) { dialog.EndModal(code); });
+    sizer.Add(button, 0, wxEXPAND | wxALL, 10);
+    return button;
+}
+
+void end_on_close_box(wxDialog& dialog, int code)
+{
+    dialog.Bind(wxEVT_CLOSE_WINDOW, [&dialog, code](wxCloseEvent&) {
+        if (dialog.IsModal())
+            dialog.EndModal(code);
+        else
+            dialog.Hide();
+    });
+}

@@ -1,0 +1,27 @@
+// The Sort dialog and the two CSV options dialogs as the frame's commands show them.
+
+#include "windows/main/main_window.h"
+
+#include "windows/desktop.h"
+#include "windows/dialogs/csv_options_window.h"
+#include "windows/dialogs/sort_options_window.h"
+
+int Tf_main_window::choose_sort_direction(const wxString& column_caption)
+{
+    if (g_sort_options_window == nullptr) g_sort_options_window = new Tf_sort_options_window(this);
+    g_sort_options_window->set_column_caption(column_caption);
+    t_canvas_events_paused paused(*this);
+    return desktop().show_modal(*g_sort_options_window);
+}
+
+bool Tf_main_window::ask_results_export_options(t_export_1d_results_csv_options& options)
+{
+    t_canvas_events_paused paused(*this);
+    return ask_results_1d_csv_options(this, options);
+}
+
+bool Tf_main_window::ask_table_export_options(t_export_table_csv_options& options)
+{
+    t_canvas_events_paused paused(*this);
+    return ask_table_csv_options(this, options);
+}

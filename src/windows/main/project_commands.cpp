@@ -1,0 +1,174 @@
+// The commands of the Project button: import sections of a project file, export chosen sections
+// with a comment, export everything with the interface settings, and edit the comment. What they
+// decide and do to the project is in windows/project_transfer; here they ask, show and refill.
+
+#include "windows/main/main_window.h"
+
+#include "files/data_paths.h"
+#include "files/project_file.h"
+#include "project/project.h"
+#include "texts/text_buffers.h"
+#include "windows/control_ids.h"
+#include "windows/desktop.h"
+#include "windows/dialogs/project_about_window.h"
+#include "windows/dialogs/project_options_window.h"
+#include "windows/dialogs/project_selector_window.h"
+#include "windows/main/gui_state.h"
+#include "windows/project_transfer.h"
+#include "windows/save_path.h"
+#include "windows/wx_text.h"
+
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+namespace {
+
+void show_cannot_save(const wxString& detail = "")
+{
+    show_message(wxstring_from_utf8(txt_cannot_save_the_file) + detail, "Message");
+}
+
+}  // namespace
+
+void Tf_main_window::run_project_selector()
+{
+    if (project_selector_window == nullptr) project_selector_window = new Tf_project_selector_window(this);
+    int code = k_selector_no_choice;
+    {
+        t_canvas_events_paused paused(*this);
+        code = desktop().show_modal(*project_selector_window);
+    }
+    run_project_command(code);
+}
+
+void Tf_main_window::run_project_command(int code)
+{
+    switch (code) {
+    case k_project_import: import_project(); break;
+    case k_project_export: export_project(); break;
+    case k_project_export_everything: export_project_everything(); break;
+    case k_project_about: edit_project_description(); break;
+    }
+}
+
+wxString Tf_main_window::choose_project_save_path()
+{
+    const wxString name = wxstring_from_utf8(default_project_file_name(desktop().current_time()));
+    t_canvas_events_paused paused(*this);
+    return choose_save_path(project_save_dialog.get(), name, "xml", this);
+}
+
+void Tf_main_window::read_grids_for_project_save()
+{
+    {
+        wxBusyCursor busy;
+        read_stock_grid();
+        read_parts_grid();
+    }
+    if (g_project_metadata != nullptr) note_project_origin(*g_project_metadata);
+}
+
+void Tf_main_window::export_project_everything()
+{
+    if (g_project == nullptr) return;
+    const wxString path = choose_project_save_path();
+    if (path.empty()) return;
+    read_grids_for_project_save();
+    bool saved = false;
+    {
+        wxBusyCursor busy;
+        saved = save_project_with_results(path.ToStdWstring());
+    }
+    if (!saved) show_cannot_save();
+}
+
+void Tf_main_window::export_project()
+{
+    if (g_project == nullptr) return;
+    if (project_options_window == nullptr) project_options_window = new Tf_project_import_export_options_window(this);
+    t_project_sections_choice choice = export_sections_choice(*g_project);
+    project_options_window->project_sections_choice_to_window(choice);
+    // The comment the project carries now, which the export may change: the box may still hold
+    // the last import's.
+    project_options_window->comment_text->SetValue(
+        g_project_metadata != nullptr ? wxString(g_project_metadata->comments) : wxString());
+    {
+        t_canvas_events_paused paused(*this);
+        if (desktop().show_modal(*project_options_window) != k_dialog_ok) return;
+    }
+    const std::wstring comment = project_options_window->project_sections_choice_from_window(choice);
+    if (g_project_metadata != nullptr) g_project_metadata->comments = comment;
+    const wxString path = choose_project_save_path();
+    if (path.empty()) return;
+    read_grids_for_project_save();
+    bool saved = false;
+    {
+        wxBusyCursor busy;
+        saved = write_project_file(path.ToStdWstring(), *g_project, sections_taken(choice));
+    }
+    if (!saved) show_cannot_save();
+}
+
+void Tf_main_window::import_project()
+{
+    if (g_project == nullptr) return;
+    if (!offer_to_save_parts(txt_parts_changed_save_them, this)) return;
+    t_file_choice file;
+    {
+        t_canvas_events_paused paused(*this);
+        file = desktop().choose_file(project_open_dialog.get());
+    }
+    if (!file.chosen) return;
+    const std::wstring path = file.path.ToStdWstring();
+    t_project_probe probe;
+    if (!probe_project_file(path, probe)) {
+        show_message(wxstring_from_utf8(txt_error_loading_file), wxstring_from_utf8(txt_error), this);
+        return;
+    }
+    if (project_options_window == nullptr) project_options_window = new Tf_project_import_export_options_window(this);
+    t_project_sections_choice choice = import_sections_choice(probe);
+    project_options_window->project_sections_choice_to_window(choice);
+    project_options_window->comment_text->SetValue(wxString(probe.comments));
+    {
+        t_canvas_events_paused paused(*this);
+        if (desktop().show_modal(*project_options_window) != k_dialog_ok) return;
+    }
+    project_options_window->project_sections_choice_from_window(choice);
+
+    t_project_import outcome;
+    {
+        wxBusyCursor busy;
+        discard_results();
+        outcome = import_project_sections(*g_project, path, choice, desktop().processor_count(),
+                                          desktop().current_time());
+        if (outcome.read && choice.take_stock) {
+            fill_stock_grid();
+            g_stock_grid_edited = false;
+        }
+        if (outcome.read && choice.take_parts) {
+            g_parts_grid_edited = false;
+            fill_parts_grid();
+        }
+    }
+    update_parts_file_status();
+    if (!outcome.read) {
+        show_message(wxstring_from_utf8(txt_error_loading_file), wxstring_from_utf8(txt_error), this);
+        return;
+    }
+    if (!outcome.stock_saved) show_cannot_save(": " + wxString(g_stock_file_path));
+    if (choice.take_results) g_results_from_file = true;
+    rebuild_results_pages();
+    enable_result_buttons();
+}
+
+void Tf_main_window::edit_project_description()
+{
+    if (g_project_metadata == nullptr) return;
+    if (project_about_window == nullptr) project_about_window = new Tf_project_about_window(this);
+    project_about_window->set_comment(g_project_metadata->comments);
+    {
+        t_canvas_events_paused paused(*this);
+        if (desktop().show_modal(*project_about_window) != k_dialog_ok) return;
+    }
+    g_project_metadata->comments = project_about_window->comment();
+}
