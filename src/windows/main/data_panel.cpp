@@ -12,6 +12,7 @@
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
 #include "windows/main/gui_state.h"
+#include "windows/save_path.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
@@ -64,12 +65,10 @@ void Tf_main_window::build_data_panel()
 
 bool Tf_main_window::choose_parts_save_path()
 {
-    parts_save_dialog->SetFilename(wxstring_from_utf8(txt_pieces_caps) + "_" + local_time_stamp());
-    const t_file_choice choice = desktop().choose_file(parts_save_dialog.get());
-    if (!choice.chosen) return false;
-    wxFileName path(choice.path);
-    if (!path.HasExt()) path.SetExt("xml");
-    g_parts_file_path = path.GetFullPath().ToStdWstring();
+    const wxString name = wxstring_from_utf8(txt_pieces_caps) + "_" + local_time_stamp(desktop().current_time());
+    const wxString path = choose_save_path(parts_save_dialog.get(), name, "xml", this);
+    if (path.empty()) return false;
+    g_parts_file_path = path.ToStdWstring();
     return true;
 }
 

@@ -466,7 +466,7 @@ TEST_F(ProjectCommands, import_asks_to_save_changed_parts_and_stops_unless_they_
         if (c.answer != 0) test_desktop().answer_message(c.answer);
         if (c.answer == wxYES && open.empty()) {
             if (c.choose)
-                test_desktop().answer_file(parts_file);
+                test_desktop().answer_file(wxString((test_home() / "parts").string()));  // .xml added
             else
                 test_desktop().cancel_file();
         }
@@ -474,6 +474,9 @@ TEST_F(ProjectCommands, import_asks_to_save_changed_parts_and_stops_unless_they_
         if (c.asked.back() == "chooser Import") test_desktop().cancel_file();
         frame->import_project();
         EXPECT_EQ(asked_since(first), c.asked);
+        if (c.asked.size() > 1 && c.asked[1] == "chooser Save") {
+            EXPECT_EQ(test_desktop().asked()[first + 1].file_name, "PIECES_2025_10_24_13_05_07");
+        }
         EXPECT_EQ(fs::exists(parts_file.utf8_string()), c.written);
         if (c.answer == wxYES && c.asked.back() != "chooser Import") {
             EXPECT_EQ(project->parts.saved, 0);
