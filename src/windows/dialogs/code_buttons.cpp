@@ -17,13 +17,3 @@ wxButton* add_code_button(wxDialog& dialog, wxSizer& sizer, const wxString& labe
     sizer.Add(button, 0, wxEXPAND | wxALL, 10);
     return button;
 }
-
-void end_on_close_box(wxDialog& dialog, int code)
-{
-    dialog.Bind(wxEVT_CLOSE_WINDOW, [&dialog, code](wxCloseEvent&) {
-        if (dialog.IsModal())
-            dialog.EndModal(code);
-        else
-            dialog.Hide();
-    });
-}

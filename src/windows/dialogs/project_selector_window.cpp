@@ -24,7 +24,6 @@ Tf_project_selector_window::Tf_project_selector_window(wxWindow* parent)
     about_button =
         add_code_button(*this, *sizer, wxstring_from_utf8(txt_about), t_button_image::project_about, k_project_about);
     SetSizerAndFit(sizer);
-    end_on_close_box(*this, k_dialog_cancel);
     Bind(wxEVT_SHOW, &Tf_project_selector_window::on_show, this);
     Bind(wxEVT_CHAR_HOOK, &Tf_project_selector_window::on_char_hook, this);
 }

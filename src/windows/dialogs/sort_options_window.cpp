@@ -25,7 +25,6 @@ Tf_sort_options_window::Tf_sort_options_window(wxWindow* parent)
     descending_button = add_code_button(*this, *sizer, wxstring_from_utf8(txt_descending),
                                         t_button_image::sort_descending, k_sort_descending);
     SetSizerAndFit(sizer);
-    end_on_close_box(*this, k_dialog_cancel);
     Bind(wxEVT_CHAR_HOOK, &Tf_sort_options_window::on_char_hook, this);
     Bind(wxEVT_SHOW, &Tf_sort_options_window::on_show, this);
 }

@@ -307,27 +307,17 @@ def axis_icon(mirrored):
     return c
 
 
-def small_folder(c):
-    """A 16-pixel folder, for the project selector's import and export buttons."""
+def project_folder_icon(importing):
+    """A 16-pixel folder with an arrow: green coming into it (import) or blue leaving it (export)."""
+    c = Canvas(16)
     c.polygon([(0.5, 3), (6, 3), (7.5, 4.5), (15.5, 4.5), (15.5, 14.5), (0.5, 14.5)], "#A8741A")
     c.rect(1.5, 6, 14.5, 13.5, "#F0C04A")
-
-
-def project_import_icon():
-    """A folder with a green arrow coming into it."""
-    c = Canvas(16)
-    small_folder(c)
-    c.rect(6.5, 0, 9.5, 7, "#1E6B2A")
-    c.polygon([(4, 7), (12, 7), (8, 11.5)], "#1E6B2A")
-    return c
-
-
-def project_export_icon():
-    """A folder with a blue arrow leaving it."""
-    c = Canvas(16)
-    small_folder(c)
-    c.rect(6.5, 5, 9.5, 12, "#1F3B66")
-    c.polygon([(4, 5), (12, 5), (8, 0.5)], "#1F3B66")
+    if importing:
+        c.rect(6.5, 0, 9.5, 7, "#1E6B2A")
+        c.polygon([(4, 7), (12, 7), (8, 11.5)], "#1E6B2A")
+    else:
+        c.rect(6.5, 5, 9.5, 12, "#1F3B66")
+        c.polygon([(4, 5), (12, 5), (8, 0.5)], "#1F3B66")
     return c
 
 
@@ -376,8 +366,8 @@ if __name__ == "__main__":
     write_xpm("change_direction_16", change_direction_icon())
     write_xpm("axis_normal_16", axis_icon(False))
     write_xpm("axis_mirrored_16", axis_icon(True))
-    write_xpm("project_import_16", project_import_icon())
-    write_xpm("project_export_16", project_export_icon())
+    write_xpm("project_import_16", project_folder_icon(True))
+    write_xpm("project_export_16", project_folder_icon(False))
     write_xpm("project_about_16", project_about_icon())
     write_xpm("sort_ascending_16", sort_icon(True))
     write_xpm("sort_descending_16", sort_icon(False))

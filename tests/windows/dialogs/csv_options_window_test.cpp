@@ -118,7 +118,7 @@ TEST_F(CsvOptionsWindow, the_system_item_names_the_decimal_point_of_the_locale_a
 {
     make_both();
     Tf_export_table_csv_options_window& window = *g_export_table_csv_options_window;
-    const auto shown_labels = [&]() {
+    const auto shown_labels = [&](const char* screenshot) {
         wxString labels;
         test_desktop().answer_modal([&](wxDialog&) {
             labels << window.GetTitle() << "|" << window.header_check->GetLabel() << "|"
@@ -128,6 +128,7 @@ TEST_F(CsvOptionsWindow, the_system_item_names_the_decimal_point_of_the_locale_a
             labels << "|" << window.decimal_separator_box->GetLabel();
             for (unsigned i = 0; i < window.decimal_separator_box->GetCount(); ++i)
                 labels << "|" << window.decimal_separator_box->GetString(i);
+            save_window_screenshot(window, screenshot);
             return k_dialog_cancel;
         });
         desktop().show_modal(window);
@@ -136,10 +137,9 @@ TEST_F(CsvOptionsWindow, the_system_item_names_the_decimal_point_of_the_locale_a
     const wxString list = "Export options|Header|List separator|Semicolon (;)|Comma (,)|Space ( )|Tab|";
     {
         t_numeric_locale_guard locale(k_decimal_comma_locale);
-        EXPECT_EQ(shown_labels(), list + "Decimal separator|Dot (.)|System setting (,)");
-        save_window_screenshot(window, "table_csv_options_decimal_comma");
+        EXPECT_EQ(shown_labels("table_csv_options_decimal_comma"), list + "Decimal separator|Dot (.)|System setting (,)");
     }
-    EXPECT_EQ(shown_labels(), list + "Decimal separator|Dot (.)|System setting (.)");
+    EXPECT_EQ(shown_labels("table_csv_options_decimal_point"), list + "Decimal separator|Dot (.)|System setting (.)");
 }
 
 TEST_F(CsvOptionsWindow, each_export_shows_its_dialog_with_header_checked_and_keeps_the_separators)

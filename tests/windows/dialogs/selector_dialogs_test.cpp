@@ -41,6 +41,12 @@ t_action key(int code, bool control)
 
 t_action close_box() { return [](wxDialog& dialog) { dialog.Close(); }; }
 
+template <typename Window>
+t_action press(wxButton* Window::*button)
+{
+    return [button](wxDialog& dialog) { click(*(static_cast<Window&>(dialog).*button)); };
+}
+
 // Shows the dialog modally and does the action inside its loop; the code it ended with. A dialog
 // still open after the action ends with -99.
 int code_after(wxDialog& dialog, const t_action& action)
@@ -62,15 +68,12 @@ struct t_code_case {
 TEST_F(SelectorDialogs, the_project_selector_ends_with_the_code_of_its_button_zero_on_a_key_and_cancel_on_the_close_box)
 {
     Tf_project_selector_window selector(nullptr);
-    const auto button = [](wxButton* Tf_project_selector_window::*member) {
-        return [member](wxDialog& dialog) { click(*(static_cast<Tf_project_selector_window&>(dialog).*member)); };
-    };
     const t_code_case cases[] = {
-        {"Import", button(&Tf_project_selector_window::import_button), k_project_import},
-        {"Export", button(&Tf_project_selector_window::export_button), k_project_export},
-        {"Export everything", button(&Tf_project_selector_window::export_everything_button),
+        {"Import", press(&Tf_project_selector_window::import_button), k_project_import},
+        {"Export", press(&Tf_project_selector_window::export_button), k_project_export},
+        {"Export everything", press(&Tf_project_selector_window::export_everything_button),
          k_project_export_everything},
-        {"About", button(&Tf_project_selector_window::about_button), k_project_about},
+        {"About", press(&Tf_project_selector_window::about_button), k_project_about},
         {"Escape", key(WXK_ESCAPE, false), 0},
         {"Ctrl+W", key('W', true), 0},
         {"close box", close_box(), k_dialog_cancel},
@@ -107,12 +110,9 @@ TEST_F(SelectorDialogs, the_project_selector_shows_four_buttons_with_images_in_t
 TEST_F(SelectorDialogs, sort_ends_with_its_direction_and_cancels_on_escape_ctrl_w_and_the_close_box)
 {
     Tf_sort_options_window sort(nullptr);
-    const auto button = [](wxButton* Tf_sort_options_window::*member) {
-        return [member](wxDialog& dialog) { click(*(static_cast<Tf_sort_options_window&>(dialog).*member)); };
-    };
     const t_code_case cases[] = {
-        {"Ascending", button(&Tf_sort_options_window::ascending_button), k_sort_ascending},
-        {"Descending", button(&Tf_sort_options_window::descending_button), k_sort_descending},
+        {"Ascending", press(&Tf_sort_options_window::ascending_button), k_sort_ascending},
+        {"Descending", press(&Tf_sort_options_window::descending_button), k_sort_descending},
         {"Escape", key(WXK_ESCAPE, false), k_dialog_cancel},
         {"Ctrl+W", key('W', true), k_dialog_cancel},
         {"close box", close_box(), k_dialog_cancel},
@@ -134,6 +134,7 @@ TEST_F(SelectorDialogs, sort_names_the_column_of_each_showing_in_the_language_in
             shown = sort->GetTitle() + "|" + sort->column_text->GetLabelText() + "|" + sort->ascending_button->GetLabel() +
                     "|" + sort->descending_button->GetLabel();
             EXPECT_GE(sort->column_text->GetSize().GetWidth(), sort->column_text->GetBestSize().GetWidth());
+            save_window_screenshot(*sort, "sort_options");
             return k_dialog_cancel;
         });
         desktop().show_modal(*sort);

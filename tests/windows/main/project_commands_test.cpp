@@ -353,9 +353,11 @@ TEST_F(ProjectCommands, import_takes_the_sections_chosen_and_cleans_only_the_tab
         bool parts, stock, technical, results;
         t_current_tables after;
         bool parts_file_open;
+        bool no_stock_before = false;  // an empty, saved stock table
     } cases[] = {
         {"technical parameters only", false, false, true, false, {1, 30.0, 1, 5.0}, true},
         {"stock", false, true, false, false, {1, 30.0, 2, 0.0}, true},
+        {"stock into an empty table", false, true, false, false, {1, 30.0, 2, 0.0}, true, true},
         {"parts", true, false, false, false, {3, 90.0, 1, 5.0}, false},
         {"everything through Results", false, false, false, true, {3, 90.0, 2, 0.0}, false},
     };
@@ -368,7 +370,7 @@ TEST_F(ProjectCommands, import_takes_the_sections_chosen_and_cleans_only_the_tab
         g_project = project.get();
         project->parts.rows.emplace_back().length = decimal(111);
         project->parts.rows[0].angle_1 = 30.0;
-        project->stock.rows.emplace_back().trim.left_thick = decimal(5);
+        if (!c.no_stock_before) project->stock.rows.emplace_back().trim.left_thick = decimal(5);
         project->technical_parameters.rectangular.num_threads = 8;
         g_parts_file_path = open_parts.wstring();
         g_results_from_file = false;
