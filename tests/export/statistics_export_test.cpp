@@ -1,0 +1,211 @@
+// The statistics tables of a solved project as the window's grids and the statistics CSV show them.
+
+#include "export/statistics_export.h"
+
+#include "export_test_support.h"
+#include "project/project_rows.h"
+#include "texts/languages.h"
+#include "texts/text_buffers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(StatisticsCells, EachColumnShowsItsOwnField)
+{
+    t_column_layout_waste_2d waste_layout;
+    using W = t_column_layout_waste_2d;
+    place_columns(waste_layout, {&W::length, &W::width, &W::quantity, &W::material, &W::label, &W::price, &W::grain,
+                                 &W::trim_top, &W::trim_left, &W::trim_bottom, &W::trim_right, &W::mass, &W::index});
+    t_stats_waste_row_2d waste;
+    waste.length = len(800);
+    waste.width = t_mixed_number{1, 4, 12};
+    waste.quantity = 3;
+    waste.material = L"Oak";
+    waste.label = L"L";
+    waste.value = 2.5;
+    waste.grain = 2;
+    waste.trim.top_thick = len(1);
+    waste.trim.left_thick = len(2);
+    waste.trim.bottom_thick = len(3);
+    waste.trim.right_thick = len(4);
+    waste.mass = len(7.25);
+    const std::vector<std::wstring> expected = {L"800", L"12 1/4", L"3", L"Oak", L"L", L"2.5", L"||",
+                                                L"1", L"2", L"3", L"4", L"7.25", L""};
+    for (int position = 0; position < static_cast<int>(expected.size()); ++position)
+        EXPECT_EQ(cell_wtext(waste, waste_layout, position), expected[position]) << position;
+    EXPECT_EQ(cell_wtext(waste, waste_layout, 13), L"");
+
+    t_column_layout_materials_stats_1d material_layout;
+    using M = t_column_layout_materials_stats_1d;
+    place_columns(material_layout, {&M::material, &M::height, &M::size_of_parts, &M::size_of_parts_percent,
+                                    &M::reused_waste, &M::garbage_waste, &M::reused_waste_percent,
+                                    &M::garbage_waste_percent, &M::size_of_stock, &M::price_of_parts,
+                                    &M::price_of_stock, &M::count_parts});
+    t_stats_material_row_1d material{L"Steel", len(40), len(5000), len(6000), len(600), len(400), 12.5, 30, 7,
+                                     len(0), len(0), 83.3333, 10, 6.66667};
+    const std::vector<std::wstring> material_cells = {L"Steel", L"40",   L"5000",    L"83.3333", L"600", L"400",
+                                                      L"10",    L"6.66667", L"6000", L"12.5",    L"30",  L"7"};
+    for (int position = 0; position < static_cast<int>(material_cells.size()); ++position)
+        EXPECT_EQ(cell_wtext(material, material_layout, position), material_cells[position]) << position;
+
+    t_column_layout_final_stats_2d final_layout;
+    using F = t_column_layout_final_stats_2d;
+    place_columns(final_layout, {&F::running_time, &F::count_parts, &F::length_of_cuts, &F::size_of_stock});
+    t_stats_summary_2d summary;
+    summary.seconds = 0.75;
+    summary.piece_count = 11;
+    summary.cut_length = len(12000);
+    summary.stock_area = len(2e6);
+    EXPECT_EQ(final_value_wtext(summary, final_layout, 0), L"0.75");
+    EXPECT_EQ(final_value_wtext(summary, final_layout, 1), L"11");
+    EXPECT_EQ(final_value_wtext(summary, final_layout, 2), L"12000");
+    EXPECT_EQ(final_value_wtext(summary, final_layout, 3), L"2000000");
+}
+
+class StatisticsExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        apply_language("English");
+        g_project = project.get();
+        t_project& p = *project;
+        add_part_row(p, L"Birch", 2, 600, 400, 4);
+        add_part_row(p, L"Birch", 2, 300, 200, 5).label = L"A;\"B\"";
+        add_part_row(p, L"Steel", 1, 1200.5, 0, 3);
+        add_part_row(p, L"Steel", 1, 700, 0, 2);
+        add_stock_row(p, L"Birch", 2, 2000, 1000, 4, 10.5);
+        add_stock_row(p, L"Steel", 1, 6000, 0, 2, 30);
+        ASSERT_EQ(run_optimization(nullptr).code, k_result_ok);
+        ASSERT_GE(p.bars.count(), 1u);
+        ASSERT_GE(p.sheets_2d.count(), 1u);
+        set_default_column_layouts(columns);
+        set_default_column_visibility(columns);
+    }
+    void TearDown() override { g_project = nullptr; }
+
+    // The rows python reads for the tables, as the grids show them: title, captions, rows.
+    static std::vector<std::string> expected_rows(const std::vector<t_statistics_table>& tables,
+                                                  const t_print_statistics_options& options)
+    {
+        std::vector<std::string> rows;
+        for (const t_statistics_table& table : tables) {
+            if (!section_chosen(options, table.section)) continue;
+            if (!rows.empty()) rows.push_back("[]");
+            rows.push_back(json_row({table.title}));
+            std::vector<std::string> cells;
+            if (table.section != t_statistics_section::finals) {
+                for (const std::wstring& caption : table.captions) cells.push_back(wide_to_utf8(caption));
+                rows.push_back(json_row(cells));
+            }
+            for (std::size_t row = 0; row < table.rows; ++row) {
+                cells.clear();
+                for (std::size_t column = 0; column < table.columns(); ++column)
+                    cells.push_back(wide_to_utf8(table.cell(row, column)));
+                rows.push_back(json_row(cells));
+            }
+        }
+        return rows;
+    }
+
+    std::unique_ptr<t_project> project = std::make_unique<t_project>();
+    t_table_columns columns;
+    t_temp_folder folder;
+};
+
+TEST_F(StatisticsExport, TablesFollowTheSectionOrderAndShowTheProjectsRows)
+{
+    const std::vector<t_statistics_table> tables = statistics_tables_1d(*project, columns);
+    ASSERT_EQ(tables.size(), 6u);
+    const t_statistics_section order[] = {t_statistics_section::utilized_parts, t_statistics_section::utilized_stock,
+                                          t_statistics_section::garbage_waste, t_statistics_section::reused_waste,
+                                          t_statistics_section::materials, t_statistics_section::finals};
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(tables[i].section, order[i]) << i;
+    EXPECT_EQ(tables[0].rows, project->utilized_parts_1d.rows.size());
+    EXPECT_EQ(tables[4].rows, project->materials_1d.rows.size());
+    // The default linear layout hides the index of the materials and shows eleven columns.
+    EXPECT_EQ(tables[4].columns(), 11u);
+    EXPECT_EQ(tables[4].captions[0], L"Material");
+    EXPECT_EQ(tables[4].cell(0, 0), L"Steel");
+    // The finals: a caption and a value per shown row, the last one the running time.
+    const t_statistics_table& finals = tables[5];
+    ASSERT_EQ(finals.rows, 11u);
+    EXPECT_EQ(finals.cell(0, 1), project->summary_1d.used_length.to_wide_text());
+    EXPECT_EQ(finals.cell(10, 0), utf8_to_wide(txt_running_time));
+    EXPECT_EQ(finals.cell(11, 0), L"");
+
+    // A column the user hides leaves the grid and the file alike.
+    columns.materials_stats_1d.price_of_stock.visible = false;
+    EXPECT_EQ(statistics_tables_1d(*project, columns)[4].columns(), 10u);
+}
+
+TEST_F(StatisticsExport, TheCsvHoldsTheChosenSectionsAsTheGridsShowThem)
+{
+    struct t_case {
+        char list_separator;
+        bool two_d;
+        std::uint8_t utilized_parts, reused_waste, materials, finals, summary;
+    };
+    const t_case cases[] = {
+        {';', false, 1, 1, 1, 1, 1},
+        {',', false, 0, 1, 0, 1, 1},
+        {'\t', true, 1, 0, 1, 0, 0},
+        {' ', true, 0, 0, 0, 1, 1},
+    };
+    for (const t_case& c : cases) {
+        t_print_statistics_options options;
+        options.list_separator = c.list_separator;
+        options.utilized_parts = c.utilized_parts;
+        options.utilized_stock = 0;
+        options.garbage_waste = 1;
+        options.reused_waste = c.reused_waste;
+        options.materials = c.materials;
+        options.finals = c.finals;
+        options.summary = c.summary;
+        const std::filesystem::path path = folder / "statistics.csv";
+        const bool written = c.two_d ? write_statistics_csv_2d(*project, columns, options, {}, path)
+                                     : write_statistics_csv_1d(*project, columns, options, path);
+        ASSERT_TRUE(written);
+        const std::vector<t_statistics_table> tables =
+            c.two_d ? statistics_tables_2d(*project, columns) : statistics_tables_1d(*project, columns);
+        std::vector<std::string> expected = expected_rows(tables, options);
+        std::vector<std::string> read = python_csv_rows(path, c.list_separator);
+        if (c.two_d && c.summary) {
+            const auto summary = std::find(read.begin(), read.end(), json_row({"Summary"}));
+            ASSERT_NE(summary, read.end());
+            EXPECT_EQ(read.end() - summary, static_cast<long>(project->sheets_2d.count() + 2));
+            read.erase(summary - 1, read.end());
+        }
+        EXPECT_EQ(read, expected) << c.list_separator;
+        EXPECT_EQ(std::count(read.begin(), read.end(), json_row({"Summary"})), 0) << "the linear file has no summary";
+    }
+}
+
+TEST_F(StatisticsExport, NumbersFollowTheChosenDecimalSeparator)
+{
+    t_comma_user_locale user;
+    if (!user.in_force()) GTEST_SKIP() << k_comma_locale << " is not installed";
+    t_print_statistics_options options;
+    options.decimal_separator = ',';
+    const std::filesystem::path path = folder / "statistics.csv";
+    ASSERT_TRUE(write_statistics_csv_1d(*project, columns, options, path));
+    const std::string bytes = read_bytes(path);
+    EXPECT_NE(bytes.find("\n1200,5;"), std::string::npos) << bytes;
+    options.decimal_separator = '.';
+    ASSERT_TRUE(write_statistics_csv_1d(*project, columns, options, path));
+    EXPECT_NE(read_bytes(path).find("\n1200.5;"), std::string::npos);
+}
+
+TEST_F(StatisticsExport, AFileThatCannotBeWrittenFailsAndLeavesNothing)
+{
+    write_bytes(folder / "plain", "x");
+    EXPECT_FALSE(write_statistics_csv_1d(*project, columns, {}, folder / "plain" / "statistics.csv"));
+    EXPECT_FALSE(write_statistics_csv_2d(*project, columns, {}, {}, folder / "plain" / "statistics.csv"));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"plain"});
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// Sheets scaled onto pages and tables cut into pages.
+
+#include "reports/page_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+using D = t_print_direction;
+
+TEST(SheetPageFit, TheSheetFitsInsideTheMarginCentredAndTurnsWhenThatIsLarger)
+{
+    // A wide sheet of 3000 x 1000 on a portrait page of 1000 x 1500 with a margin of 50: room 900 x 1400.
+    const t_model_bounds wide{0, 0, 3000, 1000};
+    const t_sheet_page_fit straight = fit_sheet_on_page(wide, 1000, 1500, 50, D::as_it_is);
+    EXPECT_FALSE(straight.rotated);
+    EXPECT_DOUBLE_EQ(straight.scale, 0.3);
+    EXPECT_EQ(straight.origin_x, 50);
+    EXPECT_EQ(straight.origin_y, 50 + (1400 - 300) / 2);
+
+    const t_sheet_page_fit turned = fit_sheet_on_page(wide, 1000, 1500, 50, D::rotated);
+    EXPECT_TRUE(turned.rotated);
+    EXPECT_DOUBLE_EQ(turned.scale, 1400.0 / 3000.0);
+    // The sheet's width (1000 model units) lies across the page, its length down it.
+    EXPECT_EQ(turned.origin_x, 50 + static_cast<int>((900 - 1000 * turned.scale) / 2));
+    EXPECT_EQ(turned.origin_y, 50);
+
+    const t_sheet_page_fit automatic = fit_sheet_on_page(wide, 1000, 1500, 50, D::automatic);
+    EXPECT_TRUE(automatic.rotated);
+    EXPECT_DOUBLE_EQ(automatic.scale, turned.scale);
+    // The same sheet on a landscape page stays as it is.
+    EXPECT_FALSE(fit_sheet_on_page(wide, 1500, 1000, 50, D::automatic).rotated);
+    // A square keeps its direction on a tie.
+    EXPECT_FALSE(fit_sheet_on_page({0, 0, 100, 100}, 1000, 1500, 50, D::automatic).rotated);
+}
+
+TEST(SheetPageFit, BoundsOffTheOriginAreShiftedIntoTheRoom)
+{
+    const t_sheet_page_fit fit = fit_sheet_on_page({-100, -50, 1000, 500}, 1100, 600, 50, D::as_it_is);
+    EXPECT_DOUBLE_EQ(fit.scale, 1.0);
+    EXPECT_EQ(fit.origin_x, 150);  // model x -100 lands on the margin
+    EXPECT_EQ(fit.origin_y, 100);
+}
+
+TEST(SheetPageFit, NothingIsDrawnWithoutExtentOrRoom)
+{
+    EXPECT_EQ(fit_sheet_on_page({0, 0, 0, 100}, 1000, 1000, 10, D::automatic).scale, 0.0);
+    EXPECT_EQ(fit_sheet_on_page({0, 0, 100, 100}, 100, 1000, 50, D::as_it_is).scale, 0.0);
+    EXPECT_EQ(fit_sheet_on_page({0, 0, -5, 100}, 1000, 1000, 10, D::rotated).scale, 0.0);
+}
+
+TEST(GridPages, RowsFillPagesUnderTheTitleAndCaptions)
+{
+    // Sixty rows of 20 pixels, columns 300 wide, on a page of 600 x 1000 with a margin of 50 at the
+    // grid's own size: 1000 - 100 - title 40 - captions 20 leaves 840, 42 rows a page.
+    const std::vector<int> widths{100, 200};
+    const std::vector<int> rows(60, 20);
+    const t_grid_page_plan plan = plan_grid_pages(widths, rows, 20, 40, 600, 1000, 50, 1.0);
+    EXPECT_DOUBLE_EQ(plan.scale, 1.0);
+    EXPECT_EQ(plan.first_rows, (std::vector<std::size_t>{0, 42}));
+
+    // Twice the natural size is capped by the page width: 500 / 300.
+    const t_grid_page_plan wide = plan_grid_pages(widths, rows, 20, 40, 600, 1000, 50, 2.0);
+    EXPECT_DOUBLE_EQ(wide.scale, 500.0 / 300.0);
+    // 840 - 20 x (5/3 - 1) = 826.67 of room, rows of 33.33: 24 a page.
+    EXPECT_EQ(wide.first_rows, (std::vector<std::size_t>{0, 24, 48}));
+}
+
+TEST(GridPages, AnEmptyGridAndATallRowEachGetTheirPage)
+{
+    EXPECT_EQ(plan_grid_pages({100}, {}, 20, 40, 600, 1000, 50, 1.0).first_rows, (std::vector<std::size_t>{0}));
+    const t_grid_page_plan plan = plan_grid_pages({100}, {10, 5000, 10}, 20, 40, 600, 1000, 50, 1.0);
+    EXPECT_EQ(plan.first_rows, (std::vector<std::size_t>{0, 1, 2}));
+}
+
+}  // namespace
