@@ -32,6 +32,7 @@ class wxSplitterWindow;
 class wxStaticText;
 class wxTimer;
 class wxTimerEvent;
+class t_results_provider_1d;
 struct t_column_layout_results_1d;
 struct t_export_1d_results_csv_options;
 struct t_export_table_csv_options;
@@ -184,7 +185,17 @@ public:
     // The bar results page (results_page_1d.cpp): builds the side panel into results_1d_side_panel
     // and the grid into results_1d_page.
     void build_results_page_1d();
-    void sync_results_grid_1d_size();
+    void build_results_1d_options_panel(wxWindow* panel);
+    void create_results_grid_1d();
+    // Rows for the bar layouts and columns up to the last visible one, told to the grid exactly;
+    // false when the grid had them already.
+    bool sync_results_grid_1d_size();
+    // After a show option or a column changed, with bar results shown: size, widths and cells again.
+    void refresh_results_grid_1d();
+    void on_results_1d_label_toggled(wxCommandEvent& event);
+    void on_results_1d_group_toggled(wxCommandEvent& event);
+    void on_results_1d_customer_toggled(wxCommandEvent& event);
+    void on_results_1d_column_toggled(wxCommandEvent& event);
 
     // Made here.
     wxSplitterWindow* main_splitter = nullptr;
@@ -292,6 +303,7 @@ public:
     std::unique_ptr<wxMenu> results_1d_additional_menu;
     std::unique_ptr<wxMenu> results_1d_columns_menu;
     wxGrid* results_grid_1d = nullptr;
+    t_results_provider_1d* results_provider_1d = nullptr;  // owned by results_grid_1d
 
 private:
     void delete_menus_and_dialogs();

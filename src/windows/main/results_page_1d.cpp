@@ -1,9 +1,178 @@
-// The bar results page: its grid and side panel. Not built yet.
+// The bar results page: a side panel of show options above a virtual grid of the bar layouts, a row
+// per layout, the cells asked of the bar list as the grid draws them.
 
 #include "windows/main/main_window.h"
 
-void Tf_main_window::build_results_page_1d() {}
+#include "export/bar_results_export.h"
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "project/project.h"
+#include "windows/control_ids.h"
+#include "windows/fonts.h"
+#include "windows/virtual_grid_table.h"
+#include "windows/wx_text.h"
 
-void Tf_main_window::sync_results_grid_1d_size() {}
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 
-void apply_results_grid_1d_column_widths(wxGrid&, const t_column_layout_results_1d&) {}
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using t_results = t_column_layout_results_1d;
+
+// The five columns the Columns menu shows and hides, by their menu ids; the captions at creation are
+// fixed English, the text refresh gives them their language.
+struct t_optional_column {
+    int id;
+    t_column_entry t_results::*column;
+    const char* caption;
+};
+
+const t_optional_column k_optional_columns[] = {
+    {k_menu_results_1d_column_material, &t_results::material, "Material"},
+    {k_menu_results_1d_column_label, &t_results::label, "Label"},
+    {k_menu_results_1d_column_waste, &t_results::waste, "Waste"},
+    {k_menu_results_1d_column_waste_percent, &t_results::waste_percent, "Waste %"},
+    {k_menu_results_1d_column_price, &t_results::price, "Price"},
+};
+
+t_column_layout_results_1d& results_layout() { return g_interface_layout.columns.results_1d; }
+
+const t_list_of_bars* shown_bars() { return g_project != nullptr ? &g_project->bars : nullptr; }
+
+// Grid columns are display positions, up to the last visible column; hidden ones get no width.
+int results_column_count(const t_column_layout_results_1d& layout)
+{
+    int count = 0;
+    for (const auto& member : t_results::members()) {
+        const t_column_entry& entry = layout.*member.entry;
+        if (entry.visible && entry.is_placed()) count = std::max(count, entry.position + 1);
+    }
+    return count;
+}
+
+}  // namespace
+
+// The cells of the bar results grid: the bar list's cell text with the show options in force.
+class t_results_provider_1d : public t_virtual_grid_table {
+public:
+    wxString GetValue(int row, int col) override
+    {
+        const t_list_of_bars* bars = shown_bars();
+        if (bars == nullptr || row < 0 || static_cast<std::size_t>(row) >= bars->count()) return {};
+        const t_pieces_text_options options = pieces_text_options(g_program_settings.show_info_1d);
+        return wxString(cell_wtext(*bars, static_cast<std::size_t>(row), results_layout(), col, options));
+    }
+    wxString GetColLabelValue(int col) override { return wxstring_from_utf8(results_layout().caption_at(col)); }
+};
+
+void Tf_main_window::build_results_page_1d()
+{
+    build_results_1d_options_panel(results_1d_side_panel);
+    create_results_grid_1d();
+}
+
+void Tf_main_window::build_results_1d_options_panel(wxWindow* panel)
+{
+    results_1d_label_check = new wxCheckBox(panel, wxID_ANY, "Show piece's label");
+    results_1d_label_check->Bind(wxEVT_CHECKBOX, &Tf_main_window::on_results_1d_label_toggled, this);
+    results_1d_group_check = new wxCheckBox(panel, wxID_ANY, "Group identical parts");
+    results_1d_group_check->Bind(wxEVT_CHECKBOX, &Tf_main_window::on_results_1d_group_toggled, this);
+
+    results_1d_additional_menu = std::make_unique<wxMenu>();
+    results_1d_additional_menu->AppendCheckItem(k_menu_results_1d_show_customer, "Show customer");
+    Bind(wxEVT_MENU, &Tf_main_window::on_results_1d_customer_toggled, this, k_menu_results_1d_show_customer);
+    results_1d_additional_button = new wxButton(panel, wxID_ANY, "Additional");
+    results_1d_additional_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        results_1d_additional_button->PopupMenu(results_1d_additional_menu.get());
+    });
+
+    results_1d_columns_menu = std::make_unique<wxMenu>();
+    for (const t_optional_column& optional : k_optional_columns) {
+        results_1d_columns_menu->AppendCheckItem(optional.id, optional.caption);
+        Bind(wxEVT_MENU, &Tf_main_window::on_results_1d_column_toggled, this, optional.id);
+    }
+    results_1d_columns_button = new wxButton(panel, wxID_ANY, "Columns");
+    results_1d_columns_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        results_1d_columns_button->PopupMenu(results_1d_columns_menu.get());
+    });
+
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    for (wxWindow* control : std::initializer_list<wxWindow*>{results_1d_label_check, results_1d_group_check,
+                                                              results_1d_additional_button, results_1d_columns_button})
+        sizer->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    panel->SetSizer(sizer);
+}
+
+void Tf_main_window::create_results_grid_1d()
+{
+    results_provider_1d = new t_results_provider_1d;
+    results_grid_1d = create_virtual_grid(results_1d_page, results_provider_1d);
+    wxFont font;
+    set_font_from_record(font, g_interface_layout.font_grid);
+    results_grid_1d->SetLabelFont(font);
+    results_grid_1d->SetDefaultCellFont(font);
+    sync_results_grid_1d_size();
+    apply_results_grid_1d_column_widths(*results_grid_1d, results_layout());
+}
+
+bool Tf_main_window::sync_results_grid_1d_size()
+{
+    if (results_provider_1d == nullptr) return false;
+    const t_list_of_bars* bars = shown_bars();
+    const int rows = bars != nullptr ? static_cast<int>(bars->count()) : 0;
+    return results_provider_1d->resize(rows, results_column_count(results_layout()));
+}
+
+void Tf_main_window::refresh_results_grid_1d()
+{
+    if (results_grid_1d == nullptr || shown_bars() == nullptr || shown_bars()->empty()) return;
+    sync_results_grid_1d_size();
+    apply_results_grid_1d_column_widths(*results_grid_1d, results_layout());
+    results_grid_1d->AutoSizeRows(false);
+    results_grid_1d->ForceRefresh();
+}
+
+void Tf_main_window::on_results_1d_label_toggled(wxCommandEvent&)
+{
+    g_program_settings.show_info_1d.show_part_label_1d = results_1d_label_check->GetValue() ? 1 : 0;
+    refresh_results_grid_1d();
+}
+
+void Tf_main_window::on_results_1d_group_toggled(wxCommandEvent&)
+{
+    g_program_settings.show_info_1d.group_identical_parts_1d = results_1d_group_check->GetValue() ? 1 : 0;
+    refresh_results_grid_1d();
+}
+
+void Tf_main_window::on_results_1d_customer_toggled(wxCommandEvent&)
+{
+    g_program_settings.show_info_1d.show_customer_name_1d =
+        results_1d_additional_menu->IsChecked(k_menu_results_1d_show_customer) ? 1 : 0;
+    refresh_results_grid_1d();
+}
+
+void Tf_main_window::on_results_1d_column_toggled(wxCommandEvent& event)
+{
+    for (const t_optional_column& optional : k_optional_columns)
+        if (optional.id == event.GetId())
+            (results_layout().*optional.column).visible = results_1d_columns_menu->IsChecked(optional.id);
+    refresh_results_grid_1d();
+}
+
+void apply_results_grid_1d_column_widths(wxGrid& grid, const t_column_layout_results_1d& columns)
+{
+    const auto give = [&grid](const t_column_entry& entry, bool shown) {
+        if (!entry.is_placed() || entry.position >= grid.GetNumberCols()) return;
+        grid.SetColSize(entry.position, shown ? (entry.width > 0 ? entry.width : k_default_column_width) : 0);
+    };
+    for (t_column_entry t_results::*always : {&t_results::length, &t_results::quantity, &t_results::pieces})
+        give(columns.*always, true);
+    for (const t_optional_column& optional : k_optional_columns)
+        give(columns.*optional.column, (columns.*optional.column).visible);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// A grid table that holds no cells: the grid asks for each text as it draws it. The table keeps the
+// row and column counts the grid was last told of, and a resize tells the grid exactly what
+// changed, with one table message per axis, so a grid of 100,000 rows costs no more than its
+// visible cells. Nothing in it can be edited.
+
+#include <wx/grid.h>
+
+#include <functional>
+
+class t_virtual_grid_table : public wxGridTableBase {
+public:
+    int GetNumberRows() override { return rows_; }
+    int GetNumberCols() override { return cols_; }
+    bool IsEmptyCell(int row, int col) override { return GetValue(row, col).empty(); }
+    void SetValue(int, int, const wxString&) override {}
+    bool CanSetValueAs(int, int, const wxString&) override { return false; }
+
+    // New counts: rows or columns appended at the end or deleted from the end, each told to the grid
+    // (when one is attached) in one message. False when both counts were already these.
+    bool resize(int rows, int cols);
+
+private:
+    int rows_ = 0;
+    int cols_ = 0;
+};
+
+// A table whose texts come from functions (an unset function gives empty texts).
+class t_function_grid_table : public t_virtual_grid_table {
+public:
+    std::function<wxString(int row, int col)> cell;
+    std::function<wxString(int col)> column_label;
+    std::function<wxString(int row)> row_label;
+
+    wxString GetValue(int row, int col) override { return cell ? cell(row, col) : wxString(); }
+    wxString GetColLabelValue(int col) override { return column_label ? column_label(col) : wxString(); }
+    wxString GetRowLabelValue(int row) override
+    {
+        return row_label ? row_label(row) : wxString::Format("%d", row + 1);
+    }
+};
+
+// A read-only grid over the table, which it owns; no row labels unless asked for.
+wxGrid* create_virtual_grid(wxWindow* parent, t_virtual_grid_table* table, bool row_labels = false);

@@ -1,0 +1,140 @@
+// The bar results page over a solved project: the virtual grid's size and cells, and the side
+// panel's toggles.
+
+#include "windows/harness/solved_project.h"
+#include "windows/harness/windowed_test.h"
+#include "windows/main/main_window.h"
+
+#include "export/bar_results_export.h"
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "texts/languages.h"
+#include "windows/control_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+
+namespace {
+
+struct ResultsPage1d : ::testing::Test {
+    t_solved_project project;
+    Tf_main_window* frame = nullptr;
+
+    void SetUp() override
+    {
+        apply_language("English");
+        g_program_settings.set_defaults();
+        g_interface_layout = t_interface_layout{};
+        set_default_column_layouts(g_interface_layout.columns);
+        set_default_column_visibility(g_interface_layout.columns);
+        frame = new Tf_main_window;
+    }
+
+    void TearDown() override
+    {
+        frame->Destroy();
+        pump_events();
+        g_program_settings.set_defaults();
+    }
+
+    wxGrid& grid() { return *frame->results_grid_1d; }
+
+    void choose_menu_item(wxMenu& menu, int id, bool checked)
+    {
+        menu.Check(id, checked);
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetInt(checked ? 1 : 0);
+        frame->ProcessWindowEvent(event);
+    }
+};
+
+TEST_F(ResultsPage1d, TheGridFollowsTheBarCountAndTheLastVisibleColumn)
+{
+    t_list_of_bars& bars = project->bars;
+    const t_bar_result first = bars[0];
+    ASSERT_EQ(grid().GetNumberRows(), static_cast<int>(bars.count()));
+    bars.clear();
+    EXPECT_TRUE(frame->sync_results_grid_1d_size());
+    EXPECT_EQ(grid().GetNumberRows(), 0);
+    EXPECT_EQ(grid().GetNumberCols(), 8);  // length ... pieces, the default positions 0 to 7
+
+    const struct {
+        int bars;
+        bool changed;
+    } steps[] = {{100, true}, {100, false}, {0, true}, {5, true}};
+    for (const auto& step : steps) {
+        bars.clear();
+        for (int i = 0; i < step.bars; ++i) bars.append(first);
+        EXPECT_EQ(frame->sync_results_grid_1d_size(), step.changed) << step.bars;
+        EXPECT_EQ(grid().GetNumberRows(), step.bars);
+        EXPECT_EQ(grid().GetTable()->GetNumberRows(), step.bars);
+    }
+
+    // Hiding the last column drops it from the grid; hiding one before it leaves a column of no width.
+    t_column_layout_results_1d& layout = g_interface_layout.columns.results_1d;
+    layout.pieces.visible = false;
+    EXPECT_TRUE(frame->sync_results_grid_1d_size());
+    EXPECT_EQ(grid().GetNumberCols(), 7);
+    layout.pieces.visible = true;
+    layout.material.visible = false;
+    EXPECT_TRUE(frame->sync_results_grid_1d_size());
+    EXPECT_EQ(grid().GetNumberCols(), 8);
+    layout.quantity.width = 0;
+    layout.length.width = 123;
+    apply_results_grid_1d_column_widths(grid(), layout);
+    EXPECT_EQ(grid().GetColSize(layout.material.position), 0);
+    EXPECT_EQ(grid().GetColSize(layout.quantity.position), 70);
+    EXPECT_EQ(grid().GetColSize(layout.length.position), 123);
+}
+
+TEST_F(ResultsPage1d, CellsAreTheBarListsCellTextsAndEmptyPastTheEnd)
+{
+    frame->sync_results_grid_1d_size();
+    const t_column_layout_results_1d& layout = g_interface_layout.columns.results_1d;
+    const t_pieces_text_options options = pieces_text_options(g_program_settings.show_info_1d);
+    const int rows = static_cast<int>(project->bars.count());
+    ASSERT_EQ(grid().GetNumberRows(), rows);
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < grid().GetNumberCols(); ++col)
+            EXPECT_EQ(grid().GetCellValue(row, col).ToStdWstring(),
+                      cell_wtext(project->bars, row, layout, col, options))
+                << row << "," << col;
+    EXPECT_EQ(grid().GetTable()->GetValue(rows, 0), "");
+    EXPECT_EQ(grid().GetColLabelValue(layout.pieces.position), "Pieces");
+}
+
+TEST_F(ResultsPage1d, ThePanelsTogglesStoreTheirOptionAndRedrawTheCells)
+{
+    frame->sync_results_grid_1d_size();
+    t_show_info_1d& show = g_program_settings.show_info_1d;
+    const int pieces = g_interface_layout.columns.results_1d.pieces.position;
+    // The bar with Jones's piece.
+    int row = -1;
+    for (std::size_t i = 0; i < project->bars.count(); ++i)
+        for (const t_bar_piece& piece : project->bars[i].pieces)
+            if (piece.customer == L"Jones") row = static_cast<int>(i);
+    ASSERT_GE(row, 0);
+
+    click_check_box(*frame->results_1d_label_check, false);
+    EXPECT_EQ(show.show_part_label_1d, 0);
+    click_check_box(*frame->results_1d_group_check, true);
+    EXPECT_EQ(show.group_identical_parts_1d, 1);
+    const wxString grouped = grid().GetCellValue(row, pieces);
+    EXPECT_EQ(grouped.Find("Jones"), wxNOT_FOUND);
+    choose_menu_item(*frame->results_1d_additional_menu, k_menu_results_1d_show_customer, true);
+    EXPECT_EQ(show.show_customer_name_1d, 1);
+    EXPECT_NE(grid().GetCellValue(row, pieces).Find("Jones"), wxNOT_FOUND) << grid().GetCellValue(row, pieces);
+
+    t_column_layout_results_1d& layout = g_interface_layout.columns.results_1d;
+    choose_menu_item(*frame->results_1d_columns_menu, k_menu_results_1d_column_price, false);
+    EXPECT_FALSE(layout.price.visible);
+    EXPECT_EQ(grid().GetColSize(layout.price.position), 0);
+    choose_menu_item(*frame->results_1d_columns_menu, k_menu_results_1d_column_price, true);
+    EXPECT_TRUE(layout.price.visible);
+    EXPECT_EQ(grid().GetColSize(layout.price.position), 70);
+}
+
+}  // namespace
