@@ -8,7 +8,7 @@
 #include "files/program_settings.h"
 #include "project/project.h"
 #include "windows/control_ids.h"
-#include "windows/fonts.h"
+#include "layout/fonts.h"
 #include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"
 
