@@ -1,6 +1,8 @@
 // The commands of the Project button: import sections of a project file, export chosen sections
 // with a comment, export everything with the interface settings, and edit the comment. What they
 // decide and do to the project is in windows/project_transfer; here they ask, show and refill.
+// Each keeps the layout canvas's handlers unbound for as long as it runs, so that every box and
+// chooser it shows is covered.
 
 #include "windows/main/main_window.h"
 
@@ -54,7 +56,6 @@ void Tf_main_window::run_project_command(int code)
 wxString Tf_main_window::choose_project_save_path()
 {
     const wxString name = wxstring_from_utf8(default_project_file_name(desktop().current_time()));
-    t_canvas_events_paused paused(*this);
     return choose_save_path(project_save_dialog.get(), name, "xml", this);
 }
 
@@ -71,6 +72,7 @@ void Tf_main_window::read_grids_for_project_save()
 void Tf_main_window::export_project_everything()
 {
     if (g_project == nullptr) return;
+    t_canvas_events_paused paused(*this);
     const wxString path = choose_project_save_path();
     if (path.empty()) return;
     read_grids_for_project_save();
@@ -85,6 +87,7 @@ void Tf_main_window::export_project_everything()
 void Tf_main_window::export_project()
 {
     if (g_project == nullptr) return;
+    t_canvas_events_paused paused(*this);
     if (project_options_window == nullptr) project_options_window = new Tf_project_import_export_options_window(this);
     t_project_sections_choice choice = export_sections_choice(*g_project);
     project_options_window->project_sections_choice_to_window(choice);
@@ -92,10 +95,7 @@ void Tf_main_window::export_project()
     // the last import's.
     project_options_window->comment_text->SetValue(
         g_project_metadata != nullptr ? wxString(g_project_metadata->comments) : wxString());
-    {
-        t_canvas_events_paused paused(*this);
-        if (desktop().show_modal(*project_options_window) != k_dialog_ok) return;
-    }
+    if (desktop().show_modal(*project_options_window) != k_dialog_ok) return;
     const std::wstring comment = project_options_window->project_sections_choice_from_window(choice);
     if (g_project_metadata != nullptr) g_project_metadata->comments = comment;
     const wxString path = choose_project_save_path();
@@ -112,12 +112,9 @@ void Tf_main_window::export_project()
 void Tf_main_window::import_project()
 {
     if (g_project == nullptr) return;
+    t_canvas_events_paused paused(*this);
     if (!offer_to_save_parts(txt_parts_changed_save_them, this)) return;
-    t_file_choice file;
-    {
-        t_canvas_events_paused paused(*this);
-        file = desktop().choose_file(project_open_dialog.get());
-    }
+    const t_file_choice file = desktop().choose_file(project_open_dialog.get());
     if (!file.chosen) return;
     const std::wstring path = file.path.ToStdWstring();
     t_project_probe probe;
@@ -129,10 +126,7 @@ void Tf_main_window::import_project()
     t_project_sections_choice choice = import_sections_choice(probe);
     project_options_window->project_sections_choice_to_window(choice);
     project_options_window->comment_text->SetValue(wxString(probe.comments));
-    {
-        t_canvas_events_paused paused(*this);
-        if (desktop().show_modal(*project_options_window) != k_dialog_ok) return;
-    }
+    if (desktop().show_modal(*project_options_window) != k_dialog_ok) return;
     project_options_window->project_sections_choice_from_window(choice);
 
     t_project_import outcome;
@@ -166,9 +160,7 @@ void Tf_main_window::edit_project_description()
     if (g_project_metadata == nullptr) return;
     if (project_about_window == nullptr) project_about_window = new Tf_project_about_window(this);
     project_about_window->set_comment(g_project_metadata->comments);
-    {
-        t_canvas_events_paused paused(*this);
-        if (desktop().show_modal(*project_about_window) != k_dialog_ok) return;
-    }
+    t_canvas_events_paused paused(*this);
+    if (desktop().show_modal(*project_about_window) != k_dialog_ok) return;
     g_project_metadata->comments = project_about_window->comment();
 }

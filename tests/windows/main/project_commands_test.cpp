@@ -7,6 +7,7 @@
 #include "windows/dialogs/project_about_window.h"
 #include "windows/dialogs/project_options_window.h"
 #include "windows/dialogs/project_selector_window.h"
+#include "windows/dialogs/sort_options_window.h"
 #include "windows/harness/app_session.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
@@ -19,6 +20,7 @@
 #include "files/program_settings.h"
 #include "files/project_file.h"
 #include "project/project.h"
+#include "export/csv_export_options.h"
 #include "project/run_preparation.h"
 #include "texts/languages.h"
 
@@ -26,6 +28,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -378,7 +381,8 @@ TEST_F(ProjectCommands, import_takes_the_sections_chosen_and_cleans_only_the_tab
 
         const std::size_t first = test_desktop().asked().size();
         test_desktop().answer_file(wxString(source.string()));
-        answer_options(c.parts, c.stock, c.technical, c.results, [](Tf_project_import_export_options_window& window) {
+        answer_options(c.parts, c.stock, c.technical, c.results, [&](Tf_project_import_export_options_window& window) {
+            EXPECT_TRUE(frame->layout_canvas_paused());
             EXPECT_EQ(window.comment_text->GetValue(), "From the file");
             EXPECT_FALSE(window.comment_text->IsEditable());
             EXPECT_TRUE(window.results_check->IsThisEnabled()) << "the file holds results";
@@ -387,6 +391,7 @@ TEST_F(ProjectCommands, import_takes_the_sections_chosen_and_cleans_only_the_tab
         frame->import_project();
 
         EXPECT_EQ(asked_since(first), (std::vector<std::string>{"chooser Import", "dialog Options"}));
+        EXPECT_FALSE(frame->layout_canvas_paused());
         const t_project& p = *project;
         EXPECT_EQ(p.parts.rows.size(), c.after.parts);
         EXPECT_EQ(p.parts.rows[0].angle_1, c.after.part_angle);
@@ -499,6 +504,7 @@ TEST_F(ProjectCommands, the_description_shows_the_comment_and_keeps_ok_text_with
     frame->edit_project_description();
     EXPECT_EQ(metadata->comments, L"  Kitchen") << "Cancel keeps the comment";
     test_desktop().answer_modal([&](wxDialog&) {
+        EXPECT_TRUE(frame->layout_canvas_paused());
         EXPECT_EQ(frame->project_about_window->comment_text->GetValue(), "  Kitchen");
         frame->project_about_window->comment_text->SetValue("  Kitchen and hall \n");
         return k_dialog_ok;
@@ -536,6 +542,31 @@ TEST_F(ProjectCommands, the_selector_runs_the_command_of_its_button_and_nothing_
     EXPECT_TRUE(test_desktop().asked()[0].parent == frame);
     for (int code : {-8, 1, k_dialog_ok}) frame->run_project_command(code);
     EXPECT_EQ(test_desktop().asked().size(), 4u);
+}
+
+// ---- The option dialogs the table and results commands show
+
+TEST_F(ProjectCommands, the_frame_shows_sort_and_the_csv_options_as_its_children_with_the_canvas_paused)
+{
+    test_desktop().answer_modal([&](wxDialog& dialog) {
+        EXPECT_TRUE(frame->layout_canvas_paused());
+        EXPECT_EQ(&dialog, g_sort_options_window);
+        EXPECT_EQ(g_sort_options_window->column_text->GetLabelText(), "Length");
+        return k_sort_descending;
+    });
+    EXPECT_EQ(frame->choose_sort_direction("Length"), k_sort_descending);
+    t_export_table_csv_options table;
+    t_export_1d_results_csv_options results;
+    for (int i = 0; i < 2; ++i) {
+        test_desktop().answer_modal([&](wxDialog&) {
+            EXPECT_TRUE(frame->layout_canvas_paused());
+            return k_dialog_ok;
+        });
+    }
+    EXPECT_TRUE(frame->ask_table_export_options(table));
+    EXPECT_TRUE(frame->ask_results_export_options(results));
+    for (const t_prompt& prompt : test_desktop().asked()) EXPECT_EQ(prompt.parent, frame) << prompt.caption;
+    EXPECT_FALSE(frame->layout_canvas_paused());
 }
 
 }  // namespace
