@@ -5,7 +5,7 @@
 
 #include "geometry/engine_hole.h"
 #include "geometry/shape_geometry.h"
-#include "model/owning_list.h"
+#include "model/sheet_list.h"
 
 #include <cstdint>
 #include <string>
@@ -66,12 +66,4 @@ struct t_any_sheet_result {
     void count_enclosing_holes(double tolerance);
 };
 
-struct t_list_of_sheets_any : t_owning_list<t_any_sheet_result> {
-    std::uint8_t grouped = 0;
-
-    void clear()
-    {
-        items.clear();
-        grouped = 0;
-    }
-};
+struct t_list_of_sheets_any : t_sheet_list<t_any_sheet_result> {};

@@ -7,8 +7,8 @@
 
 #include "model/four_sides.h"
 #include "model/mixed_number.h"
-#include "model/owning_list.h"
 #include "model/part_record.h"
+#include "model/sheet_list.h"
 
 #include <cstdint>
 #include <string>
@@ -125,17 +125,4 @@ struct t_sheet_result {
     void add_trims(const t_four_sides& trims, const t_mixed_number& kerf);
 };
 
-struct t_list_of_sheets_2d : t_owning_list<t_sheet_result> {
-    std::uint8_t grouped = 0; // a sheet stands for more than one after grouping
-
-    void clear()
-    {
-        items.clear();
-        grouped = 0;
-    }
-    // One record per sheet: a layout of quantity n becomes n records of quantity 1. True when some
-    // quantity was not 1.
-    bool expand_repeats();
-    // Merges equal layouts into one record whose quantity counts them all. Returns the grouped flag.
-    bool group_identical();
-};
+struct t_list_of_sheets_2d : t_sheet_list<t_sheet_result> {};

@@ -116,6 +116,48 @@ TEST(AnySheetResult, CopyIsDeepAndClearEmpties)
     EXPECT_EQ(list.grouped, 0);
 }
 
+std::int32_t sheets_stood_for(const t_list_of_sheets_any& list)
+{
+    std::int32_t count = 0;
+    for (const auto& sheet : list.items) count += std::max<std::int32_t>(sheet->quantity, 1);
+    return count;
+}
+
+// After a run the list is grouped or expanded by the display option; either way it stands for the
+// sheets the run cut, and a record that already counted several brings all of them into the merge.
+TEST(ListOfSheetsAny, GroupAndExpandKeepTheSheetCount)
+{
+    t_any_sheet_result other = sample_sheet();
+    other.stock_index = 3;
+    t_list_of_sheets_any list;
+    list.append(sample_sheet()).quantity = 3;
+    list.append(other).quantity = 0;
+    list.append(sample_sheet()).quantity = 2;
+    list.append(sample_sheet()).quantity = 0;
+    ASSERT_EQ(sheets_stood_for(list), 7);
+
+    EXPECT_TRUE(list.group_identical());
+    ASSERT_EQ(list.count(), 2u);
+    EXPECT_EQ(list[0].quantity, 6);
+    EXPECT_EQ(list[1].stock_index, 3);
+    EXPECT_EQ(sheets_stood_for(list), 7);
+
+    EXPECT_TRUE(list.expand_repeats());
+    EXPECT_EQ(list.count(), 7u);
+    EXPECT_EQ(list.grouped, 0);
+    for (const auto& sheet : list.items) EXPECT_EQ(sheet->quantity, 1);
+    EXPECT_EQ(list[5].stock_index, 2);
+    EXPECT_EQ(list[6].stock_index, 3);
+    EXPECT_NE(list[0].pieces[1].holes[0].outline.circle.get(), list[1].pieces[1].holes[0].outline.circle.get())
+        << "copies are deep";
+
+    // A single sheet counted several times groups alone.
+    t_list_of_sheets_any single;
+    single.append(sample_sheet()).quantity = 4;
+    EXPECT_TRUE(single.group_identical());
+    EXPECT_EQ(single[0].quantity, 4);
+}
+
 TEST(AnyPlacedPiece, UpdateAreasSubtractsTheHoles)
 {
     t_any_placed_piece piece =
