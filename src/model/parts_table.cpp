@@ -2,8 +2,6 @@
 
 #include "model/record_helpers.h"
 
-#include <algorithm>
-#include <limits>
 
 void t_parts_table::clear()
 {
@@ -81,16 +79,7 @@ void t_parts_table::normalize_kinds()
     }
 }
 
-std::int32_t t_parts_table::total_enabled_quantity() const
-{
-    // A 64-bit sum cannot overflow for any count of 32-bit rows a table can hold; the result is
-    // clamped so that a huge demand never wraps round to a small one. A quantity below 0 counts as
-    // 0, so that no row can cancel the demand of another.
-    std::int64_t total = 0;
-    for (const t_part_record& row : rows)
-        if (row.use_it != 0) total += std::max(row.quantity, 0);
-    return static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
-}
+std::int32_t t_parts_table::total_enabled_quantity() const { return total_enabled_quantity_of(rows); }
 
 bool t_parts_table::material_needs_free_shape_engine(const std::wstring& material) const
 {

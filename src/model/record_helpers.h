@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 // The tolerance of every length and angle comparison of the records.
 inline constexpr double k_record_tolerance = 1e-6;
@@ -60,6 +61,17 @@ inline std::int32_t saturating_add(std::int32_t a, std::int32_t b)
     if (sum > INT32_MAX) return INT32_MAX;
     if (sum < INT32_MIN) return INT32_MIN;
     return static_cast<std::int32_t>(sum);
+}
+
+// Sum of the quantities of the enabled rows, each below 0 counted as 0 so that no row cancels the
+// demand of another, clamped to the int range so that a huge sum never wraps round to a small one.
+template <typename t_row>
+std::int32_t total_enabled_quantity_of(const std::vector<t_row>& rows)
+{
+    std::int64_t total = 0;
+    for (const t_row& row : rows)
+        if (row.use_it != 0 && row.quantity > 0) total += row.quantity;
+    return total > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(total);
 }
 
 // -q as a plain decimal (what a stock row of an item that was not in stock receives).

@@ -8,6 +8,8 @@ void t_stock_table::clear()
     rows.clear();
 }
 
+std::int32_t t_stock_table::total_enabled_quantity() const { return total_enabled_quantity_of(rows); }
+
 bool t_stock_table::remove_trims()
 {
     bool changed = false;

@@ -26,4 +26,6 @@ struct t_stock_table {
     // Some enabled record of the material (exact text) has a free shape that is neither bar stock
     // nor a rectangle.
     bool material_needs_free_shape_engine(const std::wstring& material) const;
+    // Sum of the quantities of the enabled rows, each below 0 counted as 0, saturated to the int range.
+    std::int32_t total_enabled_quantity() const;
 };

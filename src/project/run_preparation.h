@@ -9,3 +9,7 @@
 #include "project/project.h"
 
 void prepare_run(t_project& project);
+
+// What forgetting a solution does to the project (a change of the input, closing the main window):
+// the results and statistics go and the three seeds are 0 again, as no run has set them.
+void discard_run_results(t_project& project);

@@ -3,6 +3,7 @@
 #include <wx/image.h>
 
 #include "windows/images/about_32.xpm"
+#include "windows/images/accept_32.xpm"
 #include "windows/images/axis_mirrored_16.xpm"
 #include "windows/images/axis_normal_16.xpm"
 #include "windows/images/change_direction_16.xpm"
@@ -27,6 +28,7 @@
 #include "windows/images/sort_descending_16.xpm"
 #include "windows/images/start_32.xpm"
 #include "windows/images/statistics_32.xpm"
+#include "windows/images/undo_32.xpm"
 #include "windows/images/updates_32.xpm"
 
 wxIcon app_icon_image() { return wxIcon(plmo_32_xpm); }
@@ -46,6 +48,8 @@ wxBitmap toolbar_image(t_toolbar_image which)
     case t_toolbar_image::print: return wxBitmap(print_32_xpm);
     case t_toolbar_image::statistics: return wxBitmap(statistics_32_xpm);
     case t_toolbar_image::labels: return wxBitmap(labels_32_xpm);
+    case t_toolbar_image::accept: return wxBitmap(accept_32_xpm);
+    case t_toolbar_image::undo: return wxBitmap(undo_32_xpm);
     }
     return {};
 }

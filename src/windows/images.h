@@ -7,8 +7,8 @@
 
 enum class t_toolbar_image {
     start, settings, project, about, updates, exit,
-    // The results toolbar; save_table also serves the tabular view.
-    save_image, save_table, save_dxf, print, statistics, labels,
+    // The results toolbar; save_table also serves the tabular view, accept and undo the Accept button.
+    save_image, save_table, save_dxf, print, statistics, labels, accept, undo,
 };
 // The layout view's context menus.
 enum class t_menu_image { delete_piece, insert_piece, piece_properties, change_direction };

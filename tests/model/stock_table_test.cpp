@@ -6,6 +6,23 @@
 
 namespace {
 
+// Start refuses a stock whose enabled quantities add up to nothing; a row below 0 cancels no other.
+TEST(StockTable, TotalEnabledQuantity)
+{
+    t_stock_table table;
+    EXPECT_EQ(table.total_enabled_quantity(), 0);
+    for (const auto& [quantity, enabled] : {std::pair{3, 1}, {-5, 1}, {7, 0}}) {
+        t_stock_record s;
+        s.quantity = quantity;
+        s.use_it = static_cast<std::uint8_t>(enabled);
+        table.rows.push_back(s);
+    }
+    EXPECT_EQ(table.total_enabled_quantity(), 3);
+    table.rows[0].quantity = INT32_MAX;
+    table.rows[2].use_it = 1;
+    EXPECT_EQ(table.total_enabled_quantity(), INT32_MAX);
+}
+
 TEST(StockTable, ClearTrimsAndKinds)
 {
     t_stock_table table;

@@ -149,6 +149,34 @@ def exit_icon():
     return c
 
 
+def board_stack(c):
+    """Two boards lying one on the other along the bottom of a 32-pixel canvas: the stock."""
+    for y in (22, 25.5):
+        c.rect(3, y, 29, y + 2.5, "#5C3A1E")
+        c.rect(4, y + 0.5, 28, y + 2, "#E8C48A")
+
+
+def accept_icon():
+    """A green tick over a stack of boards: the solution taken from the stock."""
+    c = Canvas(32)
+    board_stack(c)
+    c.line(6, 12, 13, 19, "#1E6B2A", 5.5)
+    c.line(13, 19, 27, 4, "#1E6B2A", 5.5)
+    c.line(6, 12, 13, 19, "#3FBF4F", 3)
+    c.line(13, 19, 27, 4, "#3FBF4F", 3)
+    return c
+
+
+def undo_icon():
+    """A blue arrow bending back to the left over a stack of boards: the stock as it was."""
+    c = Canvas(32)
+    board_stack(c)
+    c.fill(lambda x, y: y <= 16 and 6.5 ** 2 <= (x - 18) ** 2 + (y - 11) ** 2 <= 10 ** 2 and x >= 14, "#1F4E8C")
+    c.rect(9, 17.5, 18, 21, "#1F4E8C")
+    c.polygon([(2, 11), (11, 4), (11, 18)], "#1F4E8C")
+    return c
+
+
 def data_page_icon():
     """Black on transparent: a small table."""
     c = Canvas(16)
@@ -352,6 +380,8 @@ if __name__ == "__main__":
     write_xpm("about_32", about_icon())
     write_xpm("updates_32", updates_icon())
     write_xpm("exit_32", exit_icon())
+    write_xpm("accept_32", accept_icon())
+    write_xpm("undo_32", undo_icon())
     write_xpm("data_page_16", data_page_icon())
     write_xpm("results_page_16", results_page_icon())
     write_xpm("save_image_32", save_image_icon())

@@ -1,5 +1,5 @@
 // The calls of the frame into the parts and stock grids. Until the grids exist there is nothing to
-// fill and no widths to apply, and reading a grid only clears its edited flag.
+// fill, no widths to apply and no rows to colour, and reading a grid only clears its edited flag.
 
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
@@ -20,3 +20,7 @@ void Tf_main_window::apply_parts_column_widths() {}
 void Tf_main_window::apply_stock_column_widths() {}
 
 void Tf_main_window::refresh_grid_column_labels() {}
+
+void Tf_main_window::grey_disabled_parts() {}
+
+void Tf_main_window::mark_unplaced_parts() {}

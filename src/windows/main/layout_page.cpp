@@ -1,19 +1,39 @@
 // The layout page of the sheet results: canvas, display options, sheet navigator. Until the canvas
 // exists the page is not built, there are no canvas handlers to bind, the display options and the
-// context menus do nothing, and the drawing margin is measured on the results panel.
+// context menus do nothing, and the drawing margin is measured on the results panel. Until the
+// navigator exists selecting a sheet only makes it the selected one, and the navigator's sheet is
+// the selected one.
 
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 
 #include "files/program_settings.h"
 #include "layout/fonts.h"
+#include "project/project.h"
 
 #include <wx/dcclient.h>
 #include <wx/panel.h>
 
 t_sheet_result* g_selected_sheet = nullptr;
+int g_selected_sheet_index = -1;
+t_placed_piece* g_dragged_piece = nullptr;
 
 void Tf_main_window::build_layout_page_2d() {}
+
+void Tf_main_window::build_layout_navigator_2d() {}
+
+void Tf_main_window::clear_layout_navigator_2d() {}
+
+int Tf_main_window::navigator_sheet_2d() const { return g_selected_sheet_index; }
+
+void Tf_main_window::select_layout_2d(int index)
+{
+    if (g_project == nullptr || index < 0 || static_cast<std::size_t>(index) >= g_project->sheets_2d.count()) return;
+    g_selected_sheet = &g_project->sheets_2d[static_cast<std::size_t>(index)];
+    g_selected_sheet_index = index;
+}
+
+void Tf_main_window::enable_results_2d_controls() {}
 
 void Tf_main_window::bind_layout_canvas_events() {}
 

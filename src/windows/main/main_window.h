@@ -13,6 +13,7 @@
 #include <memory>
 
 class Tf_about_window;
+class Tf_optimization_progress_window;
 class Tf_project_about_window;
 class Tf_project_import_export_options_window;
 class Tf_project_selector_window;
@@ -73,6 +74,10 @@ public:
     void refresh_grid_column_labels();
     void apply_parts_column_widths();
     void apply_stock_column_widths();
+    // Row text colours of the parts grid: grey for disabled parts, which also takes away red marks;
+    // red for the parts of which the current solution left pieces unplaced.
+    void grey_disabled_parts();
+    void mark_unplaced_parts();
 
     // The results side (results_panel.cpp).
     void build_results_panel();
@@ -103,17 +108,27 @@ public:
     // Column widths from the captions in the table font: the first run and the restored defaults.
     void set_default_column_widths();
 
-    // A run and its results (optimisation_start.cpp).
+    // A run and its results (optimisation_start.cpp). Start checks and reads the input, runs the
+    // project on a thread of its own while the progress box is shown, and reports the outcome.
     void on_start_clicked(wxCommandEvent& event);
+    // Every 50 ms of a run: closes the progress box once the run has returned, else ticks its gauge.
     void on_timer(wxTimerEvent& event);
+    // The results pages for the result lists: Rectangular for sheets, Linear for bars.
     void rebuild_results_pages();
+    // The result buttons enabled when there are results, then the 2D controls and Accept.
     void enable_result_buttons();
+    // Accept applies the solution to the stock, Undo Accept takes the last application back.
     void on_accept_clicked(wxCommandEvent& event);
-    // The Accept button's caption and state from g_accept_state.
+    // The Accept button's caption, image and state from g_accept_state.
     void update_accept_button();
     void on_results_page_changed(wxBookCtrlEvent& event);
     // Forgets the shown solution and rebuilds the results side.
     void discard_results();
+    // The one place that resets every pointer into the project's result lists (the shown sheet,
+    // the dragged piece, ...): called wherever the lists are emptied, regrouped or replaced.
+    void forget_result_pointers();
+    // Made by the first Start, a child of the frame.
+    Tf_optimization_progress_window* progress_window = nullptr;
 
     // The commands of the results toolbar (results_commands.cpp).
     void on_first_save_clicked(wxCommandEvent& event);
@@ -160,6 +175,15 @@ public:
     void build_layout_page_2d();
     void bind_layout_canvas_events();
     void unbind_layout_canvas_events();
+    // The sheet navigator: one button per sheet of the list; the pressed one's sheet index, -1
+    // when there is none.
+    void build_layout_navigator_2d();
+    void clear_layout_navigator_2d();
+    int navigator_sheet_2d() const;
+    // Shows sheet index of the sheet list in the layout view (index checked).
+    void select_layout_2d(int index);
+    // The layout view's controls by the shown sheet and the state of the results.
+    void enable_results_2d_controls();
     // The margin the layout view leaves around a sheet: the height of "W" in the drawing font on
     // the layout canvas, plus 10 pixels.
     int measure_drawing_margin();
@@ -306,6 +330,13 @@ public:
     t_results_provider_1d* results_provider_1d = nullptr;  // owned by results_grid_1d
 
 private:
+    // The steps of Start (optimisation_start.cpp); each false ends Start after telling why.
+    bool check_grids_before_run();
+    bool read_input_for_run();
+    bool run_with_progress_window();
+    void finish_run();
+    void report_run_outcome();
+
     void delete_menus_and_dialogs();
     // Asks whether to save parts that changed in the table or the grid, and saves them on Yes;
     // false when the command must stop: Cancel, or Yes without a file chosen or written.

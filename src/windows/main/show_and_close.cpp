@@ -8,6 +8,7 @@
 #include "files/data_paths.h"
 #include "files/stock_list_file.h"
 #include "project/project.h"
+#include "project/run_preparation.h"
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
 #include "windows/main/gui_state.h"
@@ -77,14 +78,8 @@ void Tf_main_window::on_close(wxCloseEvent& event)
         show_message(wxstring_from_utf8(txt_cannot_save_the_file) + ": " + wxString(g_stock_file_path), "Message",
                      this);
     capture_column_widths();
-    if (g_project != nullptr) {
-        g_project->clear_results();
-        t_technical_parameters& parameters = g_project->technical_parameters;
-        parameters.linear.random_seed = 0;
-        parameters.rectangular.random_seed = 0;
-        parameters.true_shape.random_seed = 0;
-    }
-    g_selected_sheet = nullptr;
+    forget_result_pointers();
+    if (g_project != nullptr) discard_run_results(*g_project);
     run_timer.reset();
     // The notebook owns the page images: letting go of them deletes them.
     two_panel_notebook->SetImageList(nullptr);
