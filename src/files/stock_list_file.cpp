@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -21,6 +22,18 @@ bool save_stock_document(const std::wstring& path, const t_stock_table& stock)
         write_stock_rows(document.append_child("data").append_child("stock"), stock);
     }
     return save_xml_document(document, path);
+}
+
+// The backup path of the time, or with "_2", "_3" ... before ".xml" when a copy of that second
+// exists: an import saves twice within a second, and its first copy holds the stock it replaced.
+std::wstring free_backup_path(const std::wstring& backup_folder, const std::tm& local_time)
+{
+    std::wstring name = stock_backup_name(local_time);
+    const std::wstring stem = name.substr(0, name.size() - 4);
+    std::error_code error;
+    for (int suffix = 2; suffix < 1000 && std::filesystem::exists(backup_folder + name, error); ++suffix)
+        name = stem + L"_" + std::to_wstring(suffix) + L".xml";
+    return backup_folder + name;
 }
 
 } // namespace
@@ -59,7 +72,7 @@ bool save_stock_with_backup(t_stock_table& stock, const std::wstring& stock_path
 {
     if (stock.saved != 1 && !write_stock_list_file(stock_path, stock)) return false;
     // The copy says nothing about stock.xml, so its result leaves the saved flag as it is.
-    save_stock_document(backup_folder + stock_backup_name(local_time), stock);
+    save_stock_document(free_backup_path(backup_folder, local_time), stock);
     return true;
 }
 

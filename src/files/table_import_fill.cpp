@@ -55,7 +55,9 @@ public:
         if (text == nullptr || text->empty()) return 0;
         if (*text == "=") return 1;
         if (*text == "||") return 2;
-        return static_cast<std::uint8_t>(read_leading_int(text->c_str()));
+        // The check lets -1 through as "no grain"; every number but 1 and 2 is none.
+        const std::int32_t grain = read_leading_int(text->c_str());
+        return grain == 1 || grain == 2 ? static_cast<std::uint8_t>(grain) : 0;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <wx/dialog.h>
 #include <wx/fontdlg.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
 #include <wx/stdpaths.h>
@@ -23,6 +24,17 @@ void set_desktop(t_desktop* replacement) { g_desktop = replacement ? replacement
 int show_message(const wxString& message, const wxString& caption, wxWindow* parent)
 {
     return desktop().message_box(message, caption, wxOK | wxCENTRE, parent);
+}
+
+void show_popup_menu(wxWindow& window, wxMenu& menu)
+{
+    const int id = desktop().popup_menu(window, menu);
+    if (id == wxID_NONE) return;
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(&window);
+    if (const wxMenuItem* item = menu.FindItem(id); item != nullptr && item->IsCheckable())
+        command.SetInt(item->IsChecked() ? 1 : 0);
+    window.GetEventHandler()->ProcessEvent(command);
 }
 
 int t_system_desktop::message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent)
@@ -62,6 +74,11 @@ long t_system_desktop::number_entry(const wxString& message, const wxString& pro
                                     long value, long min, long max, wxWindow* parent)
 {
     return wxGetNumberFromUser(message, prompt, caption, value, min, max, parent);
+}
+
+int t_system_desktop::popup_menu(wxWindow& window, wxMenu& menu)
+{
+    return window.GetPopupMenuSelectionFromUser(menu);
 }
 
 bool t_system_desktop::open_browser(const wxString& url) { return wxLaunchDefaultBrowser(url); }

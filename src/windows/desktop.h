@@ -1,9 +1,10 @@
 #pragma once
 
 // Everything the windows ask of the person at the screen and of the machine: message boxes, our own
-// modal dialogs, the file, font and colour choosers, number entry, the browser, whether a frame is
-// maximised, the processor count, the user's folders and the clock. Windows reach them only through desktop(),
-// so that tests can put answers in their place (tests/windows/harness/).
+// modal dialogs, the file, font and colour choosers, number entry, pop-up menus, the browser,
+// whether a frame is maximised, the processor count, the user's folders and the clock. Windows
+// reach them only through desktop(), so that tests can put answers in their place
+// (tests/windows/harness/).
 
 #include <wx/colordlg.h>
 #include <wx/filedlg.h>
@@ -14,6 +15,7 @@
 #include <ctime>
 
 class wxDialog;
+class wxMenu;
 class wxWindow;
 
 // What a file chooser returned; path and filter_index are meaningful only when chosen.
@@ -48,6 +50,9 @@ public:
     // A whole number between min and max; -1 when cancelled (as wxGetNumberFromUser).
     virtual long number_entry(const wxString& message, const wxString& prompt, const wxString& caption, long value,
                               long min, long max, wxWindow* parent) = 0;
+    // Pops the menu up at the pointer over the window; the id of the item chosen (a check item has
+    // toggled its mark), or wxID_NONE when the menu was dismissed.
+    virtual int popup_menu(wxWindow& window, wxMenu& menu) = 0;
     // Opens an address in the user's default browser; false when no browser could be started.
     virtual bool open_browser(const wxString& url) = 0;
 
@@ -69,6 +74,7 @@ public:
     bool choose_colour(wxWindow* parent, wxColourData& data) override;
     long number_entry(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,
                       long max, wxWindow* parent) override;
+    int popup_menu(wxWindow& window, wxMenu& menu) override;
     bool open_browser(const wxString& url) override;
     bool is_maximized(const wxTopLevelWindow& window) override;
     unsigned processor_count() override;
@@ -82,3 +88,7 @@ void set_desktop(t_desktop* replacement);
 
 // The common message box of the program: OK only, centred.
 int show_message(const wxString& message, const wxString& caption, wxWindow* parent = nullptr);
+
+// Pops the menu up at the pointer and sends the item chosen, if any, to the window as a menu
+// command, where the handlers bound by its id take it.
+void show_popup_menu(wxWindow& window, wxMenu& menu);

@@ -28,6 +28,15 @@
 #include "windows/images/sort_descending_16.xpm"
 #include "windows/images/start_32.xpm"
 #include "windows/images/statistics_32.xpm"
+#include "windows/images/table_additional_16.xpm"
+#include "windows/images/table_clear_16.xpm"
+#include "windows/images/table_columns_16.xpm"
+#include "windows/images/table_import_16.xpm"
+#include "windows/images/table_labels_16.xpm"
+#include "windows/images/table_open_16.xpm"
+#include "windows/images/table_print_16.xpm"
+#include "windows/images/table_save_16.xpm"
+#include "windows/images/table_sort_16.xpm"
 #include "windows/images/undo_32.xpm"
 #include "windows/images/updates_32.xpm"
 
@@ -73,6 +82,22 @@ wxBitmap button_image(t_button_image which)
     case t_button_image::project_about: return wxBitmap(project_about_16_xpm);
     case t_button_image::sort_ascending: return wxBitmap(sort_ascending_16_xpm);
     case t_button_image::sort_descending: return wxBitmap(sort_descending_16_xpm);
+    }
+    return {};
+}
+
+wxBitmap table_image(t_table_image which)
+{
+    switch (which) {
+    case t_table_image::open: return wxBitmap(table_open_16_xpm);
+    case t_table_image::save: return wxBitmap(table_save_16_xpm);
+    case t_table_image::import: return wxBitmap(table_import_16_xpm);
+    case t_table_image::clear: return wxBitmap(table_clear_16_xpm);
+    case t_table_image::labels: return wxBitmap(table_labels_16_xpm);
+    case t_table_image::sort: return wxBitmap(table_sort_16_xpm);
+    case t_table_image::columns: return wxBitmap(table_columns_16_xpm);
+    case t_table_image::additional: return wxBitmap(table_additional_16_xpm);
+    case t_table_image::print: return wxBitmap(table_print_16_xpm);
     }
     return {};
 }

@@ -294,6 +294,20 @@ TEST_F(StockBackup, ChangedStockIsSavedAndAlwaysCopied)
     EXPECT_EQ(read(k_backup), k_golden_stock_list);
 }
 
+// An import saves before and after it within one second: the first copy keeps the stock it replaced.
+TEST_F(StockBackup, ACopyOfTheSameSecondKeepsTheEarlierOne)
+{
+    t_stock_table stock = golden_stock();
+    ASSERT_TRUE(save(stock));
+    stock.clear();
+    ASSERT_TRUE(save(stock));
+    ASSERT_TRUE(save(stock));
+    EXPECT_EQ(read(k_backup), k_golden_stock_list);
+    EXPECT_EQ(read("backup/stock/stock_2025_1_5_9_3_7_2.xml"), read("stock.xml"));
+    EXPECT_EQ(read("backup/stock/stock_2025_1_5_9_3_7_3.xml"), read("stock.xml"));
+    EXPECT_EQ(entries_in("backup/stock"), 3u);
+}
+
 TEST_F(StockBackup, StockThatCannotBeWrittenGivesFalseAndNoCopy)
 {
     std::filesystem::permissions(at("stock.xml"), std::filesystem::perms::owner_read);

@@ -63,12 +63,14 @@ TEST(TableImportFill, PartsTakeTheSelectedRowsInOrder)
                                       "700;;;7\n"
                                       "500;250;x;;;;\n"
                                       "9\n"
-                                      "300;200;-5\n");
-    const std::vector<std::uint8_t> selected = {1, 0, 1, 1, 1, 1, 1};
+                                      "300;200;-5\n"
+                                      "100;50;1;-1\n"
+                                      "100;50;1;2\n");
+    const std::vector<std::uint8_t> selected = {1, 0, 1, 1, 1, 1, 1, 1, 1};
     t_parts_table table;
     table.rows.resize(2);
     fill_from_import(table, cells, selected, parts_map(), '.');
-    ASSERT_EQ(table.count(), 6u);
+    ASSERT_EQ(table.count(), 8u);
     EXPECT_EQ(table.saved, 0);
 
     const t_part_record& first = table.rows[0];
@@ -86,7 +88,9 @@ TEST(TableImportFill, PartsTakeTheSelectedRowsInOrder)
     EXPECT_EQ(second.quantity, 1) << "an empty quantity is 1";
     EXPECT_EQ(second.grain, 2);
     EXPECT_EQ(second.color, 0xFFFFFF) << "a missing colour is white";
-    EXPECT_EQ(table.rows[2].grain, 7);
+    EXPECT_EQ(table.rows[2].grain, 0) << "no grain mark: none";
+    EXPECT_EQ(table.rows[6].grain, 0) << "-1, which the check accepts, is none";
+    EXPECT_EQ(table.rows[7].grain, 2);
     EXPECT_TRUE(exactly(table.rows[2].width, t_mixed_number{})) << "an empty length keeps its default";
     EXPECT_EQ(table.rows[3].quantity, 0) << "junk reads as the C library reads it";
     EXPECT_EQ(table.rows[3].grain, 0);

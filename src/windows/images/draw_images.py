@@ -372,6 +372,105 @@ def sort_icon(ascending):
     return c
 
 
+def table_open_icon():
+    """An open folder, for opening a parts list."""
+    c = Canvas(16)
+    c.polygon([(1, 3), (6, 3), (7.5, 4.5), (13, 4.5), (13, 13), (1, 13)], "#B07A1E")
+    c.polygon([(3.5, 7), (15.5, 7), (13, 13.5), (1, 13.5)], "#F2C14E")
+    return c
+
+
+def table_save_icon():
+    """A floppy disk."""
+    c = Canvas(16)
+    c.polygon([(1, 1), (12.5, 1), (15, 3.5), (15, 15), (1, 15)], "#1F3B66")
+    c.rect(4, 1, 11, 5.5, "#C9D2DC")
+    c.rect(8.5, 1.5, 10, 4.5, "#1F3B66")
+    c.rect(3, 8.5, 13, 14, "#F4F4F4")
+    return c
+
+
+def small_table(c, x0, y0, x1, y1, colour):
+    c.rect(x0, y0, x1, y1, "#FFFFFF")
+    c.frame(x0, y0, x1, y1, colour)
+    c.rect(x0, y0, x1, y0 + 3, colour)
+    for y in range(int(y0) + 6, int(y1), 3):
+        c.rect(x0, y, x1, y + 0.9, colour)
+    step = (x1 - x0) / 3
+    for k in (1, 2):
+        c.rect(x0 + k * step, y0, x0 + k * step + 0.9, y1, colour)
+
+
+def table_import_icon():
+    """A table of cells: a delimited text file."""
+    c = Canvas(16)
+    small_table(c, 1, 2, 15, 14, "#2F6F3E")
+    return c
+
+
+def table_clear_icon():
+    """A blank page with a folded corner."""
+    c = Canvas(16)
+    c.polygon([(3, 1), (10, 1), (13.5, 4.5), (13.5, 15), (3, 15)], "#4A4F57")
+    c.polygon([(4, 2), (9.5, 2), (12.5, 5), (12.5, 14), (4, 14)], "#FFFFFF")
+    c.polygon([(9.5, 1.5), (9.5, 5), (13, 5)], "#C9D2DC")
+    return c
+
+
+def table_labels_icon():
+    """A luggage tag with a hole."""
+    c = Canvas(16)
+    c.polygon([(1, 8), (5, 3), (15, 3), (15, 13), (5, 13)], "#A8741A")
+    c.polygon([(2.5, 8), (5.5, 4.2), (13.8, 4.2), (13.8, 11.8), (5.5, 11.8)], "#F7D57A")
+    c.disc(5.5, 8, 1.2, None)
+    c.rect(8, 6.5, 12.5, 7.3, "#5C3A1E")
+    c.rect(8, 9, 12.5, 9.8, "#5C3A1E")
+    return c
+
+
+def table_sort_icon():
+    """An arrow up beside an arrow down."""
+    c = Canvas(16)
+    c.rect(4, 4, 5.5, 15, "#1F3B66")
+    c.polygon([(0.5, 5.5), (4.75, 0.5), (9, 5.5)], "#1F3B66")
+    c.rect(10.5, 1, 12, 12, "#C0392B")
+    c.polygon([(7, 10.5), (11.25, 15.5), (15.5, 10.5)], "#C0392B")
+    return c
+
+
+def table_columns_icon():
+    """Three columns under a header."""
+    c = Canvas(16)
+    for x0 in (1, 6, 11):
+        c.rect(x0, 2, x0 + 4, 14, "#FFFFFF")
+        c.frame(x0, 2, x0 + 4, 14, "#4A4F57")
+        c.rect(x0, 2, x0 + 4, 4.5, "#4F86C6")
+    return c
+
+
+def table_additional_icon():
+    """A dotted arrow pointing right: more commands."""
+    c = Canvas(16)
+    for x in (1, 4, 7):
+        c.rect(x, 7, x + 1.8, 9, "#4A4F57")
+    c.polygon([(10, 3), (15.5, 8), (10, 13)], "#4A4F57")
+    return c
+
+
+def table_print_icon():
+    """A printer with a sheet coming out."""
+    c = Canvas(16)
+    c.rect(4, 1, 12, 6, "#FFFFFF")
+    c.frame(4, 1, 12, 6, "#4A4F57")
+    c.rect(1, 5.5, 15, 12, "#4A4F57")
+    c.rect(2, 6.5, 14, 11, "#8A929C")
+    c.disc(12.5, 8, 0.8, "#3FBF4F")
+    c.rect(4, 9.5, 12, 15, "#FFFFFF")
+    c.frame(4, 9.5, 12, 15, "#4A4F57")
+    c.rect(5.5, 12, 10.5, 12.8, "#8A929C")
+    return c
+
+
 if __name__ == "__main__":
     write_xpm("plmo_32", board_icon())
     write_xpm("start_32", start_icon())
@@ -401,3 +500,8 @@ if __name__ == "__main__":
     write_xpm("project_about_16", project_about_icon())
     write_xpm("sort_ascending_16", sort_icon(True))
     write_xpm("sort_descending_16", sort_icon(False))
+    for name, draw in [("open", table_open_icon), ("save", table_save_icon), ("import", table_import_icon),
+                       ("clear", table_clear_icon), ("labels", table_labels_icon), ("sort", table_sort_icon),
+                       ("columns", table_columns_icon), ("additional", table_additional_icon),
+                       ("print", table_print_icon)]:
+        write_xpm("table_%s_16" % name, draw())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
+#include <wx/menu.h>
 
 std::string to_string(t_prompt_kind kind)
 {
@@ -13,6 +14,7 @@ std::string to_string(t_prompt_kind kind)
     case t_prompt_kind::font_chooser: return "font chooser";
     case t_prompt_kind::colour_chooser: return "colour chooser";
     case t_prompt_kind::number_entry: return "number entry";
+    case t_prompt_kind::popup_menu: return "pop-up menu";
     case t_prompt_kind::browser: return "browser";
     }
     return "prompt";
@@ -92,6 +94,13 @@ void t_test_desktop::answer_number(long value)
     t_answer& answer = queue(t_prompt_kind::number_entry);
     answer.given = value != -1;
     answer.code = static_cast<int>(value);
+}
+
+void t_test_desktop::answer_popup(int id)
+{
+    t_answer& answer = queue(t_prompt_kind::popup_menu);
+    answer.given = id != wxID_NONE;
+    answer.code = id;
 }
 
 void t_test_desktop::answer_browser(bool opened) { queue(t_prompt_kind::browser).given = opened; }
@@ -206,6 +215,21 @@ long t_test_desktop::number_entry(const wxString& message, const wxString& promp
     asked.max = max;
     const auto answer = take(asked);
     return answer && answer->given ? answer->code : -1;
+}
+
+int t_test_desktop::popup_menu(wxWindow& window, wxMenu& menu)
+{
+    t_prompt prompt = asking(t_prompt_kind::popup_menu, &window);
+    prompt.menu = &menu;
+    const auto answer = take(prompt);
+    if (!answer || !answer->given) return wxID_NONE;
+    wxMenuItem* item = menu.FindItem(answer->code);
+    if (item == nullptr) {
+        ADD_FAILURE() << "the pop-up menu has no item " << answer->code;
+        return wxID_NONE;
+    }
+    if (item->IsCheckable()) item->Check(!item->IsChecked());
+    return answer->code;
 }
 
 bool t_test_desktop::open_browser(const wxString& url)

@@ -18,9 +18,12 @@
 #include <vector>
 
 class wxDialog;
+class wxMenu;
 class wxWindow;
 
-enum class t_prompt_kind { message_box, modal_dialog, file_chooser, font_chooser, colour_chooser, number_entry, browser };
+enum class t_prompt_kind {
+    message_box, modal_dialog, file_chooser, font_chooser, colour_chooser, number_entry, popup_menu, browser
+};
 
 std::string to_string(t_prompt_kind kind);
 
@@ -42,6 +45,7 @@ struct t_prompt {
     long max = 0;
     wxFont font;  // the font chooser's starting font
     wxColour colour;  // the colour chooser's starting colour
+    wxMenu* menu = nullptr;  // the pop-up menu, as it was shown
 };
 
 class t_test_desktop : public t_desktop {
@@ -61,6 +65,9 @@ public:
     void answer_colour(const wxColour& colour);
     void cancel_colour();
     void answer_number(long value);  // -1 cancels
+    // The item chosen in a pop-up menu (a check item toggles its mark, as on screen); wxID_NONE
+    // dismisses the menu.
+    void answer_popup(int id);
     void answer_browser(bool opened = true);
 
     // Everything asked since the test began, oldest first.
@@ -87,6 +94,7 @@ public:
     bool choose_colour(wxWindow* parent, wxColourData& data) override;
     long number_entry(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,
                       long max, wxWindow* parent) override;
+    int popup_menu(wxWindow& window, wxMenu& menu) override;
     bool open_browser(const wxString& url) override;
     bool is_maximized(const wxTopLevelWindow& window) override;
     unsigned processor_count() override;

@@ -1,0 +1,123 @@
+#include "import/import_session.h"
+
+#include "files/delimited_text_reader.h"
+#include "model/locale_guard.h"
+#include "tables/cell_checks.h"
+#include "texts/text_buffers.h"
+
+#include <algorithm>
+
+char import_list_separator(int list_item)
+{
+    switch (list_item) {
+    case k_import_comma: return ',';
+    case k_import_space: return ' ';
+    case k_import_tab: return '\t';
+    default: return ';';
+    }
+}
+
+bool import_separators_clash(int list_item, int decimal_item, char decimal_point)
+{
+    return list_item == k_import_comma && decimal_item == k_import_system && decimal_point == ',';
+}
+
+char import_decimal_separator(int decimal_item, char decimal_point)
+{
+    return decimal_item == k_import_system ? decimal_point : '.';
+}
+
+std::string import_refusal_message(const t_import_refusal& refusal)
+{
+    std::string message = txt_incorrect_value;
+    message.append("[").append(txt_row).append("=").append(std::to_string(refusal.row + 1));
+    message.append("][").append(txt_column).append("=");
+    if (refusal.caption != nullptr) message.append(refusal.caption);
+    message.append("]:").append(refusal.text);
+    return message;
+}
+
+void t_import_session::prepare(const t_import_template& import_template, const t_import_column_order& stored_order)
+{
+    template_ = &import_template;
+    order_ = stored_order;
+}
+
+bool t_import_session::load(const std::filesystem::path& path, char separator, std::string& message)
+{
+    cells_.clear();
+    readable_ = read_delimited_text_file(path, separator, cells_, &message);
+    if (!readable_) cells_.clear();
+    if (cells_.num_rows() > 0 && cells_.num_columns() > 0) cells_.remove_blank_rows();
+    if (order_.keywords.size() < cells_.num_columns()) order_.keywords.resize(cells_.num_columns());
+    ticked_.assign(cells_.num_rows(), 1);
+    return readable_;
+}
+
+int t_import_session::column_entry(std::uint32_t column) const
+{
+    if (template_ == nullptr || column >= order_.count() || order_.keywords[column].empty()) return -1;
+    const std::vector<std::string>& keywords = template_->keywords;
+    const auto found = std::find(keywords.begin(), keywords.end(), order_.keywords[column]);
+    return found == keywords.end() ? -1 : static_cast<int>(found - keywords.begin());
+}
+
+const char* t_import_session::column_caption(std::uint32_t column) const
+{
+    const int entry = column_entry(column);
+    return entry < 0 ? nullptr : template_->captions[static_cast<std::size_t>(entry)];
+}
+
+void t_import_session::assign(std::uint32_t column, int entry)
+{
+    if (column >= column_count()) return;
+    if (entry >= 0 && template_ != nullptr && static_cast<std::uint32_t>(entry) < template_->count())
+        order_.set_keyword(column, template_->keywords[static_cast<std::size_t>(entry)]);
+    else
+        order_.set_keyword(column, "");
+    ticked_.assign(cells_.num_rows(), 1);
+}
+
+void t_import_session::toggle(std::uint32_t row)
+{
+    if (row < ticked_.size()) ticked_[row] = ticked_[row] != 0 ? 0 : 1;
+}
+
+void t_import_session::set_ticked(std::uint32_t row, bool ticked)
+{
+    if (row < ticked_.size()) ticked_[row] = ticked ? 1 : 0;
+}
+
+bool t_import_session::validate(char decimal_separator, t_import_refusal& refusal) const
+{
+    if (template_ == nullptr || cells_.num_rows() == 0 || cells_.num_columns() == 0) return true;
+    const std::uint32_t columns = std::min(cells_.num_columns(), order_.count());
+    // The checked columns, left to right, with their template entries.
+    std::vector<std::pair<std::uint32_t, int>> checked;
+    std::vector<bool> carried(template_->count(), false);
+    for (std::uint32_t column = 0; column < columns; ++column) {
+        const int entry = column_entry(column);
+        if (entry < 0) continue;
+        checked.emplace_back(column, entry);
+        carried[static_cast<std::size_t>(entry)] = true;
+    }
+    // A needed field that no column carries: its cell is missing in every row, past the last
+    // column.
+    for (std::uint32_t entry = 0; entry < template_->count(); ++entry)
+        if (!carried[entry] && template_->required_flags[entry] != 0)
+            checked.emplace_back(std::max(columns, cells_.num_columns()), static_cast<int>(entry));
+
+    const t_numeric_locale_guard locale(decimal_separator == '.' ? k_c_numeric_locale : k_user_numeric_locale);
+    for (std::uint32_t row = 0; row < cells_.num_rows(); ++row) {
+        if (!is_ticked(row)) continue;
+        for (const auto& [column, entry] : checked) {
+            const auto index = static_cast<std::size_t>(entry);
+            const std::string* text = cells_.cell(row, column);
+            if (check_import_cell(text, template_->value_types[index], template_->required_flags[index] != 0))
+                continue;
+            refusal = {row, column, template_->captions[index], text == nullptr ? std::string() : *text};
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,196 @@
+#include "import/import_session.h"
+
+#include "model/locale_guard.h"
+#include "texts/languages.h"
+#include "texts/text_buffers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Template entries of the parts import, by their place in make_parts_import_template.
+constexpr int k_length = 0;
+constexpr int k_width = 1;
+constexpr int k_quantity = 2;
+constexpr int k_grain = 4;
+
+class ImportSession : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { apply_language("English"); }
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path() / ("tavlo_import_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // A session over the bytes, with the stored assignment given as keywords.
+    t_import_session load(const std::string& bytes, const std::vector<std::string>& stored, char separator = ';')
+    {
+        const std::filesystem::path file = folder_ / "import.csv";
+        std::ofstream(file, std::ios::binary) << bytes;
+        t_import_session session;
+        t_import_column_order order;
+        order.keywords = stored;
+        session.prepare(parts_template_, order);
+        std::string message;
+        EXPECT_TRUE(session.load(file, separator, message)) << message;
+        return session;
+    }
+
+    // The message of the first refusal, "" when every ticked cell passes.
+    static std::string refusal_of(const t_import_session& session, char decimal_separator = '.')
+    {
+        t_import_refusal refusal;
+        return session.validate(decimal_separator, refusal) ? std::string() : import_refusal_message(refusal);
+    }
+
+    std::filesystem::path folder_;
+    const t_import_template parts_template_ = make_parts_import_template();
+};
+
+// Blank lines show no rows, so the rows are numbered without gaps, and the messages number them so.
+TEST_F(ImportSession, BlankLinesGiveNoRowsAndRefusalsCountTheRowsShown)
+{
+    t_import_session session = load("100;2\n\n;;\n200;x\n300;1\n", {"LENGTH", "QUANTITY"});
+    ASSERT_EQ(session.row_count(), 3u);
+    EXPECT_EQ(*session.cells().cell(1, 0), "200");
+    EXPECT_EQ(session.ticked_rows(), (std::vector<std::uint8_t>{1, 1, 1}));
+    EXPECT_EQ(refusal_of(session), "Incorrect value[Row=2][Column=Quantity]:x");
+
+    // An empty forced cell is refused too, with nothing after the colon; an empty Width passes.
+    session = load("1;50;\n2;;30\n", {"QUANTITY", "LENGTH", "WIDTH"});
+    ASSERT_EQ(session.row_count(), 2u);
+    EXPECT_EQ(refusal_of(session), "Incorrect value[Row=2][Column=Length]:");
+}
+
+TEST_F(ImportSession, UntickedRowsAreNotCheckedAndColumnsWithoutFieldNeither)
+{
+    t_import_session session = load("100;abc;1\nbad;2;x\n300;3;1\n", {"LENGTH", "", "QUANTITY"});
+    EXPECT_NE(refusal_of(session), "");
+    session.toggle(1);
+    EXPECT_EQ(refusal_of(session), "") << "column 2 carries no field, row 2 is unticked";
+    EXPECT_EQ(session.ticked_rows(), (std::vector<std::uint8_t>{1, 0, 1}));
+
+    // Every assignment ticks every row again.
+    session.assign(1, k_width);
+    EXPECT_EQ(session.ticked_rows(), (std::vector<std::uint8_t>{1, 1, 1}));
+    session.set_ticked(1, false);
+    EXPECT_EQ(refusal_of(session), "Incorrect value[Row=1][Column=Width]:abc");
+
+    // No ticked row: nothing to refuse, and nothing to import.
+    for (std::uint32_t row = 0; row < session.row_count(); ++row) session.set_ticked(row, false);
+    EXPECT_EQ(refusal_of(session), "");
+}
+
+// A field names one column at most: moving Length to column 2 leaves column 1 without a field.
+TEST_F(ImportSession, AssigningAFieldTakesItFromItsFormerColumn)
+{
+    t_import_session session = load("10;20\n", {"LENGTH", "WIDTH"});
+    EXPECT_STREQ(session.column_caption(0), txt_length);
+    session.assign(1, k_length);
+    EXPECT_EQ(session.column_caption(0), nullptr);
+    EXPECT_EQ(session.column_entry(0), -1);
+    EXPECT_STREQ(session.column_caption(1), txt_length);
+    EXPECT_EQ(session.order().keywords, (std::vector<std::string>{"", "LENGTH"}));
+
+    session.assign(1, -1);
+    EXPECT_EQ(session.order().keywords, (std::vector<std::string>{"", ""}));
+    session.assign(5, k_length);  // past the file's width: nothing
+    EXPECT_EQ(session.order().keywords, (std::vector<std::string>{"", ""}));
+    // A keyword the template does not know shows no caption and is not checked.
+    session = load("x;20\n", {"LENGHT", "LENGTH"});
+    EXPECT_EQ(session.column_caption(0), nullptr);
+    EXPECT_EQ(refusal_of(session), "");
+}
+
+// The assignment grows to a wider file with empty slots and keeps, hidden, the slots past a
+// narrower file's width; only the slots inside it are checked.
+TEST_F(ImportSession, ANarrowerFileHidesButKeepsTheAssignmentsPastItsWidth)
+{
+    t_import_session session = load("10;1;2;3\n", {"LENGTH", "QUANTITY"});
+    EXPECT_EQ(session.order().keywords, (std::vector<std::string>{"LENGTH", "QUANTITY", "", ""}));
+    EXPECT_EQ(session.column_caption(2), nullptr);
+
+    session = load("10\n", {"LENGTH", "QUANTITY", "", "GRAIN"});
+    EXPECT_EQ(session.column_count(), 1u);
+    EXPECT_EQ(session.order().keywords, (std::vector<std::string>{"LENGTH", "QUANTITY", "", "GRAIN"}));
+    EXPECT_EQ(refusal_of(session), "");
+    session.assign(0, k_grain);
+    EXPECT_EQ(session.order().keywords, (std::vector<std::string>{"GRAIN", "QUANTITY", "", ""}));
+}
+
+// Length is needed: a file in which no column carries it is refused at its first ticked row, as if
+// the cell were empty; an empty file, or one whose rows are all unticked, passes.
+TEST_F(ImportSession, LengthThatNoColumnCarriesIsRefused)
+{
+    t_import_session session = load("10;20\n30;40\n", {"WIDTH", "QUANTITY"});
+    EXPECT_EQ(refusal_of(session), "Incorrect value[Row=1][Column=Length]:");
+    session.set_ticked(0, false);
+    EXPECT_EQ(refusal_of(session), "Incorrect value[Row=2][Column=Length]:");
+    session.set_ticked(1, false);
+    EXPECT_EQ(refusal_of(session), "");
+
+    // Length only in a slot past this file's width carries nothing either.
+    session = load("10;20\n", {"WIDTH", "", "LENGTH"});
+    EXPECT_EQ(refusal_of(session), "Incorrect value[Row=1][Column=Length]:");
+
+    session = load("", {"WIDTH"});
+    EXPECT_EQ(session.row_count(), 0u);
+    EXPECT_EQ(refusal_of(session), "");
+}
+
+TEST_F(ImportSession, AFileThatCannotBeReadIsNoEmptyImport)
+{
+    t_import_session session = load("10\n", {"LENGTH"});
+    ASSERT_EQ(session.row_count(), 1u);
+    std::string message;
+    EXPECT_FALSE(session.load(folder_ / "missing.csv", ';', message));
+    EXPECT_FALSE(session.readable());
+    EXPECT_NE(message.find("missing.csv"), std::string::npos) << message;
+    EXPECT_EQ(session.row_count(), 0u);
+    EXPECT_TRUE(session.ticked_rows().empty());
+
+    EXPECT_TRUE(load("10\n", {"LENGTH"}).readable());
+}
+
+// The cells are checked under the numeric locale of the decimal separator the user chose.
+TEST_F(ImportSession, DecimalsAreCheckedWithTheChosenSeparator)
+{
+    const t_import_session session = load("12,5;2\n", {"LENGTH", "QUANTITY"}, ';');
+    EXPECT_EQ(refusal_of(session, '.'), "Incorrect value[Row=1][Column=Length]:12,5");
+    {
+        const t_numeric_locale_guard german("de_DE.UTF-8");
+        if (!german.switched()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    }
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    const std::string with_comma = refusal_of(session, ',');
+    unsetenv("LC_ALL");
+    EXPECT_EQ(with_comma, "");
+    EXPECT_STREQ(current_decimal_separator(), ".") << "the locale in force is given back";
+}
+
+TEST(ImportSeparators, ItemsCommaRuleAndDecimalSeparator)
+{
+    EXPECT_EQ(import_list_separator(k_import_semicolon), ';');
+    EXPECT_EQ(import_list_separator(k_import_comma), ',');
+    EXPECT_EQ(import_list_separator(k_import_space), ' ');
+    EXPECT_EQ(import_list_separator(k_import_tab), '\t');
+    EXPECT_EQ(import_list_separator(7), ';');
+
+    EXPECT_TRUE(import_separators_clash(k_import_comma, k_import_system, ','));
+    EXPECT_FALSE(import_separators_clash(k_import_comma, k_import_system, '.'));
+    EXPECT_FALSE(import_separators_clash(k_import_comma, k_import_dot, ','));
+    EXPECT_FALSE(import_separators_clash(k_import_semicolon, k_import_system, ','));
+
+    EXPECT_EQ(import_decimal_separator(k_import_system, ','), ',');
+    EXPECT_EQ(import_decimal_separator(k_import_dot, ','), '.');
+}
+
+}  // namespace
