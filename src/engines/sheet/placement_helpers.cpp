@@ -120,10 +120,9 @@ void t_divisor_pair_table::ensure(int n)
     if (rows_.empty()) rows_.resize(1);
     const int old = size();
     rows_.resize(n + 1);
-    for (int i = old + 1; i <= n; ++i) {
-        for (int j = 1; j <= i; ++j)
-            if (i % j == 0) rows_[i].emplace_back(j, i / j);
-    }
+    // Every new row gets its divisors in ascending order: the multiples of 1, then of 2, and so on.
+    for (int j = 1; j <= n; ++j)
+        for (int i = (old / j + 1) * j; i <= n; i += j) rows_[i].emplace_back(j, i / j);
 }
 
 void sort_sheets(std::vector<t_sheet_engine_sheet>& sheets, std::vector<int>& order, int first, int last)

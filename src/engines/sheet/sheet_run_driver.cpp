@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 #include "engines/sheet/block_strategy.h"
@@ -92,14 +93,18 @@ void t_sheet_engine_context::sort_input()
     std::iota(sheet_order.begin(), sheet_order.end(), 0);
     sort_sheets(sorted_sheets, sheet_order, 0, sheet_count - 1);
 
+    // How many sheets each part fits, either way round: counted once per size of sheet and of part.
+    std::map<std::pair<int, int>, int> sheet_sizes;
+    for (const t_sheet_engine_sheet& s : sheets) ++sheet_sizes[{s.length, s.width}];
+    std::map<std::pair<int, int>, int> fits_of_part_size;
     for (t_sheet_engine_part& part : parts) {
-        int fits = 0;
-        for (const t_sheet_engine_sheet& s : sheets) {
-            if ((s.length >= part.length && s.width >= part.width) ||
-                (s.length >= part.width && s.width >= part.length))
-                ++fits;
-        }
-        part.sheet_fit_count = fits;
+        const auto [known, fresh] = fits_of_part_size.try_emplace({part.length, part.width}, 0);
+        if (fresh)
+            for (const auto& [size, count] : sheet_sizes)
+                if ((size.first >= part.length && size.second >= part.width) ||
+                    (size.first >= part.width && size.second >= part.length))
+                    known->second += count;
+        part.sheet_fit_count = known->second;
     }
     sorted_parts = parts;
     part_order.resize(part_count);

@@ -1,6 +1,9 @@
 #include "engines/sheet/sheet_solver.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <unordered_map>
 
 t_sheet_solver::t_sheet_solver()
 {
@@ -32,12 +35,64 @@ void t_sheet_solver::set_part_capacity(int n)
     }
 }
 
+namespace {
+
+// The candidates by size and by whether they may turn, each list in index order, with a cursor past
+// those a copy has taken: a repeat finds the first free candidate of a size without scanning them
+// all. Taken candidates stay taken while the copies are made, so the cursors only move on.
+class t_free_candidates {
+public:
+    t_free_candidates(const std::vector<t_solver_part>& candidates, int count)
+    {
+        for (int k = 0; k < count; ++k) {
+            const t_solver_part& c = candidates[k];
+            lists_[c.may_rotate != 0 ? 1 : 0][key(c.length, c.width)].indexes.push_back(k);
+        }
+    }
+
+    // The first free candidate of that size (length along the sheet's length) that may turn, or
+    // of either kind; INT_MAX when there is none.
+    int first(int length, int width, bool turning_only, const std::vector<int>& copy_of)
+    {
+        int k = first_in(lists_[1], key(length, width), copy_of);
+        if (!turning_only) k = std::min(k, first_in(lists_[0], key(length, width), copy_of));
+        return k;
+    }
+
+private:
+    struct t_list {
+        std::vector<int> indexes;
+        std::size_t cursor = 0;
+    };
+
+    using t_lists = std::unordered_map<std::uint64_t, t_list>;
+
+    static std::uint64_t key(int length, int width)
+    {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(length)) << 32 | static_cast<std::uint32_t>(width);
+    }
+
+    static int first_in(t_lists& lists, std::uint64_t key, const std::vector<int>& copy_of)
+    {
+        const auto found = lists.find(key);
+        if (found == lists.end()) return INT_MAX;
+        t_list& list = found->second;
+        while (list.cursor < list.indexes.size() && copy_of[list.indexes[list.cursor]] != -1) ++list.cursor;
+        return list.cursor < list.indexes.size() ? list.indexes[list.cursor] : INT_MAX;
+    }
+
+    t_lists lists_[2]; // by whether the candidates may turn
+};
+
+} // namespace
+
 void t_sheet_solver::repeat_layout()
 {
     copies = 1;
     const int pieces = layout.piece_count;
     const int slots = static_cast<int>(layout.pieces.size());
     const int count = std::min(candidate_count, static_cast<int>(layout.copy_of.size()));
+    t_free_candidates free_candidates(candidates, count);
     while (pieces > 0 && (copies + 1) * pieces <= slots) {
         bool complete = true;
         for (int i = 0; i < pieces && complete; ++i) {
@@ -47,24 +102,16 @@ void t_sheet_solver::repeat_layout()
             // sheet, which turns a candidate only where the candidate may turn (a fixed part, or
             // one the grain holds, stays as the driver stored it).
             const bool turned = ((original.rotated ^ own.pre_rotated) & 1) != 0;
-            int match = -1;
-            bool turned_copy = false;
-            for (int k = 0; k < count && match < 0; ++k) {
-                if (layout.copy_of[k] != -1) continue;
-                const t_solver_part& c = candidates[k];
-                const bool may_turn = c.may_rotate != 0;
-                if (c.length == own.length && c.width == own.width && (!turned || may_turn)) {
-                    match = k;
-                    turned_copy = turned;
-                } else if (c.length == own.width && c.width == own.length && (turned || may_turn)) {
-                    match = k;
-                    turned_copy = !turned;
-                }
-            }
-            if (match < 0) {
+            // The first free candidate of the same size lying as the piece does, or of the crossed
+            // size turned; of one candidate that is both, as a square is, the same size counts.
+            const int same = free_candidates.first(own.length, own.width, turned, layout.copy_of);
+            const int crossed = free_candidates.first(own.width, own.length, !turned, layout.copy_of);
+            if (same == INT_MAX && crossed == INT_MAX) {
                 complete = false;
                 break;
             }
+            const int match = std::min(same, crossed);
+            const bool turned_copy = match == same ? turned : !turned;
             layout.copy_of[match] = copies;
             t_sheet_engine_piece& repeat = layout.pieces[copies * pieces + i];
             repeat.part = match;
