@@ -30,16 +30,16 @@ std::vector<int> grid_lines(const std::vector<t_sheet_engine_piece>& pieces, int
 
 // Whether the point (px / 2, py / 2) lies strictly inside some piece enlarged by the kerf. Points are
 // given doubled so that the centre of a cell one unit wide is exact: an integer centre rounds onto
-// the edge of a piece one unit wide and would let a cell over that piece pass as free.
-bool inside_some_piece(const std::vector<t_sheet_engine_piece>& pieces, int count, long long px, long long py, int kerf)
+// the edge of a piece one unit wide and would let a cell over that piece pass as free. The grid holds
+// the pieces grown by at least the kerf.
+bool inside_some_piece(const std::vector<t_sheet_engine_piece>& pieces, const t_piece_grid& grid, long long px,
+                       long long py, int kerf)
 {
-    for (int i = 0; i < count; ++i) {
+    return grid.any_near(px / 2, py / 2, (px + 1) / 2, (py + 1) / 2, [&](int i) {
         const t_sheet_engine_piece& p = pieces[i];
-        if (2LL * (p.x1 - kerf) < px && px < 2LL * (p.x2 + kerf) && 2LL * (p.y1 - kerf) < py &&
-            py < 2LL * (p.y2 + kerf))
-            return true;
-    }
-    return false;
+        return 2LL * (p.x1 - kerf) < px && px < 2LL * (p.x2 + kerf) && 2LL * (p.y1 - kerf) < py &&
+               py < 2LL * (p.y2 + kerf);
+    });
 }
 
 void set_size(t_sheet_free_area& a)
@@ -97,6 +97,7 @@ void t_skyline_candidate::compute_free_areas(int kerf)
     const std::vector<int> xs = grid_lines(pieces, piece_count, L, kerf, true);
     const std::vector<int> ys = grid_lines(pieces, piece_count, W, kerf, false);
 
+    const t_piece_grid grid(pieces, piece_count, std::abs(kerf) + 1);
     std::vector<t_sheet_free_area> areas;
     for (size_t a = 0; a + 1 < xs.size(); ++a) {
         const int xa = xs[a];
@@ -105,7 +106,7 @@ void t_skyline_candidate::compute_free_areas(int kerf)
             const int ya = ys[b];
             const int yb = ys[b + 1];
             auto inside = [&](long long px, long long py) {
-                return inside_some_piece(pieces, piece_count, px, py, kerf);
+                return inside_some_piece(pieces, grid, px, py, kerf);
             };
             const bool covered = inside(0LL + xa + xb, 0LL + ya + yb) || inside(2LL * xa, 2LL * ya) ||
                                  inside(2LL * xb, 2LL * ya) || inside(2LL * xa, 2LL * yb) || inside(2LL * xb, 2LL * yb);
@@ -166,9 +167,18 @@ void t_skyline_candidate::rank_free_areas()
 }
 
 bool find_repack_position(const t_sheet_layout_state& block, int i, const t_skyline& x_skyline,
-                          const t_skyline& y_skyline, int L, int W, int& x, int& y, int limit, int kerf)
+                          const t_skyline& y_skyline, int L, int W, int& x, int& y, int limit, int kerf,
+                          const t_piece_grid* later_pieces)
 {
     const t_sheet_engine_piece& piece = block.pieces[i];
+    const auto clear = [&](int at_x, int at_y) {
+        if (later_pieces == nullptr) return block.piece_clear_of_later_pieces(i, at_x, at_y, kerf);
+        const long long reach = std::abs(kerf) + 1;
+        return !later_pieces->any_near(at_x - reach, at_y - reach, at_x + piece.piece_width + reach,
+                                       at_y + piece.piece_height + reach, [&](int j) {
+                                           return j > i && block.piece_meets(i, at_x, at_y, kerf, j);
+                                       });
+    };
     const int dx = piece.piece_width;
     const int dy = piece.piece_height;
     int best_x = L;
@@ -180,7 +190,7 @@ bool find_repack_position(const t_sheet_layout_state& block, int i, const t_skyl
         int h = 0;
         if (!walk_skyline(x_skyline, j, dx, kerf, h)) continue;
         if (h + dy > W || segment.start + dx > L) continue;
-        if (!block.piece_clear_of_later_pieces(i, segment.start, h, kerf)) continue;
+        if (!clear(segment.start, h)) continue;
         best_x = segment.start;
         best_y = h;
         found = true;
@@ -192,7 +202,7 @@ bool find_repack_position(const t_sheet_layout_state& block, int i, const t_skyl
         int w = 0;
         if (!walk_skyline(y_skyline, j, dy, kerf, w)) continue;
         if (w + dx > L || segment.start + dy > W) continue;
-        if (!block.piece_clear_of_later_pieces(i, w, segment.start, kerf)) continue;
+        if (!clear(w, segment.start)) continue;
         if (segment.start < best_y || (segment.start == best_y && w < best_x)) {
             best_x = w;
             best_y = segment.start;
@@ -227,12 +237,19 @@ void t_skyline_candidate::repack_block_layout(const t_block_layout_candidate& bl
     t_sheet_layout_state view;
     view.pieces.assign(block.arrays.pieces.begin(), block.arrays.pieces.begin() + block.piece_count);
     view.piece_count = block.piece_count;
+    std::vector<t_sheet_engine_piece> standing = view.pieces;
+    for (t_sheet_engine_piece& p : standing) {
+        p.x2 = p.x1 + p.piece_width;
+        p.y2 = p.y1 + p.piece_height;
+    }
+    const t_piece_grid later_pieces(standing, view.piece_count, 1);
     for (int i = 0; i < view.piece_count; ++i) {
         const t_sheet_engine_piece& original = view.pieces[i];
         int x = 0;
         int y = 0;
         const bool room = piece_count < static_cast<int>(pieces.size());
-        if (room && find_repack_position(view, i, x_skyline, y_skyline, length, width, x, y, original.x2, kerf)) {
+        if (room && find_repack_position(view, i, x_skyline, y_skyline, length, width, x, y, original.x2, kerf,
+                                         &later_pieces)) {
             t_sheet_engine_piece moved = original;
             moved.x1 = x;
             moved.y1 = y;

@@ -98,18 +98,22 @@ bool t_sheet_layout_state::order_cuts(int sheet_length, int sheet_width)
 
 bool t_sheet_layout_state::piece_clear_of_later_pieces(int i, int x, int y, int clearance) const
 {
+    for (int j = i + 1; j < piece_count; ++j)
+        if (piece_meets(i, x, y, clearance, j)) return false;
+    return true;
+}
+
+bool t_sheet_layout_state::piece_meets(int i, int x, int y, int clearance, int j) const
+{
     const t_sheet_engine_piece& a = pieces[i];
+    const t_sheet_engine_piece& b = pieces[j];
     const double ax = x + a.piece_width / 2.0;
     const double ay = y + a.piece_height / 2.0;
-    for (int j = i + 1; j < piece_count; ++j) {
-        const t_sheet_engine_piece& b = pieces[j];
-        const double bx = b.x1 + b.piece_width / 2.0;
-        const double by = b.y1 + b.piece_height / 2.0;
-        const double limit_x = (a.piece_width + b.piece_width) / 2.0 + clearance;
-        const double limit_y = (a.piece_height + b.piece_height) / 2.0 + clearance;
-        if (std::fabs(ax - bx) < limit_x - 0.01 && std::fabs(ay - by) < limit_y - 0.01) return false;
-    }
-    return true;
+    const double bx = b.x1 + b.piece_width / 2.0;
+    const double by = b.y1 + b.piece_height / 2.0;
+    const double limit_x = (a.piece_width + b.piece_width) / 2.0 + clearance;
+    const double limit_y = (a.piece_height + b.piece_height) / 2.0 + clearance;
+    return std::fabs(ax - bx) < limit_x - 0.01 && std::fabs(ay - by) < limit_y - 0.01;
 }
 
 void t_editor_layout_state::assign(const t_editor_layout_state& other)

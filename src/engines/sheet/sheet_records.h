@@ -169,6 +169,8 @@ struct t_sheet_layout_state : t_sheet_layout_arrays {
     bool order_cuts(int sheet_length, int sheet_width);
     // Whether piece i, placed with its first corner at (x, y), keeps `clearance` from every later piece.
     bool piece_clear_of_later_pieces(int i, int x, int y, int clearance) const;
+    // Whether piece i, placed with its first corner at (x, y), comes nearer than `clearance` to piece j.
+    bool piece_meets(int i, int x, int y, int clearance, int j) const;
 };
 
 // A finished layout of one sheet, as the engine delivers it and as the layout editor keeps it. Its

@@ -71,9 +71,12 @@ bool rival_wins(const t_skyline_candidate& rival, const t_skyline_candidate& bes
 
 // Orders the block layout's pieces so that the re-packing meets them roughly row by row from the
 // left: pieces that share some height go by x, pieces that share some width go by y.
-void order_block_pieces(std::vector<t_sheet_engine_piece>& pieces, int count)
+template <class Stopped>
+bool order_block_pieces(std::vector<t_sheet_engine_piece>& pieces, int count, const Stopped& stopped)
 {
     for (int i = 0; i < count; ++i) {
+        // Every pair is compared: on a layout of many pieces this takes long enough to poll for.
+        if (i % 256 == 255 && stopped()) return false;
         for (int j = i + 1; j < count; ++j) {
             t_sheet_engine_piece& a = pieces[i];
             t_sheet_engine_piece& b = pieces[j];
@@ -84,6 +87,7 @@ void order_block_pieces(std::vector<t_sheet_engine_piece>& pieces, int count)
             }
         }
     }
+    return true;
 }
 
 // The rival's progress: the skyline search's own, and a stop request ends the rival too.
@@ -267,7 +271,7 @@ void t_skyline_search::run_turned_pass(t_skyline_candidate& best, const std::vec
     best.extent_y = turned.extent_x;
 }
 
-void t_skyline_search::build_rival(t_skyline_candidate& rival, const std::vector<t_solver_part>& parts,
+bool t_skyline_search::build_rival(t_skyline_candidate& rival, const std::vector<t_solver_part>& parts,
                                    const t_sheet_engine_sheet& usable, int variant, int capacity,
                                    t_divisor_pair_table& divisors, const t_engine_callback& progress,
                                    t_random_state& random)
@@ -290,12 +294,15 @@ void t_skyline_search::build_rival(t_skyline_candidate& rival, const std::vector
     const t_engine_callback relay_callback{&t_rival_progress::call, &relay};
     block.run(scratch_layout, parts, usable, variant, capacity, divisors, relay_callback, random);
     scratch_layout.destroy();
+    if (stop) return false;
 
     t_block_layout_candidate found = block.best();
     block.release_best();
-    order_block_pieces(found.arrays.pieces, found.piece_count);
+    if (!order_block_pieces(found.arrays.pieces, found.piece_count, [&] { return poll(progress); })) return false;
     rival.repack_block_layout(found, parts, parameters.cutter_thickness);
+    if (poll(progress)) return false;
     rival.compute_free_areas(parameters.cutter_thickness);
+    return true;
 }
 
 void t_skyline_search::run(t_sheet_layout_state& out, const std::vector<t_solver_part>& parts,
@@ -338,9 +345,12 @@ void t_skyline_search::run(t_sheet_layout_state& out, const std::vector<t_solver
 
     t_skyline_candidate rival = empty_candidate(n, usable.length, usable.width, capacity);
     rival.allocate();
-    build_rival(rival, parts, usable, variant, capacity, divisors, progress, random);
+    // After a stop the search delivers what it found: no rival is built (its re-packing alone takes
+    // a while on a layout of many pieces).
+    const bool rival_built = !stop && build_rival(rival, parts, usable, variant, capacity, divisors, progress, random);
 
-    const t_skyline_candidate& winner = rival_wins(rival, best, parameters.minimal_useful_size) ? rival : best;
+    const t_skyline_candidate& winner =
+        rival_built && rival_wins(rival, best, parameters.minimal_useful_size) ? rival : best;
     copy_skyline_candidate_to_layout(winner, out);
 
     sheet.trims = trims;

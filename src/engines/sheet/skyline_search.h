@@ -63,8 +63,9 @@ private:
     void run_turned_pass(t_skyline_candidate& best, const std::vector<t_solver_part>& parts, int variant,
                          std::vector<t_sheet_engine_piece>& scratch, const t_engine_callback& progress,
                          t_random_state& random);
-    // The block layout search's best layout of the same problem, re-packed on the skylines.
-    void build_rival(t_skyline_candidate& rival, const std::vector<t_solver_part>& parts,
+    // The block layout search's best layout of the same problem, re-packed on the skylines; false,
+    // with no rival, when the search was stopped.
+    bool build_rival(t_skyline_candidate& rival, const std::vector<t_solver_part>& parts,
                      const t_sheet_engine_sheet& usable, int variant, int capacity, t_divisor_pair_table& divisors,
                      const t_engine_callback& progress, t_random_state& random);
     t_skyline_candidate empty_candidate(int n, int length, int width, int capacity) const;

@@ -5,6 +5,7 @@
 // deep across the strip, and every cut records its stage. Leftover rectangles are never joined.
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -39,6 +40,15 @@ private:
         return stages_ == 1 || (stages_ == 2 && a.mark != 0) || (stages_ >= 3 && a.level + 2 >= stages_);
     }
     void add_area(const t_sheet_free_area& a) { out_.free_areas[c_.free_area_count++] = a; }
+    // An area beyond the last stage, or narrower than every part is thin, takes no part again: areas
+    // change only when a block is placed in them.
+    bool may_take_a_part(const t_sheet_free_area& a) const
+    {
+        return a.level + 1 <= stages_ && std::min(a.area_width, a.area_height) >= thinnest_part_;
+    }
+    // Brings the list of areas that may take a part up to date after a block went into area `chosen`
+    // and the areas from `first_new` on were added.
+    void update_open_areas(int chosen, int first_new);
     bool room_for_block(int columns, int rows) const;
     t_choice choose_free_area(int position, int q) const;
     void place_block(const t_choice& choice, int position, int q);
@@ -47,7 +57,19 @@ private:
     const int stages_;
     const int first_;
     const int tolerance_;
+    int thinnest_part_ = 0;
+    // The areas that may still take a part, in the order the free areas are listed: the choice
+    // walks them alone, in the same order as it would walk every area.
+    std::vector<int> open_areas_;
 };
+
+void t_staged_decoder::update_open_areas(int chosen, int first_new)
+{
+    if (!may_take_a_part(out_.free_areas[chosen]))
+        open_areas_.erase(std::find(open_areas_.begin(), open_areas_.end(), chosen));
+    for (int index = first_new; index < c_.free_area_count; ++index)
+        if (may_take_a_part(out_.free_areas[index])) open_areas_.push_back(index);
+}
 
 bool t_staged_decoder::room_for_block(int columns, int rows) const
 {
@@ -73,7 +95,7 @@ t_choice t_staged_decoder::choose_free_area(int position, int q) const
     double best_area = static_cast<double>(c_.length) * c_.width;
     double best_score = 0.0;
     long long best_block = 0;
-    for (int index = 0; index < c_.free_area_count; ++index) {
+    for (const int index : open_areas_) {
         const t_sheet_free_area& A = out_.free_areas[index];
         if (A.level + 1 > stages_) continue;
         const int ox = near_x(A);
@@ -285,6 +307,11 @@ void t_staged_decoder::run()
     const int n = c_.part_count;
     c_.free_area_count = 0;
     add_area(start());
+    thinnest_part_ = INT_MAX;
+    for (int k = 0; k < n; ++k)
+        thinnest_part_ = std::min(thinnest_part_, std::min(parts_[c_.order[k]].length, parts_[c_.order[k]].width));
+    open_areas_.clear();
+    if (may_take_a_part(out_.free_areas[0])) open_areas_.push_back(0);
 
     int position = 0;
     while (position < n) {
@@ -294,7 +321,9 @@ void t_staged_decoder::run()
             ++position;
             continue;
         }
+        const int first_new = c_.free_area_count;
         place_block(choice, position, q);
+        update_open_areas(choice.area, first_new);
         position += choice.columns * choice.rows;
     }
     c_.rank_free_areas(out_.free_areas);

@@ -45,6 +45,18 @@ t_sheet_job distinct_parts(int count, int strategy, int level)
     return job;
 }
 
+// count parts of 20 by 10 that all go onto one sheet: one layout of many thousand pieces.
+t_sheet_job one_sheet_of_small_parts(int count, int strategy)
+{
+    t_sheet_job job;
+    job.strategy = strategy;
+    job.add_sheet(2800, 2070, 1);
+    job.add_part(20, 10, count, 1);
+    job.parameters.optimization_level = 1;
+    job.parameters.random_seed = 1;
+    return job;
+}
+
 TEST(sheet_stop, a_stop_answers_within_half_a_second_with_a_sound_solution)
 {
     struct t_case {
@@ -52,6 +64,9 @@ TEST(sheet_stop, a_stop_answers_within_half_a_second_with_a_sound_solution)
         t_sheet_job job;
     };
     const t_case cases[] = {
+        {"20,000 parts on one sheet, edge to edge", one_sheet_of_small_parts(20000, 0)},
+        {"20,000 parts on one sheet, following the contour", one_sheet_of_small_parts(20000, 1)},
+        {"20,000 parts on one sheet, in stages", one_sheet_of_small_parts(20000, 2)},
         {"20,000 identical parts, edge to edge", identical_parts(20000, 0, 1)},
         {"20,000 identical parts, following the contour", identical_parts(20000, 1, 1)},
         {"20,000 identical parts, in stages", identical_parts(20000, 2, 1)},
