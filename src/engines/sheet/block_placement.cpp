@@ -4,9 +4,12 @@
 // and joins leftover rectangles of neighbouring blocks again where the cuts allow.
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "engines/sheet/block_decoding.h"
 
@@ -64,6 +67,8 @@ private:
     void join(int i, int n_index, uint8_t direction);
     bool join_along(const t_join_axis& axis, int p, int j, int n_index);
     void remove_cut(int removed, int replacement, int n_index);
+    // The sizes of the free areas that no other area holds in both directions.
+    void collect_outer_sizes(std::vector<std::pair<int, int>>& sizes) const;
 };
 
 bool t_decoder::room_for_block(int pieces) const
@@ -366,23 +371,55 @@ void t_decoder::remove_cut(int removed, int replacement, int n_index)
     --c_.cut_count;
 }
 
+void t_decoder::collect_outer_sizes(std::vector<std::pair<int, int>>& sizes) const
+{
+    // By width, widest first: an area is held by another when an area at least as wide is as tall.
+    sizes.clear();
+    for (int i = 0; i < c_.free_area_count; ++i)
+        sizes.emplace_back(out_.free_areas[i].area_width, out_.free_areas[i].area_height);
+    std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    });
+    std::size_t kept = 0;
+    int tallest = INT_MIN;
+    for (const auto& size : sizes) {
+        if (size.second <= tallest) continue;
+        tallest = size.second;
+        sizes[kept++] = size;
+    }
+    sizes.resize(kept);
+}
+
 void t_decoder::run()
 {
     const int n = c_.part_count;
     const t_sheet_free_area& whole = out_.free_areas[0] = start();
     c_.free_area_count = 1;
 
-    // The widest and the tallest free area bound what any area can take: a part beyond them needs no
-    // search, which keeps long tails of parts that no longer fit cheap.
-    int widest = whole.area_width;
-    int tallest = whole.area_height;
+    // The free areas no other area holds in both directions bound what any area can take: a part
+    // that fits none of them needs no search, which keeps long tails of parts that no longer fit
+    // cheap.
+    std::vector<std::pair<int, int>> outer_sizes{{whole.area_width, whole.area_height}};
+    const auto fits_an_outer_size = [&outer_sizes](int w, int h) {
+        for (const auto& [width, height] : outer_sizes)
+            if (w <= width && h <= height) return true;
+        return false;
+    };
+    // Once every outer area is thinner than the thinnest part, nothing more can be placed.
+    int thinnest = INT_MAX;
+    for (int k = 0; k < n; ++k) thinnest = std::min({thinnest, parts_[k].length, parts_[k].width});
+    const auto room_for_any_part = [&outer_sizes, thinnest] {
+        for (const auto& [width, height] : outer_sizes)
+            if (std::min(width, height) >= thinnest) return true;
+        return false;
+    };
     int position = 0;
     while (position < n) {
         const int q = c_.order[position];
         const t_solver_part& part = parts_[q];
         const int pw = c_.rotation[q] ? part.width : part.length;
         const int ph = c_.rotation[q] ? part.length : part.width;
-        if (!((pw <= widest && ph <= tallest) || (part.may_rotate != 0 && ph <= widest && pw <= tallest))) {
+        if (!(fits_an_outer_size(pw, ph) || (part.may_rotate != 0 && fits_an_outer_size(ph, pw)))) {
             ++position;
             continue;
         }
@@ -393,11 +430,8 @@ void t_decoder::run()
         }
         place_block(choice, position, q);
         position += choice.columns * choice.rows;
-        widest = tallest = 0;
-        for (int i = 0; i < c_.free_area_count; ++i) {
-            widest = std::max(widest, out_.free_areas[i].area_width);
-            tallest = std::max(tallest, out_.free_areas[i].area_height);
-        }
+        collect_outer_sizes(outer_sizes);
+        if (!room_for_any_part()) break;
     }
     c_.rank_free_areas(out_.free_areas);
     const double sheet_area = static_cast<double>(c_.length) * c_.width;
