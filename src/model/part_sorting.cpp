@@ -36,19 +36,21 @@ int ascending_by_text(const std::wstring& left, const std::wstring& right)
     return left.size() < right.size() ? 1 : -1;
 }
 
-} // namespace
-
-bool bubble_sort_parts(std::span<t_part_record> rows, t_part_comparator compare)
+// The bubble sort: each pass runs from the end towards the start and exchanges neighbours that are
+// out of order; the next pass stops where the last exchange was; a pass without one ends it.
+template <typename t_item, typename t_out_of_order>
+bool bubble_sort(std::span<t_item> items, t_out_of_order out_of_order)
 {
-    if (rows.size() < 2) return false;
+    if (items.size() < 2) return false;
     bool moved = false;
     std::size_t lower_bound = 0;
     for (;;) {
         bool swapped = false;
         std::size_t last_swap = lower_bound;
-        for (std::size_t i = rows.size() - 1; i-- > lower_bound;) {
-            if (compare(rows[i], rows[i + 1]) < 0) {
-                rows[i].swap(rows[i + 1]);
+        for (std::size_t i = items.size() - 1; i-- > lower_bound;) {
+            if (out_of_order(items[i], items[i + 1])) {
+                using std::swap;
+                swap(items[i], items[i + 1]);
                 swapped = true;
                 last_swap = i;
             }
@@ -57,6 +59,43 @@ bool bubble_sort_parts(std::span<t_part_record> rows, t_part_comparator compare)
         moved = true;
         lower_bound = last_swap;
     }
+}
+
+bool orders_every_pair(t_part_comparator compare)
+{
+    const t_part_comparator total_orders[] = {
+        compare_parts_quantity_ascending, compare_parts_quantity_descending, compare_parts_label_ascending,
+        compare_parts_label_descending,   compare_parts_material_ascending,  compare_parts_material_descending,
+        compare_parts_customer_ascending, compare_parts_customer_descending,
+    };
+    return std::find(std::begin(total_orders), std::end(total_orders), compare) != std::end(total_orders);
+}
+
+} // namespace
+
+bool bubble_sort_parts(std::span<t_part_record> rows, t_part_comparator compare)
+{
+    return bubble_sort(rows, [compare](const t_part_record& lower, const t_part_record& upper) {
+        return compare(lower, upper) < 0;
+    });
+}
+
+void sort_parts_as_bubble_sort(std::vector<t_part_record>& rows, t_part_comparator compare)
+{
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    if (orders_every_pair(compare)) {
+        // Row a goes before row b when b, standing before it, would be out of order.
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return compare(rows[b], rows[a]) < 0; });
+    } else {
+        bubble_sort(std::span<std::size_t>(order),
+                    [&](std::size_t lower, std::size_t upper) { return compare(rows[lower], rows[upper]) < 0; });
+    }
+    std::vector<t_part_record> sorted;
+    sorted.reserve(rows.size());
+    for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
+    rows = std::move(sorted);
 }
 
 int compare_parts_length_ascending(const t_part_record& left, const t_part_record& right)

@@ -7,11 +7,18 @@
 #include "model/part_record.h"
 
 #include <span>
+#include <vector>
 
 using t_part_comparator = int (*)(const t_part_record& left, const t_part_record& right);
 
 // Sorts in place; rows with equal keys keep their order. True when any two rows were exchanged.
 bool bubble_sort_parts(std::span<t_part_record> rows, t_part_comparator compare);
+
+// The order bubble_sort_parts gives, found faster: the rows stay where they are while their order
+// is found, and a comparator that orders every pair consistently (the texts, the quantity) sorts
+// in n log n, since for such an order every stable sort gives the same result. The length
+// comparators, whose tolerance lets near-equal keys chain, keep the bubble sort's own passes.
+void sort_parts_as_bubble_sort(std::vector<t_part_record>& rows, t_part_comparator compare);
 
 // Lengths within 1e-6 are equal; a NaN on either side compares equal to anything.
 int compare_parts_length_ascending(const t_part_record& left, const t_part_record& right);

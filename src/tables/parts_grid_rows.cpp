@@ -28,7 +28,7 @@ void normalize_colour_cell(t_grid_cells& grid, int row, int column, const t_refu
 
 }  // namespace
 
-t_part_record read_part_row(const t_grid_cells& grid, int row, const t_column_layout_parts& columns)
+t_part_record read_part_grid_row(const t_grid_cells& grid, int row, const t_column_layout_parts& columns)
 {
     const auto text = [&](const t_column_entry& entry) { return trimmed_text(grid, row, entry.position); };
     t_part_record part;
@@ -45,7 +45,7 @@ t_part_record read_part_row(const t_grid_cells& grid, int row, const t_column_la
     return part;
 }
 
-void write_part_row(t_grid_cells& grid, const t_part_record& part, const t_column_layout_parts& columns, int row)
+void write_part_grid_row(t_grid_cells& grid, const t_part_record& part, const t_column_layout_parts& columns, int row)
 {
     grid.set_text(row, columns.length.position, part.length.to_wide_text());
     grid.set_text(row, columns.width.position, part.width.to_wide_text());
@@ -62,13 +62,13 @@ void read_grid(t_parts_table& table, const t_grid_cells& grid, const t_column_la
                int& last_blank_row)
 {
     read_filled_rows(table, grid, columns.length.position, last_blank_row,
-                     [&](int row) { return read_part_row(grid, row, columns); });
+                     [&](int row) { return read_part_grid_row(grid, row, columns); });
 }
 
 void fill_from_table(t_grid_cells& grid, const t_parts_table& table, const t_column_layout_parts& columns)
 {
     write_records_from_top(grid, table.rows,
-                           [&](const auto& record, int row) { write_part_row(grid, record, columns, row); });
+                           [&](const auto& record, int row) { write_part_grid_row(grid, record, columns, row); });
 }
 
 void clear_part_cells(t_grid_cells& grid, const t_column_layout_parts& columns)
@@ -84,7 +84,7 @@ int put_part_in_free_row(t_grid_cells& grid, const t_part_record& part, const t_
     int row = 0;
     while (row < grid.row_count() && !grid_row_is_blank(grid, row, columns.length.position)) ++row;
     if (row == grid.row_count()) grid.append_rows(1);
-    write_part_row(grid, part, columns, row);
+    write_part_grid_row(grid, part, columns, row);
     return row;
 }
 
@@ -130,7 +130,7 @@ bool sort_part_rows(t_grid_cells& grid, const t_column_layout_parts& columns, in
     read_grid(sorted, grid, columns, last_blank_row);
     if (sorted.rows.empty()) return false;
     const t_part_comparator compare = part_comparator_for_column(columns, column, ascending);
-    if (compare != nullptr) bubble_sort_parts(sorted.rows, compare);
+    if (compare != nullptr) sort_parts_as_bubble_sort(sorted.rows, compare);
     clear_part_cells(grid, columns);
     fill_from_table(grid, sorted, columns);
     return compare != nullptr;

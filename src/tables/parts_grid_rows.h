@@ -14,11 +14,11 @@
 // An empty Width is zero, an empty Quantity 1 and any other its leading integer (0 when it has none);
 // a Length or Width that does not parse keeps what the parser read, but never a number that is not
 // finite. Every field the grid has no column for keeps the value of a new record.
-t_part_record read_part_row(const t_grid_cells& grid, int row, const t_column_layout_parts& columns);
+t_part_record read_part_grid_row(const t_grid_cells& grid, int row, const t_column_layout_parts& columns);
 
 // Writes the record into an existing row; the Enabled text ("1" or empty) also sets the row's text
 // colour, normal or disabled.
-void write_part_row(t_grid_cells& grid, const t_part_record& part, const t_column_layout_parts& columns, int row);
+void write_part_grid_row(t_grid_cells& grid, const t_part_record& part, const t_column_layout_parts& columns, int row);
 
 // Rebuilds the table from the filled rows (record k from the k-th, with id k); last_blank_row gets
 // the last blank row lying above a filled row, -1 when none does.
@@ -49,7 +49,7 @@ void normalize_part_block(t_grid_cells& grid, const t_column_layout_parts& colum
 t_part_comparator part_comparator_for_column(const t_column_layout_parts& columns, int column, bool ascending);
 
 // Sorts the filled rows by the column, stably, and writes them back from the top in that order with
-// the blank rows gone and every cell as write_part_row shows it; a column that has no comparator
+// the blank rows gone and every cell as write_part_grid_row shows it; a column that has no comparator
 // only does the writing back. A grid without filled rows is left alone. Returns whether it sorted.
 bool sort_part_rows(t_grid_cells& grid, const t_column_layout_parts& columns, int column, bool ascending);
 

@@ -4,7 +4,7 @@
 #include "model/utf8.h"
 #include "tables/cell_checks.h"
 
-t_stock_record read_stock_row(const t_grid_cells& grid, int row, const t_column_layout_stock& columns)
+t_stock_record read_stock_grid_row(const t_grid_cells& grid, int row, const t_column_layout_stock& columns)
 {
     const auto text = [&](const t_column_entry& entry) { return trimmed_text(grid, row, entry.position); };
     t_stock_record stock;
@@ -21,7 +21,7 @@ t_stock_record read_stock_row(const t_grid_cells& grid, int row, const t_column_
     return stock;
 }
 
-void write_stock_row(t_grid_cells& grid, const t_stock_record& stock, const t_column_layout_stock& columns, int row)
+void write_stock_grid_row(t_grid_cells& grid, const t_stock_record& stock, const t_column_layout_stock& columns, int row)
 {
     grid.set_text(row, columns.length.position, stock.length.to_wide_text());
     grid.set_text(row, columns.width.position, stock.width.to_wide_text());
@@ -38,13 +38,13 @@ void read_grid(t_stock_table& table, const t_grid_cells& grid, const t_column_la
                int& last_blank_row)
 {
     read_filled_rows(table, grid, columns.length.position, last_blank_row,
-                     [&](int row) { return read_stock_row(grid, row, columns); });
+                     [&](int row) { return read_stock_grid_row(grid, row, columns); });
 }
 
 void fill_from_table(t_grid_cells& grid, const t_stock_table& table, const t_column_layout_stock& columns)
 {
     write_records_from_top(grid, table.rows,
-                           [&](const auto& record, int row) { write_stock_row(grid, record, columns, row); });
+                           [&](const auto& record, int row) { write_stock_grid_row(grid, record, columns, row); });
 }
 
 void clear_stock_cells(t_grid_cells& grid, const t_column_layout_stock& columns)

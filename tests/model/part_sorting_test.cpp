@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,51 @@ TEST(PartSorting, RowsMoveWhole)
     EXPECT_EQ(rows[0].label, L"short");
     EXPECT_FALSE(
         bubble_sort_parts(std::span<t_part_record>(rows.data(), 1), compare_parts_length_descending));
+}
+
+// Near-equal lengths chain (10 ~ 10.0000005 ~ 10.000001, yet 10 < 10.000001 + 5e-7), a NaN equals
+// everything, and texts repeat and prefix one another: the faster sort must still give exactly the
+// bubble sort's order, for every comparator.
+TEST(PartSorting, TheFasterSortGivesTheBubbleSortsOrder)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double lengths[] = {10, 10.0000005, 10.000001, 10.0000015, 9.9999995, 9, 11, nan};
+    const wchar_t* texts[] = {L"", L"a", L"ab", L"A", L"b", L"\u00e9", L"a"};
+    const t_part_comparator comparators[] = {
+        compare_parts_length_ascending,   compare_parts_length_descending,   compare_parts_width_ascending,
+        compare_parts_width_descending,   compare_parts_quantity_ascending,  compare_parts_quantity_descending,
+        compare_parts_label_ascending,    compare_parts_label_descending,    compare_parts_material_ascending,
+        compare_parts_material_descending, compare_parts_customer_ascending, compare_parts_customer_descending,
+    };
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<t_part_record> rows(1 + random() % 60);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            t_part_record& p = rows[i];
+            p.id = static_cast<std::int32_t>(i);
+            p.length = decimal(lengths[random() % (round % 2 ? 7 : 8)]);
+            p.width = decimal(lengths[random() % 8]);
+            p.quantity = static_cast<std::int32_t>(random() % 4) - 1;
+            p.label = texts[random() % 7];
+            p.material = texts[random() % 7];
+            p.customer = texts[random() % 7];
+        }
+        for (t_part_comparator compare : comparators) {
+            std::vector<t_part_record> bubbled = rows;
+            std::vector<t_part_record> faster = rows;
+            bubble_sort_parts(bubbled, compare);
+            sort_parts_as_bubble_sort(faster, compare);
+            ASSERT_EQ(ids(faster), ids(bubbled)) << "round " << round;
+        }
+    }
+    std::vector<t_part_record> rows(2);
+    rows[0].label = L"z";
+    rows[0].kind = 0;
+    rows[0].rotation_step = 45;
+    rows[0].allow_rotation = 1;  // a copy would derive 0 from the step
+    sort_parts_as_bubble_sort(rows, compare_parts_label_ascending);
+    EXPECT_EQ(rows[1].label, L"z");
+    EXPECT_EQ(rows[1].allow_rotation, 1);
 }
 
 } // namespace

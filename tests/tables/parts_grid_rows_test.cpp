@@ -44,7 +44,7 @@ TEST_F(PartsGridRows, a_row_reads_as_a_rectangle_with_lenient_numbers_and_defaul
     for (const t_case& c : cases) {
         t_memory_grid grid(1);
         grid.set_row(0, {c.column_text[0], c.column_text[1], c.column_text[2]});
-        const t_part_record part = read_part_row(grid, 0, columns);
+        const t_part_record part = read_part_grid_row(grid, 0, columns);
         SCOPED_TRACE(testing::Message() << grid.row_text(0));
         EXPECT_EQ(part.kind, 2);
         EXPECT_DOUBLE_EQ(part.length.to_double(), c.length);
@@ -71,7 +71,7 @@ TEST_F(PartsGridRows, texts_grain_marks_enabled_and_colour_read_from_their_cells
         t_memory_grid grid(1);
         grid.set_row(0, {L"10", L"5", L"2", L"oak ", c.texture, L"door", L" Ann", L"", c.enabled});
         grid.set_background(0, colour, 0x123456);
-        const t_part_record part = read_part_row(grid, 0, columns);
+        const t_part_record part = read_part_grid_row(grid, 0, columns);
         SCOPED_TRACE(testing::Message() << grid.row_text(0));
         EXPECT_EQ(part.grain, c.grain);
         EXPECT_EQ(part.use_it, c.use_it);
@@ -95,12 +95,12 @@ TEST_F(PartsGridRows, a_record_writes_its_row_and_reads_back_the_same)
     part.customer = L"Zoë";
     part.color = 0x0000FF;  // red
     part.use_it = 0;
-    write_part_row(grid, part, columns, 1);
+    write_part_grid_row(grid, part, columns, 1);
     EXPECT_EQ(grid.row_text(1), L"12 3/8;0.5;-4;birch;||;shelf;Zoë;;");
     EXPECT_EQ(grid.cell(1, colour).background, 0x0000FF);
     for (int c = 0; c < 9; ++c) EXPECT_EQ(grid.cell(1, c).colour, t_text_colour::disabled) << c;
 
-    const t_part_record back = read_part_row(grid, 1, columns);
+    const t_part_record back = read_part_grid_row(grid, 1, columns);
     EXPECT_TRUE(t_mixed_number::equals(back.length, part.length));
     EXPECT_EQ(back.length.numerator, 3);
     EXPECT_TRUE(t_mixed_number::equals(back.width, part.width));
@@ -113,14 +113,14 @@ TEST_F(PartsGridRows, a_record_writes_its_row_and_reads_back_the_same)
     part.use_it = 1;
     for (std::uint8_t grain : {0, 1, 7}) {
         part.grain = grain;
-        write_part_row(grid, part, columns, 0);
+        write_part_grid_row(grid, part, columns, 0);
         EXPECT_EQ(grid.text(0, texture), grain == 1 ? L"=" : L" ");
         EXPECT_EQ(grid.text(0, enabled), L"1");
         EXPECT_EQ(grid.cell(0, length).colour, t_text_colour::normal);
     }
 
     t_memory_grid without_enabled(1, 8);  // the Enabled cell lies outside the grid
-    write_part_row(without_enabled, part, columns, 0);
+    write_part_grid_row(without_enabled, part, columns, 0);
     EXPECT_EQ(without_enabled.text(0, length), L"12 3/8");
 }
 

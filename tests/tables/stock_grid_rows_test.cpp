@@ -40,7 +40,7 @@ TEST_F(StockGridRows, price_priority_and_quantity_read_leniently)
     for (const t_case& c : cases) {
         t_memory_grid grid(1);
         grid.set_row(0, {L"2440", L"1220", c.quantity, L"mdf", L"=", L"board", c.price, c.priority, L"0"});
-        const t_stock_record stock = read_stock_row(grid, 0, columns);
+        const t_stock_record stock = read_stock_grid_row(grid, 0, columns);
         SCOPED_TRACE(testing::Message() << grid.row_text(0));
         EXPECT_EQ(stock.kind, 2);
         EXPECT_EQ(stock.quantity, c.expected_quantity);

@@ -9,6 +9,8 @@
 #include "layout/fonts.h"
 #include "windows/control_ids.h"
 #include "windows/main/caption_metrics.h"
+#include "windows/main/parts_grid.h"
+#include "windows/main/stock_grid.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

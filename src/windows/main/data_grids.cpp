@@ -1,26 +1,107 @@
-// The calls of the frame into the parts and stock grids. Until the grids exist there is nothing to
-// fill, no widths to apply and no rows to colour, and reading a grid only clears its edited flag.
+// The calls of the frame into the parts and stock grids: filling them from the project's tables,
+// reading edited ones back, their column captions and widths, and the colours of the parts rows.
 
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 
+#include "files/interface_layout.h"
+#include "project/project.h"
+#include "tables/row_colouring.h"
+#include "windows/main/parts_grid.h"
+#include "windows/main/stock_grid.h"
+
+#include <wx/utils.h>
+
 bool g_parts_grid_edited = false;
 bool g_stock_grid_edited = false;
 
-void Tf_main_window::fill_parts_grid() {}
+namespace {
 
-void Tf_main_window::fill_stock_grid() {}
+const t_column_layout_parts& parts_columns() { return g_interface_layout.columns.parts; }
+const t_column_layout_stock& stock_columns() { return g_interface_layout.columns.stock; }
 
-void Tf_main_window::read_parts_grid() { g_parts_grid_edited = false; }
+template <typename t_table, typename t_grid, typename t_layout>
+void read_back(t_table& table, t_grid& grid, const t_layout& columns)
+{
+    int last_blank_row = -1;
+    read_grid(table, grid, columns, last_blank_row);
+    if (last_blank_row != -1) grid_remove_blank_rows(grid, columns.length.position, last_blank_row);
+}
 
-void Tf_main_window::read_stock_grid() { g_stock_grid_edited = false; }
+}  // namespace
 
-void Tf_main_window::apply_parts_column_widths() {}
+void Tf_main_window::fill_parts_grid()
+{
+    if (parts_grid == nullptr || g_project == nullptr) return;
+    parts_grid->clear_cells(parts_columns());
+    parts_grid->fill_from_table(g_project->parts, parts_columns());
+    g_parts_grid_edited = false;
+}
 
-void Tf_main_window::apply_stock_column_widths() {}
+void Tf_main_window::fill_stock_grid()
+{
+    if (stock_grid == nullptr || g_project == nullptr) return;
+    stock_grid->clear_cells(stock_columns());
+    stock_grid->fill_from_table(g_project->stock, stock_columns());
+    g_stock_grid_edited = false;
+}
 
-void Tf_main_window::refresh_grid_column_labels() {}
+void Tf_main_window::read_parts_grid()
+{
+    if (!g_parts_grid_edited) return;
+    if (parts_grid != nullptr && g_project != nullptr) {
+        wxBusyCursor busy;
+        read_back(g_project->parts, *parts_grid, parts_columns());
+    }
+    g_parts_grid_edited = false;
+}
 
-void Tf_main_window::grey_disabled_parts() {}
+void Tf_main_window::read_stock_grid()
+{
+    if (!g_stock_grid_edited) return;
+    if (stock_grid != nullptr && g_project != nullptr) {
+        wxBusyCursor busy;
+        read_back(g_project->stock, *stock_grid, stock_columns());
+    }
+    g_stock_grid_edited = false;
+}
 
-void Tf_main_window::mark_unplaced_parts() {}
+void Tf_main_window::apply_parts_column_widths()
+{
+    if (parts_grid != nullptr) parts_grid->apply_column_widths(parts_columns());
+}
+
+void Tf_main_window::apply_stock_column_widths()
+{
+    if (stock_grid != nullptr) stock_grid->apply_column_widths(stock_columns());
+}
+
+void Tf_main_window::refresh_grid_column_labels()
+{
+    if (parts_grid != nullptr) parts_grid->set_column_labels(parts_columns());
+    if (stock_grid != nullptr) stock_grid->set_column_labels(stock_columns());
+}
+
+void Tf_main_window::grey_disabled_parts()
+{
+    if (parts_grid == nullptr) return;
+    wxBusyCursor busy;
+    wxGridUpdateLocker batch(parts_grid);
+    t_wx_grid_cells cells(*parts_grid);
+    grey_disabled_rows(cells, parts_columns());
+}
+
+// The grid is read into a table of its own: the project's parts stay as they are.
+void Tf_main_window::mark_unplaced_parts()
+{
+    if (parts_grid == nullptr || g_project == nullptr) return;
+    wxBusyCursor busy;
+    t_parts_table parts;
+    int last_blank_row = -1;
+    read_grid(parts, *parts_grid, parts_columns(), last_blank_row);
+    const std::vector<std::int64_t> unplaced =
+        unplaced_quantities(parts, g_project->bars, g_project->sheets_2d, g_project->sheets_any);
+    wxGridUpdateLocker batch(parts_grid);
+    t_wx_grid_cells cells(*parts_grid);
+    mark_unplaced_rows(cells, parts_columns(), unplaced);
+}

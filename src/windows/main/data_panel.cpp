@@ -1,6 +1,6 @@
 // The data side: the parts and stock panels with their grids, toolbars, menus and file dialogs, and
-// the parts commands. For now it holds the two captioned panels on their splitter, the six file
-// dialogs, and the saving of the parts list that closing the frame needs.
+// the parts commands. For now it holds the two captioned panels on their splitter with their grids,
+// the six file dialogs, and the saving of the parts list that closing the frame needs.
 
 #include "windows/main/main_window.h"
 
@@ -12,6 +12,8 @@
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/parts_grid.h"
+#include "windows/main/stock_grid.h"
 #include "windows/save_path.h"
 #include "windows/wx_text.h"
 
@@ -45,7 +47,13 @@ void Tf_main_window::build_data_panel()
     data_splitter = new wxSplitterWindow(data_panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D);
     data_splitter->SetMinimumPaneSize(100);
     parts_panel = captioned_panel(data_splitter, txt_pieces_caps, parts_caption);
+    parts_grid = new t_parts_grid(parts_panel);
+    parts_grid->setup(g_interface_layout.columns.parts);
+    parts_panel->GetSizer()->Add(parts_grid, 1, wxEXPAND | wxALL, 0);
     stock_panel = captioned_panel(data_splitter, txt_stock_caps, stock_caption);
+    stock_grid = new t_stock_grid(stock_panel);
+    stock_grid->setup(g_interface_layout.columns.stock);
+    stock_panel->GetSizer()->Add(stock_grid, 1, wxEXPAND | wxALL, 0);
     data_splitter->SplitHorizontally(parts_panel, stock_panel, g_interface_layout.PartsPanelHeight);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(data_splitter, 1, wxEXPAND, 0);

@@ -33,6 +33,8 @@ class wxSplitterWindow;
 class wxStaticText;
 class wxTimer;
 class wxTimerEvent;
+class t_parts_grid;
+class t_stock_grid;
 class t_results_provider_1d;
 struct t_column_layout_results_1d;
 struct t_export_1d_results_csv_options;
@@ -59,7 +61,8 @@ public:
     // Clear a grid and fill it again from its table of the project.
     void fill_parts_grid();
     void fill_stock_grid();
-    // Read an edited grid back into its table and clear its edited flag; an unedited grid is left.
+    // Read an edited grid back into its table, remove the blank rows that lay above a filled row,
+    // and clear the edited flag; an unedited grid is left.
     void read_parts_grid();
     void read_stock_grid();
     // Saves the parts table as a parts list; false when it could not be written.
@@ -253,8 +256,8 @@ public:
     wxStaticText* parts_caption = nullptr;
     wxStaticText* stock_caption = nullptr;
     wxStaticText* parts_file_label = nullptr;
-    wxGrid* parts_grid = nullptr;
-    wxGrid* stock_grid = nullptr;
+    t_parts_grid* parts_grid = nullptr;
+    t_stock_grid* stock_grid = nullptr;
     wxButton* parts_open_button = nullptr;
     wxButton* parts_save_button = nullptr;
     wxButton* parts_import_button = nullptr;

@@ -19,6 +19,8 @@
 #include "windows/images.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/optimisation_worker.h"
+#include "windows/main/parts_grid.h"
+#include "windows/main/stock_grid.h"
 #include "windows/wx_text.h"
 
 #include <wx/bmpbndl.h>

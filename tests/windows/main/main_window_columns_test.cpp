@@ -5,6 +5,8 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/parts_grid.h"
+#include "windows/main/stock_grid.h"
 
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
@@ -53,6 +55,12 @@ struct MainWindowColumns : ::testing::Test {
         return *frame;
     }
 };
+
+// The parts, stock and bar results grids.
+std::vector<wxGrid*> grids_of(Tf_main_window& window)
+{
+    return {window.parts_grid, window.stock_grid, window.results_grid_1d};
+}
 
 // The table font of the tests below.
 t_font_record dejavu_sans_10()
@@ -148,10 +156,8 @@ TEST_F(MainWindowColumns, the_interface_layout_gives_the_grids_the_table_font_an
 {
     g_interface_layout.font_grid = dejavu_sans_10();
     Tf_main_window& window = make_frame();
-    window.parts_grid = new wxGrid(window.parts_panel, wxID_ANY);
-    window.stock_grid = new wxGrid(window.stock_panel, wxID_ANY);
     window.results_grid_1d = new wxGrid(window.results_1d_page, wxID_ANY);
-    for (wxGrid* grid : {window.parts_grid, window.stock_grid, window.results_grid_1d}) grid->CreateGrid(2, 9);
+    window.results_grid_1d->CreateGrid(2, 9);
     int clicked = 0;
     window.two_panels_check->Bind(wxEVT_CHECKBOX, [&](wxCommandEvent&) { ++clicked; });
     for (const std::uint8_t two_panels : {1, 0}) {
@@ -160,7 +166,7 @@ TEST_F(MainWindowColumns, the_interface_layout_gives_the_grids_the_table_font_an
         EXPECT_EQ(window.two_panels_check->GetValue(), two_panels != 0);
     }
     EXPECT_EQ(clicked, 0);
-    for (wxGrid* grid : {window.parts_grid, window.stock_grid, window.results_grid_1d}) {
+    for (wxGrid* grid : grids_of(window)) {
         EXPECT_EQ(grid->GetLabelFont().GetFaceName(), "DejaVu Sans");
         EXPECT_EQ(grid->GetDefaultCellFont().GetFaceName(), "DejaVu Sans");
         EXPECT_EQ(grid->GetDefaultCellFont().GetPointSize(), 10);
@@ -222,10 +228,8 @@ TEST(MainWindowRestart, widths_and_sashes_left_at_close_come_back)
         t_app_session first;
         Tf_main_window& window = *g_main_window;
         const t_table_columns& c = g_interface_layout.columns;
-        window.parts_grid = new wxGrid(window.parts_panel, wxID_ANY);
-        window.stock_grid = new wxGrid(window.stock_panel, wxID_ANY);
         window.results_grid_1d = new wxGrid(window.results_1d_page, wxID_ANY);
-        for (wxGrid* grid : {window.parts_grid, window.stock_grid, window.results_grid_1d}) grid->CreateGrid(1, 9);
+        window.results_grid_1d->CreateGrid(1, 9);
         window.parts_grid->SetColSize(c.parts.length.position, 123);
         window.parts_grid->HideCol(c.parts.material.position);
         window.stock_grid->SetColSize(c.stock.price.position, 77);

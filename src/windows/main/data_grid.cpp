@@ -1,0 +1,194 @@
+#include "windows/main/data_grid.h"
+
+#include "tables/grid_rows.h"
+#include "windows/desktop.h"
+
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int k_first_rows = 50;
+constexpr int k_box_margin = 2;  // the toolkit's renderer keeps it between a check box and the cell
+
+// The toolkit's check box of the Enabled column, drawn once for each state and size and then
+// copied: the theme draws it from a vector image every time, some 2 ms a box, which made one page
+// of the grid take 80 ms to paint.
+class t_cached_check_renderer : public wxGridCellBoolRenderer {
+public:
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int column,
+              bool selected) override
+    {
+        const bool checked = wxGridCellBoolEditor::IsTrueValue(grid.GetCellValue(row, column));
+        const wxBitmap& box = check_box(grid, checked);
+        const wxSize size = box.GetSize();
+        // A cell too small for the box: the toolkit shrinks it, drawing it anew.
+        if (size.x + 2 * k_box_margin > rect.width || size.y + 2 * k_box_margin > rect.height) {
+            wxGridCellBoolRenderer::Draw(grid, attr, dc, rect, row, column, selected);
+            return;
+        }
+        wxGridCellRenderer::Draw(grid, attr, dc, rect, row, column, selected);  // the background
+        // Where the toolkit's renderer puts it: at the left and centred in height unless the cell
+        // says otherwise, a margin from the cell's sides.
+        int horizontal = wxALIGN_LEFT;
+        int vertical = wxALIGN_CENTRE_VERTICAL;
+        attr.GetNonDefaultAlignment(&horizontal, &vertical);
+        const int x = horizontal & wxALIGN_CENTRE_HORIZONTAL ? rect.x + (rect.width - size.x) / 2
+                      : horizontal & wxALIGN_RIGHT           ? rect.GetRight() + 1 - size.x - k_box_margin
+                                                             : rect.x + k_box_margin;
+        const int y = vertical & wxALIGN_CENTRE_VERTICAL ? rect.y + (rect.height - size.y) / 2
+                      : vertical & wxALIGN_BOTTOM        ? rect.GetBottom() + 1 - size.y - k_box_margin
+                                                         : rect.y + k_box_margin;
+        wxDCClipper clip(dc, rect);
+        dc.DrawBitmap(box, x, y, true);
+    }
+
+    wxGridCellRenderer* Clone() const override { return new t_cached_check_renderer; }
+
+private:
+    const wxBitmap& check_box(wxGrid& grid, bool checked)
+    {
+        const wxSize size = wxRendererNative::Get().GetCheckBoxSize(&grid, wxCONTROL_CELL);
+        if (size != size_) {
+            size_ = size;
+            boxes_[0] = drawn_box(grid, size, wxCONTROL_CELL);
+            boxes_[1] = drawn_box(grid, size, wxCONTROL_CELL | wxCONTROL_CHECKED);
+        }
+        return boxes_[checked ? 1 : 0];
+    }
+
+    static wxBitmap drawn_box(wxGrid& grid, const wxSize& size, int flags)
+    {
+        wxImage clear(size);
+        clear.InitAlpha();
+        std::fill_n(clear.GetAlpha(), size.x * size.y, 0);
+        wxBitmap box(clear, 32);
+        {
+            wxMemoryDC dc(box);
+            wxRendererNative::Get().DrawCheckBox(&grid, dc, wxRect(size), flags);
+        }
+        return box;
+    }
+
+    wxSize size_;
+    wxBitmap boxes_[2];
+};
+
+}  // namespace
+
+std::wstring t_wx_grid_cells::cell_text(int row, int column) const
+{
+    return grid_.GetCellValue(row, column).ToStdWstring();
+}
+
+void t_wx_grid_cells::set_cell_text(int row, int column, std::wstring_view text)
+{
+    grid_.SetCellValue(row, column, wxString(text.data(), text.size()));
+}
+
+std::int32_t t_wx_grid_cells::cell_background(int row, int column) const
+{
+    // 0xBBGGRR is the toolkit's own RGB form.
+    return static_cast<std::int32_t>(grid_.GetCellBackgroundColour(row, column).GetRGB());
+}
+
+void t_wx_grid_cells::set_cell_background(int row, int column, std::int32_t colour)
+{
+    grid_.SetCellBackgroundColour(row, column, wxColour(static_cast<unsigned long>(colour & 0xFFFFFF)));
+}
+
+void t_wx_grid_cells::set_cell_text_colour(int row, int column, t_text_colour colour)
+{
+    grid_.SetCellTextColour(row, column, text_colour(colour));
+}
+
+wxColour text_colour(t_text_colour colour)
+{
+    switch (colour) {
+    case t_text_colour::disabled: return wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    case t_text_colour::unplaced: return wxColour(255, 0, 0);
+    case t_text_colour::normal: break;
+    }
+    return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+}
+
+t_data_grid::t_data_grid(wxWindow* parent)
+    : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_RAISED, "grid")
+{
+    grain_choices.Add(" ");
+    grain_choices.Add("=");
+    grain_choices.Add("||");
+}
+
+t_data_grid::~t_data_grid() = default;
+
+void t_data_grid::build(int column_count, int texture_column, int enabled_column, int colour_column)
+{
+    SetDefaultColSize(65);
+    CreateGrid(k_first_rows, column_count, wxGridSelectCells);
+    if (texture_column >= 0 && texture_column < column_count) {
+        auto* texture = new wxGridCellAttr;
+        texture->SetEditor(new wxGridCellChoiceEditor(grain_choices, false));
+        SetColAttr(texture_column, texture);
+    }
+    if (enabled_column >= 0 && enabled_column < column_count) {
+        auto* enabled = new wxGridCellAttr;
+        enabled->SetEditor(new wxGridCellBoolEditor);
+        enabled->SetRenderer(new t_cached_check_renderer);
+        enabled->SetReadOnly();
+        SetColAttr(enabled_column, enabled);
+    }
+    if (colour_column >= 0 && colour_column < column_count) {
+        auto* colour = new wxGridCellAttr;
+        colour->SetReadOnly();
+        SetColAttr(colour_column, colour);
+    }
+    EnableDragColMove(false);
+    EnableDragGridSize(false);
+    wxGridUpdateLocker batch(this);
+    if (enabled_column >= 0 && enabled_column < column_count)
+        for (int row = 0; row < k_first_rows; ++row) SetCellValue(row, enabled_column, "1");
+    SetRowLabelSize(35);
+    SetColMinimalAcceptableWidth(30);
+    SetRowMinimalAcceptableHeight(20);
+    SetDefaultCellOverflow(false);
+    SetColLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+    AutoSizeRows(false);
+}
+
+void t_data_grid::apply_widths(std::initializer_list<const t_column_entry*> entries)
+{
+    for (const t_column_entry* entry : entries)
+        if (entry->position >= 0 && entry->position < GetNumberCols()) SetColSize(entry->position, entry->shown_width());
+}
+
+bool grid_row_is_blank(const wxGrid& grid, int row, int length_column)
+{
+    return grid_row_is_blank(t_wx_grid_cells(grid), row, length_column);
+}
+
+void grid_remove_blank_rows(wxGrid& grid, int length_column, int limit)
+{
+    wxGridUpdateLocker batch(&grid);
+    t_wx_grid_cells cells(grid);
+    grid_remove_blank_rows(cells, length_column, limit);
+}
+
+void grid_set_row_text_colour(wxGrid& grid, int row, const wxColour& colour)
+{
+    for (int column = 0; column < grid.GetNumberCols(); ++column) grid.SetCellTextColour(row, column, colour);
+}
+
+std::wstring grid_cell_text_copy(const wxGrid& grid, int row, int column)
+{
+    return t_wx_grid_cells(grid).text(row, column);
+}
+
+void show_refusal(const std::wstring& shown)
+{
+    show_message(wxString(shown), "Message");
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// What the parts and the stock grid share: the toolkit's grid with its string table, the three grain
+// choices of the Texture editor, the construction steps both take, and the cell interface through
+// which the table rules (src/tables/) read and write it. The helpers below work on any grid.
+
+#include "columns/column_entry.h"
+#include "tables/grid_cells.h"
+
+#include <wx/arrstr.h>
+#include <wx/grid.h>
+
+#include <initializer_list>
+#include <string>
+
+// The table rules' view of a toolkit grid: wide texts, backgrounds as 0xBBGGRR, the three text
+// colours (the system's button text and grey text, and red), a hidden column of width 0.
+class t_wx_grid_cells : public t_grid_cells {
+public:
+    explicit t_wx_grid_cells(wxGrid& grid) : grid_(grid) {}
+    // For the rules that only read.
+    explicit t_wx_grid_cells(const wxGrid& grid) : grid_(const_cast<wxGrid&>(grid)) {}
+
+    int row_count() const override { return grid_.GetNumberRows(); }
+    int column_count() const override { return grid_.GetNumberCols(); }
+    void append_rows(int count) override { grid_.AppendRows(count); }
+    void delete_rows(int first, int count) override { grid_.DeleteRows(first, count); }
+
+protected:
+    std::wstring cell_text(int row, int column) const override;
+    void set_cell_text(int row, int column, std::wstring_view text) override;
+    std::int32_t cell_background(int row, int column) const override;
+    void set_cell_background(int row, int column, std::int32_t colour) override;
+    void set_cell_text_colour(int row, int column, t_text_colour colour) override;
+    bool cell_column_shown(int column) const override { return grid_.GetColSize(column) > 0; }
+    bool cell_selected(int row, int column) const override { return grid_.IsInSelection(row, column); }
+
+private:
+    wxGrid& grid_;
+};
+
+// The colour a text colour stands for on this system.
+wxColour text_colour(t_text_colour colour);
+
+class t_data_grid : public wxGrid {
+public:
+    // A raised border and the window name "grid".
+    explicit t_data_grid(wxWindow* parent);
+    ~t_data_grid() override;
+
+    // " ", "=" and "||", the choices of the Texture editor.
+    wxArrayString grain_choices;
+
+protected:
+    // The construction both grids take: 50 rows of cells selected one by one; the Texture editor
+    // that takes only the grain choices; the Enabled check box, read-only, "1" in every row; the
+    // Color column, where there is one, read-only; columns that stay where they are; row labels of
+    // 35 pixels, columns of at least 30 and rows of at least 20; clipped cell texts; column labels
+    // at the left, centred in height; every row sized to its contents.
+    void build(int column_count, int texture_column, int enabled_column, int colour_column);
+    // Each placed column gets the width its entry keeps (70 when none was kept, 0 when hidden). A
+    // width from 1 to 29 lies below the grid's minimum and leaves the column as it is.
+    void apply_widths(std::initializer_list<const t_column_entry*> entries);
+    // Each column's caption from the layout, in the current language.
+    template <class t_layout>
+    void set_labels(const t_layout& columns)
+    {
+        for (int column = 0; column < GetNumberCols(); ++column)
+            SetColLabelValue(column, columns.caption_at_wide(column));
+    }
+};
+
+// Shared by both grids (the table rules over the toolkit's grid).
+bool grid_row_is_blank(const wxGrid& grid, int row, int length_column);
+void grid_remove_blank_rows(wxGrid& grid, int length_column, int limit);
+void grid_set_row_text_colour(wxGrid& grid, int row, const wxColour& colour);
+// A copy of the cell's text, as the checks before a run take it.
+std::wstring grid_cell_text_copy(const wxGrid& grid, int row, int column);
+
+// Shows a refused value's text in the box the value checks use, captioned "Message".
+void show_refusal(const std::wstring& shown);
