@@ -1,0 +1,304 @@
+// Start and Stop of the windowed application, through the Start button's handler with the real
+// phases, in a fresh home under the display in force:
+// - from the press of Start to the progress box on screen, with a project of 1,000 part rows and
+//   200 stock rows whose grids count as edited (the checks and the read-back included);
+// - per engine, on a job that runs about ten seconds undisturbed (timed once first): from the press
+//   of Stop to the return of Start's handler (join, regrouping, report and pages included), with
+//   the stops spread over the first seconds of the run.
+//
+//   tavlo_bench_start_stop [--runs N] [--engine sheet|linear|free_shape]... [--linear-pieces N]
+//                          [--free-shape-copies N]
+//
+// The jobs: the sheet instance Class_09 100_1 at level 500 with turns allowed; N bar pieces (5,000)
+// of distinct lengths, ends at 45 or 90 degrees, at level 1; the swim strip with every part and the
+// strip's length N times (5), at level 100 on 8 threads. Prints the median and the worst of the runs
+// in ms, and every run.
+
+#include "common/free_shape_instance.h"
+#include "common/linear_generated_jobs.h"
+#include "common/project_jobs.h"
+#include "project/project.h"
+#include "windows/desktop.h"
+#include "windows/dialogs/optimization_progress_window.h"
+#include "windows/main/app.h"
+#include "windows/main/gui_state.h"
+#include "windows/main/main_window.h"
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using t_clock = std::chrono::steady_clock;
+
+double ms_between(t_clock::time_point from, t_clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// What the progress box does once it is on screen; null lets the run end by itself.
+std::function<void(Tf_optimization_progress_window&)> g_on_progress_shown;
+
+// The person at the screen answers at once: OK to every report, No to saving the parts, Cancel to
+// the first run's language chooser; the progress box runs its own modal loop.
+class t_bench_desktop : public t_system_desktop {
+public:
+    int message_box(const wxString&, const wxString&, long style, wxWindow*) override
+    {
+        return (style & wxYES_NO) != 0 ? wxNO : wxOK;
+    }
+    int show_modal(wxDialog& dialog) override
+    {
+        auto* progress = dynamic_cast<Tf_optimization_progress_window*>(&dialog);
+        if (progress == nullptr) {
+            dialog.CallAfter([&dialog] { dialog.EndModal(wxID_CANCEL); });
+        } else if (g_on_progress_shown) {
+            progress->CallAfter([progress] { g_on_progress_shown(*progress); });
+        }
+        return dialog.ShowModal();
+    }
+};
+
+// Start pressed as a user presses it; returns when its handler does.
+void press_start()
+{
+    wxCommandEvent press(wxEVT_BUTTON, g_main_window->start_button->GetId());
+    press.SetEventObject(g_main_window->start_button);
+    g_main_window->start_button->GetEventHandler()->ProcessEvent(press);
+}
+
+void press_stop(Tf_optimization_progress_window& box)
+{
+    wxCommandEvent press(wxEVT_BUTTON, box.stop_button->GetId());
+    press.SetEventObject(box.stop_button);
+    box.stop_button->GetEventHandler()->ProcessEvent(press);
+}
+
+// The project's tables replaced, shown in the grids as if typed.
+void show_project(const std::function<void(t_project&)>& fill)
+{
+    t_project& p = *g_project;
+    p.parts.rows.clear();
+    p.stock.rows.clear();
+    fill(p);
+    g_main_window->fill_parts_grid();
+    g_main_window->fill_stock_grid();
+    g_parts_grid_edited = true;
+    g_stock_grid_edited = true;
+}
+
+void fill_large_input(t_project& p)
+{
+    for (int i = 0; i < 1000; ++i) {
+        t_part_record part;
+        part.kind = k_kind_rectangle;
+        part.length = t_mixed_number::from_double(100 + i % 700);
+        part.width = t_mixed_number::from_double(50 + (i * 37) % 500);
+        part.quantity = 1 + i % 4;
+        part.material = L"wood";
+        part.label = L"part " + std::to_wstring(i);
+        part.id = i;
+        p.parts.rows.push_back(std::move(part));
+    }
+    for (int i = 0; i < 200; ++i) {
+        t_stock_record sheet;
+        sheet.kind = k_kind_rectangle;
+        sheet.length = t_mixed_number::from_double(2800 - i);
+        sheet.width = t_mixed_number::from_double(2070);
+        sheet.quantity = 10;
+        sheet.material = L"wood";
+        sheet.id = i;
+        p.stock.rows.push_back(sheet);
+    }
+}
+
+int g_linear_pieces = 5000;
+int g_free_shape_copies = 5;
+
+struct t_engine_job {
+    const char* name;
+    std::function<bool(t_project&)> fill;  // false when its instance cannot be read
+};
+
+std::filesystem::path shared_bench() { return TAVLO_SHARED_BENCH_DIR; }
+
+std::vector<t_engine_job> engine_jobs()
+{
+    return {
+        {"sheet",
+         [](t_project& p) {
+             t_sheet_instance instance;
+             if (!read_sheet_instance(shared_bench() / "sheet/martello1998/Class_09.2bp_100_1.txt", instance))
+                 return false;
+             fill_sheet(p, instance, true, 0);
+             p.technical_parameters.rectangular.optimization_level = 500;
+             return true;
+         }},
+        {"linear",
+         [](t_project& p) {
+             // Every piece of a length of its own, each end at 45 or 90 degrees.
+             fill_linear(p, generate_angled_job(20261243u, g_linear_pieces, g_linear_pieces, 6000, g_linear_pieces,
+                                                300, 300 + g_linear_pieces, 3, 0));
+             p.technical_parameters.linear.optimization_level = 1;
+             return true;
+         }},
+        {"free_shape",
+         [](t_project& p) {
+             t_free_shape_instance instance;
+             if (!read_free_shape_instance(shared_bench() / "free_shape/esicup/swim.txt", instance)) return false;
+             for (t_free_shape_line& line : instance.parts) line.quantity *= g_free_shape_copies;
+             instance.length *= g_free_shape_copies;
+             fill_free_shape(p, instance, 8);
+             p.technical_parameters.true_shape.optimization_level = 100;
+             return true;
+         }},
+    };
+}
+
+struct t_figures {
+    std::vector<double> ms;
+
+    void print(const char* what) const
+    {
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        std::printf("%s: median %.0f ms, worst %.0f ms; runs", what, sorted[sorted.size() / 2], sorted.back());
+        for (double value : ms) std::printf(" %.0f", value);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+};
+
+void bench_start(int runs)
+{
+    show_project(fill_large_input);
+    t_figures figures;
+    for (int run = 0; run < runs; ++run) {
+        g_parts_grid_edited = g_stock_grid_edited = true;
+        t_clock::time_point shown;
+        g_on_progress_shown = [&shown](Tf_optimization_progress_window& box) {
+            shown = t_clock::now();
+            press_stop(box);
+        };
+        const auto pressed = t_clock::now();
+        press_start();
+        figures.ms.push_back(ms_between(pressed, shown));
+    }
+    figures.print("Start to the progress box on screen, 1,000 part rows and 200 stock rows");
+}
+
+void bench_stop(const t_engine_job& job, int runs)
+{
+    bool filled = true;
+    show_project([&](t_project& p) { filled = job.fill(p); });
+    if (!filled) {
+        std::fprintf(stderr, "tavlo_bench_start_stop: the %s job cannot be read\n", job.name);
+        return;
+    }
+    g_on_progress_shown = nullptr;
+    const auto started = t_clock::now();
+    press_start();
+    std::printf("%s: the job runs %.1f s undisturbed (code %d, %d + %d + %d of %d pieces placed)\n", job.name,
+                ms_between(started, t_clock::now()) / 1000, g_project->last_result.code, g_project->placed_2d,
+                g_project->placed_1d, g_project->placed_free_shape, g_project->parts.total_enabled_quantity());
+
+    t_figures figures;
+    wxTimer stop_timer;
+    Tf_optimization_progress_window* shown_box = nullptr;
+    std::optional<t_clock::time_point> stopped;
+    stop_timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        stopped = t_clock::now();
+        press_stop(*shown_box);
+    });
+    for (int run = 0; run < runs; ++run) {
+        const int delay_ms = 1000 + 500 * run;
+        stopped.reset();
+        g_on_progress_shown = [&, delay_ms](Tf_optimization_progress_window& box) {
+            shown_box = &box;
+            stop_timer.StartOnce(delay_ms);
+        };
+        press_start();
+        const auto returned = t_clock::now();
+        stop_timer.Stop();
+        if (!stopped) {
+            std::fprintf(stderr, "tavlo_bench_start_stop: the %s job ended before the stop at %d ms\n", job.name,
+                         delay_ms);
+            return;
+        }
+        figures.ms.push_back(ms_between(*stopped, returned));
+    }
+    figures.print((std::string(job.name) + ": Stop to the return of Start's handler").c_str());
+}
+
+int g_runs = 10;
+std::vector<std::string> g_engines;
+
+class t_bench_app : public t_Vell_app_WX {
+public:
+    int OnRun() override
+    {
+        wxLog::SetLogLevel(wxLOG_Warning);
+        start_gui();
+        g_main_window->CallAfter([] {
+            bench_start(g_runs);
+            for (const t_engine_job& job : engine_jobs())
+                if (g_engines.empty() || std::find(g_engines.begin(), g_engines.end(), job.name) != g_engines.end())
+                    bench_stop(job, g_runs);
+            g_main_window->Close(true);
+        });
+        return wxApp::OnRun();
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+            g_runs = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--linear-pieces") == 0 && i + 1 < argc) {
+            g_linear_pieces = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--free-shape-copies") == 0 && i + 1 < argc) {
+            g_free_shape_copies = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--engine") == 0 && i + 1 < argc) {
+            g_engines.push_back(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: tavlo_bench_start_stop [--runs N] [--engine sheet|linear|free_shape]... "
+                                 "[--linear-pieces N] [--free-shape-copies N]\n");
+            return 2;
+        }
+    }
+    if (std::getenv("DISPLAY") == nullptr) {
+        std::fprintf(stderr, "tavlo_bench_start_stop: no display; run it under xvfb-run\n");
+        return 2;
+    }
+    char folder[] = "/tmp/tavlo-start-stop-XXXXXX";
+    if (mkdtemp(folder) == nullptr) return 1;
+    const std::string home = folder;
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+    static t_bench_desktop quick;
+    set_desktop(&quick);
+    wxApp::SetInstance(new t_bench_app);
+    char* arguments[] = {argv[0], nullptr};
+    int count = 1;
+    const int code = wxEntry(count, arguments);
+    std::filesystem::remove_all(home);
+    return code;
+}
