@@ -89,15 +89,19 @@ void Tf_main_window::apply_display_options()
     set_check(results_1d_group_check, show_1d.group_identical_parts_1d);
 }
 
-void Tf_main_window::apply_interface_layout()
+void Tf_main_window::apply_table_font()
 {
     wxFont font;
     set_font_from_record(font, g_interface_layout.font_grid);
-    set_grid_font(parts_grid, font);
-    set_grid_font(stock_grid, font);
-    size_rows(parts_grid);
-    size_rows(stock_grid);
-    set_grid_font(results_grid_1d, font);
+    for (wxGrid* grid : {parts_grid, stock_grid, results_grid_1d}) {
+        set_grid_font(grid, font);
+        size_rows(grid);
+    }
+}
+
+void Tf_main_window::apply_interface_layout()
+{
+    apply_table_font();
 
     if (axis_button != nullptr)
         axis_button->SetBitmap(g_program_settings.mirror != 0 ? *axis_image_mirrored : *axis_image_normal, wxLEFT);

@@ -1,8 +1,8 @@
 // The layout page of the sheet results: canvas, display options, sheet navigator. Until the canvas
-// exists the page is not built, there are no canvas handlers to bind, the display options and the
-// context menus do nothing, and the drawing margin is measured on the results panel. Until the
-// navigator exists selecting a sheet only makes it the selected one, and the navigator's sheet is
-// the selected one.
+// exists the page is not built, there are no canvas handlers to bind, the display options, the
+// context menus and the redraws do nothing, and the drawing margin is measured on the results panel.
+// Until the navigator exists selecting a sheet only makes it the selected one, and the navigator's
+// sheet is the selected one.
 
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
@@ -12,6 +12,7 @@
 #include "project/project.h"
 
 #include <wx/dcclient.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 
 t_sheet_result* g_selected_sheet = nullptr;
@@ -38,6 +39,15 @@ void Tf_main_window::enable_results_2d_controls() {}
 void Tf_main_window::bind_layout_canvas_events() {}
 
 void Tf_main_window::unbind_layout_canvas_events() {}
+
+void Tf_main_window::rebuild_layout_drawing_2d() {}
+
+void Tf_main_window::redraw_sheet_canvas() {}
+
+bool Tf_main_window::layout_page_shown() const
+{
+    return layout_page != nullptr && results_notebook->GetCurrentPage() == layout_page;
+}
 
 void Tf_main_window::on_group_layouts_toggled(wxCommandEvent&) {}
 void Tf_main_window::on_show_piece_color_toggled(wxCommandEvent&) {}

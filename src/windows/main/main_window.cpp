@@ -76,7 +76,8 @@ void Tf_main_window::build_layout()
     two_panel_notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &Tf_main_window::on_two_panel_page_changed, this);
 
     sizer->Add(toolbar_window, 0, wxEXPAND, 0);
-    sizer->Add(two_panel_notebook, 0, wxEXPAND | wxTOP, 1);
+    // Shown instead of the splitter, so it takes the height the splitter would.
+    sizer->Add(two_panel_notebook, 1, wxEXPAND | wxTOP, 1);
     sizer->Add(main_splitter, 1, wxEXPAND, 0);
     SetSizer(sizer);
     register_image_handlers();

@@ -13,10 +13,14 @@
 #include <memory>
 
 class Tf_about_window;
+class Tf_choose_language_window;
+class Tf_interface_settings_window;
 class Tf_optimization_progress_window;
 class Tf_project_about_window;
 class Tf_project_import_export_options_window;
 class Tf_project_selector_window;
+class Tf_settings_selector_window;
+class Tf_technical_settings_window;
 class Tf_updates_window;
 class wxBitmap;
 class wxBookCtrlBase;
@@ -148,6 +152,25 @@ public:
     void on_two_panels_clicked(wxCommandEvent& event);
     // Data and results side by side on the splitter, or as two pages when "Two panels" is on.
     void apply_two_panels();
+    // The commands of the settings selector's codes (k_settings_technical to
+    // k_settings_language); other codes run nothing.
+    void run_settings_command(int code);
+    // The project's technical parameters in their dialog; an OK stores them and forgets the
+    // results, which no longer match them.
+    void edit_technical_settings();
+    // The fonts and colours in their dialog; an OK applies them to the grids and the layout view.
+    void edit_interface_settings();
+    // After a Yes, the program settings and the interface layout back to their defaults, applied
+    // at once; the texts keep their language until the next start.
+    void restore_default_interface();
+    // The interface language in its chooser; an OK loads it and sets every text again.
+    void change_language();
+    // The table font on the parts, stock and bar result grids, their rows fitted to it.
+    void apply_table_font();
+    Tf_settings_selector_window* settings_selector_window = nullptr;
+    Tf_technical_settings_window* technical_settings_window = nullptr;
+    Tf_interface_settings_window* interface_settings_window = nullptr;
+    Tf_choose_language_window* language_window = nullptr;
     void on_about_clicked(wxCommandEvent& event);
     void check_for_updates();
     // Made on first use, children of the frame.
@@ -190,6 +213,12 @@ public:
     // The margin the layout view leaves around a sheet: the height of "W" in the drawing font on
     // the layout canvas, plus 10 pixels.
     int measure_drawing_margin();
+    // The shown sheet drawn again and the canvas repainted: after a change of fonts, and with its
+    // texts made again, after a change of language.
+    void rebuild_layout_drawing_2d();
+    void redraw_sheet_canvas();
+    // Whether the results notebook shows the layout page now.
+    bool layout_page_shown() const;
     // Whether a modal dialog has the canvas's handlers unbound now (t_canvas_events_paused).
     bool layout_canvas_paused() const { return canvas_pauses_ > 0; }
     // The display options menu and the canvas's context menus.

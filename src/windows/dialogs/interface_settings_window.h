@@ -1,0 +1,63 @@
+#pragma once
+
+// The fonts and text colours of the interface: the drawing font of sheet layouts on screen, the
+// printing font, the table font, and the colours of sizes, labels, customer names, piece and cut
+// index numbers in sheet layouts. It works on copies: the caller fills it before showing it and
+// takes the values back only after OK (5100); Cancel and the close box end it with 5101.
+
+#include "files/font_record.h"
+#include "files/program_settings.h"
+
+#include <wx/colour.h>
+#include <wx/dialog.h>
+
+#include <array>
+
+class wxButton;
+class wxNotebook;
+class wxPanel;
+class wxStaticBox;
+
+class Tf_interface_settings_window : public wxDialog {
+public:
+    explicit Tf_interface_settings_window(wxWindow* parent);
+
+    // The colour buttons, top to bottom.
+    enum t_colour_slot { size_colour, label_colour, customer_colour, piece_index_colour, cut_index_colour, colour_count };
+
+    void interface_settings_to_window(const t_program_settings& settings, const t_font_record& table_font);
+    // The fonts are assigned back (which marks them assigned); the colours are those chosen, exactly.
+    void interface_settings_from_window(t_program_settings& settings, t_font_record& table_font) const;
+
+    void refresh_texts();
+    void on_show(wxShowEvent& event);
+    void on_drawing_font_clicked(wxCommandEvent& event);
+    void on_printing_font_clicked(wxCommandEvent& event);
+    void on_tables_font_clicked(wxCommandEvent& event);
+    void on_colour_clicked(wxCommandEvent& event);
+
+    t_font_record drawing_font;
+    t_font_record printing_font;
+    t_font_record table_font;
+    // Each button's colour, kept beside its swatch: a display of fewer colours would round the
+    // swatch's pixels.
+    std::array<wxColour, colour_count> colours;
+
+    wxNotebook* notebook = nullptr;
+    wxPanel* font_page = nullptr;
+    wxPanel* colour_page = nullptr;
+    wxStaticBox* drawing_box = nullptr;
+    wxStaticBox* printing_box = nullptr;
+    wxStaticBox* tables_box = nullptr;
+    wxButton* drawing_font_button = nullptr;
+    wxButton* printing_font_button = nullptr;
+    wxButton* tables_font_button = nullptr;
+    std::array<wxButton*, colour_count> colour_buttons{};
+
+private:
+    void build_layout();
+    wxPanel* build_font_page();
+    wxPanel* build_colour_page();
+    void choose_font(t_font_record& record, wxButton& button);
+    void set_colour(t_colour_slot slot, const wxColour& colour);
+};
