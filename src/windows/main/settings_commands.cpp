@@ -123,6 +123,8 @@ void Tf_main_window::apply_two_panels()
         main_splitter->Unsplit();
         data_panel->Reparent(two_panel_notebook);
         results_panel->Reparent(two_panel_notebook);
+        // Unsplitting hid the results panel, and a hidden page would get no tab.
+        results_panel->Show();
         two_panel_notebook->AddPage(data_panel, wxstring_from_utf8(txt_data), true, 0);
         two_panel_notebook->AddPage(results_panel, wxstring_from_utf8(txt_results), false, 1);
         main_splitter->Hide();
