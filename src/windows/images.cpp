@@ -6,12 +6,17 @@
 #include "windows/images/accept_32.xpm"
 #include "windows/images/axis_mirrored_16.xpm"
 #include "windows/images/axis_normal_16.xpm"
+#include "windows/images/cancel_16.xpm"
 #include "windows/images/change_direction_16.xpm"
 #include "windows/images/data_page_16.xpm"
+#include "windows/images/default_interface_32.xpm"
 #include "windows/images/delete_piece_16.xpm"
 #include "windows/images/exit_32.xpm"
 #include "windows/images/insert_piece_16.xpm"
+#include "windows/images/interface_32.xpm"
 #include "windows/images/labels_32.xpm"
+#include "windows/images/language_32.xpm"
+#include "windows/images/ok_16.xpm"
 #include "windows/images/piece_properties_16.xpm"
 #include "windows/images/plmo_32.xpm"
 #include "windows/images/print_32.xpm"
@@ -19,6 +24,7 @@
 #include "windows/images/project_about_16.xpm"
 #include "windows/images/project_export_16.xpm"
 #include "windows/images/project_import_16.xpm"
+#include "windows/images/restore_16.xpm"
 #include "windows/images/results_page_16.xpm"
 #include "windows/images/save_dxf_32.xpm"
 #include "windows/images/save_image_32.xpm"
@@ -37,6 +43,7 @@
 #include "windows/images/table_print_16.xpm"
 #include "windows/images/table_save_16.xpm"
 #include "windows/images/table_sort_16.xpm"
+#include "windows/images/technical_32.xpm"
 #include "windows/images/undo_32.xpm"
 #include "windows/images/updates_32.xpm"
 
@@ -82,6 +89,20 @@ wxBitmap button_image(t_button_image which)
     case t_button_image::project_about: return wxBitmap(project_about_16_xpm);
     case t_button_image::sort_ascending: return wxBitmap(sort_ascending_16_xpm);
     case t_button_image::sort_descending: return wxBitmap(sort_descending_16_xpm);
+    case t_button_image::dialog_ok: return wxBitmap(ok_16_xpm);
+    case t_button_image::dialog_restore: return wxBitmap(restore_16_xpm);
+    case t_button_image::dialog_cancel: return wxBitmap(cancel_16_xpm);
+    }
+    return {};
+}
+
+wxBitmap settings_image(t_settings_image which)
+{
+    switch (which) {
+    case t_settings_image::technical: return wxBitmap(technical_32_xpm);
+    case t_settings_image::interface: return wxBitmap(interface_32_xpm);
+    case t_settings_image::language: return wxBitmap(language_32_xpm);
+    case t_settings_image::default_interface: return wxBitmap(default_interface_32_xpm);
     }
     return {};
 }

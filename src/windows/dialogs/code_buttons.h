@@ -18,4 +18,5 @@ bool is_close_key(const wxKeyEvent& event);
 
 // A button with its image left of the label that ends the modal dialog with code, added to the
 // sizer expanded, with a 10-pixel border on all sides.
+wxButton* add_code_button(wxDialog& dialog, wxSizer& sizer, const wxString& label, const wxBitmap& image, int code);
 wxButton* add_code_button(wxDialog& dialog, wxSizer& sizer, const wxString& label, t_button_image image, int code);

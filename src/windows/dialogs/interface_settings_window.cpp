@@ -1,8 +1,8 @@
 #include "windows/dialogs/interface_settings_window.h"
 
+#include "layout/fonts.h"
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
-#include "windows/fonts.h"
 #include "windows/main/app.h"
 #include "windows/wx_text.h"
 

@@ -5,8 +5,8 @@
 // index numbers in sheet layouts. It works on copies: the caller fills it before showing it and
 // takes the values back only after OK (5100); Cancel and the close box end it with 5101.
 
-#include "files/font_record.h"
 #include "files/program_settings.h"
+#include "model/font_record.h"
 
 #include <wx/colour.h>
 #include <wx/dialog.h>

@@ -6,6 +6,7 @@
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
 #include "windows/dialogs/technical_settings_multi_stage_window.h"
+#include "windows/images.h"
 #include "windows/main/app.h"
 #include "windows/number_entry.h"
 #include "windows/wx_text.h"
@@ -122,9 +123,11 @@ bool precision_accepted(wxTextCtrl& field)
     return false;
 }
 
-wxButton* image_button(wxWindow* parent, int id, const wxString& label)
+wxButton* image_button(wxWindow* parent, int id, const wxString& label, t_button_image image)
 {
-    return new wxButton(parent, id, label);
+    auto* button = new wxButton(parent, id, label);
+    button->SetBitmap(button_image(image), wxLEFT);
+    return button;
 }
 
 }  // namespace
@@ -249,9 +252,10 @@ wxPanel* Tf_technical_settings_window::build_others_page()
 void Tf_technical_settings_window::build_buttons(wxSizer& sizer)
 {
     // "Ok" reads the same in every language.
-    ok_button = image_button(this, k_dialog_ok, "Ok");
-    restore_button = image_button(this, wxID_ANY, "");
-    cancel_button = image_button(this, k_dialog_cancel, "");
+    ok_button = image_button(this, k_dialog_ok, "Ok", t_button_image::dialog_ok);
+    // A button made without a text would keep showing no image once it gets one.
+    restore_button = image_button(this, wxID_ANY, text(txt_restore), t_button_image::dialog_restore);
+    cancel_button = image_button(this, k_dialog_cancel, text(txt_cancel), t_button_image::dialog_cancel);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     for (wxButton* button : {ok_button, restore_button, cancel_button}) row->Add(button, 0, wxALL, 5);
     sizer.Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

@@ -471,6 +471,87 @@ def table_print_icon():
     return c
 
 
+def technical_icon():
+    """A sheet with a cut across it and a ruler along its foot: the cutting settings."""
+    c = Canvas(32)
+    c.rect(3, 2, 29, 22, "#5C3A1E")
+    c.rect(4, 3, 28, 21, "#E8C48A")
+    c.line(16, 3, 16, 21, "#C0392B", 1.5)
+    c.line(4, 12, 16, 12, "#C0392B", 1.5)
+    c.rect(1, 24, 31, 30, "#F2C14E")
+    c.frame(1, 24, 31, 30, "#8A6A1E")
+    for k, x in enumerate(range(4, 30, 3)):
+        c.rect(x, 24, x + 0.9, 27.5 if k % 2 else 26, "#5C3A1E")
+    return c
+
+
+def interface_icon():
+    """A window with a title bar, a letter and three colour samples: fonts and colours."""
+    c = Canvas(32)
+    c.rect(1, 3, 31, 29, "#4A4F57")
+    c.rect(2, 4, 30, 8, "#3A7BD5")
+    c.rect(2, 9, 30, 28, "#FFFFFF")
+    c.polygon([(5, 25), (9.5, 11), (12.5, 11), (17, 25), (14, 25), (11, 15), (8, 25)], "#1F3B66")
+    c.rect(8.5, 19, 13.5, 21, "#1F3B66")
+    for y, colour in ((11, "#D9534F"), (16.5, "#6BBF59"), (22, "#4F86C6")):
+        c.rect(21, y, 27, y + 4, colour)
+    return c
+
+
+def language_icon():
+    """A globe with its meridians and parallels."""
+    c = Canvas(32)
+    c.disc(16, 16, 14.5, "#1F4E8C")
+    c.disc(16, 16, 13, "#3A7BD5")
+    c.polygon([(8, 9), (14, 6), (17, 11), (13, 16), (9, 15)], "#3FBF4F")
+    c.polygon([(18, 16), (25, 14), (26, 21), (21, 26), (18, 22)], "#3FBF4F")
+    c.ring(16, 16, 13, 12, "#BFD7F5")
+    c.fill(lambda x, y: abs((x - 16) ** 2 / 36.0 + (y - 16) ** 2 / 169.0 - 1) < 0.12, "#BFD7F5")
+    c.rect(3, 15.5, 29, 16.5, "#BFD7F5")
+    c.rect(15.5, 3, 16.5, 29, "#BFD7F5")
+    return c
+
+
+def circular_arrow(c, cx, cy, r_out, r_in, colour):
+    """Three quarters of a ring with an arrow head at its open end, turning anticlockwise."""
+    c.fill(lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out and
+           not (x > cx and y < cy), colour)
+    mid = (r_out + r_in) / 2
+    head = (r_out - r_in) * 1.6
+    c.polygon([(cx + mid - head, cy - 0.5), (cx + mid + head, cy - 0.5), (cx + mid, cy - head * 1.3)], colour)
+
+
+def default_interface_icon():
+    """A small window inside an arrow turning back: the interface as it came."""
+    c = Canvas(32)
+    circular_arrow(c, 16, 16, 15, 11.5, "#1E6B2A")
+    c.rect(9, 10, 23, 22, "#4A4F57")
+    c.rect(10, 11, 22, 13.5, "#3A7BD5")
+    c.rect(10, 14.5, 22, 21, "#FFFFFF")
+    return c
+
+
+def ok_icon():
+    c = Canvas(16)
+    c.line(2, 8.5, 6, 12.5, "#1E8C2A", 3)
+    c.line(6, 12.5, 14, 3.5, "#1E8C2A", 3)
+    return c
+
+
+def restore_icon():
+    """A black outline of an arrow turning back."""
+    c = Canvas(16)
+    circular_arrow(c, 8, 8.5, 7, 5, "#000000")
+    return c
+
+
+def cancel_icon():
+    c = Canvas(16)
+    c.line(3, 3, 13, 13, "#D02020", 3)
+    c.line(13, 3, 3, 13, "#D02020", 3)
+    return c
+
+
 if __name__ == "__main__":
     write_xpm("plmo_32", board_icon())
     write_xpm("start_32", start_icon())
@@ -505,3 +586,10 @@ if __name__ == "__main__":
                        ("columns", table_columns_icon), ("additional", table_additional_icon),
                        ("print", table_print_icon)]:
         write_xpm("table_%s_16" % name, draw())
+    write_xpm("technical_32", technical_icon())
+    write_xpm("interface_32", interface_icon())
+    write_xpm("language_32", language_icon())
+    write_xpm("default_interface_32", default_interface_icon())
+    write_xpm("ok_16", ok_icon())
+    write_xpm("restore_16", restore_icon())
+    write_xpm("cancel_16", cancel_icon())

@@ -6,6 +6,7 @@
 #include "columns/table_columns.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
+#include "layout/fonts.h"
 #include "project/project.h"
 #include "texts/languages.h"
 #include "texts/text_buffers.h"
@@ -13,8 +14,8 @@
 #include "windows/desktop.h"
 #include "windows/dialogs/choose_language_window.h"
 #include "windows/dialogs/interface_settings_window.h"
+#include "windows/dialogs/settings_selector_window.h"
 #include "windows/dialogs/technical_settings_window.h"
-#include "windows/fonts.h"
 #include "windows/wx_text.h"
 
 #include <wx/checkbox.h>
@@ -32,7 +33,11 @@ int show_paused(Tf_main_window& frame, wxDialog& dialog)
 
 }  // namespace
 
-void Tf_main_window::on_settings_clicked(wxCommandEvent&) {}
+void Tf_main_window::on_settings_clicked(wxCommandEvent&)
+{
+    if (settings_selector_window == nullptr) settings_selector_window = new Tf_settings_selector_window(this);
+    run_settings_command(show_paused(*this, *settings_selector_window));
+}
 
 void Tf_main_window::run_settings_command(int code)
 {
@@ -105,7 +110,7 @@ void Tf_main_window::change_language()
     if (layout_page_shown()) redraw_sheet_canvas();
 }
 
-void Tf_main_window::on_project_clicked(wxCommandEvent&) {}
+void Tf_main_window::on_project_clicked(wxCommandEvent&) { run_project_selector(); }
 
 void Tf_main_window::on_two_panels_clicked(wxCommandEvent&)
 {

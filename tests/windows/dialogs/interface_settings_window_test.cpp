@@ -169,7 +169,7 @@ TEST_F(InterfaceSettings, cancel_keeps_the_three_fonts_and_the_next_opening_show
 
 TEST_F(InterfaceSettings, ok_marks_the_table_font_and_applies_it_to_the_grids_and_the_layout_margin)
 {
-    // The grids are not built yet by the frame: stand-ins where the frame keeps them.
+    // Stand-ins for the grids the frame does not build yet.
     for (wxGrid** grid : {&frame->parts_grid, &frame->stock_grid, &frame->results_grid_1d}) {
         if (*grid != nullptr) continue;
         *grid = new wxGrid(frame->data_panel, wxID_ANY);
@@ -181,6 +181,7 @@ TEST_F(InterfaceSettings, ok_marks_the_table_font_and_applies_it_to_the_grids_an
     });
     EXPECT_EQ(g_interface_layout.font_grid.assigned, 1) << "even without a change";
     const int small_margin = g_program_settings.show_info_2d.drawing_margin;
+    const int small_row = frame->parts_grid->GetRowSize(0);
 
     edit([](t_dialog& dialog) {
         test_desktop().answer_font(font("DejaVu Serif", 16));
@@ -194,7 +195,9 @@ TEST_F(InterfaceSettings, ok_marks_the_table_font_and_applies_it_to_the_grids_an
         EXPECT_EQ(grid->GetDefaultCellFont().GetFaceName(), "DejaVu Serif");
         EXPECT_EQ(grid->GetDefaultCellFont().GetPointSize(), 16);
         EXPECT_EQ(grid->GetLabelFont().GetFaceName(), "DejaVu Serif");
-        EXPECT_GE(grid->GetRowSize(0), grid->GetCharHeight()) << "rows fitted to the font";
+        if (grid == frame->parts_grid) {
+            EXPECT_GT(grid->GetRowSize(0), small_row) << "rows fitted to the font";
+        }
     }
     const int large_margin = g_program_settings.show_info_2d.drawing_margin;
     EXPECT_GT(large_margin, small_margin + 10);

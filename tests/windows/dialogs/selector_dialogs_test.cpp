@@ -1,8 +1,9 @@
-// The project selector and the Sort dialog: the code each button, key and the close box ends them
-// with, and their texts and caption at each showing.
+// The project and settings selectors and the Sort dialog: the code each button, key and the close
+// box ends them with, and their texts and caption at each showing.
 
 #include "windows/control_ids.h"
 #include "windows/dialogs/project_selector_window.h"
+#include "windows/dialogs/settings_selector_window.h"
 #include "windows/dialogs/sort_options_window.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
@@ -10,6 +11,7 @@
 #include "texts/languages.h"
 #include "texts/text_buffers.h"
 #include "texts/text_table.h"
+#include "windows/wx_text.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,51 @@ TEST_F(SelectorDialogs, the_project_selector_shows_four_buttons_with_images_in_t
         return k_dialog_cancel;
     });
     desktop().show_modal(selector);
+}
+
+TEST_F(SelectorDialogs, the_settings_selector_ends_with_the_code_of_its_button_zero_on_a_key_and_cancel_on_the_close_box)
+{
+    Tf_settings_selector_window selector(nullptr);
+    const t_code_case cases[] = {
+        {"Technical", press(&Tf_settings_selector_window::technical_button), k_settings_technical},
+        {"Interface", press(&Tf_settings_selector_window::interface_button), k_settings_interface},
+        {"Language", press(&Tf_settings_selector_window::language_button), k_settings_language},
+        {"Default interface", press(&Tf_settings_selector_window::defaults_button), k_settings_default_interface},
+        {"Escape", key(WXK_ESCAPE, false), 0},
+        {"Ctrl+W", key('W', true), 0},
+        {"close box", close_box(), k_dialog_cancel},
+    };
+    for (const t_code_case& c : cases) EXPECT_EQ(code_after(selector, c.action), c.code) << c.name;
+}
+
+TEST_F(SelectorDialogs, the_settings_selector_shows_its_captions_with_dots_in_the_language_in_force)
+{
+    Tf_settings_selector_window selector(nullptr);
+    EXPECT_EQ(selector.language_button->GetLabel(), "Language") << "until it is shown";
+    const auto shown_captions = [&] {
+        wxString shown;
+        test_desktop().answer_modal([&](wxDialog&) {
+            shown = selector.GetTitle();
+            int top = -1;
+            for (wxButton* button : {selector.technical_button, selector.interface_button, selector.language_button,
+                                     selector.defaults_button}) {
+                shown += "|" + button->GetLabel();
+                EXPECT_EQ(button->GetBitmap().GetWidth(), 32) << button->GetLabel();
+                EXPECT_GT(button->GetPosition().y, top) << button->GetLabel() << " lies below the one before";
+                top = button->GetPosition().y;
+            }
+            save_window_screenshot(selector, "settings_selector");
+            return k_dialog_cancel;
+        });
+        desktop().show_modal(selector);
+        return shown;
+    };
+    EXPECT_EQ(shown_captions(), "Settings|Technical...|Interface...|Language ...|Default interface...");
+    apply_language("Deutsch");
+    EXPECT_EQ(shown_captions(), wxstring_from_utf8(txt_settings) + "|" + wxstring_from_utf8(txt_technical) + "...|" +
+                                    wxstring_from_utf8(txt_interface) + "...|Language ...|" +
+                                    wxstring_from_utf8(txt_default_interface) + "...");
+    EXPECT_NE(wxstring_from_utf8(txt_technical), "Technical");
 }
 
 TEST_F(SelectorDialogs, sort_ends_with_its_direction_and_cancels_on_escape_ctrl_w_and_the_close_box)

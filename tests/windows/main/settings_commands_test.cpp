@@ -6,6 +6,8 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/dialogs/choose_language_window.h"
 #include "windows/dialogs/interface_settings_window.h"
+#include "windows/dialogs/project_selector_window.h"
+#include "windows/dialogs/settings_selector_window.h"
 #include "windows/dialogs/technical_settings_window.h"
 #include "windows/main/main_window.h"
 
@@ -104,6 +106,32 @@ TEST_F(SettingsCommands, each_code_runs_its_command_and_others_run_nothing)
             EXPECT_EQ(asked.back().kind, t_prompt_kind::message_box);
         }
     }
+}
+
+TEST_F(SettingsCommands, the_settings_and_project_buttons_show_their_selectors_and_run_the_choice)
+{
+    test_desktop().answer_modal([](wxDialog& shown) {
+        click(*dynamic_cast<Tf_settings_selector_window&>(shown).technical_button);
+        return 0;
+    });
+    test_desktop().answer_modal([](wxDialog& shown) {
+        EXPECT_NE(dynamic_cast<Tf_technical_settings_window*>(&shown), nullptr);
+        return k_dialog_cancel;
+    });
+    click(*frame->settings_button);
+    test_desktop().answer_modal([](wxDialog& shown) {
+        EXPECT_NE(dynamic_cast<Tf_settings_selector_window*>(&shown), nullptr) << "the same selector again";
+        shown.Close();
+        return 0;
+    });
+    click(*frame->settings_button);
+    EXPECT_EQ(frame->settings_selector_window->GetParent(), frame);
+    test_desktop().answer_modal([](wxDialog& shown) {
+        EXPECT_NE(dynamic_cast<Tf_project_selector_window*>(&shown), nullptr);
+        return 0;
+    });
+    click(*frame->project_button);
+    EXPECT_EQ(test_desktop().asked().size(), 4u);
 }
 
 TEST_F(SettingsCommands, the_language_chooser_preselects_the_configured_language_or_english)
