@@ -6,6 +6,7 @@
 #include "windows/dialogs/technical_settings_window.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
+#include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 
 #include "files/interface_layout.h"
@@ -130,7 +131,7 @@ TEST_F(TechnicalSettings, the_pages_show_the_project_and_ok_writes_every_shown_f
     p.rectangular.which_optimization_engine = 1;
     p.rectangular.waste_type = 1;
     p.rectangular.optimization_level = 250;
-    p.rectangular.random_seed = 77;  // no control shows it
+    p.rectangular.max_digits_after_comma = 5;  // no control shows it
     p.linear.cutter_thickness = length("4.5");
     p.linear.precision = 0.25;
     p.linear.optimization_level = 150;  // the bar level is not edited here
@@ -175,7 +176,7 @@ TEST_F(TechnicalSettings, the_pages_show_the_project_and_ok_writes_every_shown_f
     EXPECT_EQ(p.rectangular.which_optimization_engine, 2);
     EXPECT_EQ(p.rectangular.waste_type, 1);
     EXPECT_EQ(p.rectangular.optimization_level, 40);
-    EXPECT_EQ(p.rectangular.random_seed, 77);
+    EXPECT_EQ(p.rectangular.max_digits_after_comma, 5);
     EXPECT_EQ(p.linear.precision, 0.5);
     EXPECT_EQ(p.linear.optimization_level, 150);
     EXPECT_EQ(p.price_per_what, 0);
@@ -334,7 +335,7 @@ TEST_F(TechnicalSettings, restore_shows_the_defaults_and_only_ok_writes_them)
     p.rectangular.cutter_thickness = length("4");
     p.rectangular.which_optimization_engine = 2;
     p.rectangular.number_of_stages = 6;
-    p.rectangular.random_seed = 9;
+    p.rectangular.max_digits_after_comma = 6;
     p.rectangular.optimization_level = 300;
     p.linear.cutter_thickness = length("2");
     p.linear.precision = 0.5;
@@ -388,6 +389,30 @@ TEST_F(TechnicalSettings, restore_shows_the_defaults_and_only_ok_writes_them)
     EXPECT_TRUE(p.true_shape.equals(before.true_shape));
     EXPECT_EQ(p.price_per_what, 0);
     EXPECT_EQ(p.round_to_fractional_power_of_2_index, 4);
+}
+
+TEST_F(TechnicalSettings, ok_without_a_change_still_forgets_the_shown_results_and_cancel_keeps_them)
+{
+    t_sheet_result sheet;
+    sheet.board.length = t_mixed_number::from_double(1000);
+    sheet.board.width = t_mixed_number::from_double(500);
+    sheet.quantity = 1;
+    project->sheets_2d.append(std::move(sheet));
+    frame->rebuild_results_pages();
+    g_accept_state = 1;
+    frame->enable_result_buttons();
+    ASSERT_EQ(frame->results_notebook->GetPageCount(), 1u);
+    ASSERT_TRUE(frame->accept_button->IsEnabled());
+
+    edit([](t_dialog& dialog) { return press(dialog, *dialog.cancel_button); });
+    EXPECT_EQ(frame->results_notebook->GetPageCount(), 1u);
+    EXPECT_TRUE(frame->accept_button->IsEnabled());
+
+    edit([this](t_dialog& dialog) { return ok(dialog); });
+    EXPECT_EQ(frame->results_notebook->GetPageCount(), 0u);
+    EXPECT_FALSE(frame->accept_button->IsEnabled());
+    EXPECT_FALSE(frame->statistics_button->IsEnabled());
+    EXPECT_TRUE(project->sheets_2d.empty());
 }
 
 TEST_F(TechnicalSettings, cancel_and_the_close_box_end_with_5101_and_write_nothing)
