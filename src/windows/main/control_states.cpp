@@ -93,7 +93,7 @@ void Tf_main_window::apply_table_font()
 {
     wxFont font;
     set_font_from_record(font, g_interface_layout.font_grid);
-    for (wxGrid* grid : {parts_grid, stock_grid, results_grid_1d}) {
+    for (wxGrid* grid : std::initializer_list<wxGrid*>{parts_grid, stock_grid, results_grid_1d}) {
         set_grid_font(grid, font);
         size_rows(grid);
     }

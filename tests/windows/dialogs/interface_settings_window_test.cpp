@@ -5,6 +5,8 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/parts_grid.h"
+#include "windows/main/stock_grid.h"
 
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
@@ -21,6 +23,7 @@
 #include <wx/panel.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -169,19 +172,21 @@ TEST_F(InterfaceSettings, cancel_keeps_the_three_fonts_and_the_next_opening_show
 
 TEST_F(InterfaceSettings, ok_marks_the_table_font_and_applies_it_to_the_grids_and_the_layout_margin)
 {
-    // Stand-ins for the grids the frame does not build yet.
-    for (wxGrid** grid : {&frame->parts_grid, &frame->stock_grid, &frame->results_grid_1d}) {
-        if (*grid != nullptr) continue;
-        *grid = new wxGrid(frame->data_panel, wxID_ANY);
-        (*grid)->CreateGrid(2, 2);
+    ASSERT_NE(frame->parts_grid, nullptr);
+    ASSERT_NE(frame->stock_grid, nullptr);
+    if (frame->results_grid_1d == nullptr) {  // built with the first results; a stand-in here
+        frame->results_grid_1d = new wxGrid(frame->data_panel, wxID_ANY);
+        frame->results_grid_1d->CreateGrid(2, 2);
     }
+    wxGrid* const parts = frame->parts_grid;
+    const std::initializer_list<wxGrid*> grids = {parts, frame->stock_grid, frame->results_grid_1d};
     edit([](t_dialog& dialog) {
         click(*dialog.FindWindow(wxID_OK));
         return 0;
     });
     EXPECT_EQ(g_interface_layout.font_grid.assigned, 1) << "even without a change";
     const int small_margin = g_program_settings.show_info_2d.drawing_margin;
-    const int small_row = frame->parts_grid->GetRowSize(0);
+    const int small_row = parts->GetRowSize(0);
 
     edit([](t_dialog& dialog) {
         test_desktop().answer_font(font("DejaVu Serif", 16));
@@ -191,11 +196,11 @@ TEST_F(InterfaceSettings, ok_marks_the_table_font_and_applies_it_to_the_grids_an
         click(*dialog.FindWindow(wxID_OK));
         return 0;
     });
-    for (wxGrid* grid : {frame->parts_grid, frame->stock_grid, frame->results_grid_1d}) {
+    for (wxGrid* grid : grids) {
         EXPECT_EQ(grid->GetDefaultCellFont().GetFaceName(), "DejaVu Serif");
         EXPECT_EQ(grid->GetDefaultCellFont().GetPointSize(), 16);
         EXPECT_EQ(grid->GetLabelFont().GetFaceName(), "DejaVu Serif");
-        if (grid == frame->parts_grid) {
+        if (grid == parts) {
             EXPECT_GT(grid->GetRowSize(0), small_row) << "rows fitted to the font";
         }
     }
