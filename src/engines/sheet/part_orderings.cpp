@@ -138,8 +138,9 @@ void shuffle_groups(const std::vector<t_solver_part>& parts, std::vector<int>& o
     std::vector<int> sequence(g);
     std::iota(sequence.begin(), sequence.end(), 0);
     const long long exchanges = static_cast<long long>(g) * (g - 1) / 2;
+    const t_draws_below slot(static_cast<uint32_t>(g - 1));
     for (long long e = 0; e < exchanges; ++e) {
-        const int s = static_cast<int>(random.below(static_cast<uint32_t>(g - 1)));
+        const int s = static_cast<int>(slot.next(random));
         std::swap(sequence[s], sequence[s + 1]);
     }
     int at = 0;

@@ -30,3 +30,20 @@ struct t_random_state {
 private:
     static uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 };
+
+// Draws below one m many times over: the values of below(m), with the remainder taken by two
+// multiplications instead of a division (exact for every 32-bit draw and every m > 0).
+class t_draws_below {
+public:
+    explicit t_draws_below(uint32_t m) : m_(m), reciprocal_(UINT64_MAX / m + 1) {}
+
+    uint32_t next(t_random_state& random) const
+    {
+        const uint64_t low = reciprocal_ * random.next();
+        return static_cast<uint32_t>((static_cast<unsigned __int128>(low) * m_) >> 64);
+    }
+
+private:
+    uint32_t m_;
+    uint64_t reciprocal_;
+};

@@ -110,4 +110,22 @@ TEST(random_state, follows_the_published_generator_and_seed_zero_gives_zeros)
     for (int i = 0; i < 5; ++i) EXPECT_EQ(zero.next(), 0u);
 }
 
+TEST(random_state, draws_below_m_by_multiplication_are_the_remainders)
+{
+    // The edges of the 32-bit range and of m, then many draws of the generator for many m.
+    for (const uint32_t m : {1u, 2u, 3u, 7u, 1000u, 4999u, 65537u, 0x7FFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFFu}) {
+        const t_draws_below draws(m);
+        t_random_state a, b;
+        a.seed(m);
+        b.seed(m);
+        for (int i = 0; i < 20000; ++i) ASSERT_EQ(draws.next(a), b.below(m)) << m;
+    }
+    t_random_state edge;
+    edge.s0 = 0xFFFFFFFFu;
+    edge.s1 = 0x12345678u;
+    t_random_state copy = edge;
+    const t_draws_below draws(0xFFFFFFFFu);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(draws.next(edge), copy.below(0xFFFFFFFFu));
+}
+
 }  // namespace
