@@ -14,7 +14,7 @@ constexpr std::uint32_t k_import_template_entries = 8;
 struct t_import_template {
     std::vector<std::string> keywords;        // upper-case ASCII words; empty until set
     std::vector<const char*> captions;        // interface text buffers, so they follow the language
-    std::vector<std::uint8_t> value_types;    // codes of check_import_cell; 255 = no check
+    std::vector<std::uint8_t> value_types;    // codes of check_import_cell; 255 = not set (no cell passes)
     std::vector<std::uint8_t> required_flags;
 
     // Eight entries, each without keyword or caption and with no value check.

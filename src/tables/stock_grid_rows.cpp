@@ -21,7 +21,8 @@ t_stock_record read_stock_grid_row(const t_grid_cells& grid, int row, const t_co
     return stock;
 }
 
-void write_stock_grid_row(t_grid_cells& grid, const t_stock_record& stock, const t_column_layout_stock& columns, int row)
+void write_stock_grid_row(t_grid_cells& grid, const t_stock_record& stock, const t_column_layout_stock& columns,
+                          int row)
 {
     grid.set_text(row, columns.length.position, stock.length.to_wide_text());
     grid.set_text(row, columns.width.position, stock.width.to_wide_text());

@@ -15,7 +15,8 @@
 t_stock_record read_stock_grid_row(const t_grid_cells& grid, int row, const t_column_layout_stock& columns);
 
 // Writes the record into an existing row; the price with the fewest decimals that show it.
-void write_stock_grid_row(t_grid_cells& grid, const t_stock_record& stock, const t_column_layout_stock& columns, int row);
+void write_stock_grid_row(t_grid_cells& grid, const t_stock_record& stock, const t_column_layout_stock& columns,
+                          int row);
 
 // As for the parts: the table from the filled rows, last_blank_row the last blank row lying above a
 // filled row.

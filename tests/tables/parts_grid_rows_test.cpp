@@ -262,7 +262,8 @@ TEST_F(PartsGridRows, colour_numbers_become_backgrounds_and_the_block_is_clipped
     grid.set_row(2, {L"", L"", L"", L"", L"", L"", L"", L"x", L""});
     for (int row = 0; row < 3; ++row) grid.set_background(row, colour, 0x00FF00);
     std::vector<std::wstring> shown;
-    normalize_part_block(grid, columns, {0, 10, colour, 40}, 3, [&](const std::wstring& text) { shown.push_back(text); });
+    normalize_part_block(grid, columns, {0, 10, colour, 40}, 3,
+                         [&](const std::wstring& text) { shown.push_back(text); });
     EXPECT_EQ(grid.cell(0, colour).background, 0x0000FF);
     EXPECT_EQ(grid.text(0, colour), L"255");
     EXPECT_EQ(grid.cell(1, colour).background, k_white);

@@ -163,7 +163,8 @@ void t_data_grid::build(int column_count, int texture_column, int enabled_column
 void t_data_grid::apply_widths(std::initializer_list<const t_column_entry*> entries)
 {
     for (const t_column_entry* entry : entries)
-        if (entry->position >= 0 && entry->position < GetNumberCols()) SetColSize(entry->position, entry->shown_width());
+        if (entry->position >= 0 && entry->position < GetNumberCols())
+            SetColSize(entry->position, entry->shown_width());
 }
 
 bool grid_row_is_blank(const wxGrid& grid, int row, int length_column)

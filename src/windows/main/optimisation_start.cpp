@@ -13,6 +13,7 @@
 #include "files/stock_list_file.h"
 #include "project/project.h"
 #include "project/run_preparation.h"
+#include "tables/cell_checks.h"
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
 #include "windows/dialogs/optimization_progress_window.h"
@@ -133,9 +134,30 @@ void Tf_main_window::on_start_clicked(wxCommandEvent&)
     finish_run();
 }
 
-// The parts grid's cells, then the stock grid's; the first refused cell is shown and becomes
-// current. Until the grids exist there is nothing to check.
-bool Tf_main_window::check_grids_before_run() { return true; }
+// The parts grid's cells, then the stock grid's; the first refused cell becomes current and its
+// message is shown with the cell's text. The shown solution stays when a cell is refused.
+bool Tf_main_window::check_grids_before_run()
+{
+    const int k = g_project->technical_parameters.round_to_fractional_power_of_2_index + 1;
+    const t_table_columns& columns = g_interface_layout.columns;
+    wxGrid* grid = nullptr;
+    t_cell_failure failure;
+    {
+        wxBusyCursor busy;
+        if (parts_grid != nullptr) failure = parts_grid->check_all_cells(columns.parts, k);
+        grid = parts_grid;
+        if (failure.code == k_cell_accepted && stock_grid != nullptr) {
+            failure = stock_grid->check_all_cells(columns.stock, k);
+            grid = stock_grid;
+        }
+    }
+    if (failure.code == k_cell_accepted) return true;
+    grid->SetGridCursor(failure.row, failure.column);
+    grid->MakeCellVisible(failure.row, failure.column);
+    show_input_message(wxstring_from_utf8(failure.message) + ": " + grid->GetCellValue(failure.row, failure.column),
+                       this);
+    return false;
+}
 
 // Edited grids are read back into their tables; the parts, the stock and their materials must
 // leave something to cut.

@@ -8,6 +8,8 @@
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 #include "windows/main/optimisation_worker.h"
+#include "windows/main/parts_grid.h"
+#include "windows/main/stock_grid.h"
 
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
@@ -407,6 +409,62 @@ TEST_P(OptimisationStartRefusal, nothing_runs_and_the_solution_is_gone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptimisationStartRefusal, ::testing::ValuesIn(k_refusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One cell typed into a grid of the sample, by the default layouts' columns.
+struct t_grid_check_case {
+    const char* name;
+    bool stock;
+    int row;
+    int column;
+    const char* text;
+    const char* message;  // null: the cell passes and the run goes ahead
+};
+
+void PrintTo(const t_grid_check_case& c, std::ostream* out) { *out << c.name; }
+
+const t_grid_check_case k_grid_checks[] = {
+    {"parts_length_not_a_number", false, 1, 0, "abc",
+     "The value must be a real or fractional number. Try to replace the comma with the dot if you want to enter "
+     "a real number.: abc"},
+    {"parts_length_too_fine_a_fraction", false, 0, 0, "1/64",
+     "The fractional values must be rounded to 1/32: 1/64"},
+    {"parts_quantity_with_a_trailing_blank", false, 0, 2, "3 ", nullptr},
+    {"stock_row_with_a_blank_length_is_skipped", true, 1, 0, " ", nullptr},
+    {"stock_price_below_zero", true, 1, 6, "-1", "The value must be greater or equal to zero: -1"},
+    {"stock_texture_not_a_grain_mark", true, 0, 4, "7", nullptr},
+    {"stock_enabled_not_checked", true, 0, 8, "x", nullptr},
+};
+
+struct OptimisationStartGridCheck : OptimisationStart, ::testing::WithParamInterface<t_grid_check_case> {};
+
+// The grids are checked before anything else: a refused cell becomes current, its message names
+// its text, and the solution on show stays.
+TEST_P(OptimisationStartGridCheck, a_refused_cell_stops_start_before_the_solution_goes)
+{
+    const t_grid_check_case& c = GetParam();
+    show_a_solution();
+    wxGrid& grid = c.stock ? static_cast<wxGrid&>(*window().stock_grid) : *window().parts_grid;
+    grid.SetCellValue(c.row, c.column, c.text);
+    (c.stock ? g_stock_grid_edited : g_parts_grid_edited) = true;
+    if (c.message == nullptr) {
+        start();
+        EXPECT_EQ(g_fake.calls, 1);
+        return;
+    }
+    test_desktop().answer_message(wxOK);
+    click(*window().start_button);
+    EXPECT_EQ(g_fake.calls, 0);
+    ASSERT_NE(last_box(), nullptr);
+    EXPECT_EQ(last_box()->text, c.message);
+    EXPECT_EQ(last_box()->caption, "Message");
+    EXPECT_EQ(grid.GetGridCursorRow(), c.row);
+    EXPECT_EQ(grid.GetGridCursorCol(), c.column);
+    EXPECT_FALSE(g_project->sheets_2d.empty());
+    EXPECT_EQ(g_accept_state, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OptimisationStartGridCheck, ::testing::ValuesIn(k_grid_checks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct t_report_case {
