@@ -11,6 +11,7 @@
 
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
+#include "model/locale_guard.h"
 #include "project/project.h"
 #include "texts/languages.h"
 
@@ -260,6 +261,26 @@ TEST_F(TechnicalSettings, empty_fields_become_zero_and_the_default_precision_eve
     });
     EXPECT_TRUE(t_mixed_number::equals(parameters().linear.cutter_thickness, {}));
     EXPECT_EQ(parameters().linear.precision, 0.001);
+}
+
+// Precision is a plain real number, written and read with the user's decimal separator.
+TEST_F(TechnicalSettings, precision_follows_the_numeric_locale_in_force)
+{
+    t_numeric_locale_guard comma("de_DE.UTF-8");
+    if (!comma.switched()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    parameters().linear.precision = 0.0025;
+    edit([&](t_dialog& dialog) {
+        EXPECT_EQ(dialog.precision_text->GetValue(), "0,0025");
+        dialog.precision_text->ChangeValue("");
+        dialog.waste_at_least_text->ChangeValue("abc");
+        test_desktop().answer_message(wxOK);
+        EXPECT_EQ(ok(dialog), k_still_open);
+        EXPECT_EQ(dialog.precision_text->GetValue(), "0,001");
+        dialog.waste_at_least_text->ChangeValue("1");
+        dialog.precision_text->ChangeValue("0,005");
+        return ok(dialog);
+    });
+    EXPECT_EQ(parameters().linear.precision, 0.005);
 }
 
 TEST_F(TechnicalSettings, values_the_controls_cannot_show_show_at_the_nearest_choice_and_are_stored_so)
