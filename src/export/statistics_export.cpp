@@ -2,6 +2,7 @@
 
 #include "export/cell_lookup.h"
 #include "export/csv_file.h"
+#include "export/result_cells.h"
 #include "export/sheet_results_export.h"
 #include "export/table_cells.h"
 #include "model/text_helpers.h"
@@ -310,6 +311,14 @@ std::vector<t_statistics_table> statistics_tables_2d(const t_project& project, t
     return tables;
 }
 
+t_statistics_table statistics_summary_table_2d(const t_project& project, t_table_columns& columns,
+                                               const t_export_cuts_settings& cuts)
+{
+    return rows_table(t_statistics_section::summary, txt_summary, columns.summary_2d, project.sheets_2d.items,
+                      [&cuts](const std::unique_ptr<t_sheet_result>& sheet, const t_column_layout_summary_2d& layout,
+                              int position) { return cell_wtext(*sheet, layout, position, cuts); });
+}
+
 bool section_chosen(const t_print_statistics_options& options, t_statistics_section section)
 {
     switch (section) {
@@ -319,6 +328,7 @@ bool section_chosen(const t_print_statistics_options& options, t_statistics_sect
     case t_statistics_section::reused_waste: return options.reused_waste != 0;
     case t_statistics_section::materials: return options.materials != 0;
     case t_statistics_section::finals: return options.finals != 0;
+    case t_statistics_section::summary: return options.summary != 0;
     }
     return false;
 }

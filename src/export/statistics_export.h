@@ -32,7 +32,8 @@ std::wstring final_value_wtext(const t_stats_summary_2d& summary, const t_column
                                int position);
 
 // Which table of the statistics a view shows, in the order of the sections of the CSV.
-enum class t_statistics_section { utilized_parts, utilized_stock, garbage_waste, reused_waste, materials, finals };
+enum class t_statistics_section { utilized_parts, utilized_stock, garbage_waste, reused_waste, materials, finals,
+                                   summary };
 
 // One statistics table as a grid or a CSV section shows it. Columns are the layout's visible
 // placed columns in display order (a finals table: the caption and the value of each placed row).
@@ -53,6 +54,11 @@ struct t_statistics_table {
 // column layouts (both must outlive the views).
 std::vector<t_statistics_table> statistics_tables_1d(const t_project& project, t_table_columns& columns);
 std::vector<t_statistics_table> statistics_tables_2d(const t_project& project, t_table_columns& columns);
+
+// The 2D summary as the statistics window shows it: a row per sheet layout, the Cuts cell in its
+// framed wide form.
+t_statistics_table statistics_summary_table_2d(const t_project& project, t_table_columns& columns,
+                                               const t_export_cuts_settings& cuts);
 
 // Whether the options ask for the section.
 bool section_chosen(const t_print_statistics_options& options, t_statistics_section section);

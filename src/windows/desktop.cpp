@@ -5,6 +5,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
+#include <wx/print.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
@@ -82,6 +83,11 @@ int t_system_desktop::popup_menu(wxWindow& window, wxMenu& menu)
 }
 
 bool t_system_desktop::open_browser(const wxString& url) { return wxLaunchDefaultBrowser(url); }
+
+bool t_system_desktop::print(wxPrinter& printer, wxWindow* parent, wxPrintout& printout)
+{
+    return printer.Print(parent, &printout, true);
+}
 
 bool t_system_desktop::is_maximized(const wxTopLevelWindow& window) { return window.IsMaximized(); }
 

@@ -2,8 +2,8 @@
 
 // Everything the windows ask of the person at the screen and of the machine: message boxes, our own
 // modal dialogs, the file, font and colour choosers, number entry, pop-up menus, the browser,
-// whether a frame is maximised, the processor count, the user's folders and the clock. Windows
-// reach them only through desktop(), so that tests can put answers in their place
+// whether a frame is maximised, the print dialog, the processor count, the user's folders and the
+// clock. Windows reach them only through desktop(), so that tests can put answers in their place
 // (tests/windows/harness/).
 
 #include <wx/colordlg.h>
@@ -16,6 +16,8 @@
 
 class wxDialog;
 class wxMenu;
+class wxPrinter;
+class wxPrintout;
 class wxWindow;
 
 // What a file chooser returned; path and filter_index are meaningful only when chosen.
@@ -55,6 +57,9 @@ public:
     virtual int popup_menu(wxWindow& window, wxMenu& menu) = 0;
     // Opens an address in the user's default browser; false when no browser could be started.
     virtual bool open_browser(const wxString& url) = 0;
+    // The printer's own dialog, then the printout on the chosen printer; false when the user
+    // cancelled or printing failed.
+    virtual bool print(wxPrinter& printer, wxWindow* parent, wxPrintout& printout) = 0;
 
     virtual bool is_maximized(const wxTopLevelWindow& window) = 0;
     // What the machine reports, 0 when it cannot tell.
@@ -76,6 +81,7 @@ public:
                       long max, wxWindow* parent) override;
     int popup_menu(wxWindow& window, wxMenu& menu) override;
     bool open_browser(const wxString& url) override;
+    bool print(wxPrinter& printer, wxWindow* parent, wxPrintout& printout) override;
     bool is_maximized(const wxTopLevelWindow& window) override;
     unsigned processor_count() override;
     t_user_folders user_folders() override;

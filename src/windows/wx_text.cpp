@@ -15,3 +15,5 @@ wxString wxstring_from_utf8(const char* text, int length)
 wxString wxstring_from_utf8(const std::string& text) { return wxString(utf8_to_wide(text)); }
 
 std::string utf8_from_wxstring(const wxString& text) { return text.utf8_string(); }
+
+std::filesystem::path path_from_wxstring(const wxString& path) { return std::filesystem::path(path.utf8_string()); }

@@ -4,6 +4,7 @@
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/print.h>
 
 std::string to_string(t_prompt_kind kind)
 {
@@ -16,6 +17,7 @@ std::string to_string(t_prompt_kind kind)
     case t_prompt_kind::number_entry: return "number entry";
     case t_prompt_kind::popup_menu: return "pop-up menu";
     case t_prompt_kind::browser: return "browser";
+    case t_prompt_kind::print_dialog: return "print dialog";
     }
     return "prompt";
 }
@@ -104,6 +106,7 @@ void t_test_desktop::answer_popup(int id)
 }
 
 void t_test_desktop::answer_browser(bool opened) { queue(t_prompt_kind::browser).given = opened; }
+void t_test_desktop::answer_print(bool printed) { queue(t_prompt_kind::print_dialog).given = printed; }
 
 void t_test_desktop::reset()
 {
@@ -236,6 +239,14 @@ bool t_test_desktop::open_browser(const wxString& url)
 {
     t_prompt prompt = asking(t_prompt_kind::browser, nullptr);
     prompt.text = url;
+    const auto answer = take(prompt);
+    return answer && answer->given;
+}
+
+bool t_test_desktop::print(wxPrinter&, wxWindow* parent, wxPrintout& printout)
+{
+    t_prompt prompt = asking(t_prompt_kind::print_dialog, parent);
+    prompt.text = printout.GetTitle();
     const auto answer = take(prompt);
     return answer && answer->given;
 }

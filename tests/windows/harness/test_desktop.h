@@ -22,7 +22,8 @@ class wxMenu;
 class wxWindow;
 
 enum class t_prompt_kind {
-    message_box, modal_dialog, file_chooser, font_chooser, colour_chooser, number_entry, popup_menu, browser
+    message_box, modal_dialog, file_chooser, font_chooser, colour_chooser, number_entry, popup_menu, browser,
+    print_dialog
 };
 
 std::string to_string(t_prompt_kind kind);
@@ -31,7 +32,7 @@ std::string to_string(t_prompt_kind kind);
 struct t_prompt {
     t_prompt_kind kind = t_prompt_kind::message_box;
     wxString caption;  // box caption, dialog or chooser title, number entry caption
-    wxString text;     // box message, number entry message, browser address
+    wxString text;     // box message, number entry message, browser address, printout title
     long style = 0;    // box or file dialog style
     wxWindow* parent = nullptr;
     wxString dialog_class;  // modal dialogs: the class name the toolkit knows
@@ -69,6 +70,7 @@ public:
     // dismisses the menu.
     void answer_popup(int id);
     void answer_browser(bool opened = true);
+    void answer_print(bool printed = true);
 
     // Everything asked since the test began, oldest first.
     const std::vector<t_prompt>& asked() const { return asked_; }
@@ -96,6 +98,7 @@ public:
                       long max, wxWindow* parent) override;
     int popup_menu(wxWindow& window, wxMenu& menu) override;
     bool open_browser(const wxString& url) override;
+    bool print(wxPrinter& printer, wxWindow* parent, wxPrintout& printout) override;
     bool is_maximized(const wxTopLevelWindow& window) override;
     unsigned processor_count() override;
     t_user_folders user_folders() override;

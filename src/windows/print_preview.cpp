@@ -1,0 +1,51 @@
+#include "windows/print_preview.h"
+
+#include "texts/text_buffers.h"
+#include "windows/desktop.h"
+#include "windows/wx_text.h"
+
+#include <wx/log.h>
+#include <wx/printdlg.h>
+
+namespace {
+
+// Where the results commands report a preview that could not be made.
+constexpr const char* k_preview_source = "windows\\main\\main_window_toolbar_results_events";
+
+}  // namespace
+
+t_print_preview::t_print_preview(wxPrintout* shown, wxPrintout* printed, wxPrintDialogData* data)
+    : wxPrintPreview(shown, printed, data)
+{
+}
+
+bool t_print_preview::Print(bool)
+{
+    wxPrintout* printout = GetPrintoutForPrinting();
+    if (printout == nullptr) return false;
+    wxPrinter printer(&GetPrintDialogData());
+    return desktop().print(printer, GetFrame(), *printout);
+}
+
+wxPreviewFrame* show_print_preview(wxPrintPreviewBase* preview, wxWindow* parent, const char* function)
+{
+    if (!preview->IsOk()) {
+        delete preview;
+        wxLogger(wxLOG_Error, k_preview_source, 0, function, wxLOG_COMPONENT).Log("%s", wxstring_from_utf8(txt_error));
+        return nullptr;
+    }
+    auto* frame = new wxPreviewFrame(preview, parent, wxstring_from_utf8(txt_preview), wxPoint(100, 100),
+                                     wxSize(800, 640), wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
+    frame->Centre();
+    frame->Initialize();
+    frame->Show();
+    return frame;
+}
+
+wxPreviewFrame* open_print_preview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed, const char* function)
+{
+    // The preview keeps a copy of the print data; this one goes at the end of the call.
+    wxPrintData print_data;
+    wxPrintDialogData dialog_data(print_data);
+    return show_print_preview(new t_print_preview(shown, printed, &dialog_data), parent, function);
+}
