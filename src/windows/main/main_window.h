@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
+#include <filesystem>
 #include <memory>
 
 class Tf_about_window;
@@ -43,6 +44,8 @@ class t_results_provider_1d;
 struct t_column_layout_results_1d;
 struct t_export_1d_results_csv_options;
 struct t_export_table_csv_options;
+
+enum class t_file_format { none, csv, xlsx };
 
 class Tf_main_window : public wxFrame {
 public:
@@ -252,6 +255,13 @@ public:
     void on_results_1d_group_toggled(wxCommandEvent& event);
     void on_results_1d_customer_toggled(wxCommandEvent& event);
     void on_results_1d_column_toggled(wxCommandEvent& event);
+    // The bar results table (a row per bar layout) and the bars one by one, as CSV or XLSX: the
+    // export options, the file, then "Cannot save the file" when it could not be written.
+    void export_results_grid_1d();
+    void export_results_1d();
+    // The file of an export from the dialog, with the format its extension (or else the type
+    // chosen) names; none when the user cancelled.
+    t_file_format choose_export_file(t_lazy_file_dialog& dialog, std::filesystem::path& path);
 
     // Made here.
     wxSplitterWindow* main_splitter = nullptr;

@@ -7,13 +7,16 @@
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "project/project.h"
+#include "texts/text_buffers.h"
 #include "windows/control_ids.h"
+#include "windows/desktop.h"
 #include "layout/fonts.h"
 #include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -163,6 +166,56 @@ void Tf_main_window::on_results_1d_column_toggled(wxCommandEvent& event)
         if (optional.id == event.GetId())
             (results_layout().*optional.column).visible = results_1d_columns_menu->IsChecked(optional.id);
     refresh_results_grid_1d();
+}
+
+t_file_format Tf_main_window::choose_export_file(t_lazy_file_dialog& dialog, std::filesystem::path& path)
+{
+    t_canvas_events_paused paused(*this);
+    const t_file_choice file = desktop().choose_file(dialog.get());
+    if (!file.chosen) return t_file_format::none;
+    path = path_from_wxstring(file.path);
+    // The extension typed decides; without one, the type chosen in the dialog.
+    const wxString extension = wxFileName(file.path).GetExt().Lower();
+    if (extension == "xlsx") return t_file_format::xlsx;
+    if (extension == "csv") return t_file_format::csv;
+    return file.filter_index == 1 ? t_file_format::xlsx : t_file_format::csv;
+}
+
+void Tf_main_window::export_results_grid_1d()
+{
+    t_export_1d_results_csv_options options;
+    if (g_project == nullptr || !ask_results_export_options(options)) return;
+    std::filesystem::path path;
+    const t_file_format format = choose_export_file(table_export_dialog, path);
+    if (format == t_file_format::none) return;
+    const t_show_info_1d& show = g_program_settings.show_info_1d;
+    const t_pieces_text_options pieces = pieces_text_options(show);
+    const bool written = format == t_file_format::xlsx
+                             ? write_xlsx(g_project->bars, path, options.header != 0, pieces, show.numbered_1d != 0)
+                             : write_csv(g_project->bars, path, options, pieces, show.numbered_1d != 0);
+    if (!written) show_message(wxstring_from_utf8(txt_cannot_save_the_file), "Message", this);
+}
+
+void Tf_main_window::export_results_1d()
+{
+    t_export_1d_results_csv_options options;
+    if (g_project == nullptr || !ask_results_export_options(options)) return;
+    std::filesystem::path path;
+    const t_file_format format = choose_export_file(solution_export_dialog, path);
+    if (format == t_file_format::none) return;
+    const t_column_layout_pieces_1d& layout = g_interface_layout.columns.pieces_1d;
+    const t_list_of_bars& bars = g_project->bars;
+    bool written = false;
+    if (format == t_file_format::xlsx) {
+        written = write_xlsx_layouts(bars, path, options.decimal_separator, layout);
+    } else {
+        t_csv_file file;
+        written = file.open(path, options.field_separator, number_locale_for(options.decimal_separator));
+        for (std::size_t i = 0; written && i < bars.count(); ++i)
+            write_csv_bar_layout(bars[i], static_cast<std::int32_t>(i + 1), file, layout);
+        written = written && file.close();
+    }
+    if (!written) show_message(wxstring_from_utf8(txt_cannot_save_the_file), "Message", this);
 }
 
 void apply_results_grid_1d_column_widths(wxGrid& grid, const t_column_layout_results_1d& columns)
