@@ -1,0 +1,100 @@
+// The preview frame without a printer, its Print button through the desktop, and the direction
+// dialog.
+
+#include "windows/harness/test_desktop.h"
+#include "windows/harness/windowed_test.h"
+
+#include "printing/label_printouts.h"
+#include "texts/languages.h"
+#include "windows/dialogs/print_direction_selector_window.h"
+#include "windows/print_preview.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/radiobox.h>
+
+namespace {
+
+t_printout_adhesive_labels* labels_printout()
+{
+    t_parts_table parts;
+    t_part_record part;
+    part.kind = 2;
+    part.quantity = 30;
+    parts.rows.push_back(part);
+    return new t_printout_adhesive_labels_parts_2d_window(parts, "Adhesive labels");
+}
+
+// A preview that reports itself unusable.
+class t_unusable_preview : public t_print_preview {
+public:
+    using t_print_preview::t_print_preview;
+    bool IsOk() const override { return false; }
+};
+
+TEST(PrintPreview, OpensPrinterlessAndPrintsThroughTheDesktop)
+{
+    apply_language("English");
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "main");
+    parent->Show();
+    wxPrintDialogData data;
+    auto* preview = new t_print_preview(labels_printout(), labels_printout(), &data);
+    wxPreviewFrame* frame = show_print_preview(preview, parent, "handle_adhesive_labels_solution_2d");
+    ASSERT_NE(frame, nullptr);
+    pump_events();
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetTitle(), "Preview");
+    EXPECT_EQ(frame->GetName(), "frame");
+    EXPECT_EQ(frame->GetSize(), wxSize(800, 640));
+    EXPECT_TRUE(frame->HasFlag(wxFRAME_FLOAT_ON_PARENT));
+    EXPECT_EQ(preview->GetMaxPage(), 2);  // 30 labels at 3 x 8
+
+    test_desktop().answer_print(false);
+    EXPECT_FALSE(preview->Print(true));
+    ASSERT_EQ(test_desktop().asked().size(), 1u);
+    EXPECT_EQ(test_desktop().asked()[0].kind, t_prompt_kind::print_dialog);
+    EXPECT_EQ(test_desktop().asked()[0].text, "Adhesive labels");
+    save_window_screenshot(*frame, "print_preview_labels");
+    frame->Destroy();
+    // The command's own form makes the same frame.
+    wxPreviewFrame* second = open_print_preview(parent, labels_printout(), labels_printout(), "handle");
+    ASSERT_NE(second, nullptr);
+    second->Destroy();
+    parent->Destroy();
+    pump_events();
+}
+
+TEST(PrintPreview, AnUnusablePreviewIsDroppedAndLogged)
+{
+    apply_language("English");
+    wxPrintDialogData data;
+    auto* preview = new t_unusable_preview(labels_printout(), labels_printout(), &data);
+    EXPECT_EQ(show_print_preview(preview, nullptr, "on_print_preview_image_b_clicked"), nullptr);
+    const std::vector<std::string> errors = take_logged_errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Error"), std::string::npos);
+    EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
+}
+
+TEST(PrintDirectionSelector, OffersTheThreeDirectionsAndReadsTheChoice)
+{
+    apply_language("English");
+    Tf_print_direction_selector_window dialog(nullptr);
+    ASSERT_EQ(dialog.direction_box->GetCount(), 3u);
+    EXPECT_EQ(dialog.direction_box->GetString(0), "As it is");
+    EXPECT_EQ(dialog.direction_box->GetString(1), "Rotated");
+    EXPECT_EQ(dialog.direction_box->GetString(2), "Automatic");
+    EXPECT_EQ(dialog.GetTitle(), "Print");
+    EXPECT_EQ(dialog.direction(), 0);
+    test_desktop().answer_modal([](wxDialog& shown) {
+        auto& selector = static_cast<Tf_print_direction_selector_window&>(shown);
+        selector.direction_box->SetSelection(2);
+        save_window_screenshot(shown, "print_direction_selector");
+        return wxID_OK;
+    });
+    EXPECT_EQ(desktop().show_modal(dialog), wxID_OK);
+    EXPECT_EQ(dialog.direction(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The statistics window over a solved project: its pages and grids, the statistics options dialog,
+// the CSV it saves and the widths it keeps.
+
+#include "windows/harness/solved_project.h"
+#include "windows/harness/test_desktop.h"
+#include "windows/harness/windowed_test.h"
+
+#include "export/export_test_support.h"
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "texts/languages.h"
+#include "windows/dialogs/print_statistics_options_window.h"
+#include "windows/dialogs/statistics_window.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/notebook.h>
+#include <wx/radiobox.h>
+
+namespace {
+
+struct StatisticsWindow : ::testing::Test {
+    t_solved_project project;
+    Tf_statistics_window* window = nullptr;
+    t_temp_folder folder;
+
+    void SetUp() override
+    {
+        apply_language("English");
+        g_program_settings.set_defaults();
+        g_interface_layout = t_interface_layout{};
+        set_default_column_layouts(g_interface_layout.columns);
+        set_default_column_visibility(g_interface_layout.columns);
+        window = new Tf_statistics_window(nullptr);
+    }
+    void TearDown() override
+    {
+        window->Destroy();
+        pump_events();
+        g_program_settings.set_defaults();
+    }
+
+    // Shows the window modally and runs act inside, then closes it with OK.
+    void while_shown(const std::function<void()>& act)
+    {
+        test_desktop().answer_modal([&](wxDialog&) {
+            act();
+            return wxID_OK;
+        });
+        desktop().show_modal(*window);
+    }
+};
+
+TEST_F(StatisticsWindow, EachKindOfResultHasAPageOfItsTables)
+{
+    while_shown([&] {
+        ASSERT_EQ(window->notebook->GetPageCount(), 2u);
+        EXPECT_EQ(window->notebook->GetPageText(0), "Linear");
+        EXPECT_EQ(window->notebook->GetPageText(1), "Rectangular");
+        ASSERT_EQ(window->pages.size(), 2u);
+        EXPECT_EQ(window->pages[0]->tables.size(), 6u);
+        EXPECT_EQ(window->pages[1]->tables.size(), 7u);  // and the summary
+        for (const auto& page : window->pages)
+            for (const auto& shown : page->tables) {
+                ASSERT_EQ(shown.grid->GetNumberRows(), static_cast<int>(shown.table.rows)) << shown.table.title;
+                for (int row = 0; row < shown.grid->GetNumberRows(); ++row)
+                    for (int col = 0; col < shown.grid->GetNumberCols(); ++col)
+                        EXPECT_EQ(shown.grid->GetCellValue(row, col).ToStdWstring(), shown.table.cell(row, col));
+            }
+        const auto& summary = window->pages[1]->tables.back();
+        EXPECT_EQ(summary.grid->GetNumberRows(), static_cast<int>(project->sheets_2d.count()));
+        window->notebook->SetSelection(1);
+        pump_events();
+        save_window_screenshot(*window, "statistics_window_rectangular");
+    });
+}
+
+TEST_F(StatisticsWindow, ColumnsTakeTheStoredWidthsAndGiveBackTheCurrentOnes)
+{
+    g_interface_layout.columns.utilized_parts_1d.length.width = 133;
+    g_interface_layout.columns.summary_2d.pieces.width = 0;
+    while_shown([&] {
+        const auto& parts = window->pages[0]->tables[0];
+        EXPECT_EQ(parts.grid->GetColSize(0), 133);
+        const auto& summary = window->pages[1]->tables.back();
+        for (std::size_t col = 0; col < summary.table.columns(); ++col) {
+            if (summary.table.entries[col] == &g_interface_layout.columns.summary_2d.pieces)
+                EXPECT_EQ(summary.grid->GetColSize(static_cast<int>(col)), 70);
+        }
+        parts.grid->SetColSize(0, 150);
+    });
+    statistics_window_store_column_widths(*window);
+    EXPECT_EQ(g_interface_layout.columns.utilized_parts_1d.length.width, 150);
+}
+
+TEST_F(StatisticsWindow, SaveAsksTheSectionsThenWritesThemWithTheChosenSeparator)
+{
+    const std::filesystem::path path = folder / "statistics.csv";
+    while_shown([&] {
+        window->notebook->SetSelection(1);
+        test_desktop().answer_modal([&](wxDialog& shown) {
+            auto& options = static_cast<Tf_print_statistics_options_window&>(shown);
+            EXPECT_TRUE(options.section_checks[6]->IsShown()) << "the summary is offered for sheets";
+            for (wxCheckBox* box : options.section_checks) box->SetValue(false);
+            options.section_checks[1]->SetValue(true);  // utilized stock
+            options.section_checks[6]->SetValue(true);  // summary
+            options.list_separator_box->SetSelection(3);  // tab
+            save_window_screenshot(shown, "print_statistics_options");
+            return wxID_OK;
+        });
+        test_desktop().answer_file(path.string());
+        click(*window->save_button);
+    });
+    const t_print_statistics_options& stored = g_program_settings.print_statistics_options_2d;
+    EXPECT_EQ(stored.list_separator, '\t');
+    EXPECT_EQ(stored.utilized_parts, 0);
+    EXPECT_EQ(stored.summary, 1);
+    const std::vector<std::string> rows = python_csv_rows(path, '\t');
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], json_row({"Utilized Stock"}));
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), json_row({"Summary"})), 1);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), json_row({"Utilized parts"})), 0);
+
+    // The linear page hides the summary box and keeps its own record.
+    while_shown([&] {
+        window->notebook->SetSelection(0);
+        test_desktop().answer_modal([&](wxDialog& shown) {
+            EXPECT_FALSE(static_cast<Tf_print_statistics_options_window&>(shown).section_checks[6]->IsShown());
+            return wxID_CANCEL;
+        });
+        click(*window->save_button);
+    });
+    EXPECT_EQ(g_program_settings.print_statistics_options_1d.list_separator, ';');
+}
+
+TEST_F(StatisticsWindow, AFileThatCannotBeWrittenIsReported)
+{
+    write_bytes(folder / "plain", "x");
+    while_shown([&] {
+        test_desktop().answer_modal(wxID_OK);
+        test_desktop().answer_file((folder / "plain" / "statistics.csv").string());
+        test_desktop().answer_message(wxOK);
+        click(*window->save_button);
+    });
+    EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file");
+    EXPECT_EQ(test_desktop().asked().back().caption, "Message");
+}
+
+}  // namespace
