@@ -87,8 +87,9 @@ TEST_F(StatisticsWindow, ColumnsTakeTheStoredWidthsAndGiveBackTheCurrentOnes)
         EXPECT_EQ(parts.grid->GetColSize(0), 133);
         const auto& summary = window->pages[1]->tables.back();
         for (std::size_t col = 0; col < summary.table.columns(); ++col) {
-            if (summary.table.entries[col] == &g_interface_layout.columns.summary_2d.pieces)
+            if (summary.table.entries[col] == &g_interface_layout.columns.summary_2d.pieces) {
                 EXPECT_EQ(summary.grid->GetColSize(static_cast<int>(col)), 70);
+            }
         }
         parts.grid->SetColSize(0, 150);
     });

@@ -1,0 +1,180 @@
+// The tabular view: its source, its grids, the CSV of the table shown and the cut text file.
+
+#include "windows/harness/solved_project.h"
+#include "windows/harness/test_desktop.h"
+#include "windows/harness/windowed_test.h"
+
+#include "export/export_test_support.h"
+#include "export/result_cells.h"
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "texts/languages.h"
+#include "windows/dialogs/tabular_view_window.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/grid.h>
+#include <wx/notebook.h>
+
+namespace {
+
+t_mixed_number len(double v) { return t_mixed_number::from_double(v); }
+
+struct TabularView : ::testing::Test {
+    t_solved_project project;
+    Tf_tabular_view_window* window = nullptr;
+    t_temp_folder folder;
+
+    void SetUp() override
+    {
+        apply_language("English");
+        g_program_settings.set_defaults();
+        g_interface_layout = t_interface_layout{};
+        set_default_column_layouts(g_interface_layout.columns);
+        set_default_column_visibility(g_interface_layout.columns);
+        tabular_view_clear_source();
+        window = &tabular_view_window(nullptr);
+    }
+    void TearDown() override
+    {
+        window->Destroy();
+        pump_events();
+        tabular_view_clear_source();
+        g_program_settings.set_defaults();
+    }
+
+    void while_shown(const std::function<void()>& act)
+    {
+        test_desktop().answer_modal([&](wxDialog&) {
+            act();
+            return wxID_OK;
+        });
+        EXPECT_EQ(desktop().show_modal(*window), wxID_OK);
+    }
+};
+
+TEST_F(TabularView, TheKindChoosesBarOrSheetAndOtherKindsChangeNothing)
+{
+    const t_bar_result* bar = &project->bars[0];
+    const t_sheet_result* sheet = &project->sheets_2d[0];
+    tabular_view_set_layout(0, bar);
+    EXPECT_EQ(g_tabular_view_source.bar, bar);
+    EXPECT_EQ(g_tabular_view_source.sheet, nullptr);
+    tabular_view_set_layout(3, sheet);
+    EXPECT_EQ(g_tabular_view_source.kind, 3);
+    EXPECT_EQ(g_tabular_view_source.sheet, sheet);
+    EXPECT_EQ(g_tabular_view_source.bar, nullptr);
+    tabular_view_set_layout(4, bar);
+    EXPECT_EQ(g_tabular_view_source.sheet, sheet);
+    tabular_view_clear_source();
+    EXPECT_TRUE(g_tabular_view_source.empty());
+}
+
+TEST_F(TabularView, ABarShowsItsPiecesAndOkKeepsTheirWidths)
+{
+    tabular_view_set_layout(0, &project->bars[0]);
+    t_column_layout_pieces_1d& layout = g_interface_layout.columns.pieces_1d;
+    layout.label.width = 111;
+    while_shown([&] {
+        ASSERT_EQ(window->notebook->GetPageCount(), 1u);
+        wxGrid& grid = *window->bar_pieces_grid;
+        const auto& pieces = project->bars[0].pieces;
+        ASSERT_EQ(grid.GetNumberRows(), static_cast<int>(pieces.size()));
+        for (int col = 0; col < grid.GetNumberCols(); ++col)
+            EXPECT_EQ(grid.GetCellValue(0, col).utf8_string(), cell_text(pieces[0], layout, col));
+        EXPECT_EQ(grid.GetColSize(layout.label.position), 111);
+        grid.SetColSize(layout.label.position, 90);
+        EXPECT_FALSE(window->save_text_button->IsEnabled());
+    });
+    window->store_column_widths();
+    EXPECT_EQ(layout.label.width, 90);
+}
+
+TEST_F(TabularView, TheCsvOfTheTableShownHoldsItsVisibleColumns)
+{
+    tabular_view_set_layout(1, &project->sheets_2d[0]);
+    const std::filesystem::path path = folder / "wastes.csv";
+    std::vector<std::string> shown_rows;
+    while_shown([&] {
+        ASSERT_EQ(window->notebook->GetPageCount(), 3u);
+        window->notebook->SetSelection(1);
+        wxGrid& grid = *window->wastes_grid;
+        for (int row = 0; row < grid.GetNumberRows(); ++row) {
+            std::vector<std::string> cells;
+            for (int col = 0; col < grid.GetNumberCols(); ++col)
+                if (grid.GetColSize(col) > 0) cells.push_back(grid.GetCellValue(row, col).utf8_string());
+            shown_rows.push_back(json_row(cells));
+        }
+        test_desktop().answer_modal(wxID_OK);
+        test_desktop().answer_file(path.string());
+        click(*window->save_csv_button);
+        save_window_screenshot(*window, "tabular_view_sheet_wastes");
+    });
+    std::vector<std::string> read = python_csv_rows(path, ';');
+    ASSERT_EQ(read.size(), shown_rows.size() + 2);  // title and captions
+    EXPECT_EQ(read[0], json_row({"Waste"}));
+    EXPECT_EQ(std::vector<std::string>(read.begin() + 2, read.end()), shown_rows);
+}
+
+TEST_F(TabularView, TheCutTextFollowsTheEngineModeByteForByte)
+{
+    t_sheet_result sheet;
+    for (const auto& [x1, y1, x2, y2, level] : {std::tuple{0, 100, 2800, 100, 1}, std::tuple{1200, 0, 1200, 100, 2}}) {
+        t_cut_line cut;
+        cut.top_x = len(x1);
+        cut.top_y = len(y1);
+        cut.bottom_x = len(x2);
+        cut.bottom_y = len(y2);
+        cut.thickness = len(4);
+        cut.level = level;
+        sheet.cuts.push_back(cut);
+    }
+    g_program_settings.export_cuts_settings.show_thickness = 1;
+    g_program_settings.export_cuts_settings.show_level = 1;
+    tabular_view_set_layout(2, &sheet);
+    const std::string expected[] = {
+        "X0;Y100;X2800;Y100;4\r\nX1200;Y0;X1200;Y100;4",
+        "X0;Y100;X2800;Y100\r\nX1200;Y0;X1200;Y100",
+        "X0;Y100;X2800;Y100;4;1\r\nX1200;Y0;X1200;Y100;4;2",
+    };
+    std::tm noon{};
+    noon.tm_year = 125;
+    noon.tm_mon = 0;
+    noon.tm_mday = 31;
+    noon.tm_hour = 12;
+    noon.tm_min = 5;
+    noon.tm_sec = 9;
+    noon.tm_isdst = -1;
+    test_desktop().set_current_time(std::mktime(&noon));
+    for (int mode = 0; mode < 3; ++mode) {
+        project->technical_parameters.rectangular.which_optimization_engine = mode;
+        const std::filesystem::path path = folder / ("cuts" + std::to_string(mode) + ".txt");
+        while_shown([&] {
+            test_desktop().answer_file(path.string());
+            click(*window->save_text_button);
+        });
+        EXPECT_EQ(read_bytes(path), expected[mode]) << mode;
+        EXPECT_EQ(test_desktop().asked().back().file_name, "Cuts_2025_01_31_12_05_09");
+    }
+    // A path below a regular file: the error box, and nothing written.
+    write_bytes(folder / "plain", "x");
+    while_shown([&] {
+        test_desktop().answer_file((folder / "plain" / "cuts.txt").string());
+        test_desktop().answer_message(wxOK);
+        click(*window->save_text_button);
+    });
+    EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file");
+    EXPECT_EQ(test_desktop().asked().back().caption, "Error");
+}
+
+TEST_F(TabularView, AClearedSourceLeavesNoGrid)
+{
+    tabular_view_set_layout(0, &project->bars[0]);
+    while_shown([&] { EXPECT_EQ(window->notebook->GetPageCount(), 1u); });
+    tabular_view_clear_source();
+    EXPECT_EQ(window->notebook->GetPageCount(), 0u);
+    EXPECT_EQ(window->bar_pieces_grid, nullptr);
+}
+
+}  // namespace
