@@ -5,7 +5,14 @@
 
 void write_csv_listing_heading(t_csv_file& file, std::string_view title, std::int32_t n, std::int32_t quantity)
 {
-    file.line({title, utf8_from_int(n), txt_quantity, utf8_from_int(quantity)});
+    // Semicolons whatever the separator: under another one the heading is one field.
+    const std::string number = utf8_from_int(n);
+    const std::string count = utf8_from_int(quantity);
+    if (file.separator() == ';') {
+        file.line({title, number, txt_quantity, count});
+        return;
+    }
+    file.line({std::string(title) + ";" + number + ";" + txt_quantity + ";" + count});
 }
 
 void write_xlsx_listing_heading(t_xlsx_workbook& book, std::int32_t& row, std::string_view title, std::int32_t n,

@@ -55,7 +55,8 @@ void write_xlsx_section(t_xlsx_workbook& book, std::int32_t& row, std::string_vi
 }
 
 // The line or row that opens one layout of a listing: title ("Bar", "Sheet"), its number from 1,
-// "Quantity" and the quantity; in XLSX the numbers as numbers, row moving on.
+// "Quantity" and the quantity, separated by semicolons whatever the file's separator (one field
+// then); in XLSX the numbers as numbers, row moving on.
 void write_csv_listing_heading(t_csv_file& file, std::string_view title, std::int32_t n, std::int32_t quantity);
 void write_xlsx_listing_heading(t_xlsx_workbook& book, std::int32_t& row, std::string_view title, std::int32_t n,
                                 std::int32_t quantity);

@@ -2,10 +2,13 @@
 // panel's toggles.
 
 #include "windows/harness/solved_project.h"
+#include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
 
 #include "export/bar_results_export.h"
+#include "export/export_test_support.h"
+#include "windows/dialogs/csv_options_window.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "texts/languages.h"
@@ -16,6 +19,7 @@
 #include <wx/checkbox.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/radiobox.h>
 
 namespace {
 
@@ -135,6 +139,75 @@ TEST_F(ResultsPage1d, ThePanelsTogglesStoreTheirOptionAndRedrawTheCells)
     choose_menu_item(*frame->results_1d_columns_menu, k_menu_results_1d_column_price, true);
     EXPECT_TRUE(layout.price.visible);
     EXPECT_EQ(grid().GetColSize(layout.price.position), 70);
+}
+
+// The export options dialog answered with the list separator item (0 ';', 1 ',').
+void answer_options(int list_item)
+{
+    test_desktop().answer_modal([list_item](wxDialog& shown) {
+        static_cast<Tf_csv_options_window&>(shown).list_separator_box->SetSelection(list_item);
+        return wxID_OK;
+    });
+}
+
+TEST_F(ResultsPage1d, TheTableAndTheBarsExportAsCsvOrWorkbook)
+{
+    t_temp_folder folder;
+    const std::size_t bars = project->bars.count();
+    answer_options(0);
+    test_desktop().answer_file((folder / "table.csv").string());
+    frame->export_results_grid_1d();
+    EXPECT_EQ(python_csv_rows(folder / "table.csv", ';').size(), bars + 1);
+
+    answer_options(1);
+    test_desktop().answer_file((folder / "bars.csv").string());
+    frame->export_results_1d();
+    const std::vector<std::string> rows = python_csv_rows(folder / "bars.csv", ',');
+    const std::string first = "Bar;1;Quantity;" + std::to_string(project->bars[0].quantity);
+    EXPECT_EQ(rows[0], json_row({first})) << "the heading keeps its semicolons";
+
+    // The extension chooses the workbook, whatever the type shown.
+    answer_options(0);
+    test_desktop().answer_file((folder / "table.xlsx").string(), 0);
+    frame->export_results_grid_1d();
+    const std::vector<std::string> cells = python_xlsx_cells(folder / "table.xlsx");
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells[0].rfind("A1 str", 0), 0u) << cells[0];
+
+    // Cancelled at either question: nothing is written.
+    test_desktop().answer_modal(wxID_CANCEL);
+    frame->export_results_1d();
+    answer_options(0);
+    test_desktop().cancel_file();
+    frame->export_results_1d();
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"bars.csv", "table.csv", "table.xlsx"}));
+}
+
+TEST_F(ResultsPage1d, ACommaLocaleReachesTheNumbersOfTheExport)
+{
+    t_comma_user_locale user;
+    if (!user.in_force()) GTEST_SKIP() << k_comma_locale << " is not installed";
+    t_temp_folder folder;
+    test_desktop().answer_modal([](wxDialog& shown) {
+        static_cast<Tf_csv_options_window&>(shown).decimal_separator_box->SetSelection(1);
+        return wxID_OK;
+    });
+    test_desktop().answer_file((folder / "bars.csv").string());
+    frame->export_results_1d();
+    EXPECT_NE(read_bytes(folder / "bars.csv").find("700,5"), std::string::npos);
+}
+
+TEST_F(ResultsPage1d, AFileThatCannotBeWrittenIsReported)
+{
+    t_temp_folder folder;
+    write_bytes(folder / "plain", "x");
+    for (auto export_command : {&Tf_main_window::export_results_grid_1d, &Tf_main_window::export_results_1d}) {
+        answer_options(0);
+        test_desktop().answer_file((folder / "plain" / "out.csv").string());
+        test_desktop().answer_message(wxOK);
+        (frame->*export_command)();
+        EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file");
+    }
 }
 
 }  // namespace
