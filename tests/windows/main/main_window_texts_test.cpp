@@ -10,11 +10,18 @@
 #include "texts/languages.h"
 #include "texts/text_table.h"
 #include "windows/control_ids.h"
+#include "windows/dialogs/adhesive_labels_settings_window.h"
+#include "windows/dialogs/print_direction_selector_window.h"
+#include "windows/dialogs/print_statistics_options_window.h"
+#include "windows/dialogs/statistics_window.h"
+#include "windows/dialogs/tabular_view_window.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/radiobox.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -98,6 +105,18 @@ const t_text_check k_refreshed[] = {
     {"1002", [](Tf_main_window& w) { return item(w.piece_menu, k_menu_piece_properties); }, "[Properties]"},
     {"1004", [](Tf_main_window& w) { return item(w.direction_menu, k_menu_change_direction); },
      "[Change cut direction]"},
+    {"1D label", [](Tf_main_window& w) { return w.results_1d_label_check->GetLabel(); }, "[Label] ([Piece])"},
+    {"1D group", [](Tf_main_window& w) { return w.results_1d_group_check->GetLabel(); }, "[Group identical parts]"},
+    {"1D Columns", [](Tf_main_window& w) { return w.results_1d_columns_button->GetLabel(); }, "[Columns]"},
+    {"1D Additional", [](Tf_main_window& w) { return w.results_1d_additional_button->GetLabel(); }, "[Additional]"},
+    {"2121", [](Tf_main_window& w) { return item(w.results_1d_additional_menu, k_menu_results_1d_show_customer); },
+     "[Show customer name]"},
+    {"2122", [](Tf_main_window& w) { return item(w.results_1d_columns_menu, k_menu_results_1d_column_material); },
+     "[Material]"},
+    {"2124", [](Tf_main_window& w) { return item(w.results_1d_columns_menu, k_menu_results_1d_column_waste); },
+     "[Waste]"},
+    {"2125", [](Tf_main_window& w) { return item(w.results_1d_columns_menu, k_menu_results_1d_column_waste_percent); },
+     "[Waste] %"},
 };
 
 // The same in every language, or kept in the language the frame was built in.
@@ -194,6 +213,54 @@ TEST_F(MainWindowTexts, page_titles_are_set_for_the_pages_present)
     EXPECT_EQ(notebook.GetPageText(0), "[Rectangular]");
     EXPECT_EQ(notebook.GetPageText(1), "[Linear]");
     EXPECT_EQ(notebook.GetPageText(2), "other");
+}
+
+// The report dialogs take the texts of the language in force each time they show.
+struct t_dialog_text_check {
+    const char* what;
+    std::function<wxString()> shown;
+    const char* expected;
+};
+
+TEST_F(MainWindowTexts, the_report_dialogs_take_a_new_wording_when_they_show)
+{
+    Tf_main_window& window = shown_frame();
+    auto* statistics = new Tf_statistics_window(&window);
+    auto* tabular = new Tf_tabular_view_window(&window);
+    auto* labels = new Tf_adhesive_labels_parts_settings_window(&window);
+    auto* direction = new Tf_print_direction_selector_window(&window);
+    auto* sections = new Tf_print_statistics_options_window(&window);
+    bracket_every_text();
+    statistics->set_texts();
+    tabular->set_texts();
+    labels->set_texts();
+    direction->set_texts();
+    sections->set_section_texts();
+    sections->set_texts();
+    const t_dialog_text_check checks[] = {
+        {"statistics title", [&] { return statistics->GetTitle(); }, "[Statistics]"},
+        {"statistics save", [&] { return statistics->save_button->GetLabel(); }, "[Save statistics in a file]"},
+        {"statistics options", [&] { return statistics->cut_options_button->GetLabel(); }, "[Options]"},
+        {"statistics file dialog", [&] { return statistics->csv_dialog.message(); }, "[Save]"},
+        {"tabular title", [&] { return tabular->GetTitle(); }, "[Tabular]"},
+        {"tabular export", [&] { return tabular->save_csv_button->GetLabel(); }, "[Export]"},
+        {"tabular text", [&] { return tabular->save_text_button->GetLabel(); }, "[Text]"},
+        {"labels title", [&] { return labels->GetTitle(); }, "[Adhesive labels]"},
+        {"labels rows", [&] { return labels->rows_caption->GetLabel(); }, "[Rows]"},
+        {"labels count", [&] { return labels->labels_count_caption->GetLabel(); }, "[Number of pieces]"},
+        {"labels paper", [&] { return labels->paper_caption->GetLabel(); }, "[Margins for paper]"},
+        {"labels margin", [&] { return labels->label_margin_caption->GetLabel(); }, "[Margins of the label]"},
+        {"labels custom", [&] { return labels->show_custom_text_check->GetLabel(); }, "[Custom message]"},
+        {"labels Print", [&] { return labels->print_button->GetLabel(); }, "[Print]"},
+        {"direction title", [&] { return direction->GetTitle(); }, "[Print]"},
+        {"direction box", [&] { return direction->direction_box->GetLabel(); }, "[Direction]"},
+        {"direction automatic", [&] { return direction->direction_box->GetString(2); }, "[Automatic]"},
+        {"sections summary", [&] { return sections->section_checks[6]->GetLabel(); }, "[Summary]"},
+        {"sections materials", [&] { return sections->section_checks[4]->GetLabel(); },
+         "[Statistics for each type of material]"},
+        {"sections list separator", [&] { return sections->list_separator_box->GetLabel(); }, "[List separator]"},
+    };
+    for (const t_dialog_text_check& check : checks) EXPECT_EQ(check.shown().utf8_string(), check.expected) << check.what;
 }
 
 }  // namespace
