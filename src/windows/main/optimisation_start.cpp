@@ -17,6 +17,7 @@
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
 #include "windows/dialogs/optimization_progress_window.h"
+#include "windows/dialogs/tabular_view_window.h"
 #include "windows/images.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/optimisation_worker.h"
@@ -409,4 +410,5 @@ void Tf_main_window::forget_result_pointers()
     g_selected_sheet = nullptr;
     g_selected_sheet_index = -1;
     g_dragged_piece = nullptr;
+    tabular_view_clear_source();
 }

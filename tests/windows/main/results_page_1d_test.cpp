@@ -9,6 +9,7 @@
 #include "export/bar_results_export.h"
 #include "export/export_test_support.h"
 #include "windows/dialogs/csv_options_window.h"
+#include "windows/dialogs/tabular_view_window.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "texts/languages.h"
@@ -208,6 +209,14 @@ TEST_F(ResultsPage1d, AFileThatCannotBeWrittenIsReported)
         (frame->*export_command)();
         EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file");
     }
+}
+
+TEST_F(ResultsPage1d, DiscardedResultsLeaveNoSourceForTheTabularView)
+{
+    tabular_view_set_layout(k_tabular_bar, &project->bars[0]);
+    frame->discard_results();
+    EXPECT_TRUE(g_tabular_view_source.empty());
+    EXPECT_EQ(grid().GetNumberRows(), 0);
 }
 
 }  // namespace
