@@ -7,13 +7,6 @@
 #include <wx/log.h>
 #include <wx/printdlg.h>
 
-namespace {
-
-// Where the results commands report a preview that could not be made.
-constexpr const char* k_preview_source = "windows\\main\\main_window_toolbar_results_events";
-
-}  // namespace
-
 t_print_preview::t_print_preview(wxPrintout* shown, wxPrintout* printed, wxPrintDialogData* data)
     : wxPrintPreview(shown, printed, data)
 {
@@ -27,11 +20,12 @@ bool t_print_preview::Print(bool)
     return desktop().print(printer, GetFrame(), *printout);
 }
 
-wxPreviewFrame* show_print_preview(wxPrintPreviewBase* preview, wxWindow* parent, const char* function)
+wxPreviewFrame* show_print_preview(wxPrintPreviewBase* preview, wxWindow* parent, const char* function,
+                                   const char* source)
 {
     if (!preview->IsOk()) {
         delete preview;
-        wxLogger(wxLOG_Error, k_preview_source, 0, function, wxLOG_COMPONENT).Log("%s", wxstring_from_utf8(txt_error));
+        wxLogger(wxLOG_Error, source, 0, function, wxLOG_COMPONENT).Log("%s", wxstring_from_utf8(txt_error));
         return nullptr;
     }
     auto* frame = new wxPreviewFrame(preview, parent, wxstring_from_utf8(txt_preview), wxPoint(100, 100),
@@ -42,10 +36,28 @@ wxPreviewFrame* show_print_preview(wxPrintPreviewBase* preview, wxWindow* parent
     return frame;
 }
 
-wxPreviewFrame* open_print_preview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed, const char* function)
+wxPreviewFrame* open_print_preview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed, const char* function,
+                                   const char* source)
 {
     // The preview keeps a copy of the print data; this one goes at the end of the call.
     wxPrintData print_data;
     wxPrintDialogData dialog_data(print_data);
-    return show_print_preview(new t_print_preview(shown, printed, &dialog_data), parent, function);
+    return show_print_preview(new t_print_preview(shown, printed, &dialog_data), parent, function, source);
+}
+
+bool print_with_dialog(wxWindow* parent, wxPrintout& printout, bool offer_selection, const char* function,
+                       const char* source)
+{
+    wxPrintData print_data;
+    wxPrintDialogData dialog_data(print_data);
+    // The toolkit of this system offers no current-page choice: the selection stands for both.
+    dialog_data.EnableSelection(offer_selection);
+    dialog_data.EnablePageNumbers(false);
+    dialog_data.SetAllPages(true);
+    wxPrinter printer(&dialog_data);
+    if (desktop().print(printer, parent, printout)) return true;
+    if (wxPrinter::GetLastError() == wxPRINTER_ERROR)
+        wxLogger(wxLOG_Error, source, 0, function, wxLOG_COMPONENT)
+            .Log("There was a problem printing. Perhaps your current printer is not set correctly?");
+    return false;
 }

@@ -14,6 +14,8 @@
 #include <wx/frame.h>
 #include <wx/radiobox.h>
 
+#include <memory>
+
 namespace {
 
 t_printout_adhesive_labels* labels_printout()
@@ -75,6 +77,19 @@ TEST(PrintPreview, AnUnusablePreviewIsDroppedAndLogged)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Error"), std::string::npos);
     EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
+}
+
+TEST(PrintPreview, ATableIsPrintedThroughThePrintDialog)
+{
+    apply_language("English");
+    std::unique_ptr<t_printout_adhesive_labels> printout(labels_printout());
+    test_desktop().answer_print(true);
+    EXPECT_TRUE(print_with_dialog(nullptr, *printout, true, "parts_print", "source"));
+    test_desktop().answer_print(false);
+    EXPECT_FALSE(print_with_dialog(nullptr, *printout, false, "parts_print", "source"));
+    EXPECT_TRUE(take_logged_errors().empty()) << "a cancel is silent";
+    ASSERT_EQ(test_desktop().asked().size(), 2u);
+    EXPECT_EQ(test_desktop().asked()[1].kind, t_prompt_kind::print_dialog);
 }
 
 TEST(PrintDirectionSelector, OffersTheThreeDirectionsAndReadsTheChoice)
