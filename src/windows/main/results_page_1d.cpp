@@ -88,22 +88,25 @@ void Tf_main_window::build_results_1d_options_panel(wxWindow* panel)
     results_1d_group_check->Bind(wxEVT_CHECKBOX, &Tf_main_window::on_results_1d_group_toggled, this);
 
     results_1d_additional_menu = std::make_unique<wxMenu>();
-    results_1d_additional_menu->AppendCheckItem(k_menu_results_1d_show_customer, "Show customer");
+    const t_show_info_1d& show = g_program_settings.show_info_1d;
+    results_1d_label_check->SetValue(show.show_part_label_1d != 0);
+    results_1d_group_check->SetValue(show.group_identical_parts_1d != 0);
+    results_1d_additional_menu->AppendCheckItem(k_menu_results_1d_show_customer, "Show customer")
+        ->Check(show.show_customer_name_1d != 0);
     Bind(wxEVT_MENU, &Tf_main_window::on_results_1d_customer_toggled, this, k_menu_results_1d_show_customer);
     results_1d_additional_button = new wxButton(panel, wxID_ANY, "Additional");
-    results_1d_additional_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        results_1d_additional_button->PopupMenu(results_1d_additional_menu.get());
-    });
+    results_1d_additional_button->Bind(wxEVT_BUTTON,
+                                       [this](wxCommandEvent&) { show_popup_menu(*this, *results_1d_additional_menu); });
 
     results_1d_columns_menu = std::make_unique<wxMenu>();
     for (const t_optional_column& optional : k_optional_columns) {
-        results_1d_columns_menu->AppendCheckItem(optional.id, optional.caption);
+        results_1d_columns_menu->AppendCheckItem(optional.id, optional.caption)
+            ->Check((results_layout().*optional.column).visible);
         Bind(wxEVT_MENU, &Tf_main_window::on_results_1d_column_toggled, this, optional.id);
     }
     results_1d_columns_button = new wxButton(panel, wxID_ANY, "Columns");
-    results_1d_columns_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        results_1d_columns_button->PopupMenu(results_1d_columns_menu.get());
-    });
+    results_1d_columns_button->Bind(wxEVT_BUTTON,
+                                    [this](wxCommandEvent&) { show_popup_menu(*this, *results_1d_columns_menu); });
 
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     for (wxWindow* control : std::initializer_list<wxWindow*>{results_1d_label_check, results_1d_group_check,

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
@@ -47,12 +48,11 @@ struct ResultsPage1d : ::testing::Test {
 
     wxGrid& grid() { return *frame->results_grid_1d; }
 
-    void choose_menu_item(wxMenu& menu, int id, bool checked)
+    // The button's pop-up menu, the item chosen as a user chooses it (a check item toggles).
+    void choose_menu_item(wxButton& button, int id)
     {
-        menu.Check(id, checked);
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetInt(checked ? 1 : 0);
-        frame->ProcessWindowEvent(event);
+        test_desktop().answer_popup(id);
+        click(button);
     }
 };
 
@@ -129,15 +129,15 @@ TEST_F(ResultsPage1d, ThePanelsTogglesStoreTheirOptionAndRedrawTheCells)
     EXPECT_EQ(show.group_identical_parts_1d, 1);
     const wxString grouped = grid().GetCellValue(row, pieces);
     EXPECT_EQ(grouped.Find("Jones"), wxNOT_FOUND);
-    choose_menu_item(*frame->results_1d_additional_menu, k_menu_results_1d_show_customer, true);
+    choose_menu_item(*frame->results_1d_additional_button, k_menu_results_1d_show_customer);
     EXPECT_EQ(show.show_customer_name_1d, 1);
     EXPECT_NE(grid().GetCellValue(row, pieces).Find("Jones"), wxNOT_FOUND) << grid().GetCellValue(row, pieces);
 
     t_column_layout_results_1d& layout = g_interface_layout.columns.results_1d;
-    choose_menu_item(*frame->results_1d_columns_menu, k_menu_results_1d_column_price, false);
+    choose_menu_item(*frame->results_1d_columns_button, k_menu_results_1d_column_price);
     EXPECT_FALSE(layout.price.visible);
     EXPECT_EQ(grid().GetColSize(layout.price.position), 0);
-    choose_menu_item(*frame->results_1d_columns_menu, k_menu_results_1d_column_price, true);
+    choose_menu_item(*frame->results_1d_columns_button, k_menu_results_1d_column_price);
     EXPECT_TRUE(layout.price.visible);
     EXPECT_EQ(grid().GetColSize(layout.price.position), 70);
 }
