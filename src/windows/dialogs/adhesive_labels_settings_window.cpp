@@ -1,5 +1,6 @@
 #include "windows/dialogs/adhesive_labels_settings_window.h"
 
+#include "files/program_settings.h"
 #include "layout/fonts.h"
 #include "reports/label_pages.h"
 #include "texts/text_buffers.h"
@@ -264,4 +265,14 @@ Tf_adhesive_labels_parts_settings_window& adhesive_labels_settings_window(wxWind
     if (g_adhesive_labels_settings_window == nullptr)
         g_adhesive_labels_settings_window = new Tf_adhesive_labels_parts_settings_window(parent);
     return *g_adhesive_labels_settings_window;
+}
+
+bool ask_adhesive_labels_settings(wxWindow* parent)
+{
+    t_adhesive_labels_settings& settings = g_program_settings.demand_labels;
+    Tf_adhesive_labels_parts_settings_window& window = adhesive_labels_settings_window(parent);
+    adhesive_labels_settings_to_window(settings);
+    if (desktop().show_modal(window) != k_print_labels) return false;
+    adhesive_labels_settings_from_window(settings);
+    return true;
 }

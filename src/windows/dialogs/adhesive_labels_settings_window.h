@@ -75,3 +75,8 @@ void adhesive_labels_settings_to_window(const t_adhesive_labels_settings& settin
 void adhesive_labels_settings_from_window(t_adhesive_labels_settings& settings);
 // The dialog made on first use with parent.
 Tf_adhesive_labels_parts_settings_window& adhesive_labels_settings_window(wxWindow* parent);
+
+// A label command's question: the dialog (made on first use with parent) filled from the program's
+// label settings and shown; on "Print" the settings are read back and true returned, on anything
+// else they stay as they were.
+bool ask_adhesive_labels_settings(wxWindow* parent);

@@ -3,6 +3,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 
+#include "files/program_settings.h"
 #include "texts/languages.h"
 #include "windows/dialogs/adhesive_labels_settings_window.h"
 
@@ -127,6 +128,26 @@ TEST_F(AdhesiveLabelsWindow, PrintEndsTheDialogWhenEveryFieldIsGood)
         return 0;
     });
     EXPECT_EQ(desktop().show_modal(*window), k_print_labels);
+}
+
+TEST_F(AdhesiveLabelsWindow, ACommandTakesTheSettingsBackOnlyOnPrint)
+{
+    t_adhesive_labels_settings& settings = g_program_settings.demand_labels;
+    settings = t_adhesive_labels_settings{};
+    test_desktop().answer_modal([&](wxDialog&) {
+        window->rows_text->ChangeValue("4");
+        return wxID_CANCEL;
+    });
+    EXPECT_FALSE(ask_adhesive_labels_settings(nullptr));
+    EXPECT_EQ(settings.num_rows, 8);
+    test_desktop().answer_modal([&](wxDialog&) {
+        window->rows_text->ChangeValue("4");
+        click(*window->print_button);
+        return 0;
+    });
+    EXPECT_TRUE(ask_adhesive_labels_settings(nullptr));
+    EXPECT_EQ(settings.num_rows, 4);
+    settings = t_adhesive_labels_settings{};
 }
 
 }  // namespace
