@@ -157,6 +157,9 @@ void t_data_grid::build(int column_count, int texture_column, int enabled_column
     SetRowMinimalAcceptableHeight(20);
     SetDefaultCellOverflow(false);
     SetColLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+    // Column labels drawn as the system's header buttons, which show the sort indicator; the grid's
+    // own labels have none.
+    SetUseNativeColLabels(true);
     AutoSizeRows(false);
 }
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/splitter.h>
@@ -398,6 +399,45 @@ TEST_F(DataGridsInFrame, screenshot_of_both_grids)
     EXPECT_FALSE(save_screenshot(*g_main_window, "data_grids").empty());
     project.bars.clear();
     project.sheets_2d.clear();
+}
+
+// The parts grid after a sort by Label, descending (the indicator on its header), a disabled part in
+// grey, and a pasted block whose refused values were cleaned: the Texture 7 emptied, the Enabled 2
+// unticked, the line with the Length x left without its Length.
+TEST_F(DataGridsInFrame, screenshot_of_a_sorted_grid_with_a_grey_row_and_a_cleaned_paste)
+{
+    t_app_session session;
+    g_interface_layout.columns.parts.color.visible = true;
+    Tf_main_window& window = *g_main_window;
+    t_project& project = *g_project;
+    project.parts.rows[1].use_it = 0;
+    window.apply_interface_layout();
+    window.fill_parts_grid();
+    t_parts_grid& grid = *window.parts_grid;
+    const t_column_layout_parts& c = g_interface_layout.columns.parts;
+    grid.sort_by_column(c, c.label.position, -5);
+    window.grey_disabled_parts();
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("450\t300\t2\twood\t7\tPasted\t\t\t2\nx\t250\t1\twood\t\tNo length"));
+    wxTheClipboard->Close();
+    grid.SetGridCursor(3, c.length.position);
+    t_cell_block block;
+    ASSERT_TRUE(grid_paste(grid, c.use_it.position, block));
+    test_desktop().answer_message(wxOK);
+    test_desktop().answer_message(wxOK);
+    grid.normalize_block(c, block, 5);
+    std::vector<wxString> boxes;
+    for (const t_prompt& prompt : test_desktop().asked())
+        if (prompt.kind == t_prompt_kind::message_box) boxes.push_back(prompt.text);
+    EXPECT_EQ(boxes, (std::vector<wxString>{"The value is out of the allowed range.:7",
+                                             "The value is out of the allowed range.:2"}));
+    EXPECT_EQ(grid.GetCellValue(3, c.grain.position), "");
+    EXPECT_EQ(grid.GetCellValue(3, c.use_it.position), "0");
+    EXPECT_EQ(grid.GetCellValue(4, c.length.position), "");
+    EXPECT_TRUE(grid.IsSortingBy(c.label.position));
+    grid.SetColSize(c.label.position, 90);  // room for the indicator beside the caption
+    window.main_splitter->SetSashPosition(620);
+    EXPECT_FALSE(save_screenshot(window, "data_grids_sorted_and_pasted").empty());
 }
 
 }  // namespace
