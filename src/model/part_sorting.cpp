@@ -71,6 +71,48 @@ bool orders_every_pair(t_part_comparator compare)
     return std::find(std::begin(total_orders), std::end(total_orders), compare) != std::end(total_orders);
 }
 
+// The value a length comparator orders by, and whether it is the descending one; no value for the
+// other comparators.
+struct t_value_order {
+    double (*value)(const t_part_record&) = nullptr;
+    bool descending = false;
+};
+
+t_value_order value_order_of(t_part_comparator compare)
+{
+    const auto length = [](const t_part_record& part) { return part.length.to_double(); };
+    const auto width = [](const t_part_record& part) { return part.width.to_double(); };
+    if (compare == compare_parts_length_ascending) return {length, false};
+    if (compare == compare_parts_length_descending) return {length, true};
+    if (compare == compare_parts_width_ascending) return {width, false};
+    if (compare == compare_parts_width_descending) return {width, true};
+    return {};
+}
+
+// The stable order of the rows by their values, when it is the bubble sort's: no value is NaN and no
+// two different values lie within the tolerance, so that the tolerance's equality is exact equality
+// and the comparator orders every pair. False, with order as it came, otherwise.
+bool order_by_distinct_values(const std::vector<t_part_record>& rows, t_value_order by,
+                              std::vector<std::size_t>& order)
+{
+    std::vector<double> values(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        values[i] = by.value(rows[i]);
+        if (std::isnan(values[i])) return false;
+    }
+    std::vector<std::size_t> sorted = order;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
+        return by.descending ? values[a] > values[b] : values[a] < values[b];
+    });
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        const double lower = values[sorted[i - 1]];
+        const double upper = values[sorted[i]];
+        if (lower != upper && within(lower, upper)) return false;
+    }
+    order = std::move(sorted);
+    return true;
+}
+
 } // namespace
 
 bool bubble_sort_parts(std::span<t_part_record> rows, t_part_comparator compare)
@@ -88,7 +130,8 @@ void sort_parts_as_bubble_sort(std::vector<t_part_record>& rows, t_part_comparat
         // Row a goes before row b when b, standing before it, would be out of order.
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return compare(rows[b], rows[a]) < 0; });
-    } else {
+    } else if (const t_value_order by = value_order_of(compare);
+               by.value == nullptr || !order_by_distinct_values(rows, by, order)) {
         bubble_sort(std::span<std::size_t>(order),
                     [&](std::size_t lower, std::size_t upper) { return compare(rows[lower], rows[upper]) < 0; });
     }

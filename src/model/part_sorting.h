@@ -16,8 +16,9 @@ bool bubble_sort_parts(std::span<t_part_record> rows, t_part_comparator compare)
 
 // The order bubble_sort_parts gives, found faster: the rows stay where they are while their order
 // is found, and a comparator that orders every pair consistently (the texts, the quantity) sorts
-// in n log n, since for such an order every stable sort gives the same result. The length
-// comparators, whose tolerance lets near-equal keys chain, keep the bubble sort's own passes.
+// in n log n, since for such an order every stable sort gives the same result. So do the length
+// comparators while no two different lengths lie within their tolerance; where some do, near-equal
+// keys can chain, and the bubble sort's own passes find the order.
 void sort_parts_as_bubble_sort(std::vector<t_part_record>& rows, t_part_comparator compare);
 
 // Lengths within 1e-6 are equal; a NaN on either side compares equal to anything.

@@ -130,12 +130,13 @@ TEST(PartSorting, RowsMoveWhole)
 }
 
 // Near-equal lengths chain (10 ~ 10.0000005 ~ 10.000001, yet 10 < 10.000001 + 5e-7), a NaN equals
-// everything, and texts repeat and prefix one another: the faster sort must still give exactly the
-// bubble sort's order, for every comparator.
+// everything, lengths lie well apart and repeat, and texts repeat and prefix one another: the faster
+// sort must still give exactly the bubble sort's order, for every comparator.
 TEST(PartSorting, TheFasterSortGivesTheBubbleSortsOrder)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double lengths[] = {10, 10.0000005, 10.000001, 10.0000015, 9.9999995, 9, 11, nan};
+    const double apart[] = {9, 10, 10.5, 11, 12.25};
     const wchar_t* texts[] = {L"", L"a", L"ab", L"A", L"b", L"\u00e9", L"a"};
     const t_part_comparator comparators[] = {
         compare_parts_length_ascending,   compare_parts_length_descending,   compare_parts_width_ascending,
@@ -149,8 +150,8 @@ TEST(PartSorting, TheFasterSortGivesTheBubbleSortsOrder)
         for (std::size_t i = 0; i < rows.size(); ++i) {
             t_part_record& p = rows[i];
             p.id = static_cast<std::int32_t>(i);
-            p.length = decimal(lengths[random() % (round % 2 ? 7 : 8)]);
-            p.width = decimal(lengths[random() % 8]);
+            p.length = decimal(round % 3 == 2 ? apart[random() % 5] : lengths[random() % (round % 2 ? 7 : 8)]);
+            p.width = decimal(round % 3 == 2 ? apart[random() % 5] : lengths[random() % 8]);
             p.quantity = static_cast<std::int32_t>(random() % 4) - 1;
             p.label = texts[random() % 7];
             p.material = texts[random() % 7];
