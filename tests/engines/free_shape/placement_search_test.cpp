@@ -216,8 +216,8 @@ struct t_thread_watch {
 };
 
 // Eight threads evaluate the candidates of each round, yet the progress and poll functions run on
-// the thread that called optimize alone; the workers only count their steps, so the run counts
-// more steps than it reports. A stop the poll asks for mid-search reaches the workers too.
+// the thread that called optimize alone; the workers only count their steps, so the run counts at
+// least the steps it reports. A stop the poll asks for mid-search reaches the workers too.
 TEST(free_shape_run, progress_and_poll_run_on_the_calling_thread_alone)
 {
     for (int stop_after : {0, 50}) {
@@ -239,7 +239,9 @@ TEST(free_shape_run, progress_and_poll_run_on_the_calling_thread_alone)
         EXPECT_EQ(run.solution_calls, 1) << stop_after;
         EXPECT_EQ(check_placements(run.checked, 0, 0, check_tol), "") << stop_after;
         if (stop_after == 0) {
-            EXPECT_GT(engine.control.progress_count(), static_cast<uint64_t>(watch.progress_calls));
+            // The calling thread evaluates too: on a busy machine it may take every candidate before
+            // a worker gets going, and then the counts are equal.
+            EXPECT_GE(engine.control.progress_count(), static_cast<uint64_t>(watch.progress_calls));
             EXPECT_EQ(run.placed_count, 10);
         } else {
             EXPECT_TRUE(engine.control.stop_requested());
