@@ -22,6 +22,7 @@
 
 #include <wx/button.h>
 #include <wx/gauge.h>
+#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/timer.h>
@@ -178,6 +179,14 @@ std::vector<bool> result_buttons_enabled(const Tf_main_window& w)
     return enabled;
 }
 
+const t_column_layout_parts& parts_columns() { return g_interface_layout.columns.parts; }
+const t_column_layout_stock& stock_columns() { return g_interface_layout.columns.stock; }
+
+bool row_is_red(const wxGrid& grid, int row)
+{
+    return grid.GetCellTextColour(row, parts_columns().label.position) == wxColour(255, 0, 0);
+}
+
 // What applying a solution changes in a table: its rows' quantities, and the rows offcuts add.
 template <typename t_table>
 std::vector<std::int32_t> quantities(const t_table& table)
@@ -295,8 +304,12 @@ TEST_F(OptimisationStart, a_stopped_run_keeps_what_it_placed_and_reports_code_9)
     EXPECT_NE(last_box()->style & wxICON_ERROR, 0);
     EXPECT_EQ(g_project->sheets_2d.count(), 2u) << "expanded, as the option says";
     EXPECT_EQ(g_accept_state, 1);
+    EXPECT_TRUE(row_is_red(*window().parts_grid, 0)) << "the layouts hold none of the parts";
     pump_events();
     EXPECT_FALSE(window().progress_window->IsShown());
+
+    window().discard_results();
+    EXPECT_FALSE(row_is_red(*window().parts_grid, 0));
 }
 
 // The run lowers its stop flag as it begins: a Stop that came first must still reach it.
@@ -354,28 +367,32 @@ TEST_F(OptimisationStart, a_run_that_throws_is_told_and_the_program_goes_on)
     EXPECT_EQ(g_accept_state, 0);
 }
 
+enum class t_grid_told { none, parts, stock };
+
 struct t_refusal_case {
     const char* name;
     std::function<void(t_project&)> change;
     const char* message;
+    t_grid_told grid;  // the grid whose first Length cell becomes current
 };
 
 void PrintTo(const t_refusal_case& c, std::ostream* out) { *out << c.name; }
 
 const t_refusal_case k_refusals[] = {
-    {"no_parts", [](t_project& p) { p.parts.rows.clear(); }, "PIECES: You must enter at least one piece."},
+    {"no_parts", [](t_project& p) { p.parts.rows.clear(); }, "PIECES: You must enter at least one piece.",
+     t_grid_told::parts},
     {"every_part_disabled",
      [](t_project& p) {
          for (t_part_record& part : p.parts.rows) part.use_it = 0;
      },
-     "PIECES: You must enter at least one piece."},
-    {"no_stock", [](t_project& p) { p.stock.rows.clear(); }, "Stock: The data cannot be empty!"},
+     "PIECES: You must enter at least one piece.", t_grid_told::parts},
+    {"no_stock", [](t_project& p) { p.stock.rows.clear(); }, "Stock: The data cannot be empty!", t_grid_told::stock},
     {"enabled_stock_of_quantity_0",
      [](t_project& p) {
          p.stock.rows[0].quantity = 0;
          p.stock.rows[1].use_it = 0;
      },
-     "Stock: The data cannot be empty!"},
+     "Stock: The data cannot be empty!", t_grid_told::stock},
     {"materials_differ_in_case",
      [](t_project& p) {
          for (t_part_record& part : p.parts.rows) part.material = L"Wood";
@@ -383,7 +400,8 @@ const t_refusal_case k_refusals[] = {
      },
      "The optimization was not performed! Materials from Parts and Stock tables do not match! One can cut a "
      "Part only from the material with the same name in stock. Change the materials' name from the "
-     "corresponding columns!"},
+     "corresponding columns!",
+     t_grid_told::none},
 };
 
 struct OptimisationStartRefusal : OptimisationStart, ::testing::WithParamInterface<t_refusal_case> {};
@@ -393,8 +411,18 @@ TEST_P(OptimisationStartRefusal, nothing_runs_and_the_solution_is_gone)
 {
     show_a_solution();
     GetParam().change(*g_project);
+    for (wxGrid* grid : {static_cast<wxGrid*>(window().parts_grid), static_cast<wxGrid*>(window().stock_grid)})
+        grid->SetGridCursor(1, 2);
     test_desktop().answer_message(wxOK);
     click(*window().start_button);
+    for (const t_grid_told told : {t_grid_told::parts, t_grid_told::stock}) {
+        const wxGrid& grid = told == t_grid_told::parts ? static_cast<wxGrid&>(*window().parts_grid)
+                                                        : static_cast<wxGrid&>(*window().stock_grid);
+        const int length = told == t_grid_told::parts ? parts_columns().length.position
+                                                      : stock_columns().length.position;
+        const bool current = grid.GetGridCursorRow() == 0 && grid.GetGridCursorCol() == length;
+        EXPECT_EQ(current, told == GetParam().grid) << (told == t_grid_told::parts ? "parts" : "stock");
+    }
     EXPECT_EQ(g_fake.calls, 0);
     ASSERT_NE(last_box(), nullptr);
     EXPECT_EQ(last_box()->text, GetParam().message);
@@ -462,6 +490,8 @@ TEST_P(OptimisationStartGridCheck, a_refused_cell_stops_start_before_the_solutio
     EXPECT_EQ(grid.GetGridCursorCol(), c.column);
     EXPECT_FALSE(g_project->sheets_2d.empty());
     EXPECT_EQ(g_accept_state, 1);
+    EXPECT_EQ(page_titles(*window().results_notebook), std::vector<wxString>{"Rectangular"});
+    EXPECT_EQ(g_project->technical_parameters.rectangular.random_seed, 1) << "not discarded";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptimisationStartGridCheck, ::testing::ValuesIn(k_grid_checks),
@@ -692,6 +722,10 @@ TEST_F(OptimisationStart, accept_with_a_stock_file_that_cannot_be_written_names_
     EXPECT_EQ(last_box()->caption, "Message");
     EXPECT_EQ(g_accept_state, 2);
     EXPECT_NE(quantities(g_project->stock), stock_before);
+    t_stock_table shown;
+    int last_blank_row = -1;
+    read_grid(shown, *window().stock_grid, stock_columns(), last_blank_row);
+    EXPECT_EQ(quantities(shown), quantities(g_project->stock)) << "the grid shows the applied stock";
     g_stock_file_path = kept_path;
 }
 
