@@ -125,6 +125,11 @@ void fill_free_shape(t_project& p, const t_free_shape_instance& instance, int th
         for (std::int32_t k = 0; k < n; ++k)
             part.shape->main_shape.polygon->vertices[static_cast<std::size_t>(k)] = {line.corners[k].x,
                                                                                      line.corners[k].y, k};
+        // The outline's extents as the size, as a parts file gives them.
+        t_polygon& outline = *part.shape->main_shape.polygon;
+        outline.update_bounds();
+        part.length = len(outline.width);
+        part.width = len(outline.height);
         p.parts.rows.push_back(std::move(part));
     }
     t_stock_record stock;

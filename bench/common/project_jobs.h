@@ -34,6 +34,7 @@ bool read_sheet_instance(const std::filesystem::path& path, t_sheet_instance& ou
 void fill_linear(t_project& p, const t_linear_instance& instance);
 // Sheet parts, turnable when rotation is set, cut by the sheet strategy given.
 void fill_sheet(t_project& p, const t_sheet_instance& instance, bool rotation, int strategy);
-// One part record per part line (its id the line's index), the strip as one plain sheet, filled
-// along its length as the engine's own benchmark fills it, on the given number of threads.
+// One part record per part line (its id the line's index, its size the outline's extents), the
+// strip as one plain sheet, filled along its length as the engine's own benchmark fills it, on the
+// given number of threads.
 void fill_free_shape(t_project& p, const t_free_shape_instance& instance, int threads);

@@ -7,12 +7,12 @@
 //   the stops spread over the first seconds of the run.
 //
 //   tavlo_bench_start_stop [--runs N] [--engine sheet|linear|free_shape]... [--linear-pieces N]
-//                          [--free-shape-copies N]
+//                          [--linear-level N] [--free-shape-copies N]
 //
 // The jobs: the sheet instance Class_09 100_1 at level 500 with turns allowed; N bar pieces (5,000)
-// of distinct lengths, ends at 45 or 90 degrees, at level 1; the swim strip with every part and the
-// strip's length N times (5), at level 100 on 8 threads. Prints the median and the worst of the runs
-// in ms, and every run.
+// of distinct lengths, ends at 45 or 90 degrees, at level N (2); the swim strip with every part and
+// the strip's length N times (5), at level 100 on 8 threads. Prints the median and the worst of the
+// runs in ms, and every run.
 
 #include "common/free_shape_instance.h"
 #include "common/linear_generated_jobs.h"
@@ -53,11 +53,13 @@ double ms_between(t_clock::time_point from, t_clock::time_point to)
 std::function<void(Tf_optimization_progress_window&)> g_on_progress_shown;
 
 // The person at the screen answers at once: OK to every report, No to saving the parts, Cancel to
-// the first run's language chooser; the progress box runs its own modal loop.
+// the first run's language chooser; the progress box runs its own modal loop. Every box is printed,
+// so that a Start refused by its checks shows.
 class t_bench_desktop : public t_system_desktop {
 public:
-    int message_box(const wxString&, const wxString&, long style, wxWindow*) override
+    int message_box(const wxString& text, const wxString&, long style, wxWindow*) override
     {
+        std::fprintf(stderr, "box: %s\n", text.utf8_string().c_str());
         return (style & wxYES_NO) != 0 ? wxNO : wxOK;
     }
     int show_modal(wxDialog& dialog) override
@@ -87,7 +89,8 @@ void press_stop(Tf_optimization_progress_window& box)
     box.stop_button->GetEventHandler()->ProcessEvent(press);
 }
 
-// The project's tables replaced, shown in the grids as if typed.
+// The project's tables replaced and shown in the grids, as an opened file leaves them. The grids
+// hold text only, so a read-back would drop the outlines of free shapes.
 void show_project(const std::function<void(t_project&)>& fill)
 {
     t_project& p = *g_project;
@@ -96,8 +99,6 @@ void show_project(const std::function<void(t_project&)>& fill)
     fill(p);
     g_main_window->fill_parts_grid();
     g_main_window->fill_stock_grid();
-    g_parts_grid_edited = true;
-    g_stock_grid_edited = true;
 }
 
 void fill_large_input(t_project& p)
@@ -126,6 +127,7 @@ void fill_large_input(t_project& p)
 }
 
 int g_linear_pieces = 5000;
+int g_linear_level = 2;
 int g_free_shape_copies = 5;
 
 struct t_engine_job {
@@ -152,7 +154,7 @@ std::vector<t_engine_job> engine_jobs()
              // Every piece of a length of its own, each end at 45 or 90 degrees.
              fill_linear(p, generate_angled_job(20261243u, g_linear_pieces, g_linear_pieces, 6000, g_linear_pieces,
                                                 300, 300 + g_linear_pieces, 3, 0));
-             p.technical_parameters.linear.optimization_level = 1;
+             p.technical_parameters.linear.optimization_level = g_linear_level;
              return true;
          }},
         {"free_shape",
@@ -272,13 +274,15 @@ int main(int argc, char** argv)
             g_runs = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--linear-pieces") == 0 && i + 1 < argc) {
             g_linear_pieces = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--linear-level") == 0 && i + 1 < argc) {
+            g_linear_level = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--free-shape-copies") == 0 && i + 1 < argc) {
             g_free_shape_copies = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--engine") == 0 && i + 1 < argc) {
             g_engines.push_back(argv[++i]);
         } else {
             std::fprintf(stderr, "usage: tavlo_bench_start_stop [--runs N] [--engine sheet|linear|free_shape]... "
-                                 "[--linear-pieces N] [--free-shape-copies N]\n");
+                                 "[--linear-pieces N] [--linear-level N] [--free-shape-copies N]\n");
             return 2;
         }
     }
