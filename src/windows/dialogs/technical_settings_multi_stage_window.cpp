@@ -100,6 +100,10 @@ void Tf_technical_settings_multi_stage_window::refresh_texts()
     single_piece_strips_check->SetLabel(text(txt_stripes_of_one_piece));
     same_height_check->SetLabel(text(txt_pieces_of_the_same_height_in_the_last_stage));
     tolerance_label->SetLabel(text(txt_tolerance_for_height));
+    // GTK's frame asks no room for its title, which would run past the frame's right edge.
+    direction_box->SetMinSize(wxDefaultSize);
+    const int title_width = direction_box->GetTextExtent(direction_box->GetLabel()).GetWidth() + 30;
+    direction_box->SetMinSize(wxSize(std::max(direction_box->GetBestSize().GetWidth(), title_width), -1));
     // Texts of another language may need more room than those the dialog was fitted to.
     Layout();
     Fit();

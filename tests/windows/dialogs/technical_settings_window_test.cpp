@@ -593,6 +593,8 @@ TEST_F(TechnicalSettings, screenshots_of_the_three_pages_and_the_multi_stage_dia
         test_desktop().answer_modal([](wxDialog& multi) {
             pump_events();
             EXPECT_FALSE(save_window_screenshot(multi, "technical_settings_multi_stage").empty());
+            const wxRadioBox& box = *dynamic_cast<t_multi_stage&>(multi).direction_box;
+            EXPECT_GT(box.GetSize().GetWidth(), box.GetTextExtent(box.GetLabel()).GetWidth()) << "the title fits";
             return 5101;
         });
         click(*dialog.additional_button);

@@ -230,6 +230,8 @@ TEST_F(SettingsCommands, two_panels_moves_both_sides_into_the_notebook_and_back)
     EXPECT_GT(notebook.GetSize().GetHeight(), client.GetHeight() / 2) << "the notebook fills the frame";
     EXPECT_GT(frame->data_panel->GetSize().GetWidth(), client.GetWidth() * 3 / 4);
 
+    EXPECT_FALSE(save_screenshot(*frame, "main_window_two_panels_data").empty());
+
     // The splitter hid one panel when it unsplit: a hidden page would have no tab to turn to.
     notebook.SetSelection(1);
     EXPECT_EQ(notebook.GetSelection(), 1);
