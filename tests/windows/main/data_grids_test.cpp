@@ -196,6 +196,24 @@ TEST_F(DataGrids, more_records_than_rows_add_rows_and_read_back_with_colours)
               static_cast<std::int32_t>(fresh.GetDefaultCellBackgroundColour().GetRGB()));
 }
 
+// A label of two lines: the stock grid's fill sizes its row to it, the parts grid's leaves the row.
+TEST_F(DataGrids, only_the_stock_fill_sizes_rows_to_their_contents)
+{
+    t_parts_table parts;
+    parts.rows.resize(2);
+    parts.rows[1].label = L"two\nlines";
+    t_stock_table stock;
+    stock.rows.resize(2);
+    stock.rows[1].label = L"two\nlines";
+    t_parts_grid& parts_grid = this->parts_grid();
+    t_stock_grid& stock_grid = this->stock_grid();
+    const int parts_height = parts_grid.GetRowSize(1);
+    parts_grid.fill_from_table(parts, columns.parts);
+    stock_grid.fill_from_table(stock, columns.stock);
+    EXPECT_EQ(parts_grid.GetRowSize(1), parts_height);
+    EXPECT_GT(stock_grid.GetRowSize(1), stock_grid.GetRowSize(0));
+}
+
 // Runs a command of the X display's clipboard tool while this process serves the clipboard.
 std::string run_while_serving(const std::string& command)
 {
