@@ -148,6 +148,11 @@ public:
     void on_statistics_clicked(wxCommandEvent& event);
     void on_tabular_clicked(wxCommandEvent& event);
     void on_labels_clicked(wxCommandEvent& event);
+    // The DXF options, the file, then the drawing of every bar, or of the shown sheet or every
+    // sheet; "Cannot save the file" when it could not be written. False when a dialog was
+    // cancelled, true once both were accepted.
+    bool export_bars_dxf();
+    bool export_sheets_dxf();
 
     // The commands of the top toolbar (settings_commands.cpp; about_and_updates.cpp).
     void on_settings_clicked(wxCommandEvent& event);

@@ -311,7 +311,11 @@ void Tf_main_window::rebuild_results_pages()
         g_selected_sheet = &g_project->sheets_2d[0];
         g_selected_sheet_index = 0;
     }
-    if (!project.bars.empty()) results_notebook->AddPage(results_1d_page, wxstring_from_utf8(txt_linear));
+    // The toolkit neither shows the tab of a hidden page nor switches to it.
+    if (!project.bars.empty()) {
+        results_1d_page->Show();
+        results_notebook->AddPage(results_1d_page, wxstring_from_utf8(txt_linear));
+    }
     Layout();
     results_panel->Layout();
     if (results_notebook->GetPageCount() > 0) results_notebook->SetSelection(0);

@@ -1,0 +1,235 @@
+// The results toolbar's commands over a solved project (bars and sheets from real runs): the DXF
+// exports read back by ezdxf, their cancels and failures.
+
+#include "windows/harness/app_session.h"
+#include "windows/harness/solved_project.h"
+#include "windows/harness/test_desktop.h"
+#include "windows/harness/windowed_test.h"
+#include "windows/main/main_window.h"
+
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "model/file_helpers.h"
+#include "texts/languages.h"
+#include "windows/control_ids.h"
+#include "windows/dialogs/export_dxf_options_window.h"
+#include "windows/main/gui_state.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closed polylines and texts of the model space, the unit code and the layers, as ezdxf reads them.
+constexpr const char* k_dxf_summary = R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+msp = doc.modelspace()
+layers = sorted(layer.dxf.name for layer in doc.layers)
+print(len(msp.query("LWPOLYLINE POLYLINE")), len(msp.query("TEXT")), doc.header.get("$INSUNITS", -1), ",".join(layers))
+)";
+
+struct ResultsCommands : ::testing::Test {
+    t_solved_project project;
+    Tf_main_window* frame = nullptr;
+
+    void SetUp() override
+    {
+        apply_language("English");
+        g_program_settings.set_defaults();
+        g_interface_layout = t_interface_layout{};
+        set_default_column_layouts(g_interface_layout.columns);
+        set_default_column_visibility(g_interface_layout.columns);
+        frame = new Tf_main_window;
+        frame->rebuild_results_pages();
+    }
+
+    void TearDown() override
+    {
+        frame->Destroy();
+        pump_events();
+        g_program_settings.set_defaults();
+    }
+
+    // Makes the page current; false when the notebook does not hold it or refuses to show it.
+    bool show_page(wxWindow* page)
+    {
+        for (std::size_t i = 0; i < frame->results_notebook->GetPageCount(); ++i)
+            if (frame->results_notebook->GetPage(i) == page) {
+                frame->results_notebook->SetSelection(i);
+                return frame->results_notebook->GetCurrentPage() == page;
+            }
+        return false;
+    }
+
+    std::size_t bar_polygons()
+    {
+        std::size_t count = project->bars.count();
+        for (std::size_t i = 0; i < project->bars.count(); ++i) count += project->bars[i].pieces.size();
+        return count;
+    }
+};
+
+struct t_dxf_summary {
+    std::size_t polygons = 0;
+    std::size_t texts = 0;
+    int units = -1;
+    std::string layers;  // sorted, comma-separated
+};
+
+t_dxf_summary read_dxf(const fs::path& file)
+{
+    std::istringstream in(run_python(k_dxf_summary, file));
+    t_dxf_summary s;
+    in >> s.polygons >> s.texts >> s.units >> s.layers;
+    return s;
+}
+
+TEST_F(ResultsCommands, dxf_on_the_linear_page_draws_every_bar_with_the_options_chosen)
+{
+    ASSERT_TRUE(show_page(frame->results_1d_page));
+    const std::time_t now = 1700000000;
+    test_desktop().set_current_time(now);
+    const fs::path file = test_home() / "bars.dxf";
+    test_desktop().answer_modal([&](wxDialog&) {
+        Tf_export_dxf_options_window& w = *g_export_dxf_options_window;
+        EXPECT_EQ(w.notebook->GetPageText(0), "Linear");
+        EXPECT_EQ(w.GetParent(), frame);
+        w.unit_list->SetSelection(6);
+        w.sheet_layer_text->SetValue("BARS");
+        w.text_layer_text->SetValue("NOTES");
+        return k_dialog_ok;
+    });
+    test_desktop().answer_file(wxString(file.string()));
+    click(*frame->save_dxf_button);
+    EXPECT_EQ(test_desktop().asked().back().file_name, "DXF_" + local_time_stamp(now));
+    EXPECT_EQ(g_program_settings.dxf_export_options_1d.bar_layer_name, L"BARS");
+    const t_dxf_summary dxf = read_dxf(file);
+    EXPECT_EQ(dxf.polygons, bar_polygons()) << "a band per bar and a rectangle per piece";
+    EXPECT_GT(dxf.texts, project->bars.count());
+    EXPECT_EQ(dxf.units, 6);
+    EXPECT_EQ(dxf.layers, "0,BARS,Defpoints,NOTES") << "the reader adds its Defpoints";
+}
+
+TEST_F(ResultsCommands, dxf_of_all_sheets_writes_one_file_per_sheet_under_the_base_of_the_chosen_name)
+{
+    ASSERT_TRUE(show_page(frame->layout_page));
+    g_program_settings.dxf_export_options_2d.export_all_diagrams = 1;
+    const t_list_of_sheets_2d& sheets = project->sheets_2d;
+    ASSERT_GE(sheets.count(), 2u);
+    test_desktop().answer_modal([&](wxDialog&) {
+        Tf_export_dxf_options_window& w = *g_export_dxf_options_window;
+        EXPECT_EQ(w.notebook->GetPageText(0), "Rectangular");
+        EXPECT_TRUE(w.export_all_check->IsThisEnabled()) << "several sheets";
+        EXPECT_TRUE(w.single_file_check->IsThisEnabled());
+        return k_dialog_ok;
+    });
+    const fs::path folder = test_home() / "out";
+    fs::create_directory(folder);
+    test_desktop().answer_file(wxString((folder / "cut.dxf").string()));
+    click(*frame->save_dxf_button);
+    for (std::size_t i = 0; i < sheets.count(); ++i) {
+        SCOPED_TRACE(i);
+        const t_dxf_summary dxf = read_dxf(folder / ("cut_" + std::to_string(i) + ".dxf"));
+        EXPECT_EQ(dxf.polygons, 1 + sheets[i].pieces.size()) << "the outline and a rectangle per piece";
+        EXPECT_EQ(dxf.units, 4);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(sheets.count()));
+}
+
+TEST_F(ResultsCommands, dxf_of_the_shown_sheet_writes_it_to_the_chosen_path_and_one_sheet_disables_the_all_boxes)
+{
+    ASSERT_TRUE(show_page(frame->layout_page));
+    frame->select_layout_2d(1);
+    const t_sheet_result& shown = project->sheets_2d[1];
+    const fs::path file = test_home() / "one.dxf";
+    test_desktop().answer_modal(k_dialog_ok);
+    test_desktop().answer_file(wxString(file.string()));
+    EXPECT_TRUE(frame->export_sheets_dxf());
+    EXPECT_EQ(read_dxf(file).polygons, 1 + shown.pieces.size());
+
+    project->sheets_2d.items.resize(1);
+    frame->select_layout_2d(0);
+    g_program_settings.dxf_export_options_2d.export_all_diagrams = 1;
+    g_program_settings.dxf_export_options_2d.export_all_diagrams_in_one_file = 1;
+    test_desktop().answer_modal([&](wxDialog&) {
+        Tf_export_dxf_options_window& w = *g_export_dxf_options_window;
+        EXPECT_FALSE(w.export_all_check->IsThisEnabled());
+        EXPECT_FALSE(w.single_file_check->IsThisEnabled());
+        EXPECT_TRUE(w.export_all_check->GetValue());
+        EXPECT_TRUE(w.single_file_check->GetValue());
+        return k_dialog_cancel;
+    });
+    EXPECT_FALSE(frame->export_sheets_dxf());
+}
+
+TEST_F(ResultsCommands, a_cancel_at_either_dialog_writes_nothing_and_keeps_the_options_on_a_cancelled_edit)
+{
+    const struct {
+        const char* name;
+        bool sheets;
+        bool cancel_options;
+    } cases[] = {{"bars, options", false, true}, {"bars, file", false, false},
+                 {"sheets, options", true, true}, {"sheets, file", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const t_program_settings before = g_program_settings;
+        test_desktop().answer_modal([&](wxDialog&) {
+            g_export_dxf_options_window->text_layer_text->SetValue("EDITED");
+            return c.cancel_options ? k_dialog_cancel : k_dialog_ok;
+        });
+        if (!c.cancel_options) test_desktop().cancel_file();
+        EXPECT_FALSE(c.sheets ? frame->export_sheets_dxf() : frame->export_bars_dxf());
+        if (c.cancel_options) {
+            EXPECT_TRUE(g_program_settings.dxf_export_options_1d == before.dxf_export_options_1d);
+            EXPECT_TRUE(g_program_settings.dxf_export_options_2d == before.dxf_export_options_2d);
+        }
+        g_program_settings.set_defaults();
+    }
+    std::size_t dxf_files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(test_home()))
+        if (entry.path().extension() == ".dxf") ++dxf_files;
+    EXPECT_EQ(dxf_files, 0u);
+}
+
+TEST_F(ResultsCommands, a_dxf_file_that_cannot_be_written_is_reported_with_the_path_for_the_shown_sheet)
+{
+    const fs::path blocker = test_home() / "blocker";
+    std::ofstream(blocker) << "a regular file";
+    const wxString path((blocker / "cut.dxf").string());
+    const struct {
+        const char* name;
+        bool sheets;
+        bool all;
+        wxString message;
+    } cases[] = {{"bars", false, false, "Cannot save the file"},
+                 {"the shown sheet", true, false, "Cannot save the file: " + path},
+                 {"all sheets", true, true, "Cannot save the file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_program_settings.dxf_export_options_2d.export_all_diagrams = c.all ? 1 : 0;
+        test_desktop().answer_modal(k_dialog_ok);
+        test_desktop().answer_file(path);
+        test_desktop().answer_message(wxOK);
+        EXPECT_TRUE(c.sheets ? frame->export_sheets_dxf() : frame->export_bars_dxf());
+        const t_prompt& box = test_desktop().asked().back();
+        EXPECT_EQ(box.kind, t_prompt_kind::message_box);
+        EXPECT_EQ(box.text, c.message);
+        EXPECT_EQ(box.caption, "Message");
+    }
+}
+
+}  // namespace
