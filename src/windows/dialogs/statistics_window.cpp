@@ -6,7 +6,7 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
-#include "windows/dialogs/export_cuts_options.h"
+#include "windows/dialogs/export_cuts_options_window.h"
 #include "windows/dialogs/print_statistics_options_window.h"
 #include "windows/main/app.h"
 #include "windows/virtual_grid_table.h"

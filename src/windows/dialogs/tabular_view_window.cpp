@@ -14,7 +14,7 @@
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
 #include "windows/dialogs/csv_options_window.h"
-#include "windows/dialogs/export_cuts_options.h"
+#include "windows/dialogs/export_cuts_options_window.h"
 #include "windows/main/app.h"
 #include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"

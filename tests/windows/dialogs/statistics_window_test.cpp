@@ -9,6 +9,8 @@
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "texts/languages.h"
+#include "windows/control_ids.h"
+#include "windows/dialogs/export_cuts_options_window.h"
 #include "windows/dialogs/print_statistics_options_window.h"
 #include "windows/dialogs/statistics_window.h"
 
@@ -19,6 +21,7 @@
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/radiobox.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -148,6 +151,34 @@ TEST_F(StatisticsWindow, AFileThatCannotBeWrittenIsReported)
     });
     EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file");
     EXPECT_EQ(test_desktop().asked().back().caption, "Message");
+}
+
+TEST_F(StatisticsWindow, TheCutOptionsChangeTheSummaryOnOkOnly)
+{
+    const auto summary_holds = [&](const wxString& part) {
+        const auto& summary = window->pages[1]->tables.back();
+        for (int row = 0; row < summary.grid->GetNumberRows(); ++row)
+            for (int col = 0; col < summary.grid->GetNumberCols(); ++col)
+                if (summary.grid->GetCellValue(row, col).Contains(part)) return true;
+        return false;
+    };
+    const struct {
+        int code;
+        const wchar_t* x_prefix;
+        bool shown;
+    } cases[] = {{k_dialog_cancel, L"X", false}, {k_dialog_ok, L"Q=", true}};
+    for (const auto& c : cases) {
+        while_shown([&] {
+            test_desktop().answer_modal([&](wxDialog& dialog) {
+                EXPECT_EQ(dialog.GetParent(), window);
+                g_export_cuts_options_window->x_prefix_text->SetValue("Q=");
+                return c.code;
+            });
+            click(*window->cut_options_button);
+            EXPECT_EQ(summary_holds("Q="), c.shown);
+        });
+        EXPECT_EQ(g_program_settings.export_cuts_settings.X_prefix, c.x_prefix);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "texts/languages.h"
+#include "windows/control_ids.h"
 #include "windows/dialogs/tabular_view_window.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,7 @@ TEST_F(TabularView, TheCutTextFollowsTheEngineModeByteForByte)
         project->technical_parameters.rectangular.which_optimization_engine = mode;
         const std::filesystem::path path = folder / ("cuts" + std::to_string(mode) + ".txt");
         while_shown([&] {
+            test_desktop().answer_modal(k_dialog_ok);  // the cut options as they are
             test_desktop().answer_file(path.string());
             click(*window->save_text_button);
         });
@@ -160,12 +162,23 @@ TEST_F(TabularView, TheCutTextFollowsTheEngineModeByteForByte)
     // A path below a regular file: the error box, and nothing written.
     write_bytes(folder / "plain", "x");
     while_shown([&] {
+        test_desktop().answer_modal(k_dialog_ok);
         test_desktop().answer_file((folder / "plain" / "cuts.txt").string());
         test_desktop().answer_message(wxOK);
         click(*window->save_text_button);
     });
     EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file");
     EXPECT_EQ(test_desktop().asked().back().caption, "Error");
+
+    // The cut options cancelled: no file asked for. The one options dialog is the view's child.
+    const std::size_t asked = test_desktop().asked().size();
+    while_shown([&] {
+        test_desktop().answer_modal(k_dialog_cancel);
+        click(*window->save_text_button);
+    });
+    ASSERT_EQ(test_desktop().asked().size(), asked + 2);
+    EXPECT_EQ(test_desktop().asked().back().caption, "Export options Alpha testing");
+    EXPECT_EQ(test_desktop().asked().back().parent, window);
 }
 
 TEST_F(TabularView, AClearedSourceLeavesNoGrid)
