@@ -590,6 +590,27 @@ TEST_P(OptimisationStartPages, the_pages_and_buttons_follow_the_result_lists)
 INSTANTIATE_TEST_SUITE_P(Cases, OptimisationStartPages, ::testing::ValuesIn(k_pages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A change of results page refreshes the toolbar, and coming back to Rectangular shows the sheet
+// that was on show.
+TEST_F(OptimisationStart, switching_results_pages_refreshes_the_toolbar_and_keeps_the_sheet_on_show)
+{
+    g_fake.bars = true;
+    g_program_settings.show_info_2d.group_similar_layout = 0;
+    start();
+    ASSERT_EQ(g_project->sheets_2d.count(), 2u);
+    window().select_layout_2d(1);
+    wxNotebook& pages = *window().results_notebook;
+    ASSERT_EQ(page_titles(pages), (std::vector<wxString>{"Rectangular", "Linear"}));
+    window().print_button->Disable();
+    pages.SetSelection(1);
+    pump_events();
+    EXPECT_TRUE(window().print_button->IsEnabled());
+    pages.SetSelection(0);
+    pump_events();
+    EXPECT_EQ(g_selected_sheet_index, 1);
+    EXPECT_EQ(g_selected_sheet, &g_project->sheets_2d[1]);
+}
+
 TEST_F(OptimisationStart, with_two_panels_a_run_that_places_something_brings_the_results_page_forward)
 {
     g_interface_layout.two_panels = 1;
