@@ -4,7 +4,8 @@
 //   200 stock rows whose grids count as edited (the checks and the read-back included);
 // - per engine, on a job that runs about ten seconds undisturbed (timed once first): from the press
 //   of Stop to the return of Start's handler (join, regrouping, report and pages included), with
-//   the stops spread over the first seconds of the run.
+//   the stops spread over the first seconds of the run, and of that the time the run's thread took
+//   to end.
 //
 //   tavlo_bench_start_stop [--runs N] [--engine sheet|linear|free_shape]... [--linear-pieces N]
 //                          [--linear-level N] [--free-shape-copies N]
@@ -38,6 +39,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -218,11 +220,18 @@ void bench_stop(const t_engine_job& job, int runs)
                 g_project->placed_1d, g_project->placed_free_shape, g_project->parts.total_enabled_quantity());
 
     t_figures figures;
+    t_figures reaction;  // of which the run's thread took to end
     wxTimer stop_timer;
     Tf_optimization_progress_window* shown_box = nullptr;
     std::optional<t_clock::time_point> stopped;
+    t_clock::time_point run_ended;
+    std::thread watcher;
     stop_timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         stopped = t_clock::now();
+        watcher = std::thread([&run_ended] {
+            while (!g_optimisation_done.load()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            run_ended = t_clock::now();
+        });
         press_stop(*shown_box);
     });
     for (int run = 0; run < runs; ++run) {
@@ -235,14 +244,17 @@ void bench_stop(const t_engine_job& job, int runs)
         press_start();
         const auto returned = t_clock::now();
         stop_timer.Stop();
+        if (watcher.joinable()) watcher.join();
         if (!stopped) {
             std::fprintf(stderr, "tavlo_bench_start_stop: the %s job ended before the stop at %d ms\n", job.name,
                          delay_ms);
             return;
         }
         figures.ms.push_back(ms_between(*stopped, returned));
+        reaction.ms.push_back(ms_between(*stopped, run_ended));
     }
     figures.print((std::string(job.name) + ": Stop to the return of Start's handler").c_str());
+    reaction.print((std::string(job.name) + ":   of which Stop to the end of the run's thread").c_str());
 }
 
 int g_runs = 10;

@@ -23,6 +23,7 @@
 #include "windows/main/optimisation_worker.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
+#include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"
 
 #include <wx/bmpbndl.h>
@@ -324,7 +325,7 @@ void Tf_main_window::rebuild_results_pages()
         return;
     }
     sync_results_grid_1d_size();
-    if (results_grid_1d != nullptr) results_grid_1d->AutoSizeRows(false);
+    if (results_grid_1d != nullptr) size_rows_to_texts(*results_grid_1d);
 }
 
 void Tf_main_window::enable_result_buttons()
@@ -392,7 +393,7 @@ void Tf_main_window::on_results_page_changed(wxBookCtrlEvent& event)
                                : nullptr;
     if (page == results_1d_page) {
         sync_results_grid_1d_size();
-        if (results_grid_1d != nullptr) results_grid_1d->AutoSizeRows(false);
+        if (results_grid_1d != nullptr) size_rows_to_texts(*results_grid_1d);
     } else if (page == layout_page && g_project != nullptr && !g_project->sheets_2d.empty()) {
         select_layout_2d(navigator_sheet_2d());
     }

@@ -140,7 +140,7 @@ void Tf_main_window::refresh_results_grid_1d()
     if (results_grid_1d == nullptr || shown_bars() == nullptr || shown_bars()->empty()) return;
     sync_results_grid_1d_size();
     apply_results_grid_1d_column_widths(*results_grid_1d, results_layout());
-    results_grid_1d->AutoSizeRows(false);
+    size_rows_to_texts(*results_grid_1d);
     results_grid_1d->ForceRefresh();
 }
 
