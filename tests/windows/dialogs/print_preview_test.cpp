@@ -73,9 +73,11 @@ TEST(PrintPreview, AnUnusablePreviewIsDroppedAndLogged)
     wxPrintDialogData data;
     auto* preview = new t_unusable_preview(labels_printout(), labels_printout(), &data);
     EXPECT_EQ(show_print_preview(preview, nullptr, "on_print_preview_image_b_clicked"), nullptr);
-    const std::vector<std::string> errors = take_logged_errors();
+    const std::vector<t_logged_error> errors = take_logged_error_records();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Error"), std::string::npos);
+    EXPECT_EQ(errors[0].message, "Error");
+    EXPECT_EQ(errors[0].function, "on_print_preview_image_b_clicked");
+    EXPECT_EQ(errors[0].source, k_results_commands_source);
     EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
 }
 
@@ -90,6 +92,14 @@ TEST(PrintPreview, ATableIsPrintedThroughThePrintDialog)
     EXPECT_TRUE(take_logged_errors().empty()) << "a cancel is silent";
     ASSERT_EQ(test_desktop().asked().size(), 2u);
     EXPECT_EQ(test_desktop().asked()[1].kind, t_prompt_kind::print_dialog);
+
+    test_desktop().answer_print_fault();
+    EXPECT_FALSE(print_with_dialog(nullptr, *printout, true, "parts_print", "source"));
+    const std::vector<t_logged_error> errors = take_logged_error_records();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message, "There was a problem printing. Perhaps your current printer is not set correctly?");
+    EXPECT_EQ(errors[0].function, "parts_print");
+    EXPECT_EQ(errors[0].source, "source");
 }
 
 TEST(PrintDirectionSelector, OffersTheThreeDirectionsAndReadsTheChoice)

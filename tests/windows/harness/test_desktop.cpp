@@ -38,6 +38,11 @@ std::string describe(const t_prompt& prompt)
     return text;
 }
 
+// The printers' last error, which a real print sets.
+struct t_printer_error : wxPrinterBase {
+    static void set(wxPrinterError error) { sm_lastError = error; }
+};
+
 t_prompt asking(t_prompt_kind kind, wxWindow* parent)
 {
     t_prompt prompt;
@@ -107,6 +112,13 @@ void t_test_desktop::answer_popup(int id)
 
 void t_test_desktop::answer_browser(bool opened) { queue(t_prompt_kind::browser).given = opened; }
 void t_test_desktop::answer_print(bool printed) { queue(t_prompt_kind::print_dialog).given = printed; }
+
+void t_test_desktop::answer_print_fault()
+{
+    t_answer& answer = queue(t_prompt_kind::print_dialog);
+    answer.given = false;
+    answer.code = wxPRINTER_ERROR;
+}
 
 void t_test_desktop::reset()
 {
@@ -248,7 +260,11 @@ bool t_test_desktop::print(wxPrinter&, wxWindow* parent, wxPrintout& printout)
     t_prompt prompt = asking(t_prompt_kind::print_dialog, parent);
     prompt.text = printout.GetTitle();
     const auto answer = take(prompt);
-    return answer && answer->given;
+    const bool printed = answer && answer->given;
+    t_printer_error::set(printed                          ? wxPRINTER_NO_ERROR
+                         : answer && answer->code != 0 ? static_cast<wxPrinterError>(answer->code)
+                                                       : wxPRINTER_CANCELLED);
+    return printed;
 }
 
 bool t_test_desktop::is_maximized(const wxTopLevelWindow&) { return maximized_; }

@@ -71,6 +71,8 @@ public:
     void answer_popup(int id);
     void answer_browser(bool opened = true);
     void answer_print(bool printed = true);
+    // The print dialog accepted, then the printer fails (the toolkit's printer error).
+    void answer_print_fault();
 
     // Everything asked since the test began, oldest first.
     const std::vector<t_prompt>& asked() const { return asked_; }

@@ -26,6 +26,13 @@ void pump_events(int rounds = 3);
 // Errors and warnings the toolkit's log received since the test began, and forgets them. An error
 // left unread when a test ends fails it.
 std::vector<std::string> take_logged_errors();
+// The same errors and warnings with the function and source file they were logged for.
+struct t_logged_error {
+    std::string message;
+    std::string function;
+    std::string source;
+};
+std::vector<t_logged_error> take_logged_error_records();
 
 // A user's click: sends the control's own command event through its handlers.
 void click(wxWindow& control);

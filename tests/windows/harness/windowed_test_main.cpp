@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path g_root;  // the temporary folder of this process: home/ and runtime/
-std::vector<std::string> g_logged_errors;
+std::vector<t_logged_error> g_logged_errors;
 
 class t_harness_app : public wxApp {
 public:
@@ -31,9 +31,11 @@ public:
 // Keeps what the toolkit logs: errors and warnings for the tests, everything on stderr.
 class t_recording_log : public wxLog {
 protected:
-    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override
     {
-        if (level <= wxLOG_Warning) g_logged_errors.push_back(message.utf8_string());
+        if (level <= wxLOG_Warning)
+            g_logged_errors.push_back({message.utf8_string(), info.func != nullptr ? info.func : "",
+                                       info.filename != nullptr ? info.filename : ""});
         if (level <= wxLOG_Message) std::cerr << "[toolkit log] " << message.utf8_string() << '\n';
     }
 };
@@ -135,7 +137,7 @@ public:
     {
         test_desktop().check_all_answers_used();
         destroy_top_level_windows();
-        for (const std::string& error : g_logged_errors) ADD_FAILURE() << "the toolkit logged: " << error;
+        for (const t_logged_error& error : g_logged_errors) ADD_FAILURE() << "the toolkit logged: " << error.message;
         g_logged_errors.clear();
     }
 };
@@ -154,12 +156,19 @@ void pump_events(int rounds)
     }
 }
 
-std::vector<std::string> take_logged_errors()
+std::vector<t_logged_error> take_logged_error_records()
 {
     wxLog::FlushActive();
-    std::vector<std::string> errors;
+    std::vector<t_logged_error> errors;
     errors.swap(g_logged_errors);
     return errors;
+}
+
+std::vector<std::string> take_logged_errors()
+{
+    std::vector<std::string> messages;
+    for (t_logged_error& error : take_logged_error_records()) messages.push_back(std::move(error.message));
+    return messages;
 }
 
 int main(int argc, char** argv)
