@@ -17,10 +17,12 @@ class Tf_about_window;
 class Tf_choose_language_window;
 class Tf_interface_settings_window;
 class Tf_optimization_progress_window;
+class Tf_print_direction_selector_window;
 class Tf_project_about_window;
 class Tf_project_import_export_options_window;
 class Tf_project_selector_window;
 class Tf_settings_selector_window;
+class Tf_statistics_window;
 class Tf_technical_settings_window;
 class Tf_updates_window;
 class wxBitmap;
@@ -41,6 +43,7 @@ class wxTimerEvent;
 class t_parts_grid;
 class t_stock_grid;
 class t_results_provider_1d;
+struct t_bar_result;
 struct t_column_layout_results_1d;
 struct t_export_1d_results_csv_options;
 struct t_export_table_csv_options;
@@ -153,6 +156,16 @@ public:
     // cancelled, true once both were accepted.
     bool export_bars_dxf();
     bool export_sheets_dxf();
+    // The label settings for the pieces of the current bar or of the shown sheet, then on Print
+    // their labels in a preview.
+    void handle_adhesive_labels_solution_1d();
+    void handle_adhesive_labels_solution_2d();
+    // The bar at the current row of the bar results grid, or the first bar when no row is current;
+    // null when there are no bars.
+    const t_bar_result* current_bar() const;
+    // Made on first use, children of the frame.
+    Tf_statistics_window* statistics_window = nullptr;
+    Tf_print_direction_selector_window* print_direction_window = nullptr;
 
     // The commands of the top toolbar (settings_commands.cpp; about_and_updates.cpp).
     void on_settings_clicked(wxCommandEvent& event);

@@ -11,15 +11,24 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
+#include "printing/label_printouts.h"
+#include "printing/sheet_printout.h"
+#include "windows/dialogs/adhesive_labels_settings_window.h"
 #include "windows/dialogs/export_dxf_options_window.h"
+#include "windows/dialogs/print_direction_selector_window.h"
+#include "windows/dialogs/statistics_window.h"
+#include "windows/dialogs/tabular_view_window.h"
 #include "windows/main/gui_state.h"
+#include "windows/print_preview.h"
 #include "windows/save_path.h"
 #include "windows/wx_text.h"
 
+#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -51,11 +60,50 @@ void show_cannot_save(const wxString& detail, wxWindow* parent)
     show_message(text(txt_cannot_save_the_file) + detail, "Message", parent);
 }
 
+// The label count of a layout: its pieces once per bar or sheet it stands for.
+std::int32_t labels_of(std::size_t pieces, std::int32_t quantity)
+{
+    return static_cast<std::int32_t>(pieces) * std::max<std::int32_t>(quantity, 0);
+}
+
+// The counts the label dialog adds up: the labels of a bar or of a sheet, none of the parts table.
+void set_label_counts(std::int32_t bar_labels, std::int32_t sheet_labels)
+{
+    t_adhesive_labels_settings& settings = g_program_settings.demand_labels;
+    settings.num_labels_1d = bar_labels;
+    settings.num_labels_parts = 0;
+    settings.num_labels_2d = sheet_labels;
+}
+
+// The label question, then on Print the labels of the layout in a preview.
+template <typename Printout, typename Layout>
+void ask_and_preview_labels(Tf_main_window& window, const Layout& layout, const char* function)
+{
+    t_canvas_events_paused paused(window);
+    if (!ask_adhesive_labels_settings(&window)) return;
+    const wxString title = text(txt_adhesive_labels);
+    open_print_preview(&window, new Printout(layout, title), new Printout(layout, title), function);
+}
+
 }  // namespace
 
-void Tf_main_window::on_first_save_clicked(wxCommandEvent&) {}
+void Tf_main_window::on_first_save_clicked(wxCommandEvent&)
+{
+    switch (current_results_page(*this)) {
+    case t_results_page::linear: export_results_grid_1d(); break;
+    case t_results_page::rectangular: break;
+    case t_results_page::none: break;
+    }
+}
 
-void Tf_main_window::on_second_save_clicked(wxCommandEvent&) {}
+void Tf_main_window::on_second_save_clicked(wxCommandEvent&)
+{
+    switch (current_results_page(*this)) {
+    case t_results_page::linear: export_results_1d(); break;
+    case t_results_page::rectangular: break;
+    case t_results_page::none: break;
+    }
+}
 
 void Tf_main_window::on_dxf_save_clicked(wxCommandEvent&)
 {
@@ -117,10 +165,84 @@ bool Tf_main_window::export_sheets_dxf()
     return true;
 }
 
-void Tf_main_window::on_print_preview_image_b_clicked(wxCommandEvent&) {}
+void Tf_main_window::on_print_preview_image_b_clicked(wxCommandEvent&)
+{
+    if (g_selected_sheet == nullptr) return;
+    t_canvas_events_paused paused(*this);
+    if (print_direction_window == nullptr) print_direction_window = new Tf_print_direction_selector_window(this);
+    if (desktop().show_modal(*print_direction_window) != k_dialog_ok) return;
+    const int direction = print_direction_window->direction();
+    // A fixed title, the same in every language.
+    const wxString title = "My printout";
+    open_print_preview(this, new t_printout_sheets_window(title, direction, k_print_rectangular_sheets),
+                       new t_printout_sheets_window(title, direction, k_print_rectangular_sheets),
+                       "on_print_preview_image_b_clicked");
+}
 
-void Tf_main_window::on_statistics_clicked(wxCommandEvent&) {}
+void Tf_main_window::on_statistics_clicked(wxCommandEvent&)
+{
+    if (statistics_window == nullptr) statistics_window = new Tf_statistics_window(this);
+    t_canvas_events_paused paused(*this);
+    if (desktop().show_modal(*statistics_window) == k_dialog_ok) statistics_window_store_column_widths(*statistics_window);
+}
 
-void Tf_main_window::on_tabular_clicked(wxCommandEvent&) {}
+const t_bar_result* Tf_main_window::current_bar() const
+{
+    if (g_project == nullptr || g_project->bars.empty()) return nullptr;
+    const int row = results_grid_1d == nullptr ? -1 : results_grid_1d->GetGridCursorRow();
+    const std::size_t index = row >= 0 && static_cast<std::size_t>(row) < g_project->bars.count() ? row : 0;
+    return &g_project->bars[index];
+}
 
-void Tf_main_window::on_labels_clicked(wxCommandEvent&) {}
+void Tf_main_window::on_tabular_clicked(wxCommandEvent&)
+{
+    Tf_tabular_view_window& view = tabular_view_window(this);
+    switch (current_results_page(*this)) {
+    case t_results_page::linear:
+        if (const t_bar_result* bar = current_bar()) tabular_view_set_layout(k_tabular_bar, bar);
+        break;
+    case t_results_page::rectangular:
+        if (g_selected_sheet != nullptr && g_project != nullptr) {
+            // Kinds 1 to 3 for the engines 0 to 2; tabular_view_set_layout ignores any other.
+            const std::int32_t engine = g_project->technical_parameters.rectangular.which_optimization_engine;
+            if (engine >= 0 && engine <= k_tabular_sheet_last - k_tabular_sheet_first)
+                tabular_view_set_layout(static_cast<std::uint8_t>(k_tabular_sheet_first + engine), g_selected_sheet);
+        }
+        break;
+    case t_results_page::none: break;
+    }
+    // A view without a source would show nothing of the solution: a free-shape result has no
+    // table, and discarded results cleared the source.
+    if (g_tabular_view_source.empty()) return;
+    t_canvas_events_paused paused(*this);
+    if (desktop().show_modal(view) == k_dialog_ok) view.store_column_widths();
+}
+
+void Tf_main_window::on_labels_clicked(wxCommandEvent&)
+{
+    adhesive_labels_settings_window(this);
+    adhesive_labels_settings_to_window(g_program_settings.demand_labels);
+    switch (current_results_page(*this)) {
+    case t_results_page::linear: handle_adhesive_labels_solution_1d(); break;
+    case t_results_page::rectangular: handle_adhesive_labels_solution_2d(); break;
+    case t_results_page::none: break;
+    }
+}
+
+void Tf_main_window::handle_adhesive_labels_solution_1d()
+{
+    const t_bar_result* bar = current_bar();
+    if (bar == nullptr) return;
+    set_label_counts(labels_of(bar->pieces.size(), bar->quantity), 0);
+    ask_and_preview_labels<t_printout_adhesive_labels_pieces_solution_1d_window>(*this, *bar,
+                                                                                 "handle_adhesive_labels_solution_1d");
+}
+
+void Tf_main_window::handle_adhesive_labels_solution_2d()
+{
+    const t_sheet_result* sheet = g_selected_sheet;
+    if (sheet == nullptr) return;
+    set_label_counts(0, labels_of(sheet->pieces.size(), sheet->quantity));
+    ask_and_preview_labels<t_printout_adhesive_labels_pieces_solution_2d_window>(*this, *sheet,
+                                                                                 "handle_adhesive_labels_solution_2d");
+}

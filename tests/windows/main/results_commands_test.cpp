@@ -1,5 +1,7 @@
-// The results toolbar's commands over a solved project (bars and sheets from real runs): the DXF
-// exports read back by ezdxf, their cancels and failures.
+// The results toolbar's commands over a solved project (bars and sheets from real runs): which
+// command each button runs on each page, the DXF exports read back by ezdxf with their cancels and
+// failures, the label counts and previews, the sheet printout, and the widths the tabular view and
+// the statistics window keep.
 
 #include "windows/harness/app_session.h"
 #include "windows/harness/solved_project.h"
@@ -12,7 +14,10 @@
 #include "model/file_helpers.h"
 #include "texts/languages.h"
 #include "windows/control_ids.h"
+#include "windows/dialogs/adhesive_labels_settings_window.h"
 #include "windows/dialogs/export_dxf_options_window.h"
+#include "windows/dialogs/statistics_window.h"
+#include "windows/dialogs/tabular_view_window.h"
 #include "windows/main/gui_state.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +25,10 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/prntbase.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -72,6 +79,14 @@ struct ResultsCommands : ::testing::Test {
                 return frame->results_notebook->GetCurrentPage() == page;
             }
         return false;
+    }
+
+    // Leaves only the bar results: no Rectangular page, no shown sheet.
+    void keep_bars_only()
+    {
+        frame->forget_result_pointers();
+        project->sheets_2d.clear();
+        frame->rebuild_results_pages();
     }
 
     std::size_t bar_polygons()
@@ -229,6 +244,217 @@ TEST_F(ResultsCommands, a_dxf_file_that_cannot_be_written_is_reported_with_the_p
         EXPECT_EQ(box.kind, t_prompt_kind::message_box);
         EXPECT_EQ(box.text, c.message);
         EXPECT_EQ(box.caption, "Message");
+    }
+}
+
+// The preview frames the commands left open, each with the page count of its preview.
+std::vector<int> open_previews()
+{
+    pump_events();  // a preview counts its pages once its frame has drawn
+    std::vector<int> pages;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window)) {
+            if (!window->IsBeingDeleted()) pages.push_back(preview->GetControlBar()->GetPrintPreview()->GetMaxPage());
+            window->Destroy();
+        }
+    pump_events();
+    return pages;
+}
+
+// The title of each dialog a press showed, answered with Cancel; "" when it showed none.
+wxString first_dialog_of(wxButton& button)
+{
+    const std::size_t before = test_desktop().asked().size();
+    // A dialog is expected: cancel it; none: the queued answer would be left over, so ask nothing.
+    test_desktop().answer_modal(k_dialog_cancel);
+    click(button);
+    if (test_desktop().asked().size() == before) {
+        test_desktop().reset();
+        return "";
+    }
+    return test_desktop().asked()[before].caption;
+}
+
+TEST_F(ResultsCommands, each_button_runs_the_command_of_the_page_shown)
+{
+    enum { none, linear, rectangular };
+    const struct {
+        wxButton* Tf_main_window::*button;
+        const char* on_page[3];  // the dialog shown with no page, on Linear, on Rectangular
+    } cases[] = {
+        {&Tf_main_window::save_table_button, {"", "Export options", ""}},
+        {&Tf_main_window::save_solution_button, {"", "Export options", ""}},
+        {&Tf_main_window::save_dxf_button, {"", "DXF Options", "DXF Options"}},
+        {&Tf_main_window::print_button, {"", "Print", "Print"}},
+        {&Tf_main_window::tabular_button, {"", "Tabular", "Tabular"}},
+        {&Tf_main_window::labels_button, {"", "Adhesive labels", "Adhesive labels"}},
+    };
+    for (int page : {linear, rectangular, none}) {
+        if (page == linear) {
+            ASSERT_TRUE(show_page(frame->results_1d_page));
+        }
+        if (page == rectangular) {
+            ASSERT_TRUE(show_page(frame->layout_page));
+        }
+        if (page == none) {
+            // Free-shape results only: neither page.
+            frame->forget_result_pointers();
+            project->sheets_2d.clear();
+            project->bars.clear();
+            frame->rebuild_results_pages();
+            ASSERT_EQ(frame->results_notebook->GetCurrentPage(), nullptr);
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.on_page[linear]) + " on page " + std::to_string(page));
+            EXPECT_EQ(first_dialog_of(*(frame->*c.button)), c.on_page[page]);
+        }
+    }
+}
+
+TEST_F(ResultsCommands, on_the_linear_page_the_first_save_writes_the_table_and_the_second_the_bars_one_by_one)
+{
+    ASSERT_TRUE(show_page(frame->results_1d_page));
+    const struct {
+        wxButton* Tf_main_window::*button;
+        t_lazy_file_dialog Tf_main_window::*chooser;
+    } cases[] = {{&Tf_main_window::save_table_button, &Tf_main_window::table_export_dialog},
+                 {&Tf_main_window::save_solution_button, &Tf_main_window::solution_export_dialog}};
+    for (const auto& c : cases) {
+        frame->table_export_dialog.destroy();
+        frame->solution_export_dialog.destroy();
+        test_desktop().answer_modal(k_dialog_ok);
+        test_desktop().cancel_file();
+        click(*(frame->*c.button));
+        EXPECT_TRUE((frame->*c.chooser).is_built());
+        EXPECT_EQ(frame->table_export_dialog.is_built() + frame->solution_export_dialog.is_built(), 1);
+    }
+}
+
+TEST_F(ResultsCommands, with_bars_only_dxf_writes_bars_labels_print_bar_labels_and_print_does_nothing)
+{
+    keep_bars_only();
+    ASSERT_EQ(frame->results_notebook->GetCurrentPage(), frame->results_1d_page);
+    const fs::path file = test_home() / "bars.dxf";
+    test_desktop().answer_modal(k_dialog_ok);
+    test_desktop().answer_file(wxString(file.string()));
+    click(*frame->save_dxf_button);
+    EXPECT_EQ(read_dxf(file).polygons, bar_polygons());
+
+    click(*frame->print_button);
+    EXPECT_TRUE(test_desktop().asked().size() == 2u) << "no direction asked without a sheet";
+
+    test_desktop().answer_modal(k_print_labels);
+    click(*frame->labels_button);
+    EXPECT_EQ(open_previews().size(), 1u);
+}
+
+TEST_F(ResultsCommands, labels_count_the_pieces_times_the_repeats_and_preview_their_pages)
+{
+    t_adhesive_labels_settings& labels = g_program_settings.demand_labels;
+    labels.num_rows = 2;
+    labels.num_cols = 2;
+    labels.num_labels_parts = 99;
+    const auto repeat = [](auto& layout, std::size_t pieces, std::int32_t quantity) {
+        layout.pieces.resize(pieces, layout.pieces.front());
+        layout.quantity = quantity;
+    };
+    repeat(project->bars[0], 6, 3);
+    repeat(project->sheets_2d[0], 10, 2);
+    const struct {
+        const char* name;
+        wxWindow* page;
+        const char* count;
+        std::int32_t labels_1d, labels_2d;
+        int pages;  // ceil(labels / (2 x 2))
+    } cases[] = {{"the first bar, no row current", frame->results_1d_page, "18", 18, 0, 5},
+                 {"the shown sheet", frame->layout_page, "20", 0, 20, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(show_page(c.page));
+        test_desktop().answer_modal([&](wxDialog&) {
+            EXPECT_EQ(g_adhesive_labels_settings_window->labels_count_text->GetValue(), c.count);
+            return k_print_labels;
+        });
+        click(*frame->labels_button);
+        EXPECT_EQ(labels.num_labels_1d, c.labels_1d);
+        EXPECT_EQ(labels.num_labels_parts, 0);
+        EXPECT_EQ(labels.num_labels_2d, c.labels_2d);
+        EXPECT_EQ(open_previews(), std::vector<int>{c.pages});
+    }
+    test_desktop().answer_modal(k_dialog_cancel);
+    click(*frame->labels_button);
+    EXPECT_TRUE(open_previews().empty()) << "only Print goes on";
+}
+
+TEST_F(ResultsCommands, print_previews_a_page_per_sheet_once_a_direction_is_chosen)
+{
+    ASSERT_TRUE(show_page(frame->results_1d_page)) << "the sheets whatever the page";
+    test_desktop().answer_modal(k_dialog_cancel);
+    click(*frame->print_button);
+    EXPECT_TRUE(open_previews().empty());
+    test_desktop().answer_modal(k_dialog_ok);
+    click(*frame->print_button);
+    EXPECT_EQ(open_previews(), std::vector<int>{static_cast<int>(project->sheets_2d.count())});
+    EXPECT_TRUE(take_logged_errors().empty());
+}
+
+// The width the layout keeps for the column at position.
+template <class Layout>
+int width_at(const Layout& layout, int position)
+{
+    for (const auto& member : Layout::members())
+        if ((layout.*member.entry).position == position) return (layout.*member.entry).width;
+    return -1;
+}
+
+TEST_F(ResultsCommands, the_tabular_view_shows_the_current_layout_and_ok_keeps_pieces_and_waste_widths_only)
+{
+    t_table_columns& columns = g_interface_layout.columns;
+    ASSERT_GE(project->bars.count(), 2u);
+    const struct {
+        const char* name;
+        wxWindow* page;
+        int row;  // of the bar results grid; -1 as the grid starts, with no row chosen
+        int code;
+        const void* shown;
+        bool bar_kept, sheet_kept;
+    } cases[] = {{"the first bar as the grid starts, cancelled", frame->results_1d_page, -1, k_dialog_cancel,
+                  &project->bars[0], false, false},
+                 {"the bar of the current row", frame->results_1d_page, 1, k_dialog_ok, &project->bars[1], true, false},
+                 {"the shown sheet", frame->layout_page, -1, k_dialog_ok, &project->sheets_2d[0], false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const t_table_columns before = columns;
+        ASSERT_TRUE(show_page(c.page));
+        if (c.row >= 0) frame->results_grid_1d->SetGridCursor(c.row, 0);
+        test_desktop().answer_modal([&](wxDialog&) {
+            const t_tabular_view_source& shown = g_tabular_view_window->shown;
+            EXPECT_EQ(c.page == frame->results_1d_page ? static_cast<const void*>(shown.bar) : shown.sheet, c.shown);
+            for (wxGrid* grid : {g_tabular_view_window->bar_pieces_grid, g_tabular_view_window->sheet_pieces_grid,
+                                 g_tabular_view_window->wastes_grid, g_tabular_view_window->cuts_grid})
+                if (grid != nullptr) grid->SetColSize(0, 77);
+            return c.code;
+        });
+        click(*frame->tabular_button);
+        EXPECT_EQ(width_at(columns.pieces_1d, 0) == 77, c.bar_kept);
+        EXPECT_EQ(width_at(columns.pieces_2d, 0) == 77, c.sheet_kept);
+        EXPECT_EQ(width_at(columns.wastes_2d, 0) == 77, c.sheet_kept);
+        EXPECT_TRUE(columns.cuts_2d == before.cuts_2d);
+        columns = before;
+    }
+}
+
+TEST_F(ResultsCommands, statistics_keep_the_widths_on_ok_only)
+{
+    const t_table_columns before = g_interface_layout.columns;
+    for (int code : {k_dialog_cancel, k_dialog_ok}) {
+        test_desktop().answer_modal([&](wxDialog&) {
+            for (const auto& page : frame->statistics_window->pages)
+                for (const auto& shown : page->tables) shown.grid->SetColSize(0, 77);
+            return code;
+        });
+        click(*frame->statistics_button);
+        EXPECT_EQ(g_interface_layout.columns == before, code == k_dialog_cancel) << code;
     }
 }
 
