@@ -267,17 +267,15 @@ void Tf_export_dxf_options_window::on_show(wxShowEvent& event)
     while (notebook->GetPageCount() > 0) notebook->RemovePage(0);
     rectangular_page->Hide();
     linear_page->Hide();
-    if (mode == k_dxf_mode_sheets) {
-        rectangular_page->Show();
-        notebook->AddPage(rectangular_page, text_of(txt_rectangular));
-    } else if (mode == k_dxf_mode_bars) {
-        linear_page->Show();
-        notebook->AddPage(linear_page, text_of(txt_linear));
+    wxPanel* page = mode == k_dxf_mode_sheets ? rectangular_page : mode == k_dxf_mode_bars ? linear_page : nullptr;
+    if (page != nullptr) {
+        page->Show();
+        notebook->AddPage(page, text_of(page == rectangular_page ? txt_rectangular : txt_linear));
     }
     set_texts();
-    // The notebook keeps the size of the larger page unless told the pages changed.
+    // Sized anew for the one page: the size hints of the construction held both.
     notebook->InvalidateBestSize();
-    Fit();
+    GetSizer()->SetSizeHints(this);
     CentreOnParent();
 }
 

@@ -194,6 +194,7 @@ TEST_F(ExportDxfOptionsWindow, each_showing_presents_the_page_of_its_kind_only_a
     } showings[] = {{true, "Rectangular", "export_dxf_options_rectangular"},
                     {false, "Linear", "export_dxf_options_linear"},
                     {true, "Rectangular", nullptr}};
+    std::vector<int> heights;
     for (const auto& s : showings) {
         if (s.sheets)
             w.dxf_export_options_2d_to_window(t_dxf_export_options_2d{});
@@ -206,12 +207,16 @@ TEST_F(ExportDxfOptionsWindow, each_showing_presents_the_page_of_its_kind_only_a
             EXPECT_EQ(w.notebook->GetPageText(0), s.page);
             EXPECT_EQ(w.notebook->GetPage(0), static_cast<wxWindow*>(s.sheets ? w.rectangular_page : w.linear_page));
             EXPECT_EQ(w.sheet_layer_caption->GetLabel(), "Sheet");
+            heights.push_back(w.GetSize().GetHeight());
             if (s.screenshot != nullptr) save_window_screenshot(w, s.screenshot);
             return k_dialog_cancel;
         });
         EXPECT_EQ(desktop().show_modal(w), k_dialog_cancel);
         EXPECT_EQ(w.mode, k_dxf_mode_none);
     }
+    ASSERT_EQ(heights.size(), 3u);
+    EXPECT_LT(heights[1], heights[0]) << "the dialog fits the smaller page";
+    EXPECT_EQ(heights[2], heights[0]);
 }
 
 TEST_F(ExportDxfOptionsWindow, the_font_height_shows_and_reads_in_the_user_locale)
