@@ -46,6 +46,14 @@ void t_csv_file::line(std::initializer_list<std::string_view> fields)
     end_line();
 }
 
+void t_csv_file::line(char separator, std::initializer_list<std::string_view> fields)
+{
+    const char kept = separator_;
+    separator_ = separator;
+    line(fields);
+    separator_ = kept;
+}
+
 bool t_csv_file::close()
 {
     const bool written = file_.close();

@@ -32,6 +32,8 @@ public:
     void end_line();
     // A whole line of fields.
     void line(std::initializer_list<std::string_view> fields);
+    // A whole line of fields between which another separator stands, and quoted for it.
+    void line(char separator, std::initializer_list<std::string_view> fields);
 
     // Closes the file and gives the numeric locale back; true when every byte reached the disk and
     // the target was replaced.

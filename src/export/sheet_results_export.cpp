@@ -119,11 +119,21 @@ bool write_csv_summary(const t_list_of_sheets_2d& sheets, t_csv_file& file, cons
 void write_csv_sheet_layout(const t_sheet_result& sheet, std::int32_t n, t_csv_file& file,
                             const t_sheet_section_layouts& layouts)
 {
-    write_csv_listing_heading(file, txt_sheet, n, sheet.quantity);
+    file.line(';', {txt_sheet, utf8_from_int(n), txt_quantity, utf8_from_int(sheet.quantity)});
     write_csv_info(sheet.board, file);
     write_csv_pieces(sheet, file, true, layouts.pieces);
     write_csv_wastes(sheet, file, true, layouts.wastes);
     write_csv_cuts(sheet, file, true, layouts.cuts);
+}
+
+bool write_csv_layouts(const t_list_of_sheets_2d& sheets, const std::filesystem::path& path, char field_separator,
+                       char decimal_separator, const t_sheet_section_layouts& layouts)
+{
+    t_csv_file file;
+    if (!file.open(path, field_separator, number_locale_for(decimal_separator))) return false;
+    for (std::size_t i = 0; i < sheets.count(); ++i)
+        write_csv_sheet_layout(sheets[i], static_cast<std::int32_t>(i + 1), file, layouts);
+    return file.close();
 }
 
 bool write_xlsx_layouts(const t_list_of_sheets_2d& sheets, const std::filesystem::path& path, char decimal_separator,

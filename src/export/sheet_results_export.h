@@ -40,10 +40,15 @@ struct t_sheet_section_layouts {
     const t_column_layout_cuts_2d& cuts;
 };
 
-// One sheet of the sheet-by-sheet listing, numbered n from 1: "Sheet", n, "Quantity", q; the board
-// block; the pieces, waste and cuts sections, each with its captions.
+// One sheet of the sheet-by-sheet listing, numbered n from 1: "Sheet", n, "Quantity", q, separated
+// by ';' whatever the file's separator; the board block; the pieces, waste and cuts sections, each
+// with its captions.
 void write_csv_sheet_layout(const t_sheet_result& sheet, std::int32_t n, t_csv_file& file,
                             const t_sheet_section_layouts& layouts);
+// The sheet-by-sheet listing of every layout as a CSV file; false when the file could not be
+// written, the old one then left in place.
+bool write_csv_layouts(const t_list_of_sheets_2d& sheets, const std::filesystem::path& path, char field_separator,
+                       char decimal_separator, const t_sheet_section_layouts& layouts);
 // The sheet-by-sheet listing of every layout as a workbook, each sheet right below the last cut of
 // the one before.
 bool write_xlsx_layouts(const t_list_of_sheets_2d& sheets, const std::filesystem::path& path, char decimal_separator,

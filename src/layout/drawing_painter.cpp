@@ -1,6 +1,7 @@
 #include "layout/drawing_painter.h"
 
 #include "editor/pixel_mapping.h"
+#include "layout/colours.h"
 #include "layout/fonts.h"
 
 #include <wx/dc.h>
@@ -10,16 +11,10 @@
 
 namespace {
 
-wxColour colour_of(std::int32_t bgr)
-{
-    return wxColour(static_cast<unsigned char>(bgr & 0xFF), static_cast<unsigned char>((bgr >> 8) & 0xFF),
-                    static_cast<unsigned char>((bgr >> 16) & 0xFF));
-}
-
 wxBrush brush_of(std::int32_t fill_colour, std::int32_t fill_mode)
 {
     if (fill_mode == k_fill_hollow) return *wxTRANSPARENT_BRUSH;
-    return wxBrush(colour_of(fill_colour),
+    return wxBrush(colour_from_bgr(fill_colour),
                    fill_mode == k_fill_hatched ? wxBRUSHSTYLE_BDIAGONAL_HATCH : wxBRUSHSTYLE_SOLID);
 }
 
@@ -34,7 +29,7 @@ public:
         const t_pen_key key{colour, width, style};
         if (pen_ == key) return;
         pen_ = key;
-        dc_.SetPen(wxPen(colour_of(colour), width, style));
+        dc_.SetPen(wxPen(colour_from_bgr(colour), width, style));
     }
     void brush(std::int32_t fill_colour, std::int32_t fill_mode)
     {
@@ -55,7 +50,7 @@ public:
     {
         if (text_colour_ == colour) return;
         text_colour_ = colour;
-        dc_.SetTextForeground(colour_of(colour));
+        dc_.SetTextForeground(colour_from_bgr(colour));
     }
 
 private:

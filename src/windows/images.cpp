@@ -7,6 +7,7 @@
 #include "windows/images/axis_mirrored_16.xpm"
 #include "windows/images/axis_normal_16.xpm"
 #include "windows/images/cancel_16.xpm"
+#include "windows/images/centering_16.xpm"
 #include "windows/images/change_direction_16.xpm"
 #include "windows/images/data_page_16.xpm"
 #include "windows/images/default_interface_32.xpm"
@@ -124,6 +125,8 @@ wxBitmap table_image(t_table_image which)
 }
 
 wxBitmap axis_image(bool mirrored) { return wxBitmap(mirrored ? axis_mirrored_16_xpm : axis_normal_16_xpm); }
+
+wxBitmap centering_image() { return wxBitmap(centering_16_xpm); }
 
 wxBitmap data_page_image() { return wxBitmap(data_page_16_xpm); }
 

@@ -32,6 +32,8 @@ wxBitmap settings_image(t_settings_image which);  // 32 by 32
 // The layout view's axis button, 16 by 16 in two colours: the origin at the top left with the
 // vertical axis pointing down, or mirrored, at the bottom left pointing up.
 wxBitmap axis_image(bool mirrored);
+// The layout view's "Centering" button, 16 by 16: a sheet fitted into its frame.
+wxBitmap centering_image();
 // The two pages of the two-panel notebook, 16 by 16, black on transparent.
 wxBitmap data_page_image();
 wxBitmap results_page_image();

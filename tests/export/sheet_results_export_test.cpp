@@ -3,6 +3,8 @@
 #include "export_test_support.h"
 #include "result_fixtures.h"
 #include "texts/languages.h"
+#include "texts/text_buffers.h"
+#include "texts/text_table.h"
 
 #include <gtest/gtest.h>
 
@@ -54,27 +56,37 @@ protected:
     t_temp_folder folder;
 };
 
+// The heading of each sheet keeps ';' between its four fields whatever separates the sections'.
 TEST_F(SheetResultsExport, SheetBySheetCsv)
 {
     const std::filesystem::path path = folder / "sheets.csv";
-    t_csv_file file;
-    ASSERT_TRUE(file.open(path, ';', t_number_locale::c));
-    for (std::size_t i = 0; i < sheets.count(); ++i) write_csv_sheet_layout(sheets[i], static_cast<int>(i + 1), file, layouts());
-    ASSERT_TRUE(file.close());
+    ASSERT_TRUE(write_csv_layouts(sheets, path, ',', '.', layouts()));
     EXPECT_EQ(read_bytes(path), k_bom +
                                     "Sheet;1;Quantity;3\r\n"
-                                    "Length;Width;Material;Texture;Label;Priority\r\n"
-                                    "2800;2070;\"Birch; 18\";=;;2\r\n"
-                                    "Pieces\r\nLabel;Length;Width;Rotated\r\nA;500;300;No\r\n;500;300;Yes\r\n"
-                                    "Waste\r\nLength;Width;Mass\r\n1800;300;\r\n"
-                                    "Cuts\r\nLeft;Top;Right;Bottom;Level\r\n0;300;2800;300;1\r\n500;0;500;300;2\r\n"
-                                    "1000;0;1000;300;2\r\n"
+                                    "Length,Width,Material,Texture,Label,Priority\r\n"
+                                    "2800,2070,Birch; 18,=,,2\r\n"
+                                    "Pieces\r\nLabel,Length,Width,Rotated\r\nA,500,300,No\r\n,500,300,Yes\r\n"
+                                    "Waste\r\nLength,Width,Mass\r\n1800,300,\r\n"
+                                    "Cuts\r\nLeft,Top,Right,Bottom,Level\r\n0,300,2800,300,1\r\n500,0,500,300,2\r\n"
+                                    "1000,0,1000,300,2\r\n"
                                     "Sheet;2;Quantity;1\r\n"
-                                    "Length;Width;Material;Texture;Label;Priority\r\n"
-                                    "1000;500;;;Offcut;0\r\n"
-                                    "Pieces\r\nLabel;Length;Width;Rotated\r\n"
-                                    "Waste\r\nLength;Width;Mass\r\n"
-                                    "Cuts\r\nLeft;Top;Right;Bottom;Level\r\n0;250;1000;250;1\r\n");
+                                    "Length,Width,Material,Texture,Label,Priority\r\n"
+                                    "1000,500,,,Offcut,0\r\n"
+                                    "Pieces\r\nLabel,Length,Width,Rotated\r\n"
+                                    "Waste\r\nLength,Width,Mass\r\n"
+                                    "Cuts\r\nLeft,Top,Right,Bottom,Level\r\n0,250,1000,250,1\r\n");
+}
+
+// A heading word holding the heading's separator or a quote is quoted; a file that cannot be made
+// is refused and leaves the old one.
+TEST_F(SheetResultsExport, SheetBySheetCsvHeadingQuotesAndRefusal)
+{
+    set_text(txt_sheet, sizeof txt_sheet, "Sheet; \"board\"");
+    const std::filesystem::path path = folder / "sheets.csv";
+    ASSERT_TRUE(write_csv_layouts(sheets, path, '\t', '.', layouts()));
+    const std::string heading = k_bom + "\"Sheet; \"\"board\"\"\";1;Quantity;3\r\n";
+    EXPECT_EQ(read_bytes(path).substr(0, heading.size()), heading);
+    EXPECT_FALSE(write_csv_layouts(sheets, folder / "missing" / "sheets.csv", ';', '.', layouts()));
 }
 
 TEST_F(SheetResultsExport, SheetBySheetWorkbook)

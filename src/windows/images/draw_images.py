@@ -335,6 +335,18 @@ def axis_icon(mirrored):
     return c
 
 
+def centering_icon():
+    """A sheet fitted into its frame: a blue board with four black arrowheads pointing at it."""
+    c = Canvas(16)
+    c.rect(4.5, 4.5, 11.5, 11.5, "#4F86C6")
+    c.frame(4.5, 4.5, 11.5, 11.5, "#1F3B66")
+    c.polygon([(0, 4), (3.5, 8), (0, 12)], "#000000")
+    c.polygon([(16, 4), (12.5, 8), (16, 12)], "#000000")
+    c.polygon([(4, 0), (8, 3.5), (12, 0)], "#000000")
+    c.polygon([(4, 16), (8, 12.5), (12, 16)], "#000000")
+    return c
+
+
 def project_folder_icon(importing):
     """A 16-pixel folder with an arrow: green coming into it (import) or blue leaving it (export)."""
     c = Canvas(16)
@@ -576,6 +588,7 @@ if __name__ == "__main__":
     write_xpm("change_direction_16", change_direction_icon())
     write_xpm("axis_normal_16", axis_icon(False))
     write_xpm("axis_mirrored_16", axis_icon(True))
+    write_xpm("centering_16", centering_icon())
     write_xpm("project_import_16", project_folder_icon(True))
     write_xpm("project_export_16", project_folder_icon(False))
     write_xpm("project_about_16", project_about_icon())

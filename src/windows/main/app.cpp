@@ -1,5 +1,6 @@
 #include "windows/main/app.h"
 
+#include "editor/layout_view_state.h"
 #include "files/data_paths.h"
 #include "files/program_settings.h"
 #include "files/project_file.h"
@@ -105,9 +106,10 @@ bool t_Vell_app_WX::start_gui()
             g_program_settings.set_language(utf8_from_wxstring(chooser.selected_name()).c_str());
         apply_language(g_program_settings.language);
     }
-    load_start_data();
+    const bool loaded_results = load_start_data();
     limit_thread_counts(g_project->technical_parameters, desktop().processor_count());
     g_main_window = new Tf_main_window;
+    g_main_window->layout_view().results_from_file = loaded_results;
     if (first_run()) g_main_window->set_default_column_widths();
     // Sized to the work area first: where no window manager maximises the frame, the splitters keep
     // the positions they were built with instead of those of the frame's small default size.
@@ -120,17 +122,17 @@ bool t_Vell_app_WX::start_gui()
 // The project named on the command line, with its results as loaded ones; else, and also when that
 // file cannot be read, the stock list of the data folder, so that closing never writes a stock
 // table that was not loaded over it.
-void t_Vell_app_WX::load_start_data()
+bool t_Vell_app_WX::load_start_data()
 {
     if (!argument_1.empty() && load_project_inputs(argument_1.ToStdWstring())) {
         build_statistics_1d(*g_project);
         build_statistics_2d(*g_project);
         g_project->stop = true;
         g_accept_state = 0;
-        g_results_from_file = true;
-        return;
+        return true;
     }
     read_stock_list_file(g_stock_file_path, g_project->stock);
+    return false;
 }
 
 int t_Vell_app_WX::OnExit()

@@ -48,7 +48,8 @@ public:
     bool first_run() const { return settings.first_run != 0; }
 
 private:
-    void load_start_data();
+    // True when a project with its results was loaded.
+    bool load_start_data();
 };
 
 // The folder, created with its parents when missing; "" when it cannot be made or used.

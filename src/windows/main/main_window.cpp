@@ -31,7 +31,6 @@ constexpr const char* k_csv_or_xlsx_files = "Comma separated (.csv)|*.csv|Excel 
 
 Tf_main_window::Tf_main_window() : wxFrame(nullptr, wxID_ANY, "Tavlo")
 {
-    g_selected_sheet = nullptr;
     make_font_record_usable(g_program_settings.font);
     make_font_record_usable(g_program_settings.font_print);
     make_font_record_usable(g_interface_layout.font_grid);

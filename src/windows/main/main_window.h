@@ -12,10 +12,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class Tf_about_window;
 class Tf_choose_language_window;
 class Tf_interface_settings_window;
+class Tf_choose_current_or_all_layouts_window;
+class Tf_image_size_window;
+class Tf_insert_piece_rectangular_window;
+class Tf_layout_canvas;
 class Tf_optimization_progress_window;
 class Tf_print_direction_selector_window;
 class Tf_project_about_window;
@@ -36,17 +41,21 @@ class wxImageList;
 class wxMenu;
 class wxNotebook;
 class wxPanel;
+class wxScrolledWindow;
 class wxSplitterWindow;
 class wxStaticText;
 class wxTimer;
 class wxTimerEvent;
 class t_parts_grid;
 class t_stock_grid;
+class wxToggleButton;
+class t_piece_2d_properties_window;
 class t_results_provider_1d;
 struct t_bar_result;
 struct t_column_layout_results_1d;
 struct t_export_1d_results_csv_options;
 struct t_export_table_csv_options;
+struct t_layout_view_state;
 
 enum class t_file_format { none, csv, xlsx };
 
@@ -231,15 +240,34 @@ public:
     void select_layout_2d(int index);
     // The layout view's controls by the shown sheet and the state of the results.
     void enable_results_2d_controls();
-    // The margin the layout view leaves around a sheet: the height of "W" in the drawing font on
-    // the layout canvas, plus 10 pixels.
-    int measure_drawing_margin();
-    // The shown sheet drawn again and the canvas repainted: after a change of fonts, and with its
-    // texts made again, after a change of language.
+    // The one view state of the layout view, held by its canvas: the shown sheet, zoom and pan,
+    // the pointer, and whether the shown results were read from a project file.
+    t_layout_view_state& layout_view();
+    // The shown sheet's geometry and texts again (after the layout, the piece colours or the fonts
+    // changed), or its texts only (a text option, the language), and the canvas repainted.
     void rebuild_layout_drawing_2d();
     void redraw_sheet_canvas();
     // Whether the results notebook shows the layout page now.
     bool layout_page_shown() const;
+    // The 2D solution as a CSV or XLSX table, and the shown sheet or every sheet as images: the
+    // results toolbar's two save commands while the layout page is current.
+    void export_results_2d();
+    void export_layout_images();
+    // The option row and the navigator's buttons.
+    void build_layout_options_panel(wxWindow* panel);
+    void build_layout_navigator_panel();
+    void on_show_part_size_toggled(wxCommandEvent& event);
+    void on_show_part_label_toggled(wxCommandEvent& event);
+    void on_additional_clicked(wxCommandEvent& event);
+    void on_centering_clicked(wxCommandEvent& event);
+    void on_manual_arrange_toggled(wxCommandEvent& event);
+    void on_axes_clicked(wxCommandEvent& event);
+    void on_sheet_button_toggled(wxCommandEvent& event);
+    // The context menu of what a right click on the canvas chose (a k_pointer_ code).
+    void open_layout_menu(int choice);
+    // The margin the layout view leaves around a sheet: the height of "W" in the drawing font on
+    // the layout canvas, plus 10 pixels.
+    int measure_drawing_margin();
     // Whether a modal dialog has the canvas's handlers unbound now (t_canvas_events_paused).
     bool layout_canvas_paused() const { return canvas_pauses_ > 0; }
     // The display options menu and the canvas's context menus.
@@ -376,7 +404,16 @@ public:
     wxButton* centering_button = nullptr;
     wxCheckBox* manual_arrange_check = nullptr;
     wxButton* axis_button = nullptr;
-    wxWindow* layout_canvas = nullptr;
+    Tf_layout_canvas* layout_canvas = nullptr;
+    wxScrolledWindow* layout_navigator = nullptr;  // the sheet buttons, scrolled sideways
+    wxBoxSizer* layout_navigator_sizer = nullptr;
+    std::vector<wxToggleButton*> sheet_buttons;    // one per sheet, in list order
+    wxToggleButton* current_sheet_button = nullptr;
+    // The layout page's dialogs, made on first use.
+    Tf_insert_piece_rectangular_window* insert_piece_window = nullptr;
+    t_piece_2d_properties_window* piece_properties_window = nullptr;
+    Tf_choose_current_or_all_layouts_window* current_or_all_layouts_window = nullptr;
+    Tf_image_size_window* image_size_window = nullptr;
 
     // The bar results page (results_page_1d.cpp): its side panel above its grid.
     wxPanel* results_1d_side_panel = nullptr;

@@ -7,10 +7,12 @@
 
 #include "windows/main/main_window.h"
 
+#include "editor/layout_view_state.h"
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "files/stock_list_file.h"
+#include "layout/layout_canvas.h"
 #include "project/project.h"
 #include "project/run_preparation.h"
 #include "tables/cell_checks.h"
@@ -130,7 +132,7 @@ void Tf_main_window::on_start_clicked(wxCommandEvent&)
     if (!check_grids_before_run()) return;
     discard_results();
     if (!read_input_for_run()) return;
-    g_results_from_file = false;
+    layout_view().results_from_file = false;
     prepare_run(*g_project);
     if (!run_with_progress_window()) return;
     finish_run();
@@ -309,8 +311,6 @@ void Tf_main_window::rebuild_results_pages()
         layout_page->Show();
         results_notebook->AddPage(layout_page, wxstring_from_utf8(txt_rectangular));
         build_layout_navigator_2d();
-        g_selected_sheet = &g_project->sheets_2d[0];
-        g_selected_sheet_index = 0;
     }
     // The toolkit neither shows the tab of a hidden page nor switches to it.
     if (!project.bars.empty()) {
@@ -412,8 +412,6 @@ void Tf_main_window::discard_results()
 
 void Tf_main_window::forget_result_pointers()
 {
-    g_selected_sheet = nullptr;
-    g_selected_sheet_index = -1;
-    g_dragged_piece = nullptr;
+    layout_canvas->forget_sheet();
     tabular_view_clear_source();
 }

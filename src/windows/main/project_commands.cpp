@@ -6,6 +6,7 @@
 
 #include "windows/main/main_window.h"
 
+#include "editor/layout_view_state.h"
 #include "files/data_paths.h"
 #include "files/project_file.h"
 #include "project/project.h"
@@ -150,7 +151,7 @@ void Tf_main_window::import_project()
         return;
     }
     if (!outcome.stock_saved) show_cannot_save(": " + wxString(g_stock_file_path));
-    if (choice.take_results) g_results_from_file = true;
+    if (choice.take_results) layout_view().results_from_file = true;
     rebuild_results_pages();
     enable_result_buttons();
 }

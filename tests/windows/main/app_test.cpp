@@ -19,6 +19,8 @@
 #include "project/technical_parameters.h"
 #include "texts/languages.h"
 
+#include "editor/layout_view_state.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/splitter.h>
@@ -43,7 +45,6 @@ struct App : ::testing::Test {
     {
         g_program_settings = t_program_settings{};
         g_interface_layout.reset_defaults();
-        g_results_from_file = false;
         g_accept_state = 0;
     }
 
@@ -220,12 +221,11 @@ TEST_F(App, a_readable_project_argument_shows_its_results_as_loaded_ones)
     finish_a_first_run();
     const fs::path project = solved_project_file();
     g_accept_state = 2;
-    g_results_from_file = false;
     ASSERT_TRUE(app->init_with_arguments({wxString(project.string()), "second", "third"}));
     app->start_gui();
     EXPECT_GT(g_project->sheets_2d.count(), 0u);
     EXPECT_GT(g_project->summary_2d.piece_count, 0u) << "statistics built from the loaded results";
-    EXPECT_TRUE(g_results_from_file);
+    EXPECT_TRUE(g_main_window->layout_view().results_from_file);
     EXPECT_EQ(g_accept_state, 0);
     EXPECT_TRUE(g_project->stop.load());
     close_main_window();
@@ -249,7 +249,7 @@ TEST_F(App, an_unreadable_project_argument_loads_the_stock_list_as_without_one)
     ASSERT_TRUE(app->init_with_arguments({wxString(broken.string())}));
     app->start_gui();
     EXPECT_EQ(g_project->stock.count(), 4u);
-    EXPECT_FALSE(g_results_from_file);
+    EXPECT_FALSE(g_main_window->layout_view().results_from_file);
     close_main_window();
     app->OnExit();
     EXPECT_EQ(read_file(stock_file), before);

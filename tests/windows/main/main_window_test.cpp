@@ -12,6 +12,8 @@
 #include "texts/text_buffers.h"
 #include "texts/text_table.h"
 
+#include "editor/layout_view_state.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -37,7 +39,6 @@ struct MainWindow : ::testing::Test {
         g_interface_layout.reset_defaults();
         g_data_paths = t_data_paths{};
         g_accept_state = 2;
-        g_selected_sheet = reinterpret_cast<t_sheet_result*>(&g_accept_state);
     }
 
     void TearDown() override
@@ -98,7 +99,7 @@ TEST_F(MainWindow, the_frame_splits_data_and_results_and_keeps_the_notebook_hidd
     EXPECT_EQ(window.run_timer->GetId(), 1300);
     EXPECT_FALSE(window.run_timer->IsRunning());
     EXPECT_EQ(g_accept_state, 0);
-    EXPECT_EQ(g_selected_sheet, nullptr);
+    EXPECT_EQ(window.layout_view().selected_sheet, nullptr);
     EXPECT_GT(g_program_settings.show_info_2d.drawing_margin, 10);
     EXPECT_EQ(g_program_settings.show_info_2d.drawing_margin, window.measure_drawing_margin());
 }

@@ -11,6 +11,7 @@
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
 
+#include "editor/layout_view_state.h"
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
@@ -88,7 +89,7 @@ void record_start(const t_project& p)
     const bool equal = t.rectangular.random_seed == t.linear.random_seed &&
                        t.linear.random_seed == t.true_shape.random_seed;
     g_fake.seeds_seen = equal ? t.rectangular.random_seed : -2;
-    g_fake.results_from_file_seen = g_results_from_file;
+    g_fake.results_from_file_seen = g_main_window->layout_view().results_from_file;
 }
 
 t_error_with_info fast_phase(t_project& p, t_progress_function)
@@ -253,7 +254,7 @@ struct OptimisationStart : ::testing::Test {
 
 TEST_F(OptimisationStart, a_finished_run_closes_the_box_by_the_main_timer_and_shows_its_results)
 {
-    g_results_from_file = true;
+    window().layout_view().results_from_file = true;
     set_seeds(0);
     const std::size_t boxes_before = modal_prompts();
     start();
@@ -277,8 +278,8 @@ TEST_F(OptimisationStart, a_finished_run_closes_the_box_by_the_main_timer_and_sh
     EXPECT_EQ(page_titles(*window().results_notebook), std::vector<wxString>{"Rectangular"});
     EXPECT_EQ(g_project->sheets_2d.count(), 1u) << "the two equal layouts are grouped";
     EXPECT_EQ(g_project->sheets_2d[0].quantity, 2);
-    EXPECT_EQ(g_selected_sheet, &g_project->sheets_2d[0]);
-    EXPECT_EQ(g_selected_sheet_index, 0);
+    EXPECT_EQ(window().layout_view().selected_sheet, &g_project->sheets_2d[0]);
+    EXPECT_EQ(window().layout_view().selected_sheet_index, 0);
 
     // A second Start reuses the box, which starts again from 0.
     start();
@@ -433,7 +434,7 @@ TEST_P(OptimisationStartRefusal, nothing_runs_and_the_solution_is_gone)
     EXPECT_EQ(g_project->technical_parameters.linear.random_seed, 0);
     EXPECT_EQ(g_accept_state, 0);
     EXPECT_EQ(window().results_notebook->GetPageCount(), 0u);
-    EXPECT_EQ(g_selected_sheet, nullptr);
+    EXPECT_EQ(window().layout_view().selected_sheet, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptimisationStartRefusal, ::testing::ValuesIn(k_refusals),
@@ -573,7 +574,7 @@ TEST_P(OptimisationStartPages, the_pages_and_buttons_follow_the_result_lists)
     EXPECT_EQ(window().accept_button->IsEnabled(), c.results);
     EXPECT_EQ(g_accept_state, c.results ? 1 : 0);
     EXPECT_EQ(window().layout_page->IsShown(), c.sheets);
-    EXPECT_EQ(g_selected_sheet != nullptr, c.sheets);
+    EXPECT_EQ(window().layout_view().selected_sheet != nullptr, c.sheets);
     if (c.free_shapes) {
         EXPECT_EQ(g_project->sheets_any[0].quantity, 3) << "grouped, its count kept";
     }
@@ -584,7 +585,7 @@ TEST_P(OptimisationStartPages, the_pages_and_buttons_follow_the_result_lists)
     EXPECT_FALSE(window().accept_button->IsEnabled());
     EXPECT_EQ(g_accept_state, 0);
     EXPECT_EQ(g_project->summary_2d.piece_count, 0u);
-    EXPECT_EQ(g_selected_sheet, nullptr);
+    EXPECT_EQ(window().layout_view().selected_sheet, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptimisationStartPages, ::testing::ValuesIn(k_pages),

@@ -24,6 +24,8 @@
 #include "project/run_preparation.h"
 #include "texts/languages.h"
 
+#include "editor/layout_view_state.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -107,7 +109,6 @@ struct ProjectCommands : ::testing::Test {
         metadata = std::make_unique<t_project_metadata>(created);
         g_project_metadata = metadata.get();
         g_parts_grid_edited = g_stock_grid_edited = false;
-        g_results_from_file = false;
         test_desktop().set_current_time(fixed_clock());
         frame = new Tf_main_window;
         frame->SetSize(0, 0, 1400, 900);
@@ -376,7 +377,7 @@ TEST_F(ProjectCommands, import_takes_the_sections_chosen_and_cleans_only_the_tab
         if (!c.no_stock_before) project->stock.rows.emplace_back().trim.left_thick = decimal(5);
         project->technical_parameters.rectangular.num_threads = 8;
         g_parts_file_path = open_parts.wstring();
-        g_results_from_file = false;
+        frame->layout_view().results_from_file = false;
         metadata->comments = L"current";
 
         const std::size_t first = test_desktop().asked().size();
@@ -415,7 +416,7 @@ print(len(ET.parse(sys.argv[1]).getroot().find("stock")))
         }
         EXPECT_EQ(p.sheets_2d.count() > 0, c.results);
         EXPECT_EQ(p.summary_2d.piece_count > 0, c.results) << "statistics rebuilt from the results";
-        EXPECT_EQ(g_results_from_file, c.results);
+        EXPECT_EQ(frame->layout_view().results_from_file, c.results);
         EXPECT_TRUE(p.stop.load());
     }
 }

@@ -1,0 +1,98 @@
+// The two saves of the results toolbar while the layout page is current: the 2D solution as a CSV
+// or XLSX table (the format by the extension of the chosen name), and the shown sheet or every
+// sheet as images.
+
+#include "windows/main/main_window.h"
+
+#include "editor/layout_view_state.h"
+#include "export/csv_export_options.h"
+#include "export/sheet_results_export.h"
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "layout/layout_canvas.h"
+#include "layout/sheet_image.h"
+#include "model/file_helpers.h"
+#include "project/project.h"
+#include "texts/text_buffers.h"
+#include "windows/control_ids.h"
+#include "windows/desktop.h"
+#include "windows/dialogs/choose_current_or_all_layouts_window.h"
+#include "windows/dialogs/image_size_window.h"
+#include "windows/wx_text.h"
+
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+
+namespace {
+
+wxString text(const char* buffer) { return wxstring_from_utf8(buffer); }
+
+wxString time_stamp() { return wxstring_from_utf8(local_time_stamp(desktop().current_time())); }
+
+std::filesystem::path file_path(const wxString& path) { return std::filesystem::path(path.ToStdWstring()); }
+
+}  // namespace
+
+void Tf_main_window::export_results_2d()
+{
+    if (g_project == nullptr || g_project->sheets_2d.empty()) return;
+    t_export_1d_results_csv_options options;
+    if (!ask_results_export_options(options)) return;
+    wxFileDialog& dialog = solution_export_dialog.get();
+    dialog.SetFilename(text(txt_results) + "_2D_" + time_stamp());
+    t_file_choice choice;
+    {
+        t_canvas_events_paused paused(*this);
+        choice = desktop().choose_file(dialog);
+    }
+    if (!choice.chosen) return;
+
+    const t_table_columns& columns = g_interface_layout.columns;
+    const t_sheet_section_layouts layouts{columns.pieces_2d, columns.wastes_2d, columns.cuts_2d};
+    const wxString extension = wxFileName(choice.path).GetExt().Lower();
+    bool saved = false;
+    if (extension == "csv")
+        saved = write_csv_layouts(g_project->sheets_2d, file_path(choice.path), options.field_separator,
+                                  options.decimal_separator, layouts);
+    else if (extension == "xlsx")
+        saved = write_xlsx_layouts(g_project->sheets_2d, file_path(choice.path), options.decimal_separator, layouts);
+    if (saved) return;
+    t_canvas_events_paused paused(*this);
+    show_message(text(txt_cannot_save_the_file) + ": " + choice.path, "Message", this);
+}
+
+void Tf_main_window::export_layout_images()
+{
+    const t_layout_view_state& view = layout_view();
+    if (view.selected_sheet == nullptr || g_project == nullptr) return;
+    t_canvas_events_paused paused(*this);
+    const std::size_t sheet_count = g_project->sheets_2d.count();
+    bool all = false;
+    if (sheet_count >= 2) {
+        if (current_or_all_layouts_window == nullptr)
+            current_or_all_layouts_window = new Tf_choose_current_or_all_layouts_window(this);
+        current_or_all_layouts_window->prepare_to_show();
+        if (desktop().show_modal(*current_or_all_layouts_window) != k_dialog_ok) return;
+        all = !current_or_all_layouts_window->current_selected();
+    }
+    if (image_size_window == nullptr) image_size_window = new Tf_image_size_window(this);
+    image_size_window->height_field->SetValue(wxString::Format("%d", g_program_settings.image_size_to_file));
+    image_size_window->prepare_to_show();
+    if (desktop().show_modal(*image_size_window) != k_dialog_ok) return;
+    long height = 0;
+    if (image_size_window->height_field->GetValue().Trim(true).ToLong(&height, 10))
+        g_program_settings.image_size_to_file = static_cast<std::int32_t>(height);
+    g_program_settings.save_all_images = all ? 1 : 0;
+
+    wxFileDialog& dialog = image_save_dialog.get();
+    dialog.SetFilename(text(txt_sheet) + "_" + time_stamp());
+    const t_file_choice choice = desktop().choose_file(dialog);
+    if (!choice.chosen) return;
+    const bool saved = all ? save_all_images(g_project->sheets_2d, file_path(choice.path), g_program_settings)
+                           : render_sheet_image(view.selected_sheet, view.selected_sheet_index,
+                                                static_cast<int>(sheet_count), file_path(choice.path),
+                                                g_program_settings);
+    if (!saved) show_message(text(txt_cannot_save_the_file), "Message", this);
+}
