@@ -7,6 +7,7 @@
 // clear.
 
 #include "geometry/shape_geometry.h"
+#include "model/colour.h"
 #include "model/font_record.h"
 
 #include <array>
@@ -18,7 +19,6 @@
 // Colours are 0xBBGGRR, red in the low byte.
 inline constexpr std::int32_t k_highlight_colour = 255;
 inline constexpr std::int32_t k_black = 0;
-inline constexpr std::int32_t k_white = 0xFFFFFF;
 
 // How a rectangle or a circle is filled.
 inline constexpr std::int32_t k_fill_solid = 0;

@@ -1,6 +1,7 @@
 #include "files/input_elements.h"
 
 #include "files/shape_element.h"
+#include "model/colour.h"
 #include "model/record_helpers.h"
 #include "model/xml_values.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr std::int32_t k_white = 0xFFFFFF;
 constexpr double k_straight_angle = 90.0;
 // More angles than a part can sensibly turn through (one every tenth of a degree) are not kept.
 constexpr std::size_t k_max_rotation_angles = 3600;

@@ -1,13 +1,13 @@
 #include "files/result_elements.h"
 
 #include "files/input_elements.h"
+#include "model/colour.h"
 #include "model/xml_values.h"
 
 #include <vector>
 
 namespace {
 
-constexpr std::int32_t k_white = 0xFFFFFF;
 constexpr double k_straight_angle = 90.0;
 
 // The count element, then the container with one item element per record; both also when empty.

@@ -8,6 +8,8 @@
 // Reads outside the cells give an empty text and the default background; writes outside them do
 // nothing. A column that a layout does not place (position -1) is such a column.
 
+#include "model/colour.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,8 +17,6 @@
 // The three text colours a row can show: the system's text colour, its grey text for a disabled
 // record, and red for a part that the current solution did not place in full.
 enum class t_text_colour { normal, disabled, unplaced };
-
-constexpr std::int32_t k_white = 0xFFFFFF;  // colours are 0xBBGGRR
 
 class t_grid_cells {
 public:
