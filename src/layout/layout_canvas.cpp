@@ -67,9 +67,15 @@ bool Tf_layout_canvas::drawable() const
     return size.GetWidth() > 2 * margin() && size.GetHeight() > 2 * margin();
 }
 
+// Only a sheet still in the solution is touched: a list replaced without forget_sheet has freed
+// the one shown.
 void Tf_layout_canvas::unlink_shown_sheet()
 {
-    if (view.selected_sheet == nullptr) return;
+    if (view.selected_sheet == nullptr || g_project == nullptr) return;
+    const auto& sheets = g_project->sheets_2d.items;
+    if (std::none_of(sheets.begin(), sheets.end(),
+                     [this](const std::unique_ptr<t_sheet_result>& sheet) { return sheet.get() == view.selected_sheet; }))
+        return;
     for (t_placed_piece& piece : view.selected_sheet->pieces) piece.drawing_rectangle = nullptr;
     for (t_cut_line& cut : view.selected_sheet->cuts) cut.drawing_rectangle = nullptr;
 }

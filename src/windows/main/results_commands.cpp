@@ -4,6 +4,7 @@
 
 #include "windows/main/main_window.h"
 
+#include "editor/layout_view_state.h"
 #include "export/dxf_layouts.h"
 #include "files/program_settings.h"
 #include "model/file_helpers.h"
@@ -139,7 +140,7 @@ bool Tf_main_window::export_bars_dxf()
 
 bool Tf_main_window::export_sheets_dxf()
 {
-    t_sheet_result* const sheet = g_selected_sheet;
+    t_sheet_result* const sheet = layout_view().selected_sheet;
     if (g_project == nullptr || sheet == nullptr) return false;
     t_canvas_events_paused paused(*this);
     Tf_export_dxf_options_window& options_window = export_dxf_options_window(this);

@@ -608,8 +608,8 @@ TEST_F(OptimisationStart, switching_results_pages_refreshes_the_toolbar_and_keep
     EXPECT_TRUE(window().print_button->IsEnabled());
     pages.SetSelection(0);
     pump_events();
-    EXPECT_EQ(g_selected_sheet_index, 1);
-    EXPECT_EQ(g_selected_sheet, &g_project->sheets_2d[1]);
+    EXPECT_EQ(window().layout_view().selected_sheet_index, 1);
+    EXPECT_EQ(window().layout_view().selected_sheet, &g_project->sheets_2d[1]);
 }
 
 TEST_F(OptimisationStart, with_two_panels_a_run_that_places_something_brings_the_results_page_forward)
