@@ -168,7 +168,7 @@ bool Tf_main_window::export_sheets_dxf()
 
 void Tf_main_window::on_print_preview_image_b_clicked(wxCommandEvent&)
 {
-    if (g_selected_sheet == nullptr) return;
+    if (layout_view().selected_sheet == nullptr) return;
     t_canvas_events_paused paused(*this);
     if (print_direction_window == nullptr) print_direction_window = new Tf_print_direction_selector_window(this);
     if (desktop().show_modal(*print_direction_window) != k_dialog_ok) return;
@@ -203,11 +203,12 @@ void Tf_main_window::on_tabular_clicked(wxCommandEvent&)
         if (const t_bar_result* bar = current_bar()) tabular_view_set_layout(k_tabular_bar, bar);
         break;
     case t_results_page::rectangular:
-        if (g_selected_sheet != nullptr && g_project != nullptr) {
+        if (layout_view().selected_sheet != nullptr && g_project != nullptr) {
             // Kinds 1 to 3 for the engines 0 to 2; tabular_view_set_layout ignores any other.
             const std::int32_t engine = g_project->technical_parameters.rectangular.which_optimization_engine;
             if (engine >= 0 && engine <= k_tabular_sheet_last - k_tabular_sheet_first)
-                tabular_view_set_layout(static_cast<std::uint8_t>(k_tabular_sheet_first + engine), g_selected_sheet);
+                tabular_view_set_layout(static_cast<std::uint8_t>(k_tabular_sheet_first + engine),
+                                        layout_view().selected_sheet);
         }
         break;
     case t_results_page::none: break;
@@ -241,7 +242,7 @@ void Tf_main_window::handle_adhesive_labels_solution_1d()
 
 void Tf_main_window::handle_adhesive_labels_solution_2d()
 {
-    const t_sheet_result* sheet = g_selected_sheet;
+    const t_sheet_result* sheet = layout_view().selected_sheet;
     if (sheet == nullptr) return;
     set_label_counts(0, labels_of(sheet->pieces.size(), sheet->quantity));
     ask_and_preview_labels<t_printout_adhesive_labels_pieces_solution_2d_window>(*this, *sheet,
