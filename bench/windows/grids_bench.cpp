@@ -6,7 +6,8 @@
 // back, sorting it by Label and by Length, pasting N lines from the clipboard with the cleaning
 // that follows, repainting one scrolled page, and filling a stock grid of N rows (which sizes its
 // rows). Each figure is checked before it is reported: the table read back is the one written, the
-// sort is in order, the pasted rows are there and cleaned.
+// sort is in order, the pasted rows are there and cleaned, the last stock row is as high as the
+// toolkit's own sizing makes it.
 
 #include "columns/table_columns.h"
 #include "tables/parts_grid_rows.h"
@@ -251,6 +252,12 @@ int main(int argc, char** argv)
         stock_grid->fill_from_table(stock, bench.columns.stock);
         fill_stock.push_back(ms_since(start));
         if (stock_grid->GetNumberRows() != rows) fail("the stock grid did not take every row");
+        {
+            wxGridUpdateLocker batch(stock_grid);
+            const int sized = stock_grid->GetRowSize(rows - 1);
+            stock_grid->AutoSizeRow(rows - 1, false);
+            if (stock_grid->GetRowSize(rows - 1) != sized) fail("the stock rows are not as high as their texts");
+        }
         stock_grid->Destroy();
         pump();
     }

@@ -1,6 +1,8 @@
 #include "windows/virtual_grid_table.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -12,15 +14,20 @@ bool is_plain_line(const wxString& text)
     return true;
 }
 
-bool is_plain_row(const wxGrid& grid, int row)
+// What decides a row's height in the one font: each text that is not one line of printable ASCII,
+// with its column (every such line is as high as any other). Empty for a row of such lines alone;
+// a row of empty texts has a key of its own.
+std::wstring height_key(const wxGrid& grid, int row)
 {
+    std::wstring key;
     bool any_text = false;
     for (int col = 0; col < grid.GetNumberCols(); ++col) {
         const wxString text = grid.GetCellValue(row, col);
-        if (!is_plain_line(text)) return false;
         any_text = any_text || !text.empty();
+        if (is_plain_line(text)) continue;
+        key += std::to_wstring(col) + L'\x1f' + text.ToStdWstring() + L'\x1e';
     }
-    return any_text;
+    return any_text ? key : std::wstring(1, L'\x1d');
 }
 
 void tell_grid(wxGridTableBase& table, int appended_message, int deleted_message, int old_count, int new_count)
@@ -65,19 +72,31 @@ wxGrid* create_virtual_grid(wxWindow* parent, t_virtual_grid_table* table, bool 
 void size_rows_to_texts(wxGrid& grid)
 {
     wxGridUpdateLocker batch(&grid);
-    wxGridSizesInfo sizes = grid.GetRowSizes();
-    sizes.m_customSizes.clear();
-    int plain_height = -1;
-    for (int row = 0; row < grid.GetNumberRows(); ++row) {
-        int height = -1;
-        if (plain_height < 0 || !is_plain_row(grid, row)) {
+    const int rows = grid.GetNumberRows();
+    if (rows == 0) return;
+    std::vector<int> heights(static_cast<std::size_t>(rows));
+    std::unordered_map<std::wstring, int> measured;
+    for (int row = 0; row < rows; ++row) {
+        auto [known, fresh] = measured.try_emplace(height_key(grid, row), 0);
+        if (fresh) {
             grid.AutoSizeRow(row, false);
-            height = grid.GetRowSize(row);
-            if (plain_height < 0 && is_plain_row(grid, row)) plain_height = height;
-        } else {
-            height = plain_height;
+            known->second = grid.GetRowSize(row);
         }
-        if (height != sizes.m_sizeDefault) sizes.m_customSizes[static_cast<unsigned>(row)] = height;
+        heights[static_cast<std::size_t>(row)] = known->second;
     }
-    grid.SetRowSizes(sizes);
+    // The grid moves the bottom of every later row each time one row's height changes, so rows set
+    // one by one cost the square of their count: every row takes the plain rows' height at once,
+    // the others are set one by one, and the default comes back for rows added later.
+    const int default_height = grid.GetDefaultRowSize();
+    const auto plain = measured.find(std::wstring());
+    const int common = plain != measured.end() ? plain->second : default_height;
+    grid.SetDefaultRowSize(common, true);
+    for (int row = 0; row < rows; ++row) {
+        const int height = heights[static_cast<std::size_t>(row)];
+        if (height != common) grid.SetRowSize(row, height);
+    }
+    // Until some row's height has been changed, every row follows the default.
+    grid.SetRowSize(0, heights[0] + 1);
+    grid.SetRowSize(0, heights[0]);
+    grid.SetDefaultRowSize(default_height);
 }

@@ -44,8 +44,9 @@ public:
 // A read-only grid over the table, which it owns; no row labels unless asked for.
 wxGrid* create_virtual_grid(wxWindow* parent, t_virtual_grid_table* table, bool row_labels = false);
 
-// Sizes every row to its texts, as AutoSizeRows(false) does, without measuring each row: a row whose
-// texts are all one line of printable ASCII (and not all empty) is as high as any other such row in
-// the grid's one cell font, so one of them is measured and the others take its height; every other
-// row is measured itself. The default row size stays. For grids whose cells share the default font.
+// Sizes every row to its texts, as AutoSizeRows(false) does, without measuring each row: rows whose
+// texts are one line of printable ASCII (and not all empty) are as high as each other in the grid's
+// one cell font, and so are rows with the same other texts in the same columns, so one row of each
+// kind is measured and the others take its height. The default row size stays. For grids whose
+// cells share the default font and whose renderers size a cell by its text alone.
 void size_rows_to_texts(wxGrid& grid);

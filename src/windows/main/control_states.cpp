@@ -11,6 +11,7 @@
 #include "windows/main/caption_metrics.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
+#include "windows/virtual_grid_table.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -49,7 +50,7 @@ void set_grid_font(wxGrid* grid, const wxFont& font)
 
 void size_rows(wxGrid* grid)
 {
-    if (grid != nullptr) grid->AutoSizeRows(false);
+    if (grid != nullptr) size_rows_to_texts(*grid);
 }
 
 // The grid's width of each listed column, at the column's position, becomes its stored width.

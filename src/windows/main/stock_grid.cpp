@@ -1,6 +1,7 @@
 #include "windows/main/stock_grid.h"
 
 #include "tables/stock_grid_rows.h"
+#include "windows/virtual_grid_table.h"
 
 t_stock_grid::t_stock_grid(wxWindow* parent) : t_data_grid(parent) {}
 
@@ -46,7 +47,7 @@ void t_stock_grid::fill_from_table(const t_stock_table& table, const t_column_la
     wxGridUpdateLocker batch(this);
     t_wx_grid_cells cells(*this);
     ::fill_from_table(cells, table, columns);
-    AutoSizeRows(false);
+    size_rows_to_texts(*this);
 }
 
 t_stock_record t_stock_grid::read_row(int row, const t_column_layout_stock& columns) const

@@ -30,6 +30,7 @@
 #include <fstream>
 #include <future>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -212,6 +213,39 @@ TEST_F(DataGrids, only_the_stock_fill_sizes_rows_to_their_contents)
     stock_grid.fill_from_table(stock, columns.stock);
     EXPECT_EQ(parts_grid.GetRowSize(1), parts_height);
     EXPECT_GT(stock_grid.GetRowSize(1), stock_grid.GetRowSize(0));
+}
+
+// The stock fill measures only the rows that need it, yet every row is as high as the toolkit's own
+// sizing makes it, in the default font and in one larger than the check box: a table of plain rows
+// alone, and one with rows of two and three lines (the three-line label twice), a text beyond ASCII,
+// a disabled row with a grain, and the blank rows below.
+TEST_F(DataGrids, stock_fill_sizes_rows_as_the_toolkit_does)
+{
+    t_stock_table plain;
+    plain.rows.resize(3);
+    plain.rows[1].label = L"plain";
+    t_stock_table mixed;
+    mixed.rows.resize(7);
+    mixed.rows[0].label = L"plain";
+    mixed.rows[1].label = L"a\nb\nc";
+    mixed.rows[2].material = L"Zo\u00eb \u6728\u6750";
+    mixed.rows[3].use_it = 0;
+    mixed.rows[3].grain = 2;
+    mixed.rows[4].label = L"x\ny";
+    mixed.rows[5].label = L"a\nb\nc";
+    mixed.rows[6].price = 12.5;
+    for (const t_stock_table* stock : {&plain, &mixed})
+        for (const int points : {0, 18}) {
+            SCOPED_TRACE(testing::Message() << stock->rows.size() << " records, font " << points);
+            t_stock_grid& grid = stock_grid();
+            if (points > 0) grid.SetDefaultCellFont(wxFont(wxFontInfo(points)));
+            grid.fill_from_table(*stock, columns.stock);
+            std::vector<int> ours;
+            for (int row = 0; row < grid.GetNumberRows(); ++row) ours.push_back(grid.GetRowSize(row));
+            grid.AutoSizeRows(false);
+            for (int row = 0; row < grid.GetNumberRows(); ++row)
+                EXPECT_EQ(ours[static_cast<std::size_t>(row)], grid.GetRowSize(row)) << "row " << row;
+        }
 }
 
 // Runs a command of the X display's clipboard tool while this process serves the clipboard.
