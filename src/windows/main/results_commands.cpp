@@ -92,7 +92,7 @@ void Tf_main_window::on_first_save_clicked(wxCommandEvent&)
 {
     switch (current_results_page(*this)) {
     case t_results_page::linear: export_results_grid_1d(); break;
-    case t_results_page::rectangular: break;
+    case t_results_page::rectangular: export_layout_images(); break;
     case t_results_page::none: break;
     }
 }
@@ -101,7 +101,7 @@ void Tf_main_window::on_second_save_clicked(wxCommandEvent&)
 {
     switch (current_results_page(*this)) {
     case t_results_page::linear: export_results_1d(); break;
-    case t_results_page::rectangular: break;
+    case t_results_page::rectangular: export_results_2d(); break;
     case t_results_page::none: break;
     }
 }

@@ -282,8 +282,8 @@ TEST_F(ResultsCommands, each_button_runs_the_command_of_the_page_shown)
         wxButton* Tf_main_window::*button;
         const char* on_page[3];  // the dialog shown with no page, on Linear, on Rectangular
     } cases[] = {
-        {&Tf_main_window::save_table_button, {"", "Export options", ""}},
-        {&Tf_main_window::save_solution_button, {"", "Export options", ""}},
+        {&Tf_main_window::save_table_button, {"", "Export options", "Save"}},  // current or all sheets
+        {&Tf_main_window::save_solution_button, {"", "Export options", "Export options"}},
         {&Tf_main_window::save_dxf_button, {"", "DXF Options", "DXF Options"}},
         {&Tf_main_window::print_button, {"", "Print", "Print"}},
         {&Tf_main_window::tabular_button, {"", "Tabular", "Tabular"}},
@@ -311,22 +311,35 @@ TEST_F(ResultsCommands, each_button_runs_the_command_of_the_page_shown)
     }
 }
 
-TEST_F(ResultsCommands, on_the_linear_page_the_first_save_writes_the_table_and_the_second_the_bars_one_by_one)
+TEST_F(ResultsCommands, each_save_reaches_the_file_chooser_of_its_own_export)
 {
-    ASSERT_TRUE(show_page(frame->results_1d_page));
     const struct {
+        const char* name;
+        wxWindow* page;
         wxButton* Tf_main_window::*button;
+        int dialogs;  // accepted before the file chooser
         t_lazy_file_dialog Tf_main_window::*chooser;
-    } cases[] = {{&Tf_main_window::save_table_button, &Tf_main_window::table_export_dialog},
-                 {&Tf_main_window::save_solution_button, &Tf_main_window::solution_export_dialog}};
+    } cases[] = {
+        {"the bar table", frame->results_1d_page, &Tf_main_window::save_table_button, 1,
+         &Tf_main_window::table_export_dialog},
+        {"the bars one by one", frame->results_1d_page, &Tf_main_window::save_solution_button, 1,
+         &Tf_main_window::solution_export_dialog},
+        {"sheet images: current or all, then the size", frame->layout_page, &Tf_main_window::save_table_button, 2,
+         &Tf_main_window::image_save_dialog},
+        {"the sheets as a table", frame->layout_page, &Tf_main_window::save_solution_button, 1,
+         &Tf_main_window::solution_export_dialog},
+    };
+    t_lazy_file_dialog Tf_main_window::*const choosers[] = {
+        &Tf_main_window::table_export_dialog, &Tf_main_window::solution_export_dialog,
+        &Tf_main_window::image_save_dialog};
     for (const auto& c : cases) {
-        frame->table_export_dialog.destroy();
-        frame->solution_export_dialog.destroy();
-        test_desktop().answer_modal(k_dialog_ok);
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(show_page(c.page));
+        for (auto chooser : choosers) (frame->*chooser).destroy();
+        for (int i = 0; i < c.dialogs; ++i) test_desktop().answer_modal(k_dialog_ok);
         test_desktop().cancel_file();
         click(*(frame->*c.button));
-        EXPECT_TRUE((frame->*c.chooser).is_built());
-        EXPECT_EQ(frame->table_export_dialog.is_built() + frame->solution_export_dialog.is_built(), 1);
+        for (auto chooser : choosers) EXPECT_EQ((frame->*chooser).is_built(), chooser == c.chooser);
     }
 }
 
