@@ -8,6 +8,7 @@
 #include "editor/sheet_editing.h"
 #include "model/sheet_result.h"
 #include "project/project.h"
+#include "project/project_rows.h"
 #include "project/run_phases.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,6 @@
 #include <deque>
 #include <memory>
 
-inline t_mixed_number len(double v)
-{
-    return t_mixed_number::from_double(v);
-}
 
 inline t_placed_piece placed_piece(double x1, double y1, double x2, double y2, std::int32_t part = -1)
 {

@@ -5,6 +5,7 @@
 
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/parts_grid.h"
 
 #include "editor/layout_editor_engine.h"
 #include "editor/layout_pointer.h"
@@ -84,8 +85,10 @@ void Tf_main_window::on_insert_piece(wxCommandEvent&)
     // Whatever the engine makes of it, the shown solution is no longer the one a run gave.
     g_accept_state = 0;
     if (result != k_insert_done) return;
-    // The parts grid takes the part in its first blank row once it is built; until then the piece
-    // keeps the part's row in the parts table.
+    // The part as the parts table keeps it, with the board's grain.
+    if (parts_grid != nullptr)
+        sheet->pieces.back().part_index = parts_grid->put_part_in_free_row(g_project->parts.rows.back(),
+                                                                             g_interface_layout.columns.parts);
     rebuild_layout_drawing_2d();
     g_parts_grid_edited = true;
     enable_result_buttons();

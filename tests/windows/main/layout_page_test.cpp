@@ -1,0 +1,534 @@
+// The layout page of the main frame over sheet results: the navigator's buttons, the option row and
+// its refusals, the display options, the canvas's context menus and their five commands, and the
+// two saves of the sheet solution. The canvas's own pointer handling is the layout tests'.
+
+#include "windows/harness/app_session.h"
+#include "windows/harness/test_desktop.h"
+#include "windows/harness/windowed_test.h"
+#include "windows/main/gui_state.h"
+#include "windows/main/main_window.h"
+#include "windows/main/parts_grid.h"
+
+#include "editor/layout_editor_engine.h"
+#include "editor/layout_pointer.h"
+#include "editor/pixel_mapping.h"
+#include "editor/sheet_fixture.h"
+#include "export/csv_export_options.h"
+#include "columns/table_columns.h"
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "layout/layout_canvas.h"
+#include "model/locale_guard.h"
+#include "project/project_rows.h"
+#include "texts/languages.h"
+#include "windows/control_ids.h"
+#include "windows/dialogs/choose_current_or_all_layouts_window.h"
+#include "windows/dialogs/csv_options_window.h"
+#include "windows/dialogs/insert_piece_rectangular_window.h"
+#include "windows/dialogs/piece_2d_properties_window.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/radiobox.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 0        300 304             600 604      1000
+// +---------+-+----------------------------+ 0
+// | P0      |V| W0                         |
+// +=========+=+============================+ 150 H
+// | W1a                       |X| W1b      | 154
+// +---------------------------+-+----------+ 500
+// P0 is part 0 of the parts table; V can be removed, X too, and H turned where it meets V.
+t_sheet_result hand_made_sheet()
+{
+    t_sheet_result s = board(1000, 500);
+    s.quantity = 2;
+    s.pieces.push_back(placed_piece(0, 0, 300, 150, 0));
+    s.pieces[0].label = L"P0";
+    s.cuts.push_back(cut_line(300, 0, 300, 150, 4));
+    s.cuts.push_back(cut_line(0, 150, 1000, 150, 4));
+    s.cuts.push_back(cut_line(600, 154, 600, 500, 4));
+    s.wastes.push_back(waste_area(304, 0, 1000, 150));
+    s.wastes.push_back(waste_area(0, 154, 600, 500));
+    s.wastes.push_back(waste_area(604, 154, 1000, 500));
+    s.size_of_parts = len(300 * 150);
+    return s;
+}
+
+struct LayoutPage : ::testing::Test {
+    std::unique_ptr<t_project> project = std::make_unique<t_project>();
+    t_layout_editor_engine engine;
+    Tf_main_window* frame = nullptr;
+
+    void SetUp() override
+    {
+        apply_language("English");
+        g_program_settings.set_defaults();
+        g_interface_layout = t_interface_layout{};
+        set_default_column_layouts(g_interface_layout.columns);
+        set_default_column_visibility(g_interface_layout.columns);
+        g_project = project.get();
+        g_layout_editor_engine = &engine;
+        project->technical_parameters.rectangular.cutter_thickness = len(4);
+    }
+
+    void TearDown() override
+    {
+        if (frame != nullptr) frame->Destroy();
+        pump_events();
+        g_project = nullptr;
+        g_layout_editor_engine = nullptr;
+        g_program_settings.set_defaults();
+        g_accept_state = 0;
+    }
+
+    // A layout used three times, grouped, and one used once.
+    void solve()
+    {
+        add_part_row(*project, L"wood", 2, 300, 150, 3);
+        add_part_row(*project, L"wood", 2, 200, 100, 1);
+        for (int i = 0; i < 3; ++i) {
+            t_sheet_result sheet = hand_made_sheet();
+            sheet.quantity = 1;
+            project->sheets_2d.append(sheet);
+        }
+        t_sheet_result other = board(800, 400);
+        other.pieces.push_back(placed_piece(0, 0, 200, 100, 1));
+        other.cuts.push_back(cut_line(200, 0, 200, 100, 4));
+        other.cuts.push_back(cut_line(0, 100, 800, 100, 4));
+        other.wastes.push_back(waste_area(204, 0, 800, 100));
+        other.wastes.push_back(waste_area(0, 104, 800, 400));
+        project->sheets_2d.append(other);
+        project->sheets_2d.group_identical();
+        ASSERT_EQ(project->sheets_2d.count(), 2u);
+    }
+    void hand_made()
+    {
+        add_part_row(*project, L"wood", 2, 300, 150, 1);
+        project->sheets_2d.append(hand_made_sheet());
+    }
+    void show()
+    {
+        frame = new Tf_main_window;
+        frame->SetSize(1400, 900);
+        frame->Show();
+        pump_events();
+    }
+
+    Tf_layout_canvas& canvas() { return *frame->layout_canvas; }
+    t_layout_view_state& view() { return frame->layout_view(); }
+    t_sheet_result& shown() { return *view().selected_sheet; }
+    wxPoint pixel(double x, double y)
+    {
+        const t_pixel_mapping m{view().zoom, view().origin_x, view().origin_y, canvas().GetClientSize().y,
+                                g_program_settings.mirror != 0};
+        return {m.x(x), m.y(y)};
+    }
+    void mouse(wxEventType type, wxPoint at)
+    {
+        wxMouseEvent event(type);
+        event.m_x = at.x;
+        event.m_y = at.y;
+        event.SetEventObject(&canvas());
+        canvas().GetEventHandler()->ProcessEvent(event);
+    }
+    // A right click at the model point, the menu it opens answered with item (wxID_NONE dismisses),
+    // then the answers of what the item asks.
+    wxMenu* right_click(double x, double y, int item, const std::function<void()>& then = {})
+    {
+        test_desktop().answer_popup(item);
+        if (then) then();
+        const std::size_t asked = test_desktop().asked().size();
+        mouse(wxEVT_RIGHT_UP, pixel(x, y));
+        if (test_desktop().asked().size() == asked) {
+            test_desktop().reset();  // no menu took the answer
+            return nullptr;
+        }
+        return test_desktop().asked().back().menu;
+    }
+    void press(wxToggleButton& button)
+    {
+        button.SetValue(!button.GetValue());
+        wxCommandEvent event(wxEVT_TOGGLEBUTTON, button.GetId());
+        event.SetEventObject(&button);
+        button.GetEventHandler()->ProcessEvent(event);
+    }
+    std::vector<wxString> button_labels() const
+    {
+        std::vector<wxString> labels;
+        for (const wxToggleButton* button : frame->sheet_buttons) labels.push_back(button->GetLabel());
+        return labels;
+    }
+    int pressed_buttons() const
+    {
+        int pressed = 0;
+        for (const wxToggleButton* button : frame->sheet_buttons) pressed += button->GetValue() ? 1 : 0;
+        return pressed;
+    }
+    wxString parts_cell(int row, const t_column_entry& column) const
+    {
+        return frame->parts_grid->GetCellValue(row, column.position);
+    }
+};
+
+// ---- the navigator -------------------------------------------------------------------------
+
+TEST_F(LayoutPage, one_button_a_sheet_exactly_one_pressed_and_the_pressed_one_shows_its_sheet_anew)
+{
+    solve();
+    show();
+    ASSERT_TRUE(frame->layout_page_shown());
+    EXPECT_EQ(button_labels(), (std::vector<wxString>{"# 1 (3x)", "# 2 (1x)"}));
+    EXPECT_EQ(frame->sheet_buttons[0]->GetToolTipText(), "Quantity:3");
+    EXPECT_TRUE(frame->sheet_buttons[0]->GetValue());
+    EXPECT_EQ(pressed_buttons(), 1);
+    EXPECT_EQ(view().selected_sheet, &project->sheets_2d[0]);
+    EXPECT_GT(view().zoom, 0.0);
+
+    press(*frame->sheet_buttons[1]);
+    EXPECT_EQ(pressed_buttons(), 1);
+    EXPECT_TRUE(frame->sheet_buttons[1]->GetValue());
+    EXPECT_EQ(view().selected_sheet, &project->sheets_2d[1]);
+    EXPECT_EQ(view().selected_sheet_index, 1);
+    const double fit = view().fit_zoom;
+    view().zoom = fit * 2;
+    view().origin_x = -500;
+    press(*frame->sheet_buttons[1]);
+    EXPECT_TRUE(frame->sheet_buttons[1]->GetValue()) << "a click on the pressed button leaves it pressed";
+    EXPECT_EQ(pressed_buttons(), 1);
+    EXPECT_DOUBLE_EQ(view().zoom, fit);
+    EXPECT_GT(view().origin_x, 0);
+    EXPECT_FALSE(save_screenshot(*frame, "layout_page_second_sheet").empty());
+}
+
+// The group entry of the display options splits the layout used three times into three sheets and
+// merges them again; the canvas never keeps a pointer into the list it replaced.
+TEST_F(LayoutPage, the_group_entry_splits_and_merges_identical_sheets)
+{
+    solve();
+    show();
+    press(*frame->sheet_buttons[1]);
+    test_desktop().answer_popup(k_menu_group_layouts);
+    click(*frame->layout_additional_button);
+    EXPECT_EQ(g_program_settings.show_info_2d.group_similar_layout, 0);
+    ASSERT_EQ(project->sheets_2d.count(), 4u);
+    EXPECT_EQ(button_labels(), (std::vector<wxString>{"# 1 (1x)", "# 2 (1x)", "# 3 (1x)", "# 4 (1x)"}));
+    EXPECT_EQ(pressed_buttons(), 1);
+    EXPECT_EQ(view().selected_sheet, &project->sheets_2d[0]) << "the first sheet of the new list";
+    EXPECT_EQ(frame->display_options_menu->IsChecked(k_menu_group_layouts), false);
+
+    test_desktop().answer_popup(k_menu_group_layouts);
+    click(*frame->layout_additional_button);
+    EXPECT_EQ(g_program_settings.show_info_2d.group_similar_layout, 1);
+    EXPECT_EQ(button_labels(), (std::vector<wxString>{"# 1 (3x)", "# 2 (1x)"}));
+}
+
+// ---- the option row ------------------------------------------------------------------------
+
+TEST_F(LayoutPage, the_option_row_is_disabled_without_sheets_and_unchecks_editing_where_refused)
+{
+    hand_made();
+    show();
+    // Without sheets the page is not shown; its row is disabled all the same.
+    project->sheets_2d.clear();
+    frame->forget_result_pointers();
+    frame->enable_results_2d_controls();
+    for (wxWindow* control : std::initializer_list<wxWindow*>{
+             frame->show_part_size_check, frame->show_part_label_check, frame->layout_additional_button,
+             frame->centering_button, frame->manual_arrange_check, frame->axis_button})
+        EXPECT_FALSE(control->IsEnabled()) << control->GetLabel();
+    frame->Destroy();
+    pump_events();
+
+    project->sheets_2d.append(hand_made_sheet());
+    g_program_settings.manual_arrange_mode_2d = 1;
+    show();
+    EXPECT_TRUE(frame->manual_arrange_check->IsEnabled());
+    EXPECT_TRUE(frame->manual_arrange_check->GetValue());
+    EXPECT_TRUE(frame->axis_button->IsEnabled());
+
+    // Results read from a project file, and another strategy, leave the mode off: a drag pans.
+    for (const auto& [from_file, strategy] : {std::pair{true, 0}, std::pair{false, 2}}) {
+        g_program_settings.manual_arrange_mode_2d = 1;
+        frame->manual_arrange_check->SetValue(true);
+        view().results_from_file = from_file;
+        project->technical_parameters.rectangular.which_optimization_engine = strategy;
+        frame->enable_results_2d_controls();
+        EXPECT_FALSE(frame->manual_arrange_check->GetValue()) << from_file << strategy;
+        EXPECT_EQ(g_program_settings.manual_arrange_mode_2d, 0);
+    }
+    view().results_from_file = false;
+    project->technical_parameters.rectangular.which_optimization_engine = 0;
+}
+
+TEST_F(LayoutPage, manual_arrange_is_refused_for_old_results_and_other_strategies)
+{
+    hand_made();
+    show();
+    struct t_case {
+        bool from_file;
+        int strategy;
+        const char* message;  // "" when taken
+    };
+    const t_case cases[] = {
+        {true, 0, "Cannot modify old results!"},
+        {false, 2, "This function is not implemented yet."},
+        {false, 1, "This function is not implemented yet."},
+        {false, 0, ""},
+    };
+    for (const t_case& c : cases) {
+        view().results_from_file = c.from_file;
+        project->technical_parameters.rectangular.which_optimization_engine = c.strategy;
+        g_program_settings.manual_arrange_mode_2d = 0;
+        const bool refused = *c.message != '\0';
+        if (refused) test_desktop().answer_message(wxOK);
+        const std::size_t asked = test_desktop().asked().size();
+        click_check_box(*frame->manual_arrange_check, true);
+        EXPECT_EQ(frame->manual_arrange_check->GetValue(), !refused) << c.message;
+        EXPECT_EQ(g_program_settings.manual_arrange_mode_2d, refused ? 0 : 1);
+        ASSERT_EQ(test_desktop().asked().size(), asked + (refused ? 1 : 0));
+        if (refused) {
+            EXPECT_EQ(test_desktop().asked().back().text, c.message);
+            EXPECT_EQ(test_desktop().asked().back().caption, "Message");
+        }
+        EXPECT_TRUE(canvas().input_bound()) << "the pause around the box ends bound";
+    }
+    click_check_box(*frame->manual_arrange_check, false);
+    EXPECT_EQ(g_program_settings.manual_arrange_mode_2d, 0);
+}
+
+// Piece colours are geometry: their entry draws the rectangles anew; a text option only the texts.
+// "XY" turns the vertical axis at the next paint without drawing anything anew.
+TEST_F(LayoutPage, display_options_store_their_key_and_redraw_what_they_change)
+{
+    hand_made();
+    show();
+    const t_drawing_rectangle* piece = shown().pieces[0].drawing_rectangle;
+    ASSERT_NE(piece, nullptr);
+    const std::size_t texts = canvas().drawing.layers.at(0).texts.size();
+    test_desktop().answer_popup(k_menu_show_cut_index);
+    click(*frame->layout_additional_button);
+    EXPECT_EQ(g_program_settings.show_info_2d.show_cut_index, 1);
+    EXPECT_EQ(shown().pieces[0].drawing_rectangle, piece) << "texts only";
+    EXPECT_GT(canvas().drawing.layers.at(0).texts.size(), texts) << "the cut numbers";
+
+    shown().pieces[0].color = 0x00FF00;
+    test_desktop().answer_popup(k_menu_show_piece_color);
+    click(*frame->layout_additional_button);
+    EXPECT_EQ(g_program_settings.show_info_2d.show_color_pieces_2d, 0);
+    ASSERT_NE(shown().pieces[0].drawing_rectangle, piece) << "the geometry drawn anew";
+    EXPECT_EQ(shown().pieces[0].drawing_rectangle->fill_colour, k_white);
+
+    click_check_box(*frame->show_part_label_check, false);
+    EXPECT_EQ(g_program_settings.show_info_2d.show_part_label_2d, 0);
+
+    piece = shown().pieces[0].drawing_rectangle;
+    click(*frame->axis_button);
+    EXPECT_EQ(g_program_settings.mirror, 1);
+    EXPECT_EQ(shown().pieces[0].drawing_rectangle, piece);
+    EXPECT_FALSE(save_screenshot(*frame, "layout_page_mirrored").empty());
+    click(*frame->axis_button);
+    EXPECT_EQ(g_program_settings.mirror, 0);
+}
+
+// ---- the context menus ---------------------------------------------------------------------
+
+TEST_F(LayoutPage, delete_piece_marks_the_part_red_and_an_applied_sheet_offers_only_properties)
+{
+    hand_made();
+    show();
+    const t_column_layout_parts& columns = g_interface_layout.columns.parts;
+    shown().applied_to_stock = 1;
+    EXPECT_EQ(right_click(150, 75, wxID_NONE), frame->piece_menu.get());
+    EXPECT_FALSE(frame->piece_menu->IsEnabled(k_menu_delete_piece));
+    // Properties still work.
+    right_click(150, 75, k_menu_piece_properties, [] {
+        test_desktop().answer_modal([](wxDialog& dialog) {
+            const wxGrid& grid = *static_cast<t_piece_2d_properties_window&>(dialog).grid;
+            EXPECT_EQ(grid.GetCellValue(5, 0), "300");
+            EXPECT_EQ(grid.GetCellValue(6, 0), "P0");
+            return wxID_OK;
+        });
+    });
+    EXPECT_TRUE(canvas().input_bound());
+
+    shown().applied_to_stock = 0;
+    EXPECT_EQ(right_click(150, 75, k_menu_delete_piece), frame->piece_menu.get());
+    EXPECT_TRUE(frame->piece_menu->IsEnabled(k_menu_delete_piece));
+    EXPECT_TRUE(shown().pieces.empty());
+    EXPECT_EQ(frame->parts_grid->GetCellTextColour(0, columns.label.position), wxColour(255, 0, 0));
+    EXPECT_EQ(right_click(150, 75, wxID_NONE), frame->waste_menu.get()) << "a waste area where the piece was";
+}
+
+// The dialog's part goes into the waste area with the sheet's material and quantity, and into the
+// parts grid's first blank row, which becomes its part index; a size no scale can hold is refused.
+TEST_F(LayoutPage, insert_piece_fills_the_first_blank_grid_row_or_refuses_a_size_without_a_scale)
+{
+    hand_made();
+    show();
+    const t_column_layout_parts& columns = g_interface_layout.columns.parts;
+    const auto enter = [](const wxString& length, const wxString& width) {
+        test_desktop().answer_modal([length, width](wxDialog& dialog) {
+            auto& insert = static_cast<Tf_insert_piece_rectangular_window&>(dialog);
+            insert.length_field->ChangeValue(length);
+            insert.width_field->ChangeValue(width);
+            insert.label_field->ChangeValue("new ");
+            click(*insert.FindWindow(wxID_OK));
+            return insert.IsModal() ? wxID_CANCEL : wxID_OK;
+        });
+    };
+
+    g_accept_state = 1;
+    right_click(300, 300, k_menu_insert_piece, [&] {
+        enter("0.0000011", "100");
+        test_desktop().answer_message(wxOK);
+    });
+    EXPECT_EQ(test_desktop().asked().back().text, "Scale out of range!");
+    EXPECT_EQ(test_desktop().asked().back().caption, "Error");
+    EXPECT_EQ(shown().pieces.size(), 1u);
+    EXPECT_EQ(parts_cell(1, columns.length), "");
+    EXPECT_EQ(view().selected_waste_index, -1);
+
+    g_parts_grid_edited = false;
+    right_click(300, 300, k_menu_insert_piece, [&] { enter("200", "100"); });
+    ASSERT_EQ(shown().pieces.size(), 2u);
+    EXPECT_EQ(shown().pieces[1].part_index, 1);
+    EXPECT_EQ(parts_cell(1, columns.length), "200");
+    EXPECT_EQ(parts_cell(1, columns.width), "100");
+    EXPECT_EQ(parts_cell(1, columns.material), "wood");
+    EXPECT_EQ(parts_cell(1, columns.quantity), "2") << "the sheet's quantity";
+    EXPECT_EQ(parts_cell(1, columns.label), "new");
+    EXPECT_TRUE(g_parts_grid_edited);
+    EXPECT_EQ(g_accept_state, 0);
+    EXPECT_EQ(view().selected_waste_index, -1);
+    ASSERT_NE(shown().pieces[1].drawing_rectangle, nullptr) << "drawn with the sheet";
+    EXPECT_DOUBLE_EQ(shown().pieces[1].drawing_rectangle->x, shown().pieces[1].top_x.to_double());
+
+    // Cancel inserts nothing.
+    right_click(800, 300, k_menu_insert_piece, [] { test_desktop().answer_modal(wxID_CANCEL); });
+    EXPECT_EQ(shown().pieces.size(), 2u);
+}
+
+TEST_F(LayoutPage, delete_cut_and_change_direction_edit_the_shown_sheet)
+{
+    hand_made();
+    show();
+    EXPECT_EQ(right_click(602, 300, k_menu_delete_cut), frame->cut_menu.get());
+    EXPECT_EQ(shown().cuts.size(), 2u);
+    EXPECT_EQ(shown().wastes.size(), 2u) << "the two wastes beside the cut are one";
+    EXPECT_EQ(view().selected_cut_index, -1);
+
+    const t_cut_line across = shown().cuts[1];
+    EXPECT_EQ(right_click(150, 152, k_menu_change_direction), frame->direction_menu.get());
+    ASSERT_EQ(shown().cuts.size(), 2u);
+    const bool changed = shown().cuts[1].bottom_x.to_double() != across.bottom_x.to_double() ||
+                         shown().cuts[0].bottom_y.to_double() != 150.0;
+    EXPECT_TRUE(changed) << "the junction turned";
+    EXPECT_EQ(view().selected_cut_index, -1);
+    EXPECT_EQ(shown().cuts[0].drawing_rectangle, canvas().drawing.layers[0].rectangles[1].get());
+}
+
+// ---- the two saves -------------------------------------------------------------------------
+
+TEST_F(LayoutPage, the_sheet_table_saves_as_csv_with_its_headings_in_semicolons_or_as_xlsx_by_the_name)
+{
+    solve();
+    show();
+    const fs::path folder = test_home() / "out";
+    fs::create_directories(folder);
+
+    test_desktop().answer_modal([](wxDialog& dialog) {
+        auto& options = static_cast<Tf_csv_options_window&>(dialog);
+        options.list_separator_box->SetSelection(k_list_comma);
+        wxCommandEvent event(wxEVT_RADIOBOX, options.list_separator_box->GetId());
+        event.SetInt(k_list_comma);
+        options.list_separator_box->GetEventHandler()->ProcessEvent(event);
+        return wxID_OK;
+    });
+    const fs::path csv = folder / "sheets.csv";
+    test_desktop().answer_file(wxString(csv.string()));
+    click(*frame->save_solution_button);
+    EXPECT_TRUE(test_desktop().asked()[1].file_name.StartsWith("Results_2D_"));
+    const std::string read = run_python(
+        "import csv, sys\n"
+        "raw = open(sys.argv[1], 'rb').read()\n"
+        "print('bom', raw.startswith(b'\\xef\\xbb\\xbf'))\n"
+        "print('bare', raw.replace(b'\\r\\n', b'').count(b'\\n'))\n"
+        "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), delimiter=','))\n"
+        "for r in rows:\n"
+        "    if r and r[0].startswith('Sheet;'): print(r[0])\n",
+        csv);
+    EXPECT_NE(read.find("bom True"), std::string::npos) << read;
+    EXPECT_NE(read.find("bare 0"), std::string::npos) << read;
+    EXPECT_NE(read.find("Sheet;1;Quantity;3\nSheet;2;Quantity;1"), std::string::npos) << read;
+
+    // The extension picks the format whatever its case, also with a decimal comma.
+    t_numeric_locale_guard german("de_DE.UTF-8");
+    const fs::path xlsx = folder / "sheets.XLSX";
+    test_desktop().answer_modal(wxID_OK);
+    test_desktop().answer_file(wxString(xlsx.string()));
+    click(*frame->save_solution_button);
+    const std::string book = run_python(
+        "import openpyxl, sys\n"
+        "book = openpyxl.load_workbook(sys.argv[1])\n"
+        "print(len(book.sheetnames), [c for r in book.worksheets[0].iter_rows(values_only=True) for c in r][:1])\n",
+        xlsx);
+    EXPECT_NE(book.find("Sheet"), std::string::npos) << book;
+
+    const fs::path text = folder / "sheets.txt";
+    test_desktop().answer_modal(wxID_OK);
+    test_desktop().answer_file(wxString(text.string()));
+    test_desktop().answer_message(wxOK);
+    click(*frame->save_solution_button);
+    EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file: " + wxString(text.string()));
+    EXPECT_FALSE(fs::exists(text));
+    EXPECT_TRUE(canvas().input_bound());
+}
+
+TEST_F(LayoutPage, the_image_save_asks_current_or_all_only_with_several_sheets)
+{
+    solve();
+    show();
+    const fs::path folder = test_home() / "images";
+    fs::create_directories(folder);
+    test_desktop().answer_modal([](wxDialog& dialog) {
+        static_cast<Tf_choose_current_or_all_layouts_window&>(dialog).current_image->SetValue(true);
+        return wxID_OK;
+    });
+    test_desktop().answer_modal(wxID_OK);  // the image height as it is
+    test_desktop().answer_file(wxString((folder / "one.png").string()));
+    click(*frame->save_table_button);
+    EXPECT_TRUE(fs::exists(folder / "one.png"));
+    EXPECT_EQ(g_program_settings.save_all_images, 0);
+    frame->Destroy();
+    pump_events();
+    frame = nullptr;
+
+    project->sheets_2d.items.pop_back();
+    show();
+    const std::size_t asked = test_desktop().asked().size();
+    test_desktop().answer_modal(wxID_OK);  // the image height only
+    test_desktop().answer_file(wxString((folder / "single.png").string()));
+    click(*frame->save_table_button);
+    EXPECT_EQ(test_desktop().asked().size(), asked + 2);
+    EXPECT_TRUE(fs::exists(folder / "single.png"));
+}
+
+}  // namespace
