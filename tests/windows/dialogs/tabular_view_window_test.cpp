@@ -10,6 +10,7 @@
 #include "files/program_settings.h"
 #include "texts/languages.h"
 #include "windows/control_ids.h"
+#include "windows/dialogs/csv_options_window.h"
 #include "windows/dialogs/tabular_view_window.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@
 #include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
+#include <wx/radiobox.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +120,31 @@ TEST_F(TabularView, TheCsvOfTheTableShownHoldsItsVisibleColumns)
     ASSERT_EQ(read.size(), shown_rows.size() + 2);  // title and captions
     EXPECT_EQ(read[0], json_row({"Waste"}));
     EXPECT_EQ(std::vector<std::string>(read.begin() + 2, read.end()), shown_rows);
+}
+
+TEST_F(TabularView, ACommaLocaleReachesTheNumbersOfTheCsv)
+{
+    t_comma_user_locale user;
+    if (!user.in_force()) GTEST_SKIP() << k_comma_locale << " is not installed";
+    const t_bar_result* steel = nullptr;
+    for (std::size_t i = 0; i < project->bars.count(); ++i)
+        for (const t_bar_piece& piece : project->bars[i].pieces)
+            if (piece.length.to_double() == 700.5) steel = &project->bars[i];
+    ASSERT_NE(steel, nullptr);
+    tabular_view_set_layout(0, steel);
+    const std::filesystem::path path = folder / "pieces.csv";
+    while_shown([&] {
+        test_desktop().answer_modal([](wxDialog& shown) {
+            static_cast<Tf_csv_options_window&>(shown).decimal_separator_box->SetSelection(1);
+            return wxID_OK;
+        });
+        test_desktop().answer_file(path.string());
+        click(*window->save_csv_button);
+    });
+    const std::vector<std::string> rows = python_csv_rows(path, ';');
+    EXPECT_NE(std::find_if(rows.begin(), rows.end(),
+                           [](const std::string& row) { return row.find("\"700,5\"") != std::string::npos; }),
+              rows.end());
 }
 
 TEST_F(TabularView, TheCutTextFollowsTheEngineModeByteForByte)
