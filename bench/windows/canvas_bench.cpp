@@ -65,7 +65,8 @@ int arg_value(int argc, char** argv, const char* name, int fallback)
 void pump()
 {
     for (int i = 0; i < 3; ++i) {
-        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
         wxTheApp->ProcessIdle();
     }
 }
@@ -82,6 +83,7 @@ void send(Tf_layout_canvas& canvas, wxEventType type, wxPoint at, bool left_down
     event.SetEventObject(&canvas);
     canvas.GetEventHandler()->ProcessEvent(event);
     canvas.Update();
+    pump();
 }
 
 }  // namespace
