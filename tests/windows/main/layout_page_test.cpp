@@ -2,6 +2,7 @@
 // its refusals, the display options, the canvas's context menus and their five commands, and the
 // two saves of the sheet solution. The canvas's own pointer handling is the layout tests'.
 
+#include "../../../bench/common/one_sheet_job.h"
 #include "windows/harness/app_session.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
@@ -529,6 +530,63 @@ TEST_F(LayoutPage, the_image_save_asks_current_or_all_only_with_several_sheets)
     click(*frame->save_table_button);
     EXPECT_EQ(test_desktop().asked().size(), asked + 2);
     EXPECT_TRUE(fs::exists(folder / "single.png"));
+}
+
+// ---- pictures -----------------------------------------------------------------------------
+
+// A sheet of 60 pieces as the page shows it: fitted with the default options, with every option,
+// zoomed in about the pointer with a piece highlighted, and with a piece dragged in manual arrange.
+TEST_F(LayoutPage, screenshots_of_the_canvas)
+{
+    ASSERT_TRUE(cut_one_sheet(*project, 60, 4000, 2500));
+    project->stop = true;
+    t_sheet_result& sheet = project->sheets_2d[0];
+    for (std::size_t i = 0; i < sheet.pieces.size(); ++i) {
+        sheet.pieces[i].label = L"P" + std::to_wstring(i + 1);
+        sheet.pieces[i].color = 0x80C0F0 + static_cast<std::int32_t>(i % 5) * 0x081008;
+    }
+    sheet.pieces[0].customer = L"Smith";
+    show();
+    ASSERT_TRUE(frame->layout_page_shown());
+    EXPECT_FALSE(save_screenshot(*frame, "layout_canvas_plain").empty());
+
+    for (int id : {k_menu_show_piece_index, k_menu_show_customer, k_menu_show_waste_sizes, k_menu_show_cut_index,
+                   k_menu_show_material_name, k_menu_show_sheet_label, k_menu_show_num_pieces}) {
+        test_desktop().answer_popup(id);
+        click(*frame->layout_additional_button);
+    }
+    EXPECT_FALSE(save_screenshot(*frame, "layout_canvas_every_option").empty());
+
+    const t_placed_piece& piece = sheet.pieces[3];
+    const double x = (piece.top_x.to_double() + piece.bottom_x.to_double()) / 2;
+    const double y = (piece.top_y.to_double() + piece.bottom_y.to_double()) / 2;
+    mouse(wxEVT_MOTION, pixel(x, y));
+    for (int notch = 0; notch < 8; ++notch) {
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = 120;
+        wheel.m_wheelDelta = 120;
+        canvas().GetEventHandler()->ProcessEvent(wheel);
+    }
+    mouse(wxEVT_MOTION, pixel(x, y));
+    EXPECT_EQ(piece.drawing_rectangle->pen_colour, k_highlight_colour);
+    EXPECT_FALSE(save_screenshot(*frame, "layout_canvas_zoomed_highlight").empty());
+
+    click(*frame->centering_button);
+    click_check_box(*frame->manual_arrange_check, true);
+    ASSERT_EQ(g_program_settings.manual_arrange_mode_2d, 1);
+    const wxPoint at = pixel(x, y);
+    wxMouseEvent down(wxEVT_LEFT_DOWN);
+    down.m_x = at.x;
+    down.m_y = at.y;
+    canvas().GetEventHandler()->ProcessEvent(down);
+    ASSERT_EQ(view().dragged_piece_index, 3);
+    wxMouseEvent move(wxEVT_MOTION);
+    move.m_x = at.x + 120;
+    move.m_y = at.y + 60;
+    move.m_leftDown = true;
+    canvas().GetEventHandler()->ProcessEvent(move);
+    EXPECT_FALSE(save_screenshot(*frame, "layout_canvas_drag").empty());
+    mouse(wxEVT_LEAVE_WINDOW, {-1, -1});
 }
 
 }  // namespace
