@@ -106,6 +106,18 @@ void enable(wxWindow* control, bool enabled)
     if (control != nullptr) control->Enable(enabled);
 }
 
+// The toolkit neither shows the tab of a hidden page nor switches to it, so the page is shown
+// first. A page laid out while hidden keeps the tiny sizes it had then, and the toolkit would place
+// its controls at those sizes, below their minimum, as it shows them: laid out at the notebook's
+// size first, they start at sizes they can take.
+void add_results_page(wxNotebook& notebook, wxWindow& page, const wxString& title)
+{
+    page.SetSize(notebook.GetClientSize());
+    page.Layout();
+    page.Show();
+    notebook.AddPage(&page, title);
+}
+
 }  // namespace
 
 t_optimisation_worker_setup& optimisation_worker_setup() { return g_worker_setup; }
@@ -308,15 +320,10 @@ void Tf_main_window::rebuild_results_pages()
     const t_project& project = *g_project;
     results_notebook->Show();
     if (!project.sheets_2d.empty()) {
-        layout_page->Show();
-        results_notebook->AddPage(layout_page, wxstring_from_utf8(txt_rectangular));
+        add_results_page(*results_notebook, *layout_page, wxstring_from_utf8(txt_rectangular));
         build_layout_navigator_2d();
     }
-    // The toolkit neither shows the tab of a hidden page nor switches to it.
-    if (!project.bars.empty()) {
-        results_1d_page->Show();
-        results_notebook->AddPage(results_1d_page, wxstring_from_utf8(txt_linear));
-    }
+    if (!project.bars.empty()) add_results_page(*results_notebook, *results_1d_page, wxstring_from_utf8(txt_linear));
     Layout();
     results_panel->Layout();
     if (results_notebook->GetPageCount() > 0) results_notebook->SetSelection(0);

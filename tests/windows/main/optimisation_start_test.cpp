@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
@@ -610,6 +611,23 @@ TEST_F(OptimisationStart, switching_results_pages_refreshes_the_toolbar_and_keep
     pump_events();
     EXPECT_EQ(window().layout_view().selected_sheet_index, 1);
     EXPECT_EQ(window().layout_view().selected_sheet, &g_project->sheets_2d[1]);
+}
+
+// The pages were laid out while hidden, at a tiny size: shown as they were, the toolkit would place
+// their check boxes below their minimum (and complain on the terminal) until the next layout.
+TEST_F(OptimisationStart, the_pages_a_run_adds_come_laid_out_at_the_notebooks_size)
+{
+    g_fake.bars = true;
+    start();
+    std::function<void(const wxWindow&)> expect_fits = [&](const wxWindow& parent) {
+        for (const wxWindow* child : parent.GetChildren()) {
+            const auto* box = dynamic_cast<const wxCheckBox*>(child);
+            if (box != nullptr && box->IsShownOnScreen())
+                EXPECT_GE(box->GetSize().x, box->GetBestSize().x) << box->GetLabel();
+            expect_fits(*child);
+        }
+    };
+    expect_fits(*window().layout_page);
 }
 
 TEST_F(OptimisationStart, with_two_panels_a_run_that_places_something_brings_the_results_page_forward)
