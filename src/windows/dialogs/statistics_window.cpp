@@ -7,8 +7,8 @@
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
 #include "windows/dialogs/export_cuts_options_window.h"
+#include "windows/dialogs/notebook_dialog.h"
 #include "windows/dialogs/print_statistics_options_window.h"
-#include "windows/main/app.h"
 #include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"
 
@@ -64,22 +64,14 @@ Tf_statistics_window::Tf_statistics_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, text(txt_statistics), wxDefaultPosition, wxSize(900, 640),
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
-    notebook = new wxNotebook(this, wxID_ANY);
-    save_button = new wxButton(this, wxID_ANY, text(txt_save_statistics_in_a_file));
+    const t_notebook_dialog_controls controls =
+        lay_out_notebook_dialog(*this, text(txt_save_statistics_in_a_file), text(txt_options));
+    notebook = controls.notebook;
+    save_button = controls.first;
+    cut_options_button = controls.second;
+    ok_button = controls.ok;
     save_button->Bind(wxEVT_BUTTON, &Tf_statistics_window::on_save_csv_clicked, this);
-    cut_options_button = new wxButton(this, wxID_ANY, text(txt_options));
     cut_options_button->Bind(wxEVT_BUTTON, &Tf_statistics_window::on_cut_options_clicked, this);
-    ok_button = new wxButton(this, wxID_OK);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(save_button, 0, wxALL, 5);
-    buttons->Add(cut_options_button, 0, wxALL, 5);
-    buttons->AddStretchSpacer();
-    buttons->Add(ok_button, 0, wxALL, 5);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(notebook, 1, wxEXPAND | wxALL, 5);
-    sizer->Add(buttons, 0, wxEXPAND);
-    SetSizer(sizer);
     notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
         event.Skip();
         cut_options_button->Enable(sheet_page_shown());

@@ -15,14 +15,13 @@
 #include "windows/desktop.h"
 #include "windows/dialogs/csv_options_window.h"
 #include "windows/dialogs/export_cuts_options_window.h"
-#include "windows/main/app.h"
+#include "windows/dialogs/notebook_dialog.h"
 #include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
-#include <wx/sizer.h>
 
 #include <ctime>
 
@@ -132,22 +131,13 @@ Tf_tabular_view_window::Tf_tabular_view_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, text(txt_tabular), wxDefaultPosition, wxSize(820, 560),
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
-    notebook = new wxNotebook(this, wxID_ANY);
-    save_csv_button = new wxButton(this, wxID_ANY, text(txt_export));
+    const t_notebook_dialog_controls controls = lay_out_notebook_dialog(*this, text(txt_export), text(txt_text));
+    notebook = controls.notebook;
+    save_csv_button = controls.first;
+    save_text_button = controls.second;
+    ok_button = controls.ok;
     save_csv_button->Bind(wxEVT_BUTTON, &Tf_tabular_view_window::on_save_csv_clicked, this);
-    save_text_button = new wxButton(this, wxID_ANY, text(txt_text));
     save_text_button->Bind(wxEVT_BUTTON, &Tf_tabular_view_window::on_save_text_clicked, this);
-    ok_button = new wxButton(this, wxID_OK);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(save_csv_button, 0, wxALL, 5);
-    buttons->Add(save_text_button, 0, wxALL, 5);
-    buttons->AddStretchSpacer();
-    buttons->Add(ok_button, 0, wxALL, 5);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(notebook, 1, wxEXPAND | wxALL, 5);
-    sizer->Add(buttons, 0, wxEXPAND);
-    SetSizer(sizer);
     csv_dialog.set_up(this, text(txt_export), k_csv_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     text_dialog.set_up(this, text(txt_save), k_text_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     Bind(wxEVT_SHOW, &Tf_tabular_view_window::on_show, this);

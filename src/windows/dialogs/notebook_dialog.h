@@ -1,0 +1,20 @@
+#pragma once
+
+// The frame of the report dialogs: the program's icon, a notebook filling the dialog, and below it
+// two command buttons on the left and OK on the right.
+
+#include <wx/string.h>
+
+class wxButton;
+class wxDialog;
+class wxNotebook;
+
+struct t_notebook_dialog_controls {
+    wxNotebook* notebook = nullptr;
+    wxButton* first = nullptr;
+    wxButton* second = nullptr;
+    wxButton* ok = nullptr;
+};
+
+t_notebook_dialog_controls lay_out_notebook_dialog(wxDialog& dialog, const wxString& first_label,
+                                                   const wxString& second_label);
