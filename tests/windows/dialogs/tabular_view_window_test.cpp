@@ -33,11 +33,7 @@ struct TabularView : ::testing::Test {
 
     void SetUp() override
     {
-        apply_language("English");
-        g_program_settings.set_defaults();
-        g_interface_layout = t_interface_layout{};
-        set_default_column_layouts(g_interface_layout.columns);
-        set_default_column_visibility(g_interface_layout.columns);
+        use_default_settings();
         tabular_view_clear_source();
         window = &tabular_view_window(nullptr);
     }

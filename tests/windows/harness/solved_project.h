@@ -3,12 +3,26 @@
 // A project solved by a real run, for the windows that show results: two materials of sheets and
 // one of bars, with labels and customers, made the program's project for the test's scope.
 
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
 #include "project/project.h"
 #include "project/project_rows.h"
+#include "texts/languages.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// English, the default program settings and the default column layouts, all shown: where the
+// windows over a solved project start.
+inline void use_default_settings()
+{
+    apply_language("English");
+    g_program_settings.set_defaults();
+    g_interface_layout = t_interface_layout{};
+    set_default_column_layouts(g_interface_layout.columns);
+    set_default_column_visibility(g_interface_layout.columns);
+}
 
 class t_solved_project {
 public:
