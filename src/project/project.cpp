@@ -57,6 +57,8 @@ void poll_free_shape_progress()
     if (g_project != nullptr) t_project::free_shape_progress_callback(g_project);
 }
 
+bool t_project::has_results() const { return !sheets_2d.empty() || !bars.empty() || !sheets_any.empty(); }
+
 void t_project::clear_results()
 {
     sheets_2d.clear();

@@ -126,6 +126,8 @@ public:
     // Empties the result lists and the statistics tables, and zeroes the three summaries and the
     // phase times, so that a refused or stopped run never shows the figures of an earlier one.
     void clear_results();
+    // Some result list (sheets, bars, free-shape sheets) holds a result.
+    bool has_results() const;
     // The first-run sample: three parts and two stock sheets of "wood", both tables unsaved.
     void fill_sample_data();
     // Recomputes summary_any (all but its seconds) from materials_any; returns the total sheet area.

@@ -1,16 +1,23 @@
-// The data side: the parts and stock panels with their grids, toolbars, menus and file dialogs, and
-// the parts commands. For now it holds the two captioned panels on their splitter with their grids,
-// the six file dialogs, and the saving of the parts list that closing the frame needs.
+// The data side: the PIECES panel above the STOCK panel on a splitter, each with its bold caption,
+// its toolbar rows and its grid; the six file dialogs that the table commands reuse; the handlers of
+// the grids' clicks, right clicks, edits and keys; and the steps the parts and stock commands share.
+// The commands themselves live in parts/ and stock/.
 
 #include "windows/main/main_window.h"
 
+#include "export/csv_export_options.h"
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
 #include "files/parts_list_file.h"
 #include "model/file_helpers.h"
+#include "model/text_helpers.h"
 #include "project/project.h"
+#include "tables/cell_checks.h"
 #include "texts/text_buffers.h"
+#include "windows/control_ids.h"
 #include "windows/desktop.h"
+#include "windows/dialogs/import_data_window.h"
+#include "windows/main/grid_clipboard.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
@@ -19,10 +26,12 @@
 
 #include <wx/button.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -30,31 +39,100 @@ constexpr const char* k_xml_files = "XML (.xml)|*.xml";
 constexpr const char* k_csv_files = "CSV (.csv)|*.csv";
 constexpr const char* k_delimited_files = "CSV (.csv)|*.csv|Text (.txt)|*.txt|Tab separated(.tsv)|*.tsv";
 
-wxPanel* captioned_panel(wxWindow* parent, const char* caption, wxStaticText*& caption_text)
+const t_column_layout_parts& parts_columns() { return g_interface_layout.columns.parts; }
+const t_column_layout_stock& stock_columns() { return g_interface_layout.columns.stock; }
+
+wxStaticText* bold_caption(wxWindow* panel, const char* caption)
 {
-    auto* panel = new wxPanel(parent);
-    caption_text = new wxStaticText(panel, wxID_ANY, wxstring_from_utf8(caption));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(caption_text, 0, wxALL, 5);
-    panel->SetSizer(sizer);
-    return panel;
+    auto* text = new wxStaticText(panel, wxID_ANY, wxstring_from_utf8(caption));
+    wxFont font = text->GetFont();
+    font.SetNumericWeight(700);
+    text->SetFont(font);
+    return text;
 }
+
+// The caption left of the toolbar rows, the grid below both.
+wxBoxSizer* panel_box(wxStaticText* caption, wxSizer* toolbar, wxWindow* grid)
+{
+    auto* header = new wxBoxSizer(wxHORIZONTAL);
+    header->Add(caption, 0, wxRIGHT, 15);
+    header->Add(toolbar, 0, 0, 0);
+    auto* box = new wxBoxSizer(wxVERTICAL);
+    box->Add(header, 0, 0, 0);
+    box->Add(grid, 1, wxEXPAND | wxALL, 0);
+    return box;
+}
+
+std::wstring trailing_trimmed(const wxString& text)
+{
+    const std::wstring whole = text.ToStdWstring();
+    return std::wstring(without_trailing_white_space(whole));
+}
+
+// The edit check's refusal: its reason, ": " and the text as checked, captioned "Message".
+void refuse_edit(wxGridEvent& event, const std::string& reason, const std::wstring& text, wxWindow* parent)
+{
+    show_message(wxstring_from_utf8(reason) + ": " + wxString(text), "Message", parent);
+    event.Veto();
+}
+
+// The Down arrow in the last row appends one, switched on, for the cursor to move into.
+bool append_row_below_last(wxGrid& grid, int enabled_column)
+{
+    if (grid.GetGridCursorRow() != grid.GetNumberRows() - 1) return false;
+    grid.AppendRows(1);
+    if (enabled_column >= 0 && enabled_column < grid.GetNumberCols())
+        grid.SetCellValue(grid.GetNumberRows() - 1, enabled_column, "1");
+    grid.AutoSizeRows(false);
+    return true;
+}
+
+bool is_control_key(const wxKeyEvent& event, int key) { return event.GetKeyCode() == key && event.ControlDown(); }
 
 }  // namespace
 
 void Tf_main_window::build_data_panel()
 {
-    data_splitter = new wxSplitterWindow(data_panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D);
+    data_splitter = new wxSplitterWindow(data_panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                         wxSP_3D | wxSP_BORDER, "splitter");
+    data_splitter->SetSplitMode(wxSPLIT_HORIZONTAL);
     data_splitter->SetMinimumPaneSize(100);
-    parts_panel = captioned_panel(data_splitter, txt_pieces_caps, parts_caption);
+    parts_panel = new wxPanel(data_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
+    stock_panel = new wxPanel(data_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
+
+    parts_caption = bold_caption(parts_panel, txt_pieces_caps);
+    build_parts_toolbar();
+    build_parts_columns_menu();
+    build_parts_menus();
+    parts_file_label = new wxStaticText(parts_panel, wxID_ANY, " ");
+    auto* parts_toolbar = new wxBoxSizer(wxVERTICAL);
+    parts_toolbar->Add(parts_toolbar_row_1, 0, wxEXPAND | wxTOP, 7);
+    parts_toolbar->Add(parts_toolbar_row_2, 0, wxEXPAND, 0);
+    parts_toolbar->Add(parts_file_label, 0, wxEXPAND, 0);
     parts_grid = new t_parts_grid(parts_panel);
-    parts_grid->setup(g_interface_layout.columns.parts);
-    parts_panel->GetSizer()->Add(parts_grid, 1, wxEXPAND | wxALL, 0);
-    stock_panel = captioned_panel(data_splitter, txt_stock_caps, stock_caption);
+    parts_grid->setup(parts_columns());
+    parts_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &Tf_main_window::on_parts_cell_left_click, this);
+    parts_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &Tf_main_window::on_parts_cell_right_click, this);
+    parts_grid->Bind(wxEVT_GRID_CELL_CHANGING, &Tf_main_window::on_parts_cell_changing, this);
+    parts_grid->Bind(wxEVT_KEY_DOWN, &Tf_main_window::on_parts_grid_key_down, this);
+
+    stock_caption = bold_caption(stock_panel, txt_stock_caps);
+    build_stock_toolbar();
+    build_stock_columns_menu();
+    build_stock_menus();
+    auto* stock_toolbar = new wxBoxSizer(wxVERTICAL);
+    stock_toolbar->Add(stock_toolbar_row, 0, wxEXPAND | wxTOP, 5);
     stock_grid = new t_stock_grid(stock_panel);
-    stock_grid->setup(g_interface_layout.columns.stock);
-    stock_panel->GetSizer()->Add(stock_grid, 1, wxEXPAND | wxALL, 0);
+    stock_grid->setup(stock_columns());
+    stock_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &Tf_main_window::on_stock_cell_left_click, this);
+    stock_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &Tf_main_window::on_stock_cell_right_click, this);
+    stock_grid->Bind(wxEVT_GRID_CELL_CHANGING, &Tf_main_window::on_stock_cell_changing, this);
+    stock_grid->Bind(wxEVT_KEY_DOWN, &Tf_main_window::on_stock_grid_key_down, this);
+
+    parts_panel->SetSizer(panel_box(parts_caption, parts_toolbar, parts_grid));
+    stock_panel->SetSizer(panel_box(stock_caption, stock_toolbar, stock_grid));
     data_splitter->SplitHorizontally(parts_panel, stock_panel, g_interface_layout.PartsPanelHeight);
+    // The splitter fills the panel (the data side has nothing else to show).
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(data_splitter, 1, wxEXPAND, 0);
     data_panel->SetSizer(sizer);
@@ -80,7 +158,7 @@ bool Tf_main_window::choose_parts_save_path()
     return true;
 }
 
-// On failure the path is forgotten, so the next Save asks for one.
+// On failure the path is forgotten, so the next Save asks for one; the table stays unsaved.
 bool Tf_main_window::save_parts_file(const wxString& path)
 {
     read_parts_grid();
@@ -100,4 +178,122 @@ void Tf_main_window::update_parts_file_status()
         parts_file_label->SetLabel(path.empty() ? wxString() : wxFileName(path).GetFullName());
         parts_file_label->SetToolTip(path);
     }
+}
+
+bool Tf_main_window::has_results() { return g_project != nullptr && g_project->has_results(); }
+
+int Tf_main_window::fraction_exponent() const
+{
+    return g_project == nullptr ? 5 : g_project->technical_parameters.round_to_fractional_power_of_2_index + 1;
+}
+
+bool Tf_main_window::run_import_dialog(const wxString& path, const t_import_template& import_template,
+                                       t_import_column_order& stored_order)
+{
+    if (g_import_data_window == nullptr) g_import_data_window = new Tf_import_data_window(this);
+    Tf_import_data_window& dialog = *g_import_data_window;
+    dialog.file_path = std::filesystem::path(path.utf8_string());
+    dialog.prepare(import_template, stored_order);
+    if (!dialog.load_preview()) return false;
+    t_canvas_events_paused paused(*this);
+    if (desktop().show_modal(dialog) != k_dialog_ok) return false;
+    stored_order = dialog.session().order();
+    return true;
+}
+
+wxString Tf_main_window::choose_table_export_path(t_lazy_file_dialog& dialog, const char* name,
+                                                  t_export_table_csv_options& options)
+{
+    if (!ask_table_export_options(options)) return {};
+    t_canvas_events_paused paused(*this);
+    return choose_save_path(dialog.get(), wxstring_from_utf8(name) + "_" + local_time_stamp(desktop().current_time()),
+                            "csv", this);
+}
+
+void Tf_main_window::on_parts_cell_left_click(wxGridEvent& event)
+{
+    const t_column_layout_parts& columns = parts_columns();
+    if (event.GetCol() == columns.color.position)
+        pick_part_colour(event.GetRow());
+    else if (event.GetCol() == columns.use_it.position)
+        toggle_part_enabled(event.GetRow());
+    else
+        update_parts_file_status();
+    event.Skip();
+}
+
+void Tf_main_window::on_stock_cell_left_click(wxGridEvent& event)
+{
+    if (event.GetCol() == stock_columns().use_it.position) toggle_stock_enabled(event.GetRow());
+    event.Skip();
+}
+
+void Tf_main_window::on_parts_cell_right_click(wxGridEvent& event)
+{
+    context_menu_row = event.GetRow();
+    show_popup_menu(*this, *parts_context_menu);
+}
+
+void Tf_main_window::on_stock_cell_right_click(wxGridEvent& event)
+{
+    context_menu_row = event.GetRow();
+    show_popup_menu(*this, *stock_context_menu);
+}
+
+void Tf_main_window::on_parts_cell_changing(wxGridEvent& event)
+{
+    if (layout_canvas != nullptr && layout_canvas->HasCapture()) layout_canvas->ReleaseMouse();
+    const std::wstring text = trailing_trimmed(event.GetString());
+    std::string reason;
+    if (check_parts_cell(text, event.GetCol(), t_empty_cells::accepted, parts_columns(), fraction_exponent(), reason) !=
+        k_cell_accepted) {
+        refuse_edit(event, reason, text, this);
+        return;
+    }
+    if (has_results()) discard_results();
+    g_parts_grid_edited = true;
+    update_parts_file_status();
+}
+
+void Tf_main_window::on_stock_cell_changing(wxGridEvent& event)
+{
+    if (layout_canvas != nullptr && layout_canvas->HasCapture()) layout_canvas->ReleaseMouse();
+    const std::wstring text = trailing_trimmed(event.GetString());
+    std::string reason;
+    if (check_stock_cell(text, event.GetCol(), t_empty_cells::accepted, stock_columns(), fraction_exponent(), reason) !=
+        k_cell_accepted) {
+        refuse_edit(event, reason, text, this);
+        return;
+    }
+    g_stock_grid_edited = true;
+    if (g_project != nullptr) g_project->stock.saved = 0;
+    if (has_results()) discard_results();
+}
+
+void Tf_main_window::on_parts_grid_key_down(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_DOWN) {
+        append_row_below_last(*parts_grid, parts_columns().use_it.position);
+    } else if (is_control_key(event, 'C')) {
+        on_parts_copy();
+    } else if (is_control_key(event, 'V')) {
+        on_parts_paste();
+        update_parts_file_status();
+        if (has_results()) discard_results();
+    }
+    event.Skip();
+}
+
+void Tf_main_window::on_stock_grid_key_down(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_DOWN) {
+        append_row_below_last(*stock_grid, stock_columns().use_it.position);
+    } else if (is_control_key(event, 'C')) {
+        on_stock_copy();
+    } else if (is_control_key(event, 'V')) {
+        on_stock_paste();
+        if (g_project != nullptr) g_project->stock.saved = 0;
+        if (has_results()) discard_results();
+    }
+    event.Skip();
 }

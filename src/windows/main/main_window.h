@@ -37,6 +37,8 @@ class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
 class wxGrid;
+class wxGridEvent;
+class wxKeyEvent;
 class wxImageList;
 class wxMenu;
 class wxNotebook;
@@ -55,6 +57,8 @@ struct t_bar_result;
 struct t_column_layout_results_1d;
 struct t_export_1d_results_csv_options;
 struct t_export_table_csv_options;
+struct t_import_column_order;
+struct t_import_template;
 struct t_layout_view_state;
 
 enum class t_file_format { none, csv, xlsx };
@@ -100,6 +104,78 @@ public:
     // red for the parts of which the current solution left pieces unplaced.
     void grey_disabled_parts();
     void mark_unplaced_parts();
+
+    // The data side's grid handlers (data_panel.cpp): clicks, right clicks, edits and keys.
+    void on_parts_cell_left_click(wxGridEvent& event);
+    void on_parts_cell_right_click(wxGridEvent& event);
+    void on_parts_cell_changing(wxGridEvent& event);
+    void on_parts_grid_key_down(wxKeyEvent& event);
+    void on_stock_cell_left_click(wxGridEvent& event);
+    void on_stock_cell_right_click(wxGridEvent& event);
+    void on_stock_cell_changing(wxGridEvent& event);
+    void on_stock_grid_key_down(wxKeyEvent& event);
+    // What the table commands share (data_panel.cpp). The import dialog over the chosen file, with
+    // the table's template and stored column assignment; true when the user confirmed, and the
+    // confirmed assignment is then stored. A file that cannot be read ends it with a box.
+    bool run_import_dialog(const wxString& path, const t_import_template& import_template,
+                           t_import_column_order& stored_order);
+    // The table CSV options, then the file chosen in dialog; the path with ".csv" added where it had
+    // none, or "" when cancelled.
+    wxString choose_table_export_path(t_lazy_file_dialog& dialog, const char* name,
+                                      t_export_table_csv_options& options);
+    // Whether the project holds any result (sheets, bars or free-shape sheets).
+    static bool has_results();
+    // The fraction exponent of the cell checks: the precision setting + 1.
+    int fraction_exponent() const;
+
+    // The parts commands (parts/parts_commands.cpp).
+    void open_parts_file();
+    void on_parts_save_clicked();
+    void on_parts_save_as();
+    void import_parts();
+    void append_imported_parts();
+    void append_parts_file();
+    void new_parts();
+    void export_parts_csv();
+    void sort_parts();
+    void merge_identical_parts();
+    void parts_print();
+    void parts_print_adhesive_labels();
+    // The parts toolbar, its menus and the grid's click actions (parts/parts_toolbar.cpp).
+    void build_parts_toolbar();
+    void build_parts_columns_menu();
+    void build_parts_menus();
+    void on_parts_append_rows();
+    void on_parts_delete_row();
+    void on_parts_copy();
+    void on_parts_paste();
+    void toggle_part_enabled(int row);
+    void pick_part_colour(int row);
+
+    // The stock commands (stock/stock_commands.cpp).
+    void import_stock();
+    void append_imported_stock();
+    void export_stock_csv();
+    void clear_stock();
+    void merge_identical_stock();
+    void stock_print();
+    // The stock toolbar, its menus and the Enabled click (stock/stock_toolbar.cpp).
+    void build_stock_toolbar();
+    void build_stock_columns_menu();
+    void build_stock_menus();
+    void on_stock_append_rows();
+    void on_stock_delete_row();
+    void on_stock_copy();
+    void on_stock_paste();
+    void toggle_stock_enabled(int row);
+
+    // Printing the tables (table_printing.cpp, where the printouts come): the grid's cells under the
+    // title through the print dialog, which offers the selection and the current page when asked;
+    // a printer fault is logged naming the reporting function and source. The label settings,
+    // then the preview of the parts' adhesive labels.
+    void print_table_grid(wxGrid& grid, const wxString& title, bool offer_selection, const char* function,
+                          const char* source);
+    void print_parts_adhesive_labels();
 
     // The results side (results_panel.cpp).
     void build_results_panel();
@@ -343,6 +419,9 @@ public:
     wxStaticText* parts_file_label = nullptr;
     t_parts_grid* parts_grid = nullptr;
     t_stock_grid* stock_grid = nullptr;
+    wxBoxSizer* parts_toolbar_row_1 = nullptr;
+    wxBoxSizer* parts_toolbar_row_2 = nullptr;
+    wxBoxSizer* stock_toolbar_row = nullptr;
     wxButton* parts_open_button = nullptr;
     wxButton* parts_save_button = nullptr;
     wxButton* parts_import_button = nullptr;

@@ -63,11 +63,6 @@ t_optimisation_worker_setup program_worker_setup()
 
 t_optimisation_worker_setup g_worker_setup = program_worker_setup();
 
-bool has_results(const t_project& project)
-{
-    return !project.sheets_2d.empty() || !project.bars.empty() || !project.sheets_any.empty();
-}
-
 // Some enabled part has the material (exactly, letter case included) of some enabled stock row.
 bool materials_match(const t_project& project)
 {
@@ -249,7 +244,7 @@ bool Tf_main_window::run_with_progress_window()
 void Tf_main_window::finish_run()
 {
     t_project& project = *g_project;
-    const bool results = has_results(project);
+    const bool results = project.has_results();
     if (results) {
         forget_result_pointers();
         if (g_program_settings.show_info_2d.group_similar_layout != 0) project.sheets_2d.group_identical();
@@ -315,7 +310,7 @@ void Tf_main_window::rebuild_results_pages()
     results_1d_page->Hide();
     clear_layout_navigator_2d();
     layout_page->Hide();
-    if (g_project == nullptr || !has_results(*g_project)) return;
+    if (g_project == nullptr || !g_project->has_results()) return;
 
     const t_project& project = *g_project;
     results_notebook->Show();
@@ -337,7 +332,7 @@ void Tf_main_window::rebuild_results_pages()
 
 void Tf_main_window::enable_result_buttons()
 {
-    const bool results = g_project != nullptr && has_results(*g_project);
+    const bool results = g_project != nullptr && g_project->has_results();
     for (wxButton* button : {save_table_button, save_solution_button, save_dxf_button, print_button, statistics_button,
                              tabular_button, labels_button})
         enable(button, results);
@@ -374,7 +369,7 @@ void Tf_main_window::on_accept_clicked(wxCommandEvent&)
         project.stock.saved = 0;
         return;
     }
-    if (g_accept_state != 1 || !project.stop || !has_results(project)) return;
+    if (g_accept_state != 1 || !project.stop || !project.has_results()) return;
     {
         wxBusyCursor busy;
         if (!save_stock_with_backup())

@@ -7,12 +7,14 @@
 
 #include "model/locale_guard.h"
 #include "texts/languages.h"
+#include "texts/text_table.h"
 #include "windows/control_ids.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/menu.h>
 #include <wx/radiobox.h>
+#include <wx/stattext.h>
 
 #include <fstream>
 #include <string>
@@ -197,6 +199,28 @@ TEST_F(ImportDataWindow, the_comma_rule_under_a_comma_decimal_locale)
     choose(*dialog.decimal_separator_box, k_import_system);
     EXPECT_EQ(test_desktop().asked().size(), 1u);
     EXPECT_EQ(dialog.decimal_separator(), ',');
+}
+
+// Each showing sets the texts of the language in force; "Tab" stays.
+TEST_F(ImportDataWindow, showing_sets_the_texts_again)
+{
+    Tf_import_data_window dialog(nullptr);
+    for (const t_text_entry& entry : text_entries()) {
+        if (entry.composed) continue;
+        const std::string wording = std::string("[") + entry.buffer + "]";
+        set_text(entry.buffer, entry.capacity, wording.c_str());
+    }
+    compose_derived_texts();
+    test_desktop().answer_modal(k_dialog_cancel);
+    desktop().show_modal(dialog);
+    EXPECT_EQ(dialog.GetTitle(), "[Import]");
+    EXPECT_EQ(dialog.list_separator_box->GetLabel(), "[List separator]");
+    EXPECT_EQ(dialog.decimal_separator_box->GetLabel(), "[Decimal separator]");
+    EXPECT_EQ(dialog.preview_label->GetLabel(), "[Preview] ([Click on the table header to change the columns.])");
+    EXPECT_EQ(dialog.list_separator_box->GetString(k_import_comma), "[Comma] (,)");
+    EXPECT_EQ(dialog.list_separator_box->GetString(k_import_tab), "Tab");
+    EXPECT_EQ(dialog.decimal_separator_box->GetString(k_import_system), "[System setting] (.)");
+    apply_language("English");
 }
 
 TEST_F(ImportDataWindow, screenshot)

@@ -1,0 +1,677 @@
+// The data side as a user drives it: the parts and stock commands through their handlers, the
+// grids' clicks, keys and edits, with the desktop answering every question, box and chooser.
+
+#include "windows/harness/app_session.h"
+#include "windows/harness/test_desktop.h"
+#include "windows/harness/windowed_test.h"
+#include "windows/main/gui_state.h"
+#include "windows/main/main_window.h"
+
+#include "files/data_paths.h"
+#include "files/interface_layout.h"
+#include "files/parts_list_file.h"
+#include "files/program_settings.h"
+#include "model/locale_guard.h"
+#include "project/project.h"
+#include "windows/control_ids.h"
+#include "windows/dialogs/csv_options_window.h"
+#include "windows/dialogs/import_data_window.h"
+#include "windows/main/parts_grid.h"
+#include "windows/main/stock_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/menu.h>
+#include <wx/radiobox.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const t_column_layout_parts& parts_columns() { return g_interface_layout.columns.parts; }
+const t_column_layout_stock& stock_columns() { return g_interface_layout.columns.stock; }
+
+fs::path write_file(const std::string& name, const std::string& bytes)
+{
+    const fs::path path = test_home() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+// A path below a regular file: nothing can be written there.
+fs::path below_a_regular_file(const char* name)
+{
+    const fs::path file = test_home() / name;
+    std::ofstream(file) << "not a folder";
+    return file / "list.xml";
+}
+
+t_part_record part(double length, std::int32_t quantity)
+{
+    t_part_record record;
+    record.length = t_mixed_number::from_double(length);
+    record.width = t_mixed_number::from_double(100.0);
+    record.quantity = quantity;
+    record.material = L"wood";
+    return record;
+}
+
+std::vector<std::int32_t> quantities(const t_parts_table& table)
+{
+    std::vector<std::int32_t> result;
+    for (const t_part_record& record : table.rows) result.push_back(record.quantity);
+    return result;
+}
+
+// The project's parts become the records, the grid shows them, the table counts as saved.
+void show_parts(const std::vector<t_part_record>& records)
+{
+    g_project->parts.rows = records;
+    for (std::size_t i = 0; i < records.size(); ++i) g_project->parts.rows[i].id = static_cast<std::int32_t>(i);
+    g_project->parts.saved = 1;
+    g_main_window->fill_parts_grid();
+}
+
+// The prompts asked since the index, as "kind: text".
+std::vector<std::string> asked_since(std::size_t first)
+{
+    std::vector<std::string> asked;
+    const std::vector<t_prompt>& prompts = test_desktop().asked();
+    for (std::size_t i = first; i < prompts.size(); ++i)
+        asked.push_back(to_string(prompts[i].kind) + ": " + prompts[i].text.utf8_string());
+    return asked;
+}
+
+void send_key(wxGrid& grid, int key, bool control = false)
+{
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = key;
+    event.SetControlDown(control);
+    event.SetEventObject(&grid);
+    grid.GetEventHandler()->ProcessEvent(event);
+}
+
+void send_cell_event(wxGrid& grid, wxEventType type, int row, int column)
+{
+    wxGridEvent event(grid.GetId(), type, &grid, row, column);
+    grid.GetEventHandler()->ProcessEvent(event);
+}
+
+// An edit of the cell as the grid reports it before storing it; false when it was refused.
+bool edit_cell(wxGrid& grid, int row, int column, const wxString& text)
+{
+    wxGridEvent event(grid.GetId(), wxEVT_GRID_CELL_CHANGING, &grid, row, column);
+    event.SetString(text);
+    grid.GetEventHandler()->ProcessEvent(event);
+    return event.IsAllowed();
+}
+
+struct DataSide : ::testing::Test {
+    void SetUp() override
+    {
+        g_program_settings = t_program_settings{};
+        g_interface_layout.reset_defaults();
+        g_parts_file_path.clear();
+    }
+    void TearDown() override { g_parts_file_path.clear(); }
+
+    static Tf_main_window& window() { return *g_main_window; }
+    static t_parts_grid& parts_grid() { return *g_main_window->parts_grid; }
+    static t_stock_grid& stock_grid() { return *g_main_window->stock_grid; }
+};
+
+// The save question before Clear, by the answers a person can give; Clear goes on only when the
+// parts are saved or the person said No.
+struct t_question_case {
+    const char* name;
+    bool edited_only;  // the table is saved, the grid was edited
+    int answer;        // wxYES, wxNO or wxCANCEL
+    enum { file_chosen, file_cancelled, save_fails, none } after_yes;
+    bool cleared;
+    bool written;
+};
+
+const t_question_case k_question_cases[] = {
+    {"yes_and_saved", false, wxYES, t_question_case::file_chosen, true, true},
+    {"yes_then_cancel", false, wxYES, t_question_case::file_cancelled, false, false},
+    {"yes_then_a_save_below_a_file", false, wxYES, t_question_case::save_fails, false, false},
+    {"no", false, wxNO, t_question_case::none, true, false},
+    {"cancel", false, wxCANCEL, t_question_case::none, false, false},
+    {"edited_grid_yes", true, wxYES, t_question_case::file_chosen, true, true},
+};
+
+TEST_F(DataSide, the_save_question_before_clear_by_its_answers)
+{
+    for (const t_question_case& c : k_question_cases) {
+        SCOPED_TRACE(c.name);
+        t_app_session session;
+        show_parts({part(500, 2), part(300, 1), part(400, 1)});
+        g_project->parts.saved = c.edited_only ? 1 : 0;
+        g_parts_grid_edited = c.edited_only;
+        window().update_parts_file_status();
+        const fs::path chosen = test_home() / (std::string(c.name) + "_parts");
+        test_desktop().answer_message(c.answer);
+        if (c.after_yes == t_question_case::file_chosen) test_desktop().answer_file(wxString(chosen.string()));
+        if (c.after_yes == t_question_case::file_cancelled) test_desktop().cancel_file();
+        if (c.after_yes == t_question_case::save_fails) {
+            g_parts_file_path = below_a_regular_file("regular").wstring();
+            test_desktop().answer_message(wxOK);
+        }
+        const std::size_t first = test_desktop().asked().size();
+        window().new_parts();
+        const std::vector<std::string> asked = asked_since(first);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked[0], "message box: Do you want to save the parts?");
+        if (c.after_yes == t_question_case::save_fails) {
+            EXPECT_EQ(asked.back(), "message box: Cannot save the file");
+        }
+        EXPECT_EQ(fs::exists(chosen.string() + ".xml"), c.written);
+        EXPECT_EQ(g_project->parts.rows.empty(), c.cleared);
+        EXPECT_EQ(grid_row_is_blank(parts_grid(), 0, parts_columns().length.position), c.cleared);
+        if (c.cleared) {
+            EXPECT_TRUE(g_parts_file_path.empty());
+            EXPECT_EQ(g_project->parts.saved, 1);
+            EXPECT_FALSE(g_parts_grid_edited);
+            EXPECT_FALSE(window().parts_save_button->IsEnabled());
+            EXPECT_EQ(parts_grid().GetGridCursorRow(), 0);
+        } else {
+            EXPECT_EQ(g_project->parts.rows.size(), 3u);
+            EXPECT_TRUE(window().parts_save_button->IsEnabled()) << "the unsaved parts stay unsaved";
+        }
+    }
+}
+
+// Open asks also when only the grid was edited; it takes ".XML" and ignores any other extension.
+TEST_F(DataSide, open_takes_a_parts_list_in_any_case_of_xml_and_nothing_else)
+{
+    t_app_session session;
+    t_parts_table list;
+    list.rows = {part(120, 1), part(240, 2)};
+    t_extra_components_table components;
+    const fs::path file = test_home() / "list.XML";
+    ASSERT_TRUE(write_parts_list_file(file.wstring(), list, components));
+
+    g_project->parts.saved = 1;
+    g_parts_grid_edited = true;
+    test_desktop().answer_message(wxNO);
+    test_desktop().answer_file(wxString(file.string()));
+    window().open_parts_file();
+    EXPECT_EQ(g_parts_file_path, file.wstring());
+    EXPECT_EQ(quantities(g_project->parts), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(parts_grid().GetCellValue(1, parts_columns().length.position), "240");
+    EXPECT_TRUE(grid_row_is_blank(parts_grid(), 2, parts_columns().length.position));
+    EXPECT_FALSE(g_parts_grid_edited);
+    EXPECT_EQ(window().parts_file_label->GetLabel(), "list.XML");
+    EXPECT_EQ(window().parts_file_label->GetToolTipText(), wxString(file.string()));
+    EXPECT_FALSE(window().parts_save_button->IsEnabled());
+
+    const fs::path other = write_file("list.csv", "500;1\n");
+    test_desktop().answer_file(wxString(other.string()));
+    window().open_parts_file();
+    EXPECT_EQ(g_parts_file_path, file.wstring()) << "a .csv file is not opened";
+    EXPECT_EQ(g_project->parts.rows.size(), 2u);
+
+    // Open+Append adds the list's parts after the table's, numbered on.
+    test_desktop().answer_file(wxString(file.string()));
+    window().append_parts_file();
+    EXPECT_EQ(quantities(g_project->parts), (std::vector<std::int32_t>{1, 2, 1, 2}));
+    EXPECT_EQ(g_project->parts.rows[3].id, 3);
+    EXPECT_EQ(g_project->parts.saved, 0);
+    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+    EXPECT_EQ(g_parts_file_path, file.wstring());
+}
+
+TEST_F(DataSide, group_identical_parts_adds_quantities_and_numbers_the_rest)
+{
+    t_app_session session;
+    std::vector<t_part_record> records = {part(500, 2), part(300, 1), part(400, 1), part(500, 3)};
+    records[2].label = L"door";
+    show_parts(records);
+    window().merge_identical_parts();
+    EXPECT_EQ(quantities(g_project->parts), (std::vector<std::int32_t>{5, 1, 1}));
+    for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(g_project->parts.rows[static_cast<std::size_t>(i)].id, i);
+    EXPECT_EQ(parts_grid().GetCellValue(0, parts_columns().quantity.position), "5");
+    EXPECT_TRUE(grid_row_is_blank(parts_grid(), 3, parts_columns().length.position));
+    EXPECT_EQ(g_project->parts.saved, 0);
+    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+}
+
+// The import dialog answered by a person: OK after the preview, or the dialog's own check.
+void confirm_import(std::function<void(Tf_import_data_window&)> before_ok = {})
+{
+    test_desktop().answer_modal([before_ok](wxDialog& shown) {
+        auto& dialog = static_cast<Tf_import_data_window&>(shown);
+        if (before_ok) before_ok(dialog);
+        click(*dialog.FindWindow(wxID_OK));
+        return 0;
+    });
+}
+
+TEST_F(DataSide, import_replaces_the_parts_with_the_ticked_rows_and_keeps_the_assignment)
+{
+    t_app_session session;
+    const fs::path file = write_file("parts.csv", "Label;Length;Qty;Grain\ndoor;700;2;-1\nshelf;350,5;x;=\nback;900;1;||\n");
+    g_interface_layout.columns.import_parts_as_string.keywords = {"LABEL", "LENGTH", "QUANTITY", "GRAIN"};
+    g_project->parts.saved = 1;
+    test_desktop().answer_file(wxString(file.string()));
+    confirm_import([](Tf_import_data_window& dialog) {
+        dialog.list->CheckItem(0, false);  // the heading line
+        dialog.list->CheckItem(2, false);  // the bad row
+    });
+    window().import_parts();
+    ASSERT_EQ(g_project->parts.rows.size(), 2u);
+    EXPECT_EQ(g_project->parts.rows[0].label, L"door");
+    EXPECT_EQ(g_project->parts.rows[0].grain, 0) << "-1 is no grain";
+    EXPECT_EQ(g_project->parts.rows[1].grain, 2);
+    EXPECT_EQ(g_project->parts.rows[1].quantity, 1);
+    EXPECT_EQ(parts_grid().GetCellValue(1, parts_columns().length.position), "900");
+    EXPECT_TRUE(g_parts_file_path.empty());
+    EXPECT_EQ(window().parts_file_label->GetLabel(), "");
+    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+
+    // Length moved to column 4 in the dialog is the stored assignment; the first row then fails.
+    test_desktop().answer_message(wxNO);  // the imported parts are unsaved
+    test_desktop().answer_file(wxString(file.string()));
+    test_desktop().answer_modal([](wxDialog& shown) {
+        auto& dialog = static_cast<Tf_import_data_window&>(shown);
+        test_desktop().answer_popup(k_menu_import_first_column);  // Length on column 3
+        wxListEvent header(wxEVT_LIST_COL_CLICK, dialog.list->GetId());
+        header.m_col = 3;
+        dialog.list->GetEventHandler()->ProcessEvent(header);
+        test_desktop().answer_message(wxOK);
+        click(*dialog.FindWindow(wxID_OK));  // refused: "Qty" is no length
+        return k_dialog_cancel;
+    });
+    const std::size_t first = test_desktop().asked().size();
+    window().import_parts();
+    EXPECT_EQ(asked_since(first).back(), "message box: Incorrect value[Row=1][Column=Length]:Qty");
+    EXPECT_EQ(g_project->parts.rows.size(), 2u) << "cancelled: nothing replaced";
+    EXPECT_EQ(g_interface_layout.columns.import_parts_as_string.keywords,
+              (std::vector<std::string>{"LABEL", "LENGTH", "QUANTITY", "GRAIN"}))
+        << "a cancelled dialog keeps the stored assignment";
+}
+
+TEST_F(DataSide, an_unreadable_import_file_keeps_the_table)
+{
+    t_app_session session;
+    g_project->parts.saved = 1;
+    const fs::path missing = test_home() / "missing.csv";
+    test_desktop().answer_file(wxString(missing.string()));
+    test_desktop().answer_message(wxOK);
+    const std::size_t first = test_desktop().asked().size();
+    window().import_parts();
+    EXPECT_EQ(asked_since(first),
+              (std::vector<std::string>{"file chooser: ", "message box: Error loading file.\n" + missing.string()}));
+    EXPECT_EQ(test_desktop().asked().back().caption, "Error");
+    EXPECT_EQ(g_project->parts.rows.size(), 3u);
+
+    // Append: a file with no ticked row changes nothing either.
+    const fs::path file = write_file("parts.csv", "700;2\n");
+    test_desktop().answer_file(wxString(file.string()));
+    confirm_import([](Tf_import_data_window& dialog) { dialog.list->CheckItem(0, false); });
+    window().append_imported_parts();
+    EXPECT_EQ(g_project->parts.rows.size(), 3u);
+    EXPECT_EQ(g_project->parts.saved, 1);
+}
+
+std::string stock_lengths(const fs::path& file)
+{
+    return run_python("import sys, xml.etree.ElementTree as t\n"
+                      "rows = t.parse(sys.argv[1]).getroot().find('stock')\n"
+                      "print(' '.join(r.findtext('length') for r in rows))\n",
+                      file);
+}
+
+// The stock import writes stock.xml and a backup before and after; the backup written before
+// keeps the stock that was replaced, even by an empty import.
+TEST_F(DataSide, stock_import_writes_stock_xml_and_backups_around_it)
+{
+    t_app_session session;
+    const fs::path file = write_file("stock.csv", "2800;2070;4\n1250;600;2\n");
+    g_interface_layout.columns.import_stock_as_string.keywords = {"LENGTH", "WIDTH", "QUANTITY"};
+    test_desktop().answer_file(wxString(file.string()));
+    confirm_import();
+    window().import_stock();
+    ASSERT_EQ(g_project->stock.rows.size(), 2u);
+    EXPECT_EQ(g_project->stock.saved, 1);
+    EXPECT_EQ(stock_grid().GetCellValue(1, stock_columns().length.position), "1250");
+    const fs::path stock_file(g_stock_file_path);
+    EXPECT_EQ(stock_lengths(stock_file), "2800 1250\n");
+
+    for (const auto& copy : fs::directory_iterator(g_data_paths.backup_stock_folder)) fs::remove(copy.path());
+    test_desktop().answer_file(wxString(file.string()));
+    confirm_import([](Tf_import_data_window& dialog) {
+        dialog.list->CheckItem(0, false);
+        dialog.list->CheckItem(1, false);
+    });
+    window().import_stock();
+    EXPECT_TRUE(g_project->stock.rows.empty());
+    EXPECT_EQ(stock_lengths(stock_file), "\n");
+    std::vector<std::string> backups;
+    for (const auto& copy : fs::directory_iterator(g_data_paths.backup_stock_folder))
+        backups.push_back(stock_lengths(copy.path()));
+    std::sort(backups.begin(), backups.end());
+    EXPECT_EQ(backups, (std::vector<std::string>{"\n", "2800 1250\n"}));
+}
+
+TEST_F(DataSide, stock_import_and_append_through_the_menu)
+{
+    t_app_session session;
+    const fs::path file = write_file("stock.csv", "2800;2070;4\n");
+    g_interface_layout.columns.import_stock_as_string.keywords = {"LENGTH", "WIDTH", "QUANTITY"};
+    // An edited cell is read back before the rows are appended.
+    stock_grid().SetCellValue(0, stock_columns().quantity.position, "9");
+    g_stock_grid_edited = true;
+    test_desktop().answer_file(wxString(file.string()));
+    confirm_import();
+    window().append_imported_stock();
+    ASSERT_EQ(g_project->stock.rows.size(), 3u);
+    EXPECT_EQ(g_project->stock.rows[0].quantity, 9);
+    EXPECT_EQ(g_project->stock.rows[2].id, 2);
+    EXPECT_EQ(stock_lengths(fs::path(g_stock_file_path)), "1000 2000 2800\n");
+
+    // Clear asks first; No keeps everything.
+    test_desktop().answer_message(wxNO);
+    window().clear_stock();
+    EXPECT_EQ(g_project->stock.rows.size(), 3u);
+    test_desktop().answer_message(wxYES);
+    window().clear_stock();
+    EXPECT_TRUE(g_project->stock.rows.empty());
+    EXPECT_EQ(g_project->stock.saved, 0) << "stock.xml still holds the rows";
+    EXPECT_TRUE(grid_row_is_blank(stock_grid(), 0, stock_columns().length.position));
+}
+
+// The CSV exports, read back by Python's csv: a byte-order mark, CR LF, and the decimal separator
+// chosen; a file that cannot be written is told.
+TEST_F(DataSide, both_csv_exports_with_comma_decimals_under_a_german_locale)
+{
+    const t_numeric_locale_guard german("de_DE.UTF-8");
+    if (!german.switched()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    t_app_session session;
+    show_parts({part(500.5, 2)});
+    const fs::path parts_csv = test_home() / "parts";
+    test_desktop().answer_modal([](wxDialog& shown) {
+        auto& options = static_cast<Tf_csv_options_window&>(shown);
+        options.decimal_separator_box->SetSelection(k_decimal_system);
+        click(*options.FindWindow(wxID_OK));
+        return 0;
+    });
+    test_desktop().answer_file(wxString(parts_csv.string()));
+    window().export_parts_csv();
+    test_desktop().answer_modal(k_dialog_ok);
+    const fs::path stock_csv = test_home() / "stock.csv";
+    test_desktop().answer_file(wxString(stock_csv.string()));
+    window().export_stock_csv();
+    unsetenv("LC_ALL");
+
+    const std::string script = "import sys, csv\n"
+                               "data = open(sys.argv[1], 'rb').read()\n"
+                               "print(data.startswith(b'\\xef\\xbb\\xbf'), data.count(b'\\r\\n') == data.count(b'\\n'))\n"
+                               "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), "
+                               "delimiter=';'))\n"
+                               "print(len(rows), rows[0], rows[-1][:4])\n";
+    EXPECT_EQ(run_python(script, parts_csv.string() + ".csv"),
+              "True True\n3 ['PIECES'] ['500,5', '100', '2', 'wood']\n");
+    EXPECT_EQ(run_python(script, stock_csv), "True True\n4 ['Stock'] ['2000', '1500', '7', 'wood']\n");
+
+    test_desktop().answer_modal(k_dialog_ok);
+    test_desktop().answer_file(wxString(below_a_regular_file("regular").string()));
+    test_desktop().answer_message(wxOK);
+    window().export_stock_csv();
+    EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file");
+}
+
+// Right click on a row, then Delete row: that row goes, wherever the cursor is; a blank row goes
+// without marking anything.
+TEST_F(DataSide, delete_row_takes_the_row_right_clicked)
+{
+    t_app_session session;
+    show_parts({part(500, 1), part(400, 2), part(300, 3)});
+    const int rows = parts_grid().GetNumberRows();
+    parts_grid().SetGridCursor(0, 0);
+    test_desktop().answer_popup(k_menu_parts_delete_row);
+    send_cell_event(parts_grid(), wxEVT_GRID_CELL_RIGHT_CLICK, 1, 2);
+    EXPECT_EQ(window().context_menu_row, 1);
+    EXPECT_EQ(parts_grid().GetNumberRows(), rows - 1);
+    EXPECT_EQ(parts_grid().GetCellValue(1, parts_columns().quantity.position), "3");
+    EXPECT_TRUE(g_parts_grid_edited);
+    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+
+    g_parts_grid_edited = false;
+    test_desktop().answer_popup(k_menu_parts_delete_row);
+    send_cell_event(parts_grid(), wxEVT_GRID_CELL_RIGHT_CLICK, 5, 0);
+    EXPECT_EQ(parts_grid().GetNumberRows(), rows - 2);
+    EXPECT_FALSE(g_parts_grid_edited) << "a blank row is no part";
+
+    // The stock twin.
+    test_desktop().answer_popup(k_menu_stock_delete_row);
+    send_cell_event(stock_grid(), wxEVT_GRID_CELL_RIGHT_CLICK, 0, 0);
+    EXPECT_EQ(stock_grid().GetCellValue(0, stock_columns().length.position), "2000");
+    EXPECT_TRUE(g_stock_grid_edited);
+}
+
+TEST_F(DataSide, down_in_the_last_row_appends_one_switched_on)
+{
+    t_app_session session;
+    const int rows = parts_grid().GetNumberRows();
+    parts_grid().SetGridCursor(rows - 2, 0);
+    send_key(parts_grid(), WXK_DOWN);
+    EXPECT_EQ(parts_grid().GetNumberRows(), rows) << "not the last row";
+    parts_grid().SetGridCursor(rows - 1, 0);
+    send_key(parts_grid(), WXK_DOWN);
+    ASSERT_EQ(parts_grid().GetNumberRows(), rows + 1);
+    EXPECT_EQ(parts_grid().GetCellValue(rows, parts_columns().use_it.position), "1");
+    EXPECT_EQ(parts_grid().GetGridCursorRow(), rows) << "the cursor moves into it";
+}
+
+// Ctrl+V of three lines in the second-to-last row appends one row and cleans only the block.
+TEST_F(DataSide, ctrl_v_of_three_lines_appends_a_row_and_normalises_the_block)
+{
+    t_app_session session;
+    show_parts({part(500, 1)});
+    const int rows = parts_grid().GetNumberRows();
+    const int length = parts_columns().length.position;
+    parts_grid().SetCellValue(0, parts_columns().width.position, "x");  // outside the block: left
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("100\t50\n200\tabc\n300\t70"));
+    wxTheClipboard->Close();
+    parts_grid().SetGridCursor(rows - 2, length);
+    g_parts_grid_edited = false;
+    send_key(parts_grid(), 'V', true);
+    ASSERT_EQ(parts_grid().GetNumberRows(), rows + 1);
+    EXPECT_EQ(parts_grid().GetCellValue(rows, length), "300");
+    EXPECT_EQ(parts_grid().GetCellValue(rows, parts_columns().use_it.position), "1");
+    EXPECT_EQ(parts_grid().GetCellValue(rows - 1, parts_columns().width.position), "") << "abc is no width";
+    EXPECT_EQ(parts_grid().GetCellValue(0, parts_columns().width.position), "x");
+    EXPECT_TRUE(g_parts_grid_edited);
+    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+}
+
+TEST_F(DataSide, column_toggles_hide_and_show_at_the_stored_width)
+{
+    t_app_session session;
+    t_column_entry& width = g_interface_layout.columns.parts.width;
+    ASSERT_TRUE(width.visible);
+    width.width = 90;
+    const auto toggle = [](int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        window().GetEventHandler()->ProcessEvent(command);
+    };
+    toggle(k_menu_parts_column_width);
+    EXPECT_FALSE(width.visible);
+    EXPECT_EQ(parts_grid().GetColSize(width.position), 0);
+    toggle(k_menu_parts_column_width);
+    EXPECT_TRUE(width.visible);
+    EXPECT_EQ(parts_grid().GetColSize(width.position), 90);
+    EXPECT_EQ(width.width, 90) << "the stored width is the close's to change";
+
+    // Hidden with no stored width: shown again at 70. The stock's Priority alike.
+    toggle(k_menu_parts_column_width);
+    width.width = 0;
+    toggle(k_menu_parts_column_width);
+    EXPECT_EQ(parts_grid().GetColSize(width.position), 70);
+    t_column_entry& priority = g_interface_layout.columns.stock.priority;
+    toggle(k_menu_stock_column_priority);
+    EXPECT_EQ(stock_grid().GetColSize(priority.position), 0);
+    priority.width = -5;
+    toggle(k_menu_stock_column_priority);
+    EXPECT_EQ(stock_grid().GetColSize(priority.position), 70);
+
+    // The Columns button offers the menu; a choice toggles its own mark.
+    test_desktop().answer_popup(k_menu_parts_column_material);
+    click(*window().parts_columns_button);
+    EXPECT_FALSE(g_interface_layout.columns.parts.material.visible);
+}
+
+// A colour chosen for row 2 goes to its cell and to the pieces of part 2 in every sheet layout.
+TEST_F(DataSide, a_colour_for_row_2_recolours_only_part_2s_pieces)
+{
+    t_app_session session;
+    show_parts({part(500, 1), part(400, 1), part(300, 2)});
+    auto sheet = std::make_unique<t_sheet_result>();
+    for (const int part_index : {0, 2, 1, 2}) {
+        t_placed_piece piece;
+        piece.part_index = part_index;
+        piece.color = 0x123456;
+        sheet->pieces.push_back(piece);
+    }
+    g_project->sheets_2d.items.push_back(std::move(sheet));
+    g_parts_grid_edited = false;
+    test_desktop().answer_colour(wxColour(255, 128, 0));
+    send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 2, parts_columns().color.position);
+    std::vector<std::int32_t> colours;
+    for (const t_placed_piece& piece : g_project->sheets_2d.items[0]->pieces) colours.push_back(piece.color);
+    EXPECT_EQ(colours, (std::vector<std::int32_t>{0x123456, 0x0080FF, 0x123456, 0x0080FF}));
+    EXPECT_EQ(parts_grid().GetCellBackgroundColour(2, parts_columns().color.position).GetAsString(wxC2S_HTML_SYNTAX), "#FF8000");
+    EXPECT_TRUE(g_parts_grid_edited);
+    EXPECT_EQ(g_project->sheets_2d.count(), 1u) << "the results stay";
+
+    test_desktop().cancel_colour();
+    send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 1, parts_columns().color.position);
+    EXPECT_EQ(g_project->sheets_2d.items[0]->pieces[2].color, 0x123456);
+}
+
+TEST_F(DataSide, a_click_in_enabled_switches_the_row_and_other_columns_only_refresh)
+{
+    t_app_session session;
+    show_parts({part(500, 1)});
+    const int enabled = parts_columns().use_it.position;
+    send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, enabled);
+    EXPECT_EQ(parts_grid().GetCellValue(0, enabled), "");
+    EXPECT_EQ(parts_grid().GetCellTextColour(0, 0), text_colour(t_text_colour::disabled));
+    EXPECT_TRUE(g_parts_grid_edited);
+    send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, enabled);
+    EXPECT_EQ(parts_grid().GetCellValue(0, enabled), "1");
+    EXPECT_EQ(parts_grid().GetCellTextColour(0, 0), text_colour(t_text_colour::normal));
+    parts_grid().SetCellValue(0, enabled, "0");
+    send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, enabled);
+    EXPECT_EQ(parts_grid().GetCellValue(0, enabled), "1");
+
+    g_parts_grid_edited = false;
+    send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, parts_columns().quantity.position);
+    EXPECT_FALSE(g_parts_grid_edited);
+    EXPECT_EQ(parts_grid().GetCellValue(0, parts_columns().quantity.position), "1");
+
+    const int stock_enabled = stock_columns().use_it.position;
+    g_project->stock.saved = 1;
+    send_cell_event(stock_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 1, stock_enabled);
+    EXPECT_EQ(stock_grid().GetCellValue(1, stock_enabled), "");
+    EXPECT_TRUE(g_stock_grid_edited);
+    EXPECT_EQ(g_project->stock.saved, 1) << "the click leaves the saved flag";
+}
+
+// A refused edit shows the check's reason with the text and keeps the cell; a valid one, trailing
+// blanks and all, marks the grid edited.
+TEST_F(DataSide, cell_edits_are_checked_before_they_are_stored)
+{
+    t_app_session session;
+    show_parts({part(500, 1)});
+    g_parts_grid_edited = false;
+    window().update_parts_file_status();
+    const int length = parts_columns().length.position;
+    test_desktop().answer_message(wxOK);
+    EXPECT_FALSE(edit_cell(parts_grid(), 0, length, "abc"));
+    ASSERT_FALSE(test_desktop().asked().empty());
+    EXPECT_TRUE(test_desktop().asked().back().text.EndsWith(": abc")) << test_desktop().asked().back().text;
+    EXPECT_EQ(test_desktop().asked().back().caption, "Message");
+    EXPECT_FALSE(g_parts_grid_edited);
+    EXPECT_TRUE(edit_cell(parts_grid(), 0, length, "250  "));
+    EXPECT_TRUE(g_parts_grid_edited);
+    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+
+    g_project->stock.saved = 1;
+    test_desktop().answer_message(wxOK);
+    EXPECT_FALSE(edit_cell(stock_grid(), 0, stock_columns().price.position, "-1"));
+    EXPECT_EQ(g_project->stock.saved, 1);
+    EXPECT_TRUE(edit_cell(stock_grid(), 0, stock_columns().price.position, "2.5"));
+    EXPECT_EQ(g_project->stock.saved, 0);
+    EXPECT_TRUE(g_stock_grid_edited);
+}
+
+TEST_F(DataSide, sort_names_its_column_and_refuses_the_others)
+{
+    t_app_session session;
+    show_parts({part(500, 1), part(300, 2), part(400, 3)});
+    parts_grid().SetGridCursor(0, parts_columns().use_it.position);
+    test_desktop().answer_message(wxOK);
+    window().sort_parts();
+    EXPECT_EQ(test_desktop().asked().back().text, "Cannot sort based on the selected column!");
+    EXPECT_EQ(test_desktop().asked().back().style & wxICON_ERROR, wxICON_ERROR);
+    parts_grid().SetGridCursor(0, parts_columns().grain.position);
+    test_desktop().answer_message(wxOK);
+    window().sort_parts();
+    EXPECT_EQ(test_desktop().asked().back().text, "Cannot sort based on the selected column!");
+
+    parts_grid().SetGridCursor(0, parts_columns().length.position);
+    test_desktop().answer_modal(k_sort_ascending);
+    window().sort_parts();
+    EXPECT_EQ(parts_grid().GetCellValue(0, parts_columns().quantity.position), "2");
+    EXPECT_EQ(parts_grid().GetCellValue(2, parts_columns().quantity.position), "1");
+    EXPECT_TRUE(g_parts_grid_edited);
+    EXPECT_EQ(quantities(g_project->parts), (std::vector<std::int32_t>{1, 2, 3})) << "the table waits for a read";
+}
+
+TEST_F(DataSide, append_more_rows_and_labels_of_no_part)
+{
+    t_app_session session;
+    const int rows = parts_grid().GetNumberRows();
+    test_desktop().answer_number(5);
+    wxCommandEvent command(wxEVT_MENU, k_menu_parts_append_rows);
+    window().GetEventHandler()->ProcessEvent(command);
+    ASSERT_EQ(parts_grid().GetNumberRows(), rows + 5);
+    EXPECT_EQ(parts_grid().GetCellValue(rows + 4, parts_columns().use_it.position), "");
+    const t_prompt& asked = test_desktop().asked().back();
+    EXPECT_EQ(asked.value, 1);
+    EXPECT_EQ(asked.min, 1);
+    EXPECT_EQ(asked.max, 100);
+    test_desktop().answer_number(-1);
+    window().on_stock_append_rows();
+    EXPECT_EQ(stock_grid().GetNumberRows(), rows);
+
+    std::vector<t_part_record> disabled = {part(500, 3)};
+    disabled[0].use_it = 0;
+    show_parts(disabled);
+    test_desktop().answer_message(wxOK);
+    window().parts_print_adhesive_labels();
+    EXPECT_EQ(test_desktop().asked().back().text, "The data are empty!");
+    EXPECT_EQ(g_program_settings.demand_labels.num_labels_parts, 0);
+}
+
+TEST_F(DataSide, screenshot)
+{
+    t_app_session session;
+    window().SetSize(0, 0, 1400, 900);
+    pump_events();
+    EXPECT_FALSE(save_screenshot(window(), "data_side").empty());
+}
+
+}  // namespace
