@@ -99,6 +99,9 @@ std::int32_t t_wx_grid_cells::cell_background(int row, int column) const
 void t_wx_grid_cells::set_cell_background(int row, int column, std::int32_t colour)
 {
     grid_.SetCellBackgroundColour(row, column, wxColour(static_cast<unsigned long>(colour & 0xFFFFFF)));
+    // The grid caches the cell's look merged with its column's (the Color column has one); a read
+    // right after would see the old colour.
+    grid_.RefreshAttr(row, column);
 }
 
 void t_wx_grid_cells::set_cell_text_colour(int row, int column, t_text_colour colour)

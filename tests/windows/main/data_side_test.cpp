@@ -554,6 +554,8 @@ TEST_F(DataSide, a_colour_for_row_2_recolours_only_part_2s_pieces)
     EXPECT_EQ(parts_grid().GetCellBackgroundColour(2, parts_columns().color.position).GetAsString(wxC2S_HTML_SYNTAX), "#FF8000");
     EXPECT_TRUE(g_parts_grid_edited);
     EXPECT_EQ(g_project->sheets_2d.count(), 1u) << "the results stay";
+    window().read_parts_grid();
+    EXPECT_EQ(g_project->parts.rows[2].color, 0x0080FF) << "the part takes it when the grid is read";
 
     test_desktop().cancel_colour();
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 1, parts_columns().color.position);

@@ -183,17 +183,16 @@ void Tf_main_window::pick_part_colour(int row)
         chosen = desktop().choose_colour(this, data);
     }
     if (!chosen) return;
-    const wxColour colour = data.GetColour();
-    parts_grid->SetCellBackgroundColour(row, column, colour);
-    // The grid keeps the cell's look merged with its column's: drop that copy.
-    parts_grid->RefreshAttr(row, column);
+    const std::int32_t colour = bgr_of(data.GetColour());
+    t_wx_grid_cells cells(*parts_grid);
+    cells.set_background(row, column, colour);
     parts_grid->ForceRefresh();
     // The pieces of the row's part take the colour in every sheet layout.
-    const int part = grid_record_of_row(t_wx_grid_cells(*parts_grid), parts_columns().length.position, row);
+    const int part = grid_record_of_row(cells, parts_columns().length.position, row);
     if (g_project != nullptr && part >= 0) {
         for (auto& sheet : g_project->sheets_2d.items)
             for (t_placed_piece& piece : sheet->pieces)
-                if (piece.part_index == part) piece.color = bgr_of(colour);
+                if (piece.part_index == part) piece.color = colour;
     }
     if (results_notebook != nullptr && results_notebook->GetCurrentPage() == layout_page && layout_page != nullptr) {
         rebuild_layout_drawing_2d();
