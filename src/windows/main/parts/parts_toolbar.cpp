@@ -194,7 +194,7 @@ void Tf_main_window::pick_part_colour(int row)
             for (t_placed_piece& piece : sheet->pieces)
                 if (piece.part_index == part) piece.color = colour;
     }
-    if (results_notebook != nullptr && results_notebook->GetCurrentPage() == layout_page && layout_page != nullptr) {
+    if (layout_page_shown()) {
         rebuild_layout_drawing_2d();
         if (layout_canvas != nullptr) layout_canvas->Refresh(false);
     }
