@@ -8,6 +8,7 @@
 #include "export/csv_export_options.h"
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
+#include "layout/layout_canvas.h"
 #include "files/parts_list_file.h"
 #include "model/file_helpers.h"
 #include "model/text_helpers.h"

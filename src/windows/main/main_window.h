@@ -169,13 +169,13 @@ public:
     void on_stock_paste();
     void toggle_stock_enabled(int row);
 
-    // Printing the tables (table_printing.cpp, where the printouts come): the grid's cells under the
-    // title through the print dialog, which offers the selection and the current page when asked;
-    // a printer fault is logged naming the reporting function and source. The label settings,
-    // then the preview of the parts' adhesive labels.
+    // Printing the tables (table_printing.cpp): the grid's cells under the title through the print
+    // dialog, which offers the selection when asked; a printer fault is logged naming the reporting
+    // function and source. The label settings, then the preview of the parts' adhesive labels; a
+    // preview that cannot be made is logged for source.
     void print_table_grid(wxGrid& grid, const wxString& title, bool offer_selection, const char* function,
                           const char* source);
-    void print_parts_adhesive_labels();
+    void print_parts_adhesive_labels(const char* source);
 
     // The results side (results_panel.cpp).
     void build_results_panel();

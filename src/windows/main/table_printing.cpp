@@ -1,8 +1,28 @@
-// Printing the parts and the stock grid and the parts' adhesive labels. The printouts are not
-// built yet: nothing is printed and nothing is asked.
+// Printing the parts and the stock grid through the print dialog, and the preview of the parts'
+// adhesive labels after their settings dialog.
 
 #include "windows/main/main_window.h"
 
-void Tf_main_window::print_table_grid(wxGrid&, const wxString&, bool, const char*, const char*) {}
+#include "printing/grid_printout.h"
+#include "printing/label_printouts.h"
+#include "project/project.h"
+#include "texts/text_buffers.h"
+#include "windows/dialogs/adhesive_labels_settings_window.h"
+#include "windows/print_preview.h"
+#include "windows/wx_text.h"
 
-void Tf_main_window::print_parts_adhesive_labels() {}
+void Tf_main_window::print_table_grid(wxGrid& grid, const wxString& title, bool offer_selection, const char* function,
+                                      const char* source)
+{
+    t_printout_grid_window printout(grid, title);
+    print_with_dialog(this, printout, offer_selection, function, source);
+}
+
+void Tf_main_window::print_parts_adhesive_labels(const char* source)
+{
+    if (!ask_adhesive_labels_settings(this)) return;
+    const wxString title = wxstring_from_utf8(txt_adhesive_labels);
+    open_print_preview(this, new t_printout_adhesive_labels_parts_2d_window(g_project->parts, title),
+                       new t_printout_adhesive_labels_parts_2d_window(g_project->parts, title),
+                       "parts_print_adhesive_labels", source);
+}

@@ -255,10 +255,11 @@ bool t_test_desktop::open_browser(const wxString& url)
     return answer && answer->given;
 }
 
-bool t_test_desktop::print(wxPrinter&, wxWindow* parent, wxPrintout& printout)
+bool t_test_desktop::print(wxPrinter& printer, wxWindow* parent, wxPrintout& printout)
 {
     t_prompt prompt = asking(t_prompt_kind::print_dialog, parent);
     prompt.text = printout.GetTitle();
+    prompt.value = printer.GetPrintDialogData().GetEnableSelection() ? 1 : 0;
     const auto answer = take(prompt);
     const bool printed = answer && answer->given;
     t_printer_error::set(printed                          ? wxPRINTER_NO_ERROR

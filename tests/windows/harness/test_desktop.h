@@ -41,7 +41,7 @@ struct t_prompt {
     wxString wildcard;
     int filter_index = 0;
     wxString prompt;  // number entry
-    long value = 0;
+    long value = 0;  // number entry; print dialog: 1 when it offers the selection
     long min = 0;
     long max = 0;
     wxFont font;  // the font chooser's starting font

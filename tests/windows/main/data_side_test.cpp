@@ -14,6 +14,7 @@
 #include "model/locale_guard.h"
 #include "project/project.h"
 #include "windows/control_ids.h"
+#include "windows/dialogs/adhesive_labels_settings_window.h"
 #include "windows/dialogs/csv_options_window.h"
 #include "windows/dialogs/import_data_window.h"
 #include "windows/main/parts_grid.h"
@@ -24,6 +25,7 @@
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
+#include <wx/prntbase.h>
 #include <wx/radiobox.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
@@ -666,6 +668,81 @@ TEST_F(DataSide, append_more_rows_and_labels_of_no_part)
     window().parts_print_adhesive_labels();
     EXPECT_EQ(test_desktop().asked().back().text, "The data are empty!");
     EXPECT_EQ(g_program_settings.demand_labels.num_labels_parts, 0);
+}
+
+// The preview frame that is open, if any.
+wxPreviewFrame* open_preview()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame != nullptr && !frame->IsBeingDeleted())
+            return frame;
+    return nullptr;
+}
+
+// Print sends the grid under its title to the print dialog, the parts offering their selection and
+// the stock not; a printer fault is logged for the command that printed. Label asks for the
+// settings with the enabled quantity and opens the preview on their Print.
+TEST_F(DataSide, print_and_labels_reach_the_print_dialog_and_the_preview)
+{
+    t_app_session session;
+    std::vector<t_part_record> records = {part(500, 3), part(400, 2)};
+    records[1].use_it = 0;
+    show_parts(records);
+    test_desktop().answer_print(false);
+    window().parts_print();
+    EXPECT_EQ(test_desktop().asked().back().text, "PIECES");
+    EXPECT_EQ(test_desktop().asked().back().value, 1) << "the selection is offered";
+    test_desktop().answer_print(false);
+    window().stock_print();
+    EXPECT_EQ(test_desktop().asked().back().text, "STOCK");
+    EXPECT_EQ(test_desktop().asked().back().value, 0);
+    EXPECT_TRUE(take_logged_errors().empty()) << "a cancel is silent";
+    for (const auto& [print, function] : {std::pair{&Tf_main_window::parts_print, "parts_print"},
+                                          std::pair{&Tf_main_window::stock_print, "stock_print"}}) {
+        test_desktop().answer_print_fault();
+        (window().*print)();
+        const std::vector<t_logged_error> errors = take_logged_error_records();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].function, function);
+        EXPECT_NE(errors[0].source.find(function == std::string("parts_print") ? "\\parts\\" : "\\stock\\"),
+                  std::string::npos);
+    }
+
+    wxString shown_count;
+    test_desktop().answer_modal([&shown_count](wxDialog& shown) {
+        shown_count = static_cast<Tf_adhesive_labels_parts_settings_window&>(shown).labels_count_text->GetValue();
+        return k_print_labels;
+    });
+    window().parts_print_adhesive_labels();
+    EXPECT_EQ(shown_count, "3") << "the enabled parts' quantity";
+    wxPreviewFrame* preview = open_preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetTitle(), "Preview");
+    preview->Destroy();
+    pump_events();
+    test_desktop().answer_modal(k_dialog_cancel);
+    window().parts_print_adhesive_labels();
+    EXPECT_EQ(open_preview(), nullptr) << "no preview without Print";
+}
+
+// Yes to the save question, then a cancelled save choice, ends Open and Import as it ends Clear:
+// no file is asked for to replace the parts.
+TEST_F(DataSide, a_cancelled_save_ends_open_and_import)
+{
+    t_app_session session;
+    show_parts({part(500, 2)});
+    g_project->parts.saved = 0;
+    for (void (Tf_main_window::*command)() : {&Tf_main_window::open_parts_file, &Tf_main_window::import_parts}) {
+        test_desktop().answer_message(wxYES);
+        test_desktop().cancel_file();
+        const std::size_t first = test_desktop().asked().size();
+        (window().*command)();
+        EXPECT_EQ(asked_since(first),
+                  (std::vector<std::string>{"message box: Do you want to save the parts?", "file chooser: "}));
+        EXPECT_EQ(test_desktop().asked().back().caption, "Save");
+        EXPECT_EQ(g_project->parts.rows.size(), 1u);
+        EXPECT_EQ(g_project->parts.saved, 0);
+    }
 }
 
 TEST_F(DataSide, screenshot)

@@ -31,6 +31,9 @@ namespace {
 
 t_column_layout_parts& parts_columns() { return g_interface_layout.columns.parts; }
 
+// Where the parts commands report a printer fault or a preview that could not be made.
+constexpr const char* k_parts_commands_source = "windows\\main\\parts\\main_window_toolbar_parts_events_handlers";
+
 // The Open dialog's choice when it names a parts list (".xml" in any case), else "".
 wxString chosen_parts_list(t_lazy_file_dialog& dialog)
 {
@@ -213,8 +216,7 @@ void Tf_main_window::merge_identical_parts()
 
 void Tf_main_window::parts_print()
 {
-    print_table_grid(*parts_grid, wxstring_from_utf8(txt_pieces_caps), true, "parts_print",
-                     "windows\\main\\parts\\main_window_toolbar_parts_events_handlers");
+    print_table_grid(*parts_grid, wxstring_from_utf8(txt_pieces_caps), true, "parts_print", k_parts_commands_source);
 }
 
 void Tf_main_window::parts_print_adhesive_labels()
@@ -232,5 +234,5 @@ void Tf_main_window::parts_print_adhesive_labels()
         return;
     }
     t_canvas_events_paused paused(*this);
-    print_parts_adhesive_labels();
+    print_parts_adhesive_labels(k_parts_commands_source);
 }

@@ -194,9 +194,6 @@ void Tf_main_window::pick_part_colour(int row)
             for (t_placed_piece& piece : sheet->pieces)
                 if (piece.part_index == part) piece.color = colour;
     }
-    if (layout_page_shown()) {
-        rebuild_layout_drawing_2d();
-        if (layout_canvas != nullptr) layout_canvas->Refresh(false);
-    }
+    if (layout_page_shown()) rebuild_layout_drawing_2d();
     g_parts_grid_edited = true;
 }
