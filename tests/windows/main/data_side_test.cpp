@@ -26,11 +26,13 @@
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
 #include <wx/prntbase.h>
+#include <wx/timer.h>
 #include <wx/radiobox.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <fstream>
 #include <functional>
 
@@ -751,6 +753,28 @@ TEST_F(DataSide, screenshot)
     window().SetSize(0, 0, 1400, 900);
     pump_events();
     EXPECT_FALSE(save_screenshot(window(), "data_side").empty());
+}
+
+// The parts' Additional menu as the toolkit pops it up: drawn over the frame, pictured, closed.
+TEST_F(DataSide, screenshot_of_the_additional_menu)
+{
+    t_app_session session;
+    window().SetSize(0, 0, 1400, 900);
+    pump_events();
+    using t_popdown = void (*)(void*);
+    const auto popdown = reinterpret_cast<t_popdown>(dlsym(RTLD_DEFAULT, "gtk_menu_popdown"));
+    if (popdown == nullptr) GTEST_SKIP() << "the toolkit's menus cannot be closed from here";
+    wxMenu& menu = *window().parts_additional_menu;
+    wxTimer timer;
+    fs::path picture;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        picture = save_window_screenshot(window(), "data_side_additional_menu");
+        popdown(menu.m_menu);
+    });
+    timer.StartOnce(300);
+    wxButton& button = *window().parts_additional_button;
+    window().PopupMenu(&menu, window().ScreenToClient(button.GetScreenRect().GetBottomLeft()));
+    EXPECT_FALSE(picture.empty());
 }
 
 }  // namespace
