@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 struct t_cell {
@@ -132,7 +134,9 @@ TEST(DelimitedTextReader, FileThatCannotBeOpenedIsAFailure)
     EXPECT_TRUE(recorder.cells.empty());
     EXPECT_NE(message.find("/nonexistent/folder/parts.csv"), std::string::npos);
 
-    const auto path = std::filesystem::temp_directory_path() / "tavlo_reader_test.csv";
+    // Named for this process: other test runs on the machine share the temporary folder.
+    const auto path =
+        std::filesystem::temp_directory_path() / ("tavlo_reader_test_" + std::to_string(::getpid()) + ".csv");
     {
         std::ofstream out(path, std::ios::binary);
         out << "\xEF\xBB\xBF" "L;W\r\n1200;600\r\n";
