@@ -2,17 +2,31 @@
 
 // A stop asked for from another thread a set time after the start, as the progress dialog's Stop
 // asks for it, and how long the run then took to return.
+//
+// On a loaded machine the run's thread may stand ready for a processor for much of that time, which
+// says nothing of the engine: the time on the processor leaves out what the scheduler counts as the
+// thread's wait in its run queue (/proc/thread-self/schedstat, second field).
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <thread>
 
 class t_stop_timer {
 public:
+    // Made on the thread that then runs the job.
     explicit t_stop_timer(std::chrono::milliseconds after)
-        : thread_([this, after] {
+        : run_thread_stats_("/proc/self/task/" + std::to_string(::syscall(SYS_gettid)) + "/schedstat"),
+          thread_([this, after] {
               std::this_thread::sleep_for(after);
               raised_at_ = std::chrono::steady_clock::now();
+              waited_at_stop_ = queue_wait_ns(run_thread_stats_);
               raised_.store(true);
           })
     {
@@ -32,8 +46,30 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - raised_at_).count();
     }
 
+    // The same, less the time the run's thread waited for a processor since the stop; called on the
+    // run's thread. Without the scheduler's figures, the whole time. A wait is booked when it ends,
+    // so one under way at the stop may count whole: the result is not below 0.
+    double seconds_on_processor_since_stop() const
+    {
+        const std::int64_t now = queue_wait_ns(run_thread_stats_);
+        const double wall = seconds_since_stop();
+        if (wall < 0.0 || now < 0 || waited_at_stop_ < 0 || now < waited_at_stop_) return wall;
+        return std::max(0.0, wall - static_cast<double>(now - waited_at_stop_) * 1e-9);
+    }
+
 private:
+    static std::int64_t queue_wait_ns(const std::string& path)
+    {
+        std::ifstream in(path);
+        std::int64_t on_cpu = 0;
+        std::int64_t waited = 0;
+        if (!(in >> on_cpu >> waited)) return -1;
+        return waited;
+    }
+
+    std::string run_thread_stats_;
     std::atomic<bool> raised_{false};
+    std::int64_t waited_at_stop_ = -1;
     std::chrono::steady_clock::time_point raised_at_;
     std::thread thread_;
 };

@@ -76,7 +76,7 @@ void run_block_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_tabl
     layout.capacity = solver.candidate_count;
     layout.length = L;
     layout.width = W;
-    layout.allocate();
+    layout.allocate_slots();
     layout.used_area = 0.0;
     layout.rank_1 = layout.rank_2 = layout.rank_3 = 0.0;
     layout.free_area = 0.0;

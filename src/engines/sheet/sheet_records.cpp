@@ -50,18 +50,30 @@ void t_sheet_layout_state::allocate()
     copy_of.assign(n, -1);
 }
 
+void t_sheet_layout_state::allocate_slots()
+{
+    const int n = std::max(capacity, 0);
+    pieces.assign(n, t_sheet_engine_piece{});
+    cuts.clear();
+    free_areas.clear();
+    copy_of.assign(n, -1);
+}
+
 void t_sheet_layout_state::destroy()
 {
     release();
     copy_of.clear();
 }
 
-bool t_sheet_layout_state::assign(const t_sheet_layout_state& other)
+void t_sheet_layout_state::assign(const t_sheet_layout_state& other)
 {
-    if (other.cut_count > static_cast<int>(cuts.size()) ||
-        other.free_area_count > static_cast<int>(free_areas.size()) ||
-        other.piece_count > static_cast<int>(pieces.size()) || copy_of.size() < other.copy_of.size())
-        return false;
+    const auto grow = [](auto& items, size_t size, auto fill) {
+        if (items.size() < size) items.resize(size, fill);
+    };
+    grow(cuts, other.cut_count, t_sheet_engine_cut{});
+    grow(free_areas, other.free_area_count, t_sheet_free_area{});
+    grow(pieces, other.piece_count, t_sheet_engine_piece{});
+    grow(copy_of, other.copy_of.size(), -1);
     std::copy_n(other.cuts.begin(), other.cut_count, cuts.begin());
     std::copy(other.copy_of.begin(), other.copy_of.end(), copy_of.begin());
     std::copy_n(other.free_areas.begin(), other.free_area_count, free_areas.begin());
@@ -78,7 +90,6 @@ bool t_sheet_layout_state::assign(const t_sheet_layout_state& other)
     width = other.width;
     extent_x = other.extent_x;
     extent_y = other.extent_y;
-    return true;
 }
 
 void t_sheet_layout_state::compact_free_areas()

@@ -159,10 +159,14 @@ struct t_sheet_layout_state : t_sheet_layout_arrays {
     static int cut_capacity(int capacity) { return 6 * capacity + 2; }
     static int free_area_capacity(int capacity) { return 8 * capacity + 4; }
 
+    // Room for a search's layout of `capacity` pieces: their pieces, cuts and free areas.
     void allocate();
+    // Room for the solver's layout of one sheet: a piece slot and a mark per candidate (`capacity`),
+    // for the layout and its repeats; the cuts and free areas grow as a search's layout is assigned.
+    void allocate_slots();
     void destroy();
-    // Copies into arrays allocated beforehand; false (nothing copied) when they are too small.
-    bool assign(const t_sheet_layout_state& other);
+    // Copies other's layout and marks, growing the arrays where they are shorter.
+    void assign(const t_sheet_layout_state& other);
     void compact_free_areas();
     // Puts the cuts into guillotine order; false and the order kept when some cut cannot be reached
     // from the sheet's outline.

@@ -183,7 +183,7 @@ void run_skyline_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_ta
     layout.capacity = solver.candidate_count;
     layout.length = sheet.length;
     layout.width = sheet.width;
-    layout.allocate();
+    layout.allocate_slots();
     layout.used_area = 0.0;
     layout.free_area = 0.0;
     layout.rank_1 = layout.rank_2 = layout.rank_3 = 0.0;
@@ -205,7 +205,7 @@ void run_skyline_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_ta
     search.stop_request = &solver.idle;
 
     if (list.empty()) {
-        layout.free_areas[0] = rectangle(0, 0, sheet.length, sheet.width);
+        layout.free_areas.assign(1, rectangle(0, 0, sheet.length, sheet.width));
         layout.free_area_count = 1;
     } else {
         const int n = static_cast<int>(list.size());
@@ -216,7 +216,6 @@ void run_skyline_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_ta
         found.allocate();
         search.run(found, list, whole, sheet, variant, capacity, divisors, progress, random);
 
-        if (layout.free_areas.size() < found.free_areas.size()) layout.free_areas.resize(found.free_areas.size());
         const std::vector<int> placed = found.copy_of;
         found.copy_of.clear();
         layout.assign(found);

@@ -35,7 +35,7 @@ void run_strip_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_tabl
     layout.capacity = solver.candidate_count;
     layout.length = L;
     layout.width = W;
-    layout.allocate();
+    layout.allocate_slots();
     layout.used_area = 0.0;
     layout.rank_1 = layout.rank_2 = layout.rank_3 = 0.0;
     layout.free_area = 0.0;
@@ -79,8 +79,6 @@ void run_strip_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_tabl
         // The search's layout names list positions; the solver's marks go by solver index.
         const std::vector<int> placed = found.copy_of;
         found.copy_of.clear();
-        if (layout.cuts.size() < found.cuts.size()) layout.cuts.resize(found.cuts.size());
-        if (layout.free_areas.size() < found.free_areas.size()) layout.free_areas.resize(found.free_areas.size());
         layout.assign(found);
         std::fill(layout.copy_of.begin(), layout.copy_of.end(), -1);
         mark_placed_parts(layout.copy_of, list, placed);

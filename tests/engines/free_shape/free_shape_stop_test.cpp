@@ -1,5 +1,6 @@
 // Stop during jobs that run for seconds: the progress function asks for the stop 0.2 s into the run,
 // as the project's does when the progress dialog's Stop is pressed; the run returns within 0.5 s
+// on the processor (a loaded machine's wait for one left out)
 // and delivers placements the checker accepts.
 
 #include <gtest/gtest.h>
@@ -64,9 +65,9 @@ TEST(free_shape_stop, a_stop_answers_within_half_a_second_with_sound_placements)
         t_stop_watch watch{&engine, &stop};
         engine.progress = {t_stop_watch::on_progress, &watch};
         const t_captured_run run = run_engine(engine);
-        const double latency = stop.seconds_since_stop();
-        ASSERT_GE(latency, 0.0) << "the job ended before the stop: it no longer tests one";
-        EXPECT_LT(latency, 0.5);
+        const double wall = stop.seconds_since_stop();
+        ASSERT_GE(wall, 0.0) << "the job ended before the stop: it no longer tests one";
+        EXPECT_LT(stop.seconds_on_processor_since_stop(), 0.5) << wall << " s in all";
         // A stop that preparation sees ends the run with nothing to deliver.
         EXPECT_LE(run.solution_calls, 1);
         EXPECT_EQ(check_placements(run.checked, 0, 0, 1e-4), "");

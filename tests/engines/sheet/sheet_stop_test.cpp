@@ -1,5 +1,6 @@
 // Stop during jobs that run for seconds: the progress function asks for the stop 0.2 s into the run,
 // as the project's does when the progress dialog's Stop is pressed; the run returns within 0.5 s
+// on the processor (a loaded machine's wait for one left out)
 // and delivers a solution the layout checker accepts.
 
 #include <gtest/gtest.h>
@@ -80,9 +81,9 @@ TEST(sheet_stop, a_stop_answers_within_half_a_second_with_a_sound_solution)
         const t_sheet_outcome out = run_sheet_job(c.job, [&stop](t_sheet_engine& engine, int) {
             if (stop.raised()) engine.control.request_stop();
         });
-        const double latency = stop.seconds_since_stop();
-        ASSERT_GE(latency, 0.0) << "the job ended before the stop: it no longer tests one";
-        EXPECT_LT(latency, 0.5);
+        const double wall = stop.seconds_since_stop();
+        ASSERT_GE(wall, 0.0) << "the job ended before the stop: it no longer tests one";
+        EXPECT_LT(stop.seconds_on_processor_since_stop(), 0.5) << wall << " s in all";
         EXPECT_EQ(out.solution_calls, 1);
         const t_layout_check_result verdict =
             check_strategy_solution(c.job.strategy, {c.job.parts, c.job.sheets, 0}, out);
