@@ -1,6 +1,7 @@
 #include "engines/sheet/part_orderings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "engines/sheet/hoare_sort.h"
@@ -85,6 +86,39 @@ void bubble_groups(const std::vector<t_solver_part>& parts, std::vector<int>& or
     }
 }
 
+// g(g - 1) / 2 draws of a slot s below g - 1, each exchanging the groups in slots s and s + 1.
+void exchange_neighbours(std::vector<int>& sequence, t_random_state& random)
+{
+    const int g = static_cast<int>(sequence.size());
+    const long long exchanges = static_cast<long long>(g) * (g - 1) / 2;
+    const t_draws_below slot(static_cast<uint32_t>(g - 1));
+    for (long long e = 0; e < exchanges; ++e) {
+        const int s = static_cast<int>(slot.next(random));
+        std::swap(sequence[s], sequence[s + 1]);
+    }
+}
+
+// The exchanges move each group as a walk of steps of one slot, each exchange a step with chance
+// 2 / (g - 1), reflected at the ends: after g(g - 1) / 2 of them an offset of variance g. Here each
+// group draws such an offset at once (the sum of four uniform numbers, near normal), is reflected at
+// the ends as the walk is, and the groups take their slots in the order of slot plus offset. The
+// spread of the groups, the chance that two groups k slots apart change places and the pull of the
+// ends come out as the exchanges give them, from 4g draws in place of g(g - 1) / 2.
+void spread_groups(std::vector<int>& sequence, t_random_state& random)
+{
+    const int g = static_cast<int>(sequence.size());
+    const double scale = std::sqrt(3.0 * g);
+    std::vector<double> key(g);
+    for (int k = 0; k < g; ++k) {
+        double sum = 0.0;
+        for (int i = 0; i < 4; ++i) sum += random.next() * 0x1p-32;
+        double x = k + scale * (sum - 2.0);
+        while (x < -0.5 || x > g - 0.5) x = x < -0.5 ? -1.0 - x : 2.0 * g - 1.0 - x;
+        key[k] = x;
+    }
+    std::stable_sort(sequence.begin(), sequence.end(), [&key](int a, int b) { return key[a] < key[b]; });
+}
+
 }  // namespace
 
 void sort_parts_by_area(const std::vector<t_solver_part>& parts, std::vector<int>& order,
@@ -137,12 +171,10 @@ void shuffle_groups(const std::vector<t_solver_part>& parts, std::vector<int>& o
     // order once at the end.
     std::vector<int> sequence(g);
     std::iota(sequence.begin(), sequence.end(), 0);
-    const long long exchanges = static_cast<long long>(g) * (g - 1) / 2;
-    const t_draws_below slot(static_cast<uint32_t>(g - 1));
-    for (long long e = 0; e < exchanges; ++e) {
-        const int s = static_cast<int>(slot.next(random));
-        std::swap(sequence[s], sequence[s + 1]);
-    }
+    if (g <= k_exchanged_group_limit)
+        exchange_neighbours(sequence, random);
+    else
+        spread_groups(sequence, random);
     int at = 0;
     for (const int group : sequence)
         for (int k = 0; k < groups[group].count; ++k) order[at++] = groups[group].start + k;

@@ -24,7 +24,9 @@ void order_groups_by_area(const std::vector<t_solver_part>& parts, std::vector<i
 // Runs of identical parts, the longest run first, then the largest total area.
 void order_groups_by_count(const std::vector<t_solver_part>& parts, std::vector<int>& order,
                            const std::vector<uint8_t>& rotation, int n);
-// Runs of identical parts in a random order: g(g - 1) / 2 random neighbour exchanges.
+// Runs of identical parts in a random order: g(g - 1) / 2 random neighbour exchanges of the g runs,
+// or for many runs (beyond k_exchanged_group_limit) a draw of the same spread from 4g numbers.
+constexpr int k_exchanged_group_limit = 500;
 void shuffle_groups(const std::vector<t_solver_part>& parts, std::vector<int>& order, int n,
                     t_random_state& random);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -90,6 +92,53 @@ TEST(shuffle_groups, draws_once_per_neighbour_exchange_and_never_for_one_group)
     expected.next();
     EXPECT_EQ(random.s0, expected.s0);
     EXPECT_EQ(random.s1, expected.s1);
+}
+
+// Beyond the limit the groups move as the exchanges would move them, from four draws per group: each
+// group whole, the exchanges' spread (a walk of variance g: a mean distance of sqrt(2g / pi)), and
+// neighbours changing places about half the time. At the limit the exchanges are made one by one.
+TEST(shuffle_groups, many_groups_spread_as_the_exchanges_do_from_four_draws_each)
+{
+    const auto count_draws = [](int groups) {
+        std::vector<t_solver_part> parts;
+        for (int k = 0; k < groups; ++k)
+            for (int twin = 0; twin < 2; ++twin) {
+                t_solver_part p;
+                p.length = 100 + k;
+                p.width = 50;
+                p.index = static_cast<int>(parts.size());
+                parts.push_back(p);
+            }
+        t_random_state random;
+        random.seed(11);
+        std::vector<int> order(parts.size());
+        double distance = 0.0;
+        int neighbours_turned = 0;
+        shuffle_groups(parts, order, static_cast<int>(parts.size()), random);
+        std::vector<int> slot_of(groups, -1);
+        for (int slot = 0; slot < groups; ++slot) {
+            EXPECT_EQ(order[2 * slot] % 2, 0);
+            EXPECT_EQ(order[2 * slot + 1], order[2 * slot] + 1) << "a group split";
+            slot_of[order[2 * slot] / 2] = slot;
+        }
+        for (int k = 0; k < groups; ++k) distance += std::abs(slot_of[k] - k);
+        for (int k = 0; k + 1 < groups; ++k) neighbours_turned += slot_of[k] > slot_of[k + 1];
+        EXPECT_EQ(std::count(slot_of.begin(), slot_of.end(), -1), 0);
+        long long draws = 0;
+        t_random_state replay;
+        replay.seed(11);
+        while (replay.s0 != random.s0 || replay.s1 != random.s1) {
+            replay.next();
+            ++draws;
+        }
+        const double expected = std::sqrt(2.0 * groups / M_PI);
+        EXPECT_NEAR(distance / groups, expected, 0.1 * expected) << groups;
+        EXPECT_NEAR(static_cast<double>(neighbours_turned) / (groups - 1), 0.5, 0.05) << groups;
+        return draws;
+    };
+    const int limit = k_exchanged_group_limit;
+    EXPECT_EQ(count_draws(limit), static_cast<long long>(limit) * (limit - 1) / 2);
+    EXPECT_EQ(count_draws(4000), 4 * 4000);
 }
 
 TEST(random_state, follows_the_published_generator_and_seed_zero_gives_zeros)
