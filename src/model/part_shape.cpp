@@ -53,13 +53,30 @@ double enclosed_area(const t_polygon& polygon)
     return std::fabs(measured.signed_area());
 }
 
+// Whether every arc given by its centre ends on the circle through its start corner (to a thousandth
+// of its radius, which rounded coordinates keep). The engine takes the radius from the start corner;
+// an end corner off that circle leaves a gap or an overlap in the outline it places.
+bool arcs_end_on_their_circles(const t_polygon& polygon)
+{
+    for (int32_t k = 0; k < polygon.vertex_count(); ++k) {
+        const t_vertex_arc& arc = polygon.arcs[k];
+        if (arc.is_arc == 0) continue;
+        const t_vertex& start = polygon.vertices[k];
+        const t_vertex& end = polygon.vertices[polygon.next(k)];
+        const double to_start = std::hypot(start.x - arc.centre_x, start.y - arc.centre_y);
+        const double to_end = std::hypot(end.x - arc.centre_x, end.y - arc.centre_y);
+        if (!(std::fabs(to_start - to_end) <= 1e-3 * std::max(to_start, to_end) + k_record_tolerance)) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool outline_encloses_area(const t_shape_outline& outline)
 {
     if (outline.polygon) {
         const t_polygon& polygon = *outline.polygon;
-        if (distinct_corner_count(polygon) < 3) return false;
+        if (distinct_corner_count(polygon) < 3 || !arcs_end_on_their_circles(polygon)) return false;
         const double area = enclosed_area(polygon);
         // Corners on one line leave only rounding: nothing against the box the corners span.
         double min_x = polygon.vertices.front().x, max_x = min_x;

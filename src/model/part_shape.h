@@ -9,7 +9,8 @@
 
 // Whether an outline can be cut at all: a finite circle of radius above 0, or a polygon of at least
 // three distinct corners whose edges, arcs included, enclose area. A radius of 0 or below, corners
-// on one spot or on one line, and an empty outline enclose none.
+// on one spot or on one line, an arc whose end corner is off the circle through its start, and an
+// empty outline enclose none.
 bool outline_encloses_area(const t_shape_outline& outline);
 
 struct t_part_shape {

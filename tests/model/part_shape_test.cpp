@@ -100,6 +100,14 @@ TEST(PartShape, OutlinesThatEncloseArea)
     t_shape_outline bulging = polygon_outline({{0, 0}, {5, 0}, {10, 0}});
     bulging.polygon->arcs[2].is_arc = 1;
     bulging.polygon->arcs[2].centre_x = 5;
+    // A square whose first edge is an arc about (3, 0): its end corner is 7 from the centre, not 3.
+    t_shape_outline off_circle = rectangle_outline(10, 10);
+    off_circle.polygon->arcs[0].is_arc = 1;
+    off_circle.polygon->arcs[0].centre_x = 3;
+    // The same about (5.0004, 0): rounded coordinates, off by 0.016% of the radius.
+    t_shape_outline rounded = rectangle_outline(10, 10);
+    rounded.polygon->arcs[0].is_arc = 1;
+    rounded.polygon->arcs[0].centre_x = 5.0004;
     t_shape_outline off_grid = circle_outline(4);
     off_grid.circle->centre_x = std::numeric_limits<double>::infinity();
     struct t_case {
@@ -123,6 +131,7 @@ TEST(PartShape, OutlinesThatEncloseArea)
         {"circle", round, true},           {"negative radius", negative, false},
         {"radius 0", point, false},        {"radius not a number", not_a_number, false},
         {"centre not finite", off_grid, false}, {"empty outline", empty, false},
+        {"arc ending off its circle", off_circle, false}, {"arc ending off by rounding", rounded, true},
     };
     for (const t_case& c : cases) EXPECT_EQ(outline_encloses_area(c.outline), c.encloses) << c.name;
 }
