@@ -11,32 +11,12 @@ namespace {
 
 constexpr int k_height = 600; // of the canvas
 
-// At zoom 1 a pixel is a length unit; the canvas is 600 high.
-// 0        300 304             600 604      1000
-// +---------+-+----------------------------+ 0
-// | P0      |V| W0                         |
-// +=========+=+============================+ 150 H
-// | W1a                       |X| W1b      | 154
-// +---------------------------+-+----------+ 500
-t_sheet_result pointer_sheet()
-{
-    t_sheet_result s = board(1000, 500);
-    s.pieces.push_back(placed_piece(0, 0, 300, 150, 0));
-    s.cuts.push_back(cut_line(300, 0, 300, 150, 4));
-    s.cuts.push_back(cut_line(0, 150, 1000, 150, 4));
-    s.cuts.push_back(cut_line(600, 154, 600, 500, 4));
-    s.wastes.push_back(waste_area(304, 0, 1000, 150));
-    s.wastes.push_back(waste_area(0, 154, 600, 500));
-    s.wastes.push_back(waste_area(604, 154, 1000, 500));
-    s.size_of_parts = len(300 * 150);
-    return s;
-}
-
+// cut_board_with_one_piece at zoom 1: a pixel is a length unit; the canvas is 600 high.
 struct Pointer : SheetEditing {
     void SetUp() override
     {
         set_kerf(4);
-        show(pointer_sheet());
+        show(cut_board_with_one_piece());
     }
     t_placed_piece& p0() { return sheet.pieces[0]; }
     int right(int x, int y) { return on_layout_right_press(editing(), x, y, k_height); }
@@ -82,7 +62,7 @@ TEST_F(Pointer, a_right_press_chooses_a_cut_the_engine_can_change_else_a_piece_e
 TEST_F(Pointer, a_sheet_that_cannot_be_edited_offers_its_pieces_only)
 {
     for (int reason = 0; reason < 3; ++reason) {
-        show(pointer_sheet());
+        show(cut_board_with_one_piece());
         sheet.applied_to_stock = reason == 0 ? 1 : 0;
         view.results_from_file = reason == 1;
         view.scale_found = reason != 2; // no factor turns its lengths into whole units
@@ -96,7 +76,7 @@ TEST_F(Pointer, a_sheet_that_cannot_be_edited_offers_its_pieces_only)
         options.manual_arrange = false;
     }
     // Strategies 1 and 2 leave their layouts to be edited by deleting and inserting only.
-    show(pointer_sheet());
+    show(cut_board_with_one_piece());
     options.manual_arrange = true;
     project->technical_parameters.rectangular.which_optimization_engine = 2;
     EXPECT_FALSE(start_piece_drag(editing(), 150, 75, k_height));
@@ -155,7 +135,7 @@ TEST_F(Pointer, a_turned_drop_turns_the_bands_and_grinding_with_the_piece)
         {1, true, L"l", 0},  // turned back: one side back
     };
     for (const t_case& c : cases) {
-        show(pointer_sheet());
+        show(cut_board_with_one_piece());
         options.manual_arrange = true;
         set_bands(p0());
         p0().rotated = c.rotated_before;
@@ -180,7 +160,7 @@ TEST_F(Pointer, a_turned_drop_turns_the_bands_and_grinding_with_the_piece)
 TEST_F(Pointer, a_drop_without_moving_puts_the_piece_back_also_with_the_axis_upwards)
 {
     for (bool mirror : {false, true}) {
-        show(pointer_sheet());
+        show(cut_board_with_one_piece());
         options = {mirror, true};
         // The piece is 0..150 high; drawn upwards it lies between pixels 450 and 600.
         const int y = mirror ? 525 : 75;

@@ -64,6 +64,27 @@ inline t_sheet_result board(double length, double width)
     return sheet;
 }
 
+// A 1000 by 500 board cut with a kerf of 4: one piece P0 (part 0), three wastes, cuts V, H and X.
+// 0        300 304             600 604      1000
+// +---------+-+----------------------------+ 0
+// | P0      |V| W0                         |
+// +=========+=+============================+ 150 H
+// | W1a                       |X| W1b      | 154
+// +---------------------------+-+----------+ 500
+inline t_sheet_result cut_board_with_one_piece()
+{
+    t_sheet_result s = board(1000, 500);
+    s.pieces.push_back(placed_piece(0, 0, 300, 150, 0));
+    s.cuts.push_back(cut_line(300, 0, 300, 150, 4));
+    s.cuts.push_back(cut_line(0, 150, 1000, 150, 4));
+    s.cuts.push_back(cut_line(600, 154, 600, 500, 4));
+    s.wastes.push_back(waste_area(304, 0, 1000, 150));
+    s.wastes.push_back(waste_area(0, 154, 600, 500));
+    s.wastes.push_back(waste_area(604, 154, 1000, 500));
+    s.size_of_parts = len(300 * 150);
+    return s;
+}
+
 struct SheetEditing : ::testing::Test {
     std::unique_ptr<t_project> project = std::make_unique<t_project>();
     t_layout_editor_engine engine;

@@ -25,26 +25,6 @@ namespace {
 
 constexpr int k_margin = 20;
 
-// 0        300 304             600 604      1000
-// +---------+-+----------------------------+ 0
-// | P0      |V| W0                         |
-// +=========+=+============================+ 150 H
-// | W1a                       |X| W1b      | 154
-// +---------------------------+-+----------+ 500
-t_sheet_result canvas_sheet()
-{
-    t_sheet_result s = board(1000, 500);
-    s.pieces.push_back(placed_piece(0, 0, 300, 150, 0));
-    s.cuts.push_back(cut_line(300, 0, 300, 150, 4));
-    s.cuts.push_back(cut_line(0, 150, 1000, 150, 4));
-    s.cuts.push_back(cut_line(600, 154, 600, 500, 4));
-    s.wastes.push_back(waste_area(304, 0, 1000, 150));
-    s.wastes.push_back(waste_area(0, 154, 600, 500));
-    s.wastes.push_back(waste_area(604, 154, 1000, 500));
-    s.size_of_parts = len(300 * 150);
-    return s;
-}
-
 struct LayoutCanvas : ::testing::Test {
     std::unique_ptr<t_project> project = std::make_unique<t_project>();
     t_layout_editor_engine engine;
@@ -61,7 +41,7 @@ struct LayoutCanvas : ::testing::Test {
         g_project = project.get();
         g_layout_editor_engine = &engine;
         project->technical_parameters.rectangular.cutter_thickness = len(4);
-        project->sheets_2d.append(canvas_sheet());
+        project->sheets_2d.append(cut_board_with_one_piece());
         frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(820, 520));
         canvas = new Tf_layout_canvas(frame);
         canvas->open_menu = [this](int choice) {

@@ -54,16 +54,11 @@ struct InterfaceSettings : ::testing::Test {
 
     void SetUp() override
     {
-        apply_language("English");
-        g_program_settings.set_defaults();
-        g_interface_layout.reset_defaults();
+        use_default_program_settings();
         g_program_settings.font = record(L"DejaVu Sans", 10);
         g_program_settings.font_print = record(L"DejaVu Sans Mono", 9);
         g_interface_layout.font_grid = record(L"Liberation Sans", 12);
-        frame = new Tf_main_window;
-        frame->SetSize(0, 0, 1200, 800);
-        frame->Show();
-        pump_events();
+        frame = show_main_window(1200, 800);
     }
 
     void TearDown() override

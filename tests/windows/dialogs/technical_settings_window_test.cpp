@@ -72,15 +72,10 @@ struct TechnicalSettings : ::testing::Test {
 
     void SetUp() override
     {
-        apply_language("English");
-        g_program_settings.set_defaults();
-        g_interface_layout.reset_defaults();
+        use_default_program_settings();
         project = std::make_unique<t_project>();
         g_project = project.get();
-        frame = new Tf_main_window;
-        frame->SetSize(0, 0, 1200, 800);
-        frame->Show();
-        pump_events();
+        frame = show_main_window(1200, 800);
     }
 
     void TearDown() override

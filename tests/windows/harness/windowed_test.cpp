@@ -1,5 +1,10 @@
 #include "windows/harness/windowed_test.h"
 
+#include "files/interface_layout.h"
+#include "files/program_settings.h"
+#include "texts/languages.h"
+#include "windows/main/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
@@ -25,6 +30,22 @@ fs::path screenshot_folder()
     std::error_code error;
     fs::create_directories(folder, error);
     return folder;
+}
+
+void use_default_program_settings()
+{
+    apply_language("English");
+    g_program_settings.set_defaults();
+    g_interface_layout.reset_defaults();
+}
+
+Tf_main_window* show_main_window(int width, int height)
+{
+    Tf_main_window* frame = new Tf_main_window;
+    frame->SetSize(0, 0, width, height);
+    frame->Show();
+    pump_events();
+    return frame;
 }
 
 void click(wxWindow& control)

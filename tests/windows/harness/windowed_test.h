@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class Tf_main_window;
 class wxCheckBox;
 class wxTopLevelWindow;
 class wxWindow;
@@ -37,6 +38,12 @@ std::vector<t_logged_error> take_logged_error_records();
 // A user's click: sends the control's own command event through its handlers.
 void click(wxWindow& control);
 void click_check_box(wxCheckBox& box, bool checked);
+
+// English, the default program settings and the default interface layout; the column layouts stay
+// as they are.
+void use_default_program_settings();
+// A new main frame at the top left, sized width by height, shown and drawn.
+Tf_main_window* show_main_window(int width, int height);
 
 // The screenshot folder of the build (TAVLO_SCREENSHOT_DIR), made when missing.
 std::filesystem::path screenshot_folder();

@@ -38,15 +38,10 @@ struct AboutAndUpdates : ::testing::Test {
     {
         ::unsetenv("HTTP_PROXY");
         ::unsetenv("http_proxy");
-        apply_language("English");
-        g_program_settings.set_defaults();
-        g_interface_layout.reset_defaults();
+        use_default_program_settings();
         g_data_paths = t_data_paths{};
         g_program_version = k_program_version;
-        frame = new Tf_main_window;
-        frame->SetSize(0, 0, 1400, 900);
-        frame->Show();
-        pump_events();
+        frame = show_main_window(1400, 900);
     }
 
     void TearDown() override

@@ -4,6 +4,7 @@
 
 #include "../../../bench/common/one_sheet_job.h"
 #include "windows/harness/app_session.h"
+#include "windows/harness/solved_project.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
@@ -50,26 +51,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// 0        300 304             600 604      1000
-// +---------+-+----------------------------+ 0
-// | P0      |V| W0                         |
-// +=========+=+============================+ 150 H
-// | W1a                       |X| W1b      | 154
-// +---------------------------+-+----------+ 500
-// P0 is part 0 of the parts table; V can be removed, X too, and H turned where it meets V.
+// The board of cut_board_with_one_piece, two of it, P0 labelled. P0 is part 0 of the parts table;
+// V can be removed, X too, and H turned where it meets V.
 t_sheet_result hand_made_sheet()
 {
-    t_sheet_result s = board(1000, 500);
+    t_sheet_result s = cut_board_with_one_piece();
     s.quantity = 2;
-    s.pieces.push_back(placed_piece(0, 0, 300, 150, 0));
     s.pieces[0].label = L"P0";
-    s.cuts.push_back(cut_line(300, 0, 300, 150, 4));
-    s.cuts.push_back(cut_line(0, 150, 1000, 150, 4));
-    s.cuts.push_back(cut_line(600, 154, 600, 500, 4));
-    s.wastes.push_back(waste_area(304, 0, 1000, 150));
-    s.wastes.push_back(waste_area(0, 154, 600, 500));
-    s.wastes.push_back(waste_area(604, 154, 1000, 500));
-    s.size_of_parts = len(300 * 150);
     return s;
 }
 
@@ -80,11 +68,7 @@ struct LayoutPage : ::testing::Test {
 
     void SetUp() override
     {
-        apply_language("English");
-        g_program_settings.set_defaults();
-        g_interface_layout = t_interface_layout{};
-        set_default_column_layouts(g_interface_layout.columns);
-        set_default_column_visibility(g_interface_layout.columns);
+        use_default_settings();
         g_project = project.get();
         g_layout_editor_engine = &engine;
         project->technical_parameters.rectangular.cutter_thickness = len(4);

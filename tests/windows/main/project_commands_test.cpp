@@ -97,9 +97,7 @@ struct ProjectCommands : ::testing::Test {
 
     void SetUp() override
     {
-        apply_language("English");
-        g_program_settings.set_defaults();
-        g_interface_layout.reset_defaults();
+        use_default_program_settings();
         g_data_paths = t_data_paths{};
         g_stock_file_path = set_up_data_folder(g_data_paths, test_home().wstring());
         g_parts_file_path.clear();
@@ -110,10 +108,7 @@ struct ProjectCommands : ::testing::Test {
         g_project_metadata = metadata.get();
         g_parts_grid_edited = g_stock_grid_edited = false;
         test_desktop().set_current_time(fixed_clock());
-        frame = new Tf_main_window;
-        frame->SetSize(0, 0, 1400, 900);
-        frame->Show();
-        pump_events();
+        frame = show_main_window(1400, 900);
     }
 
     void TearDown() override

@@ -54,11 +54,7 @@ struct ResultsCommands : ::testing::Test {
 
     void SetUp() override
     {
-        apply_language("English");
-        g_program_settings.set_defaults();
-        g_interface_layout = t_interface_layout{};
-        set_default_column_layouts(g_interface_layout.columns);
-        set_default_column_visibility(g_interface_layout.columns);
+        use_default_settings();
         frame = new Tf_main_window;
         frame->rebuild_results_pages();
     }

@@ -42,15 +42,10 @@ struct SettingsCommands : ::testing::Test {
     {
         init_language_names();
         fill_language_choice_names();
-        apply_language("English");
-        g_program_settings.set_defaults();
-        g_interface_layout.reset_defaults();
+        use_default_program_settings();
         project = std::make_unique<t_project>();
         g_project = project.get();
-        frame = new Tf_main_window;
-        frame->SetSize(0, 0, 1200, 800);
-        frame->Show();
-        pump_events();
+        frame = show_main_window(1200, 800);
     }
 
     void TearDown() override
@@ -58,9 +53,7 @@ struct SettingsCommands : ::testing::Test {
         if (frame != nullptr) frame->Destroy();
         pump_events();
         g_project = nullptr;
-        apply_language("English");
-        g_program_settings.set_defaults();
-        g_interface_layout.reset_defaults();
+        use_default_program_settings();
     }
 
     void set_two_panels(bool on)
