@@ -1,9 +1,12 @@
 #include "windows/dialogs/notebook_dialog.h"
 
+#include "files/interface_layout.h"
+#include "layout/fonts.h"
 #include "windows/main/app.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 
@@ -26,4 +29,14 @@ t_notebook_dialog_controls lay_out_notebook_dialog(wxDialog& dialog, const wxStr
     sizer->Add(buttons, 0, wxEXPAND);
     dialog.SetSizer(sizer);
     return controls;
+}
+
+void apply_grid_font(wxGrid& grid)
+{
+    const t_font_record& font_grid = g_interface_layout.font_grid;
+    if (font_grid.assigned != 1) return;
+    wxFont font;
+    set_font_from_record(font, font_grid);
+    grid.SetLabelFont(font);
+    grid.SetDefaultCellFont(font);
 }

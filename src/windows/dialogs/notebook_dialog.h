@@ -7,6 +7,7 @@
 
 class wxButton;
 class wxDialog;
+class wxGrid;
 class wxNotebook;
 
 struct t_notebook_dialog_controls {
@@ -18,3 +19,6 @@ struct t_notebook_dialog_controls {
 
 t_notebook_dialog_controls lay_out_notebook_dialog(wxDialog& dialog, const wxString& first_label,
                                                    const wxString& second_label);
+
+// The grid font of the interface layout on the labels and cells of a report grid, when one is set.
+void apply_grid_font(wxGrid& grid);

@@ -39,13 +39,7 @@ wxGrid* table_grid(wxWindow* parent, const t_statistics_table& table)
     };
     cells->resize(static_cast<int>(table.rows), static_cast<int>(table.columns()));
     wxGrid* grid = create_virtual_grid(parent, cells);
-    const t_font_record& font_grid = g_interface_layout.font_grid;
-    if (font_grid.assigned == 1) {
-        wxFont font;
-        set_font_from_record(font, font_grid);
-        grid->SetLabelFont(font);
-        grid->SetDefaultCellFont(font);
-    }
+    apply_grid_font(*grid);
     for (std::size_t col = 0; col < table.columns(); ++col) {
         const t_column_entry* entry = table.entries[col];
         grid->SetColSize(static_cast<int>(col), entry != nullptr && entry->width > 0 ? entry->width : k_default_column_width);

@@ -77,13 +77,7 @@ wxGrid* records_grid(wxWindow* parent, const Layout& layout, const Records& reco
     table->column_label = [&layout](int col) { return wxstring_from_utf8(layout.caption_at(col)); };
     table->resize(static_cast<int>(records.size()), position_count(layout));
     wxGrid* grid = create_virtual_grid(parent, table);
-    const t_font_record& font_grid = g_interface_layout.font_grid;
-    if (font_grid.assigned == 1) {
-        wxFont font;
-        set_font_from_record(font, font_grid);
-        grid->SetLabelFont(font);
-        grid->SetDefaultCellFont(font);
-    }
+    apply_grid_font(*grid);
     apply_widths(*grid, layout);
     return grid;
 }
