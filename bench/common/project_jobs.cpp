@@ -56,6 +56,26 @@ bool read_sheet_instance(const std::filesystem::path& path, t_sheet_instance& ou
     return !out.sheets.empty() && !out.parts.empty();
 }
 
+namespace {
+
+// Appends the row to its table in the bench material, with its position as id.
+void add_part(t_project& p, t_part_record part)
+{
+    part.material = L"bench";
+    part.id = static_cast<std::int32_t>(p.parts.rows.size());
+    p.parts.rows.push_back(part);
+}
+
+void add_stock(t_project& p, t_stock_record stock)
+{
+    stock.material = L"bench";
+    stock.price = 1.0;
+    stock.id = static_cast<std::int32_t>(p.stock.rows.size());
+    p.stock.rows.push_back(stock);
+}
+
+}  // namespace
+
 void fill_linear(t_project& p, const t_linear_instance& instance)
 {
     for (const auto& row : instance.pieces) {
@@ -65,19 +85,14 @@ void fill_linear(t_project& p, const t_linear_instance& instance)
         part.quantity = row.quantity;
         part.angle_1 = row.angle_1;
         part.angle_2 = row.angle_2;
-        part.material = L"bench";
-        part.id = static_cast<std::int32_t>(p.parts.rows.size());
-        p.parts.rows.push_back(part);
+        add_part(p, part);
     }
     for (const auto& row : instance.bars) {
         t_stock_record stock;
         stock.kind = 1;
         stock.length = len(row.length);
         stock.quantity = row.quantity;
-        stock.material = L"bench";
-        stock.price = 1.0;
-        stock.id = static_cast<std::int32_t>(p.stock.rows.size());
-        p.stock.rows.push_back(stock);
+        add_stock(p, stock);
     }
     p.technical_parameters.linear.cutter_thickness = len(instance.kerf);
 }
@@ -92,9 +107,7 @@ void fill_sheet(t_project& p, const t_sheet_instance& instance, bool rotation, i
         part.width = len(row.width);
         part.quantity = row.quantity;
         part.allow_rotation = rotation ? 1 : 0;
-        part.material = L"bench";
-        part.id = static_cast<std::int32_t>(p.parts.rows.size());
-        p.parts.rows.push_back(part);
+        add_part(p, part);
     }
     for (const auto& row : instance.sheets) {
         t_stock_record stock;
@@ -102,10 +115,7 @@ void fill_sheet(t_project& p, const t_sheet_instance& instance, bool rotation, i
         stock.length = len(row.length);
         stock.width = len(row.width);
         stock.quantity = row.quantity;
-        stock.material = L"bench";
-        stock.price = 1.0;
-        stock.id = static_cast<std::int32_t>(p.stock.rows.size());
-        p.stock.rows.push_back(stock);
+        add_stock(p, stock);
     }
     p.technical_parameters.rectangular.cutter_thickness = len(instance.kerf);
 }

@@ -9,6 +9,7 @@
 //   tavlo_bench_canvas [--parts N] [--rounds N]
 
 #include "../common/one_sheet_job.h"
+#include "../common/window_bench.h"
 #include "editor/layout_editor_engine.h"
 #include "editor/pixel_mapping.h"
 #include "files/program_settings.h"
@@ -28,8 +29,6 @@
 #include <vector>
 
 namespace {
-
-using t_clock = std::chrono::steady_clock;
 
 struct t_figures {
     double median = 0.0;
@@ -60,15 +59,6 @@ int arg_value(int argc, char** argv, const char* name, int fallback)
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
     return fallback;
-}
-
-void pump()
-{
-    for (int i = 0; i < 3; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
-    }
 }
 
 // The event, then the paint it asked for.

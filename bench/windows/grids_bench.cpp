@@ -9,6 +9,7 @@
 // sort is in order, the pasted rows are there and cleaned, the last stock row is as high as the
 // toolkit's own sizing makes it.
 
+#include "../common/window_bench.h"
 #include "columns/table_columns.h"
 #include "tables/parts_grid_rows.h"
 #include "texts/languages.h"
@@ -35,33 +36,7 @@
 
 namespace {
 
-using t_clock = std::chrono::steady_clock;
-
-double ms_since(t_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(t_clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void pump()
-{
-    for (int i = 0; i < 3; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
-    }
-}
-
-void fail(const char* what)
-{
-    std::fprintf(stderr, "tavlo_bench_grids: %s\n", what);
-    std::exit(1);
-}
+void fail(const char* what) { fail_bench("tavlo_bench_grids", what); }
 
 t_parts_table random_parts(int count, std::mt19937& random)
 {

@@ -10,6 +10,7 @@
 // every record and grid row there with its values.
 
 #include "columns/import_template.h"
+#include "../common/window_bench.h"
 #include "columns/table_columns.h"
 #include "files/table_import_fill.h"
 #include "texts/languages.h"
@@ -33,33 +34,7 @@
 
 namespace {
 
-using t_clock = std::chrono::steady_clock;
-
-double ms_since(t_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(t_clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void pump()
-{
-    for (int i = 0; i < 3; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
-    }
-}
-
-void fail(const char* what)
-{
-    std::fprintf(stderr, "tavlo_bench_import: %s\n", what);
-    std::exit(1);
-}
+void fail(const char* what) { fail_bench("tavlo_bench_import", what); }
 
 // Lengths with fractions and decimals, grain marks and numbers, texts with quotes and separators.
 void write_file(const std::filesystem::path& path, int rows)
