@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <vector>
 
 #include "engines/sheet/block_layout_search.h"
@@ -63,6 +65,66 @@ protected:
         c_.placed[index] = 0;
     }
 
+    // The parts from a position on that a block there may take: those of the same size as they lie,
+    // and those that may also turn together (each may turn and is its neighbour's twin either way).
+    struct t_runs {
+        int identical = 1;
+        int turnable = 1;
+    };
+
+    // Lays out the genome's parts by position (sizes as they lie, may they turn) and returns the
+    // thinnest side of any part.
+    int lay_out_positions()
+    {
+        const int n = std::max(c_.part_count, 0);
+        t_position_sizes& at = out_.positions;
+        const std::size_t padded = static_cast<std::size_t>(n) + t_position_sizes::k_padding;
+        if (at.widths.size() < padded) {
+            for (std::vector<int>* v : {&at.widths, &at.heights, &at.turnable}) v->resize(padded);
+        }
+        std::fill_n(at.widths.begin() + n, t_position_sizes::k_padding, INT_MAX);
+        std::fill_n(at.heights.begin() + n, t_position_sizes::k_padding, INT_MAX);
+        std::fill_n(at.turnable.begin() + n, t_position_sizes::k_padding, 0);
+        int thinnest = INT_MAX;
+        for (int position = 0; position < n; ++position) {
+            const int q = c_.order[position];
+            const t_solver_part& part = parts_[q];
+            const bool turned = c_.rotation[q] != 0;
+            at.widths[position] = turned ? part.width : part.length;
+            at.heights[position] = turned ? part.length : part.width;
+            at.turnable[position] = part.may_rotate != 0;
+            thinnest = std::min({thinnest, part.length, part.width});
+        }
+        identical_end_ = 0;
+        turnable_last_ = -1;
+        return thinnest;
+    }
+
+    // The runs from `position` on. A decoding asks at rising positions, so a run counted once
+    // answers for every later position inside it.
+    t_runs runs_from(int position)
+    {
+        const int n = c_.part_count;
+        const t_position_sizes& at = out_.positions;
+        const int* w = at.widths.data();
+        const int* h = at.heights.data();
+        if (position >= identical_end_) {
+            int end = position + 1;
+            while (end < n && w[end] == w[position] && h[end] == h[position]) ++end;
+            identical_end_ = end;
+        }
+        if (position > turnable_last_) {
+            const auto twins = [&](int i) {
+                return at.turnable[i] != 0 && at.turnable[i + 1] != 0 &&
+                       ((w[i] == w[i + 1] && h[i] == h[i + 1]) || (w[i] == h[i + 1] && h[i] == w[i + 1]));
+            };
+            int last = position;
+            while (last + 1 < n && twins(last)) ++last;
+            turnable_last_ = last;
+        }
+        return {identical_end_ - position, turnable_last_ - position + 1};
+    }
+
     // Clears the candidate's counts and scores and returns the whole sheet as one free area, bounded
     // by no cut; the caller adds it to the free areas.
     t_sheet_free_area start()
@@ -115,20 +177,20 @@ protected:
         }
     }
 
-    // Offers try_block(columns, rows, sx, sy, turned) the block shapes of the part at `position`
-    // (part q, pw by ph as its rotation bit lies), the most parts first: up to cx by cy straight and
-    // tx by ty turned, no more than the run of identical parts from here. try_block returns true when
+    // Offers try_block(columns, rows, sx, sy, turned) the block shapes of part q (pw by ph as its
+    // rotation bit lies, `runs` from its position), the most parts first: up to cx by cy straight and
+    // tx by ty turned, no more than its run of identical parts. try_block returns true when
     // it takes the shape; the walk stops at the first count that gave one, and never goes below
     // `best_block`, the parts in the best block taken so far in any area, which it raises.
     template <class Try_block>
-    void offer_block_shapes(int position, int q, int pw, int ph, int cx, int cy, int tx, int ty,
+    void offer_block_shapes(const t_runs& runs, int q, int pw, int ph, int cx, int cy, int tx, int ty,
                             long long& best_block, const Try_block& try_block) const
     {
         const t_solver_part& part = parts_[q];
         const long long straight = static_cast<long long>(std::max(cx, 0)) * std::max(cy, 0);
         const long long crosswise = static_cast<long long>(std::max(tx, 0)) * std::max(ty, 0);
-        const int m0 = static_cast<int>(std::min<long long>(c_.runs[position], std::max(straight, crosswise)));
-        const bool turn_allowed = part.may_rotate != 0 && c_.rotatable_runs[position] >= c_.runs[position] &&
+        const int m0 = static_cast<int>(std::min<long long>(runs.identical, std::max(straight, crosswise)));
+        const bool turn_allowed = part.may_rotate != 0 && runs.turnable >= runs.identical &&
                                   part.length != part.width;
         bool found = false;
         auto take = [&](int columns, int rows, int sx, int sy, bool turned) {
@@ -154,4 +216,8 @@ protected:
     t_block_layout_arrays& out_;
     const int kerf_;
     const int max_cut_;
+
+private:
+    int identical_end_ = 0;   // the end of the last run of identical parts counted
+    int turnable_last_ = -1;  // the last position of the last run of turnable twins counted
 };

@@ -20,6 +20,7 @@ void t_block_layout_arrays::release()
     pieces.clear();
     cuts.clear();
     free_areas.clear();
+    positions = t_position_sizes{};
 }
 
 void t_block_layout_arrays::swap(t_block_layout_arrays& other)
@@ -36,8 +37,6 @@ void t_block_layout_candidate::allocate_genome(int n)
     rotation.assign(n, 0);
     direction.assign(n, 0);
     placed.assign(n, 255);
-    runs.assign(n, 1);
-    rotatable_runs.assign(n, 1);
 }
 
 void t_block_layout_candidate::allocate(int n)
@@ -57,8 +56,6 @@ void t_block_layout_candidate::copy_genome(const t_block_layout_candidate& other
     rotation = other.rotation;
     direction = other.direction;
     placed = other.placed;
-    runs = other.runs;
-    rotatable_runs = other.rotatable_runs;
     length = other.length;
     width = other.width;
     part_count = other.part_count;
@@ -79,76 +76,27 @@ void t_block_layout_candidate::copy_genome(const t_block_layout_candidate& other
     free_area_count = other.free_area_count;
 }
 
-void t_part_keys::build(const std::vector<t_solver_part>& parts)
-{
-    const size_t n = parts.size();
-    straight.resize(n);
-    turned.resize(n);
-    may_rotate.resize(n);
-    for (size_t k = 0; k < n; ++k) {
-        const auto length = static_cast<uint32_t>(parts[k].length);
-        const auto width = static_cast<uint32_t>(parts[k].width);
-        straight[k] = static_cast<int64_t>((static_cast<uint64_t>(length) << 32) | width);
-        turned[k] = static_cast<int64_t>((static_cast<uint64_t>(width) << 32) | length);
-        may_rotate[k] = parts[k].may_rotate != 0;
-    }
-}
-
-void t_block_layout_candidate::mutate(const t_part_keys& keys, double rate, int child_index,
+void t_block_layout_candidate::mutate(const std::vector<uint8_t>& turnable, double rate, int child_index,
                                       t_random_state& random)
 {
     const int n = part_count;
     if (n <= 0) return;
     const int m = static_cast<int>(n * rate) + 1;
     if (m <= 0) return;
-    const uint32_t un = static_cast<uint32_t>(n);
+    const t_draws_below any_part(static_cast<uint32_t>(n));
     auto flip_step = [&]() {
-        const uint32_t i = random.below(un);
-        if (keys.may_rotate[i]) rotation[i] ^= 1;
-        const uint32_t j = random.below(un);
+        const uint32_t i = any_part.next(random);
+        rotation[i] ^= turnable[i];
+        const uint32_t j = any_part.next(random);
         direction[j] ^= 1;
     };
     for (int step = 0; step < m; ++step) {
         if (child_index >= 10) {
-            const uint32_t i1 = random.below(un);
-            const uint32_t i2 = random.below(un);
+            const uint32_t i1 = any_part.next(random);
+            const uint32_t i2 = any_part.next(random);
             std::swap(order[i1], order[i2]);
         }
         flip_step();
-    }
-    compute_runs(keys);
-}
-
-void t_block_layout_candidate::compute_runs(const std::vector<t_solver_part>& parts)
-{
-    t_part_keys keys;
-    keys.build(parts);
-    compute_runs(keys);
-}
-
-void t_block_layout_candidate::compute_runs(const t_part_keys& keys)
-{
-    const int n = part_count;
-    if (n <= 0) return;
-    const int64_t* straight = keys.straight.data();
-    const int64_t* turned = keys.turned.data();
-    const uint8_t* may_rotate = keys.may_rotate.data();
-    int run = 1;
-    int rotatable_run = 1;
-    runs[n - 1] = run;
-    rotatable_runs[n - 1] = rotatable_run;
-    int b = order[n - 1];
-    int64_t b_placed = rotation[b] ? turned[b] : straight[b];
-    for (int i = n - 2; i >= 0; --i) {
-        const int a = order[i];
-        const int64_t a_placed = rotation[a] ? turned[a] : straight[a];
-        run = a_placed == b_placed ? run + 1 : 1;
-        const bool alike = straight[a] == straight[b] || straight[a] == turned[b];
-        rotatable_run = may_rotate[a] && may_rotate[b] && alike ? rotatable_run + 1 : 1;
-        runs[i] = run;
-        rotatable_runs[i] = rotatable_run;
-        b = a;
-        b_placed = a_placed;
     }
 }
 
@@ -315,13 +263,10 @@ void t_block_layout_search::seed_population(int n, const std::vector<t_solver_pa
             }
             shuffle_groups(parts, a.order, n, random);
         }
-        a.compute_runs(keys_);
         t_block_layout_candidate& b = population_[2 * i + 1];
         b.order = a.order;
         b.rotation = a.rotation;
         b.direction = a.direction;
-        b.runs = a.runs;
-        b.rotatable_runs = a.rotatable_runs;
         b.also_rotated = 1;
         b.scoring_rule = random.bit();
     }
@@ -356,7 +301,8 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
     best_.waste_type = parameters.waste_type;
     stop = false;
 
-    keys_.build(parts);
+    turnable_.resize(n);
+    for (int k = 0; k < n; ++k) turnable_[k] = parts[k].may_rotate != 0 ? 1 : 0;
     seed_population(n, parts, population_size, pass_type, random, sheet);
     scratch_.allocate(capacity);
 
@@ -368,7 +314,7 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
             progress.call();
             return !stop;
         },
-        [&](t_block_layout_candidate& child, int k) { child.mutate(keys_, mutation_rate, k, random); },
+        [&](t_block_layout_candidate& child, int k) { child.mutate(turnable_, mutation_rate, k, random); },
         [&](t_block_layout_candidate& c) { return decode_and_judge(c, parts, sheet, divisors); }, score_of,
         compare_scores);
     if (counts != nullptr) counts->add_search(population_size, bred);

@@ -15,25 +15,27 @@
 // rotation and a direction bit per part; it keeps the layout with the least waste (then the largest
 // free rectangles) and writes it into a `t_sheet_layout_state`.
 
+// The parts in genome order as a decoding walks them, laid out once per decoding: at each position
+// the part's size as it lies and whether it may turn, padded at the end with sizes no area holds so
+// that a scan may read whole chunks.
+struct t_position_sizes {
+    static constexpr int k_padding = 16;
+    std::vector<int> widths;
+    std::vector<int> heights;
+    std::vector<int> turnable;
+};
+
 // The arrays one decoding writes; a search keeps one set as scratch and one with its best layout.
 struct t_block_layout_arrays {
     std::vector<t_sheet_engine_piece> pieces;
     std::vector<t_sheet_engine_cut> cuts;
     std::vector<t_sheet_free_area> free_areas;
+    t_position_sizes positions;  // the decoding's own, rebuilt by every decoding
 
     // Pieces c, cuts 6c + 2, free areas 8c + 4.
     void allocate(int capacity);
     void release();
     void swap(t_block_layout_arrays& other);
-};
-
-// The candidate parts' sizes packed once per search for the run-length scan after every mutation.
-struct t_part_keys {
-    std::vector<int64_t> straight;  // length, width
-    std::vector<int64_t> turned;    // width, length
-    std::vector<uint8_t> may_rotate;
-
-    void build(const std::vector<t_solver_part>& parts);
 };
 
 struct t_block_layout_candidate {
@@ -59,8 +61,6 @@ struct t_block_layout_candidate {
     double third_free_area = 0.0;
     int extent_x = 0;
     int extent_y = 0;
-    std::vector<int> runs;             // by order position: parts of the same placed size from here
-    std::vector<int> rotatable_runs;   // the same over parts that may turn, twins counted alike
     uint8_t also_rotated = 0;  // also try every block turned after an unturned one fitted
     uint8_t scoring_rule = 0;  // how the split direction of a block is chosen
 
@@ -69,9 +69,8 @@ struct t_block_layout_candidate {
     void release();
     // Genome and scores, never the layout arrays.
     void copy_genome(const t_block_layout_candidate& other);
-    void mutate(const t_part_keys& keys, double rate, int child_index, t_random_state& random);
-    void compute_runs(const std::vector<t_solver_part>& parts);
-    void compute_runs(const t_part_keys& keys);
+    // `turnable` by part index: whether the part may turn.
+    void mutate(const std::vector<uint8_t>& turnable, double rate, int child_index, t_random_state& random);
     void rank_free_areas(const std::vector<t_sheet_free_area>& free_areas);
     void copy_to_layout(t_sheet_layout_state& layout_out) const;
 
@@ -118,5 +117,5 @@ private:
     t_block_layout_candidate best_;
     std::vector<t_block_layout_candidate> population_;
     t_block_layout_arrays scratch_;
-    t_part_keys keys_;
+    std::vector<uint8_t> turnable_;  // by part index, for the mutations
 };

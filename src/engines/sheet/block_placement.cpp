@@ -60,15 +60,19 @@ public:
     void run();
 
 private:
-    t_choice choose_free_area(int position, int q) const;
+    t_choice choose_free_area(const t_runs& runs, int q) const;
     bool room_for_block(int pieces) const;
     void place_block(const t_choice& choice, int position, int q);
     void split(int i, int n_index, uint8_t direction, int ox, int oy, int bw, int bh, int columns, int rows);
     void join(int i, int n_index, uint8_t direction);
     bool join_along(const t_join_axis& axis, int p, int j, int n_index);
     void remove_cut(int removed, int replacement, int n_index);
-    // The sizes of the free areas that no other area holds in both directions.
-    void collect_outer_sizes(std::vector<std::pair<int, int>>& sizes) const;
+    // The sizes of the free areas at least `thinnest` both ways that no other area holds in both
+    // directions.
+    void collect_outer_sizes(std::vector<std::pair<int, int>>& sizes, int thinnest) const;
+    // The first position from `position` on whose part fits one of `sizes` as it lies, or turned
+    // when it may turn; the part count when none does.
+    int next_fitting_position(int position, const std::vector<std::pair<int, int>>& sizes) const;
 };
 
 bool t_decoder::room_for_block(int pieces) const
@@ -80,7 +84,7 @@ bool t_decoder::room_for_block(int pieces) const
            c_.free_area_count + 3 <= static_cast<int>(out_.free_areas.size());
 }
 
-t_choice t_decoder::choose_free_area(int position, int q) const
+t_choice t_decoder::choose_free_area(const t_runs& runs, int q) const
 {
     const t_solver_part& part = parts_[q];
     const bool turned_bit = c_.rotation[q] != 0;
@@ -172,7 +176,7 @@ t_choice t_decoder::choose_free_area(int position, int q) const
             choice = t_choice{index, direction, columns, rows, turned};
             return true;
         };
-        offer_block_shapes(position, q, pw, ph, cx, cy, tx, ty, best_block, try_block);
+        offer_block_shapes(runs, q, pw, ph, cx, cy, tx, ty, best_block, try_block);
     }
     return choice;
 }
@@ -371,12 +375,16 @@ void t_decoder::remove_cut(int removed, int replacement, int n_index)
     --c_.cut_count;
 }
 
-void t_decoder::collect_outer_sizes(std::vector<std::pair<int, int>>& sizes) const
+void t_decoder::collect_outer_sizes(std::vector<std::pair<int, int>>& sizes, int thinnest) const
 {
-    // By width, widest first: an area is held by another when an area at least as wide is as tall.
+    // An area thinner than every part holds none. By width, widest first: an area is held by another
+    // when an area at least as wide is as tall.
     sizes.clear();
-    for (int i = 0; i < c_.free_area_count; ++i)
-        sizes.emplace_back(out_.free_areas[i].area_width, out_.free_areas[i].area_height);
+    for (int i = 0; i < c_.free_area_count; ++i) {
+        const t_sheet_free_area& area = out_.free_areas[i];
+        if (std::min(area.area_width, area.area_height) >= thinnest)
+            sizes.emplace_back(area.area_width, area.area_height);
+    }
     std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second > b.second;
     });
@@ -390,48 +398,54 @@ void t_decoder::collect_outer_sizes(std::vector<std::pair<int, int>>& sizes) con
     sizes.resize(kept);
 }
 
+int t_decoder::next_fitting_position(int position, const std::vector<std::pair<int, int>>& sizes) const
+{
+    // A chunk of positions at a time, without a branch per part: most parts of a long list fit no
+    // area once the sheet has filled. The padding never fits, so a chunk may run past the end.
+    constexpr int k_chunk = t_position_sizes::k_padding;
+    const int n = c_.part_count;
+    for (; position < n; position += k_chunk) {
+        const int* w = out_.positions.widths.data() + position;
+        const int* h = out_.positions.heights.data() + position;
+        const int* turnable = out_.positions.turnable.data() + position;
+        int fits[k_chunk] = {};
+        for (const auto& [width, height] : sizes)
+            for (int j = 0; j < k_chunk; ++j) {
+                const int as_it_lies = (w[j] <= width) & (h[j] <= height);
+                const int turned = turnable[j] & (h[j] <= width) & (w[j] <= height);
+                fits[j] |= as_it_lies | turned;
+            }
+        for (int j = 0; j < k_chunk; ++j)
+            if (fits[j] != 0) return position + j;
+    }
+    return n;
+}
+
 void t_decoder::run()
 {
     const int n = c_.part_count;
     const t_sheet_free_area& whole = out_.free_areas[0] = start();
     c_.free_area_count = 1;
+    const int thinnest = lay_out_positions();
 
     // The free areas no other area holds in both directions bound what any area can take: a part
     // that fits none of them needs no search, which keeps long tails of parts that no longer fit
     // cheap.
     std::vector<std::pair<int, int>> outer_sizes{{whole.area_width, whole.area_height}};
-    const auto fits_an_outer_size = [&outer_sizes](int w, int h) {
-        for (const auto& [width, height] : outer_sizes)
-            if (w <= width && h <= height) return true;
-        return false;
-    };
-    // Once every outer area is thinner than the thinnest part, nothing more can be placed.
-    int thinnest = INT_MAX;
-    for (int k = 0; k < n; ++k) thinnest = std::min({thinnest, parts_[k].length, parts_[k].width});
-    const auto room_for_any_part = [&outer_sizes, thinnest] {
-        for (const auto& [width, height] : outer_sizes)
-            if (std::min(width, height) >= thinnest) return true;
-        return false;
-    };
-    int position = 0;
+    int position = next_fitting_position(0, outer_sizes);
     while (position < n) {
         const int q = c_.order[position];
-        const t_solver_part& part = parts_[q];
-        const int pw = c_.rotation[q] ? part.width : part.length;
-        const int ph = c_.rotation[q] ? part.length : part.width;
-        if (!(fits_an_outer_size(pw, ph) || (part.may_rotate != 0 && fits_an_outer_size(ph, pw)))) {
-            ++position;
-            continue;
-        }
-        const t_choice choice = choose_free_area(position, q);
+        const t_choice choice = choose_free_area(runs_from(position), q);
         if (choice.area < 0 || !room_for_block(choice.columns * choice.rows)) {
-            ++position;
+            position = next_fitting_position(position + 1, outer_sizes);
             continue;
         }
         place_block(choice, position, q);
         position += choice.columns * choice.rows;
-        collect_outer_sizes(outer_sizes);
-        if (!room_for_any_part()) break;
+        // Once every outer area is thinner than the thinnest part, nothing more can be placed.
+        collect_outer_sizes(outer_sizes, thinnest);
+        if (outer_sizes.empty()) break;
+        position = next_fitting_position(position, outer_sizes);
     }
     c_.rank_free_areas(out_.free_areas);
     const double sheet_area = static_cast<double>(c_.length) * c_.width;

@@ -116,7 +116,25 @@ void spread_groups(std::vector<int>& sequence, t_random_state& random)
         while (x < -0.5 || x > g - 0.5) x = x < -0.5 ? -1.0 - x : 2.0 * g - 1.0 - x;
         key[k] = x;
     }
-    std::stable_sort(sequence.begin(), sequence.end(), [&key](int a, int b) { return key[a] < key[b]; });
+    // The groups in the order of their keys, equal keys keeping their sequence: counted into whole
+    // slots by their nearest slot first, which orders them across slots, then the few that share a
+    // slot sorted among themselves.
+    const auto slot_of = [g](double x) { return std::clamp(static_cast<int>(std::floor(x + 0.5)), 0, g - 1); };
+    std::vector<int> slot_end(g + 1, 0);
+    for (const int group : sequence) ++slot_end[slot_of(key[group]) + 1];
+    std::partial_sum(slot_end.begin(), slot_end.end(), slot_end.begin());
+    std::vector<int> sorted(g);
+    std::vector<int> next(slot_end.begin(), slot_end.end() - 1);
+    for (const int group : sequence) sorted[next[slot_of(key[group])]++] = group;
+    for (int slot = 0; slot < g; ++slot) {
+        for (int i = slot_end[slot] + 1; i < slot_end[slot + 1]; ++i) {
+            const int group = sorted[i];
+            int j = i;
+            for (; j > slot_end[slot] && key[sorted[j - 1]] > key[group]; --j) sorted[j] = sorted[j - 1];
+            sorted[j] = group;
+        }
+    }
+    sequence.swap(sorted);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ private:
     // and the areas from `first_new` on were added.
     void update_open_areas(int chosen, int first_new);
     bool room_for_block(int columns, int rows) const;
-    t_choice choose_free_area(int position, int q) const;
+    t_choice choose_free_area(const t_runs& runs, int q) const;
     void place_block(const t_choice& choice, int position, int q);
     void split(int i, int ox, int oy, int bw, int bh, int columns, int rows);
 
@@ -81,7 +81,7 @@ bool t_staged_decoder::room_for_block(int columns, int rows) const
            c_.free_area_count + across + 2 <= static_cast<int>(out_.free_areas.size());
 }
 
-t_choice t_staged_decoder::choose_free_area(int position, int q) const
+t_choice t_staged_decoder::choose_free_area(const t_runs& runs, int q) const
 {
     const t_solver_part& part = parts_[q];
     const bool turned_bit = c_.rotation[q] != 0;
@@ -168,7 +168,7 @@ t_choice t_staged_decoder::choose_free_area(int position, int q) const
             choice = t_choice{index, columns, rows, turned};
             return true;
         };
-        offer_block_shapes(position, q, pw, ph, cx, cy, tx, ty, best_block, try_block);
+        offer_block_shapes(runs, q, pw, ph, cx, cy, tx, ty, best_block, try_block);
     }
     return choice;
 }
@@ -307,16 +307,14 @@ void t_staged_decoder::run()
     const int n = c_.part_count;
     c_.free_area_count = 0;
     add_area(start());
-    thinnest_part_ = INT_MAX;
-    for (int k = 0; k < n; ++k)
-        thinnest_part_ = std::min(thinnest_part_, std::min(parts_[c_.order[k]].length, parts_[c_.order[k]].width));
+    thinnest_part_ = lay_out_positions();
     open_areas_.clear();
     if (may_take_a_part(out_.free_areas[0])) open_areas_.push_back(0);
 
     int position = 0;
     while (position < n) {
         const int q = c_.order[position];
-        const t_choice choice = choose_free_area(position, q);
+        const t_choice choice = choose_free_area(runs_from(position), q);
         if (choice.area < 0 || !room_for_block(choice.columns, choice.rows)) {
             ++position;
             continue;

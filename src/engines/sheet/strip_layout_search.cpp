@@ -21,18 +21,17 @@ void t_strip_layout_candidate::mutate(const std::vector<t_solver_part>& parts, d
     const int n = part_count;
     if (n <= 0) return;
     const int m = static_cast<int>(n * rate) + 1;
-    const uint32_t un = static_cast<uint32_t>(n);
+    const t_draws_below any_part(static_cast<uint32_t>(n));
     for (int step = 0; step < m; ++step) {
         if (child_index >= 5) {
-            const uint32_t i1 = random.below(un);
-            const uint32_t i2 = random.below(un);
+            const uint32_t i1 = any_part.next(random);
+            const uint32_t i2 = any_part.next(random);
             std::swap(order[i1], order[i2]);
         }
         // Only a plain permission turns a part here; any other non-zero byte keeps it as it lies.
-        const uint32_t i = random.below(un);
+        const uint32_t i = any_part.next(random);
         if (parts[i].may_rotate == 1) rotation[i] ^= 1;
     }
-    compute_runs(parts);
 }
 
 namespace {
@@ -109,12 +108,9 @@ void t_strip_layout_search::seed_population(int n, const std::vector<t_solver_pa
             for (int k = 0; k < n; ++k) a.rotation[k] = parts[k].may_rotate != 0 ? random.bit() : 0;
             shuffle_groups(parts, a.order, n, random);
         }
-        a.compute_runs(parts);
         t_strip_layout_candidate& b = population_[2 * i + 1];
         b.order = a.order;
         b.rotation = a.rotation;
-        b.runs = a.runs;
-        b.rotatable_runs = a.rotatable_runs;
         b.also_rotated = 1;
     }
 }

@@ -48,7 +48,6 @@ struct t_decoding {
             candidate.direction[k] = direction_bit;
         }
         candidate.scoring_rule = scoring_rule;
-        candidate.compute_runs(parts);
         divisors.ensure(n);
         arrays.allocate(n);
         candidate.decode(parts, sheet, divisors, parameters, arrays);
@@ -178,7 +177,6 @@ TEST(block_decoder, full_arrays_leave_parts_unplaced_instead_of_writing_past_the
     d.candidate.capacity = 1;
     d.candidate.allocate_genome(n);
     for (int k = 0; k < n; ++k) d.candidate.order[k] = k;
-    d.candidate.compute_runs(d.parts);
     d.divisors.ensure(n);
     d.arrays.allocate(1);
     d.candidate.decode(d.parts, d.sheet, d.divisors, d.parameters, d.arrays);

@@ -33,7 +33,6 @@ t_decoded decode(const std::vector<t_solver_part>& parts, int L, int W, const t_
     d.candidate.capacity = n;
     d.candidate.allocate_genome(n);
     for (int k = 0; k < n; ++k) d.candidate.order[k] = k;
-    d.candidate.compute_runs(parts);
     t_strip_layout_candidate::allocate_arrays(d.arrays, n);
     t_sheet_engine_sheet sheet;
     sheet.length = L;
