@@ -77,27 +77,32 @@ void t_block_layout_candidate::copy_genome(const t_block_layout_candidate& other
 }
 
 void t_block_layout_candidate::mutate(const std::vector<uint8_t>& turnable, double rate, int child_index,
-                                      t_random_state& random)
+                                      t_random_state& shared_random)
 {
     const int n = part_count;
     if (n <= 0) return;
     const int m = static_cast<int>(n * rate) + 1;
     if (m <= 0) return;
+    // A copy the byte stores below cannot alias, so that it stays in registers between draws.
+    t_random_state random = shared_random;
+    // Plain pointers for the same reason: the vectors' own would be read again after every store.
+    int* const sequence = order.data();
+    uint8_t* const turned = rotation.data();
+    uint8_t* const split = direction.data();
+    const uint8_t* const may_turn = turnable.data();
     const t_draws_below any_part(static_cast<uint32_t>(n));
-    auto flip_step = [&]() {
-        const uint32_t i = any_part.next(random);
-        rotation[i] ^= turnable[i];
-        const uint32_t j = any_part.next(random);
-        direction[j] ^= 1;
-    };
     for (int step = 0; step < m; ++step) {
         if (child_index >= 10) {
             const uint32_t i1 = any_part.next(random);
             const uint32_t i2 = any_part.next(random);
-            std::swap(order[i1], order[i2]);
+            std::swap(sequence[i1], sequence[i2]);
         }
-        flip_step();
+        const uint32_t i = any_part.next(random);
+        turned[i] ^= may_turn[i];
+        const uint32_t j = any_part.next(random);
+        split[j] ^= 1;
     }
+    shared_random = random;
 }
 
 void t_block_layout_candidate::rank_free_areas(const std::vector<t_sheet_free_area>& free_areas)

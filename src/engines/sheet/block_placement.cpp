@@ -377,25 +377,20 @@ void t_decoder::remove_cut(int removed, int replacement, int n_index)
 
 void t_decoder::collect_outer_sizes(std::vector<std::pair<int, int>>& sizes, int thinnest) const
 {
-    // An area thinner than every part holds none. By width, widest first: an area is held by another
-    // when an area at least as wide is as tall.
+    // An area thinner than every part holds none; an area another holds both ways adds nothing.
     sizes.clear();
     for (int i = 0; i < c_.free_area_count; ++i) {
-        const t_sheet_free_area& area = out_.free_areas[i];
-        if (std::min(area.area_width, area.area_height) >= thinnest)
-            sizes.emplace_back(area.area_width, area.area_height);
+        const int w = out_.free_areas[i].area_width;
+        const int h = out_.free_areas[i].area_height;
+        if (std::min(w, h) < thinnest) continue;
+        const auto held_by = [](int w1, int h1, const std::pair<int, int>& size) {
+            return w1 <= size.first && h1 <= size.second;
+        };
+        if (std::any_of(sizes.begin(), sizes.end(), [&](const auto& size) { return held_by(w, h, size); }))
+            continue;
+        std::erase_if(sizes, [&](const auto& size) { return held_by(size.first, size.second, {w, h}); });
+        sizes.emplace_back(w, h);
     }
-    std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second > b.second;
-    });
-    std::size_t kept = 0;
-    int tallest = INT_MIN;
-    for (const auto& size : sizes) {
-        if (size.second <= tallest) continue;
-        tallest = size.second;
-        sizes[kept++] = size;
-    }
-    sizes.resize(kept);
 }
 
 int t_decoder::next_fitting_position(int position, const std::vector<std::pair<int, int>>& sizes) const

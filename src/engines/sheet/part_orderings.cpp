@@ -87,8 +87,10 @@ void bubble_groups(const std::vector<t_solver_part>& parts, std::vector<int>& or
 }
 
 // g(g - 1) / 2 draws of a slot s below g - 1, each exchanging the groups in slots s and s + 1.
-void exchange_neighbours(std::vector<int>& sequence, t_random_state& random)
+void exchange_neighbours(std::vector<int>& sequence, t_random_state& shared_random)
 {
+    // A copy the stores below cannot alias, so that it stays in registers between draws.
+    t_random_state random = shared_random;
     const int g = static_cast<int>(sequence.size());
     const long long exchanges = static_cast<long long>(g) * (g - 1) / 2;
     const t_draws_below slot(static_cast<uint32_t>(g - 1));
@@ -96,6 +98,7 @@ void exchange_neighbours(std::vector<int>& sequence, t_random_state& random)
         const int s = static_cast<int>(slot.next(random));
         std::swap(sequence[s], sequence[s + 1]);
     }
+    shared_random = random;
 }
 
 // The exchanges move each group as a walk of steps of one slot, each exchange a step with chance
@@ -104,11 +107,12 @@ void exchange_neighbours(std::vector<int>& sequence, t_random_state& random)
 // the ends as the walk is, and the groups take their slots in the order of slot plus offset. The
 // spread of the groups, the chance that two groups k slots apart change places and the pull of the
 // ends come out as the exchanges give them, from 4g draws in place of g(g - 1) / 2.
-void spread_groups(std::vector<int>& sequence, t_random_state& random)
+void spread_groups(std::vector<int>& sequence, t_random_state& shared_random)
 {
     const int g = static_cast<int>(sequence.size());
     const double scale = std::sqrt(3.0 * g);
     std::vector<double> key(g);
+    t_random_state random = shared_random;
     for (int k = 0; k < g; ++k) {
         double sum = 0.0;
         for (int i = 0; i < 4; ++i) sum += random.next() * 0x1p-32;
@@ -116,6 +120,7 @@ void spread_groups(std::vector<int>& sequence, t_random_state& random)
         while (x < -0.5 || x > g - 0.5) x = x < -0.5 ? -1.0 - x : 2.0 * g - 1.0 - x;
         key[k] = x;
     }
+    shared_random = random;
     // The groups in the order of their keys, equal keys keeping their sequence: counted into whole
     // slots by their nearest slot first, which orders them across slots, then the few that share a
     // slot sorted among themselves.

@@ -42,11 +42,22 @@ namespace {
 // all. Taken candidates stay taken while the copies are made, so the cursors only move on.
 class t_free_candidates {
 public:
-    t_free_candidates(const std::vector<t_solver_part>& candidates, int count)
+    // Only the sizes of the layout's pieces, either way round, are ever asked for; only theirs are
+    // listed.
+    t_free_candidates(const std::vector<t_solver_part>& candidates, int count, const t_sheet_layout_state& layout)
     {
+        for (int i = 0; i < layout.piece_count; ++i) {
+            const t_solver_part& own = candidates[layout.pieces[i].part];
+            for (t_lists& lists : lists_) {
+                lists.try_emplace(key(own.length, own.width));
+                lists.try_emplace(key(own.width, own.length));
+            }
+        }
         for (int k = 0; k < count; ++k) {
             const t_solver_part& c = candidates[k];
-            lists_[c.may_rotate != 0 ? 1 : 0][key(c.length, c.width)].indexes.push_back(k);
+            t_lists& lists = lists_[c.may_rotate != 0 ? 1 : 0];
+            const auto found = lists.find(key(c.length, c.width));
+            if (found != lists.end()) found->second.indexes.push_back(k);
         }
     }
 
@@ -92,7 +103,7 @@ void t_sheet_solver::repeat_layout()
     const int pieces = layout.piece_count;
     const int slots = static_cast<int>(layout.pieces.size());
     const int count = std::min(candidate_count, static_cast<int>(layout.copy_of.size()));
-    t_free_candidates free_candidates(candidates, count);
+    t_free_candidates free_candidates(candidates, count, layout);
     while (pieces > 0 && (copies + 1) * pieces <= slots) {
         bool complete = true;
         for (int i = 0; i < pieces && complete; ++i) {

@@ -16,11 +16,13 @@ void t_strip_layout_candidate::allocate_arrays(t_block_layout_arrays& arrays, in
 }
 
 void t_strip_layout_candidate::mutate(const std::vector<t_solver_part>& parts, double rate, int child_index,
-                                      t_random_state& random)
+                                      t_random_state& shared_random)
 {
     const int n = part_count;
     if (n <= 0) return;
     const int m = static_cast<int>(n * rate) + 1;
+    // A copy the byte stores below cannot alias, so that it stays in registers between draws.
+    t_random_state random = shared_random;
     const t_draws_below any_part(static_cast<uint32_t>(n));
     for (int step = 0; step < m; ++step) {
         if (child_index >= 5) {
@@ -32,6 +34,7 @@ void t_strip_layout_candidate::mutate(const std::vector<t_solver_part>& parts, d
         const uint32_t i = any_part.next(random);
         if (parts[i].may_rotate == 1) rotation[i] ^= 1;
     }
+    shared_random = random;
 }
 
 namespace {
