@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engines/sheet/block_layout_search.h"
@@ -72,54 +73,95 @@ protected:
         int turnable = 1;
     };
 
-    // Lays out the genome's parts by position (sizes as they lie, may they turn) and returns the
-    // thinnest side of any part.
-    int lay_out_positions()
+    // Counts the parts that may turn (into the position layout) and returns the thinnest side of any
+    // part; a walk over the positions starts afresh.
+    int start_walk()
     {
-        const int n = std::max(c_.part_count, 0);
         t_position_sizes& at = out_.positions;
-        const std::size_t padded = static_cast<std::size_t>(n) + t_position_sizes::k_padding;
-        if (at.widths.size() < padded) {
-            for (std::vector<int>* v : {&at.widths, &at.heights, &at.turnable}) v->resize(padded);
-        }
-        std::fill_n(at.widths.begin() + n, t_position_sizes::k_padding, INT_MAX);
-        std::fill_n(at.heights.begin() + n, t_position_sizes::k_padding, INT_MAX);
-        std::fill_n(at.turnable.begin() + n, t_position_sizes::k_padding, 0);
-        int thinnest = INT_MAX;
-        for (int position = 0; position < n; ++position) {
-            const int q = c_.order[position];
-            const t_solver_part& part = parts_[q];
-            const bool turned = c_.rotation[q] != 0;
-            at.widths[position] = turned ? part.width : part.length;
-            at.heights[position] = turned ? part.length : part.width;
-            at.turnable[position] = part.may_rotate != 0;
-            thinnest = std::min({thinnest, part.length, part.width});
-        }
         identical_end_ = 0;
         turnable_last_ = -1;
+        if (at.described) {
+            at.turnable_count = at.described_turnable;
+            return at.described_thinnest;
+        }
+        const int n = std::max(c_.part_count, 0);
+        int thinnest = INT_MAX;
+        int turnable_count = 0;
+        for (int k = 0; k < n; ++k) {
+            turnable_count += parts_[k].may_rotate != 0 ? 1 : 0;
+            thinnest = std::min({thinnest, parts_[k].length, parts_[k].width});
+        }
+        at.turnable_count = turnable_count;
         return thinnest;
     }
 
-    // The runs from `position` on. A decoding asks at rising positions, so a run counted once
-    // answers for every later position inside it.
+    // Lays out by position what a scan for parts that fit reads (see t_position_sizes): the short and
+    // long sides when every part may turn, else the sizes as they lie, with whether each may turn
+    // when only some may. Needs start_walk first.
+    void lay_out_positions()
+    {
+        const int n = std::max(c_.part_count, 0);
+        t_position_sizes& at = out_.positions;
+        const bool all_turn = at.turnable_count == n;
+        const bool some_turn = at.turnable_count > 0 && !all_turn;
+        const std::size_t padded = static_cast<std::size_t>(n) + t_position_sizes::k_padding;
+        auto make_room = [&](std::vector<int>& v, int padding) {
+            if (v.size() < padded) v.resize(padded);
+            std::fill_n(v.begin() + n, t_position_sizes::k_padding, padding);
+        };
+        if (all_turn) {
+            make_room(at.short_sides, INT_MAX);
+            make_room(at.long_sides, INT_MAX);
+            for (int position = 0; position < n; ++position) {
+                const t_solver_part& part = parts_[c_.order[position]];
+                at.short_sides[position] = std::min(part.length, part.width);
+                at.long_sides[position] = std::max(part.length, part.width);
+            }
+            return;
+        }
+        make_room(at.widths, INT_MAX);
+        make_room(at.heights, INT_MAX);
+        if (some_turn) make_room(at.turnable, 0);
+        for (int position = 0; position < n; ++position) {
+            const auto [w, h] = size_at(position);
+            at.widths[position] = w;
+            at.heights[position] = h;
+            if (some_turn) at.turnable[position] = parts_[c_.order[position]].may_rotate != 0;
+        }
+    }
+
+    // The size of the part at `position` as its rotation bit lies.
+    std::pair<int, int> size_at(int position) const
+    {
+        const int q = c_.order[position];
+        const t_solver_part& part = parts_[q];
+        // Without a branch: the rotation bits of a search are random, a branch would guess wrong at
+        // every other part.
+        const int exchange = (part.length ^ part.width) & -static_cast<int>(c_.rotation[q] != 0);
+        return {part.length ^ exchange, part.width ^ exchange};
+    }
+
+    // The runs from `position` on. A walk asks at rising positions, so a run counted once answers
+    // for every later position inside it.
     t_runs runs_from(int position)
     {
         const int n = c_.part_count;
-        const t_position_sizes& at = out_.positions;
-        const int* w = at.widths.data();
-        const int* h = at.heights.data();
+        const auto [w, h] = size_at(position);
         if (position >= identical_end_) {
             int end = position + 1;
-            while (end < n && w[end] == w[position] && h[end] == h[position]) ++end;
+            while (end < n && size_at(end) == std::pair{w, h}) ++end;
             identical_end_ = end;
         }
         if (position > turnable_last_) {
-            const auto twins = [&](int i) {
-                return at.turnable[i] != 0 && at.turnable[i + 1] != 0 &&
-                       ((w[i] == w[i + 1] && h[i] == h[i + 1]) || (w[i] == h[i + 1] && h[i] == w[i + 1]));
-            };
+            const auto may_turn = [&](int i) { return parts_[c_.order[i]].may_rotate != 0; };
             int last = position;
-            while (last + 1 < n && twins(last)) ++last;
+            auto size = std::pair{w, h};
+            while (last + 1 < n && may_turn(last) && may_turn(last + 1)) {
+                const auto next = size_at(last + 1);
+                if (next != size && next != std::pair{size.second, size.first}) break;
+                size = next;
+                ++last;
+            }
             turnable_last_ = last;
         }
         return {identical_end_ - position, turnable_last_ - position + 1};

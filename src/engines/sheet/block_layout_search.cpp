@@ -1,11 +1,23 @@
 #include "engines/sheet/block_layout_search.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numeric>
 
 #include "engines/sheet/layout_generations.h"
 #include "engines/sheet/part_orderings.h"
+
+void t_position_sizes::describe(const std::vector<t_solver_part>& parts)
+{
+    described = true;
+    described_turnable = 0;
+    described_thinnest = INT_MAX;
+    for (const t_solver_part& part : parts) {
+        described_turnable += part.may_rotate != 0 ? 1 : 0;
+        described_thinnest = std::min({described_thinnest, part.length, part.width});
+    }
+}
 
 void t_block_layout_arrays::allocate(int capacity)
 {
@@ -308,8 +320,9 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
 
     turnable_.resize(n);
     for (int k = 0; k < n; ++k) turnable_[k] = parts[k].may_rotate != 0 ? 1 : 0;
-    seed_population(n, parts, population_size, pass_type, random, sheet);
     scratch_.allocate(capacity);
+    scratch_.positions.describe(parts);
+    seed_population(n, parts, population_size, pass_type, random, sheet);
 
     const int bred = breed_generations(
         population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate, progress,

@@ -15,14 +15,25 @@
 // rotation and a direction bit per part; it keeps the layout with the least waste (then the largest
 // free rectangles) and writes it into a `t_sheet_layout_state`.
 
-// The parts in genome order as a decoding walks them, laid out once per decoding: at each position
-// the part's size as it lies and whether it may turn, padded at the end with sizes no area holds so
-// that a scan may read whole chunks.
+// The parts in genome order as a decoding walks them, laid out once per decoding for a scan for
+// parts that fit: at each position the part's short and long side when every part may turn, else
+// its size as it lies and, when only some may turn, whether it may. The arrays are padded at the end
+// with sizes no area holds so that a scan may read whole chunks.
 struct t_position_sizes {
     static constexpr int k_padding = 16;
     std::vector<int> widths;
     std::vector<int> heights;
+    std::vector<int> short_sides;
+    std::vector<int> long_sides;
     std::vector<int> turnable;
+    int turnable_count = 0;  // of the parts, not the padding
+
+    // What holds for all parts of one search, worked out once: a search describes its parts before
+    // it decodes; arrays not described leave it to every decoding.
+    bool described = false;
+    int described_turnable = 0;
+    int described_thinnest = 0;
+    void describe(const std::vector<t_solver_part>& parts);
 };
 
 // The arrays one decoding writes; a search keeps one set as scratch and one with its best layout.

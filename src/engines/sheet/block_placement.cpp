@@ -397,19 +397,36 @@ int t_decoder::next_fitting_position(int position, const std::vector<std::pair<i
 {
     // A chunk of positions at a time, without a branch per part: most parts of a long list fit no
     // area once the sheet has filled. The padding never fits, so a chunk may run past the end.
+    // A part that may turn fits an area either way exactly when its short side fits the area's
+    // short side and its long side the long one; when all parts turn, or none, one test does.
     constexpr int k_chunk = t_position_sizes::k_padding;
     const int n = c_.part_count;
+    const int turnable_parts = out_.positions.turnable_count;
     for (; position < n; position += k_chunk) {
         const int* w = out_.positions.widths.data() + position;
         const int* h = out_.positions.heights.data() + position;
         const int* turnable = out_.positions.turnable.data() + position;
+        const int* short_side = out_.positions.short_sides.data() + position;
+        const int* long_side = out_.positions.long_sides.data() + position;
         int fits[k_chunk] = {};
-        for (const auto& [width, height] : sizes)
-            for (int j = 0; j < k_chunk; ++j) {
-                const int as_it_lies = (w[j] <= width) & (h[j] <= height);
-                const int turned = turnable[j] & (h[j] <= width) & (w[j] <= height);
-                fits[j] |= as_it_lies | turned;
+        if (turnable_parts == 0) {
+            for (const auto& [width, height] : sizes)
+                for (int j = 0; j < k_chunk; ++j) fits[j] |= (w[j] <= width) & (h[j] <= height);
+        } else if (turnable_parts == n) {
+            for (const auto& [width, height] : sizes) {
+                const int short_room = std::min(width, height);
+                const int long_room = std::max(width, height);
+                for (int j = 0; j < k_chunk; ++j)
+                    fits[j] |= (short_side[j] <= short_room) & (long_side[j] <= long_room);
             }
+        } else {
+            for (const auto& [width, height] : sizes)
+                for (int j = 0; j < k_chunk; ++j) {
+                    const int as_it_lies = (w[j] <= width) & (h[j] <= height);
+                    const int turned = turnable[j] & (h[j] <= width) & (w[j] <= height);
+                    fits[j] |= as_it_lies | turned;
+                }
+        }
         for (int j = 0; j < k_chunk; ++j)
             if (fits[j] != 0) return position + j;
     }
@@ -421,7 +438,8 @@ void t_decoder::run()
     const int n = c_.part_count;
     const t_sheet_free_area& whole = out_.free_areas[0] = start();
     c_.free_area_count = 1;
-    const int thinnest = lay_out_positions();
+    const int thinnest = start_walk();
+    lay_out_positions();
 
     // The free areas no other area holds in both directions bound what any area can take: a part
     // that fits none of them needs no search, which keeps long tails of parts that no longer fit

@@ -112,6 +112,8 @@ void spread_groups(std::vector<int>& sequence, t_random_state& shared_random)
     const int g = static_cast<int>(sequence.size());
     const double scale = std::sqrt(3.0 * g);
     std::vector<double> key(g);
+    // The slot nearest to each key; keys lie in [-0.5, g - 0.5], so adding a half and truncating rounds.
+    std::vector<int> slot_of(g);
     t_random_state random = shared_random;
     for (int k = 0; k < g; ++k) {
         double sum = 0.0;
@@ -119,18 +121,18 @@ void spread_groups(std::vector<int>& sequence, t_random_state& shared_random)
         double x = k + scale * (sum - 2.0);
         while (x < -0.5 || x > g - 0.5) x = x < -0.5 ? -1.0 - x : 2.0 * g - 1.0 - x;
         key[k] = x;
+        slot_of[k] = std::min(static_cast<int>(x + 0.5), g - 1);
     }
     shared_random = random;
-    // The groups in the order of their keys, equal keys keeping their sequence: counted into whole
-    // slots by their nearest slot first, which orders them across slots, then the few that share a
-    // slot sorted among themselves.
-    const auto slot_of = [g](double x) { return std::clamp(static_cast<int>(std::floor(x + 0.5)), 0, g - 1); };
+    // The groups in the order of their keys, equal keys keeping their sequence: counted into their
+    // nearest slots first, which orders them across slots, then the few that share a slot sorted
+    // among themselves.
     std::vector<int> slot_end(g + 1, 0);
-    for (const int group : sequence) ++slot_end[slot_of(key[group]) + 1];
+    for (const int group : sequence) ++slot_end[slot_of[group] + 1];
     std::partial_sum(slot_end.begin(), slot_end.end(), slot_end.begin());
     std::vector<int> sorted(g);
     std::vector<int> next(slot_end.begin(), slot_end.end() - 1);
-    for (const int group : sequence) sorted[next[slot_of(key[group])]++] = group;
+    for (const int group : sequence) sorted[next[slot_of[group]]++] = group;
     for (int slot = 0; slot < g; ++slot) {
         for (int i = slot_end[slot] + 1; i < slot_end[slot + 1]; ++i) {
             const int group = sorted[i];

@@ -97,14 +97,34 @@ private:
 
 } // namespace
 
+bool t_sheet_solver::has_free_twin(const t_sheet_engine_piece& piece, int count) const
+{
+    const t_solver_part& own = candidates[piece.part];
+    for (int k = 0; k < count; ++k) {
+        const t_solver_part& c = candidates[k];
+        const bool twin = (c.length == own.length && c.width == own.width) ||
+                          (c.length == own.width && c.width == own.length);
+        if (twin && layout.copy_of[k] == -1) return true;
+    }
+    return false;
+}
+
 void t_sheet_solver::repeat_layout()
 {
     copies = 1;
     const int pieces = layout.piece_count;
     const int slots = static_cast<int>(layout.pieces.size());
     const int count = std::min(candidate_count, static_cast<int>(layout.copy_of.size()));
+    // Most layouts have no twin of their first piece left: no copy can start.
+    if (pieces > 0 && has_free_twin(layout.pieces[0], count)) make_copies(pieces, slots, count);
+    for (int k = 0; k < count; ++k)
+        if (layout.copy_of[k] == copies) layout.copy_of[k] = -1;
+}
+
+void t_sheet_solver::make_copies(int pieces, int slots, int count)
+{
     t_free_candidates free_candidates(candidates, count, layout);
-    while (pieces > 0 && (copies + 1) * pieces <= slots) {
+    while ((copies + 1) * pieces <= slots) {
         bool complete = true;
         for (int i = 0; i < pieces && complete; ++i) {
             const t_sheet_engine_piece& original = layout.pieces[i];
@@ -134,8 +154,6 @@ void t_sheet_solver::repeat_layout()
         if (!complete) break;
         ++copies;
     }
-    for (int k = 0; k < count; ++k)
-        if (layout.copy_of[k] == copies) layout.copy_of[k] = -1;
 }
 
 void t_sheet_solver::request_stop()

@@ -21,6 +21,10 @@ public:
     // Counts how many identical copies of the finished layout the remaining candidates fill, and
     // names their parts in the repeat pieces; sets `copies` (1 when no repeat is complete).
     void repeat_layout();
+    // Whether a candidate of the piece's size, either way round, is still free.
+    bool has_free_twin(const t_sheet_engine_piece& piece, int count) const;
+    // The copies themselves: repeat_layout's work once a copy may start.
+    void make_copies(int pieces, int slots, int count);
     // Raised from the driver's progress function: every search of the solver ends soon.
     void request_stop();
 

@@ -307,7 +307,7 @@ void t_staged_decoder::run()
     const int n = c_.part_count;
     c_.free_area_count = 0;
     add_area(start());
-    thinnest_part_ = lay_out_positions();
+    thinnest_part_ = start_walk();
     open_areas_.clear();
     if (may_take_a_part(out_.free_areas[0])) open_areas_.push_back(0);
 
