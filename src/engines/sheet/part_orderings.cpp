@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "engines/sheet/hoare_sort.h"
 
@@ -125,23 +126,20 @@ void spread_groups(std::vector<int>& sequence, t_random_state& shared_random)
     }
     shared_random = random;
     // The groups in the order of their keys, equal keys keeping their sequence: counted into their
-    // nearest slots first, which orders them across slots, then the few that share a slot sorted
-    // among themselves.
+    // nearest slots first, which orders them across slots, then one insertion pass puts the few
+    // that share a slot in order.
     std::vector<int> slot_end(g + 1, 0);
     for (const int group : sequence) ++slot_end[slot_of[group] + 1];
     std::partial_sum(slot_end.begin(), slot_end.end(), slot_end.begin());
-    std::vector<int> sorted(g);
-    std::vector<int> next(slot_end.begin(), slot_end.end() - 1);
-    for (const int group : sequence) sorted[next[slot_of[group]]++] = group;
-    for (int slot = 0; slot < g; ++slot) {
-        for (int i = slot_end[slot] + 1; i < slot_end[slot + 1]; ++i) {
-            const int group = sorted[i];
-            int j = i;
-            for (; j > slot_end[slot] && key[sorted[j - 1]] > key[group]; --j) sorted[j] = sorted[j - 1];
-            sorted[j] = group;
-        }
+    std::vector<std::pair<double, int>> sorted(g);
+    for (const int group : sequence) sorted[slot_end[slot_of[group]]++] = {key[group], group};
+    for (int i = 1; i < g; ++i) {
+        const std::pair<double, int> item = sorted[i];
+        int j = i;
+        for (; j > 0 && sorted[j - 1].first > item.first; --j) sorted[j] = sorted[j - 1];
+        sorted[j] = item;
     }
-    sequence.swap(sorted);
+    for (int i = 0; i < g; ++i) sequence[i] = sorted[i].second;
 }
 
 }  // namespace

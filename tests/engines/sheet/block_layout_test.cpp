@@ -183,6 +183,38 @@ TEST(block_decoder, full_arrays_leave_parts_unplaced_instead_of_writing_past_the
     EXPECT_LE(d.candidate.piece_count, 1);
 }
 
+// The scan for the next part that fits reads each part as it lies, turned only where it may turn:
+// with no part, every part or some parts free to turn, past parts that fit nowhere and into the
+// small room the first piece leaves.
+TEST(block_decoder, the_next_part_that_fits_is_found_as_it_lies_or_turned_where_it_may_turn)
+{
+    struct t_part {
+        int length;
+        int width;
+        uint8_t may_rotate;
+    };
+    struct t_case {
+        const char* name;
+        std::vector<t_part> parts;
+        std::vector<int> placed_tags;
+    };
+    // A 100 x 50 sheet. 60 x 50 fills its left; 40 x 50 fits the room to its right only as it lies,
+    // 50 x 40 only turned; 30 x 200 fits nowhere.
+    const std::vector<t_case> cases = {
+        {"none may turn", {{60, 50, 0}, {30, 200, 0}, {50, 40, 0}, {40, 50, 0}}, {100, 103}},
+        {"all may turn", {{60, 50, 1}, {30, 200, 1}, {50, 40, 1}}, {100, 102}},
+        {"some may turn", {{60, 50, 0}, {50, 40, 0}, {30, 200, 1}, {50, 40, 1}}, {100, 103}},
+    };
+    for (const t_case& c : cases) {
+        t_decoding d(100, 50);
+        for (const t_part& p : c.parts) d.add(p.length, p.width, 1, p.may_rotate);
+        d.decode();
+        std::vector<int> tags;
+        for (int i = 0; i < d.candidate.piece_count; ++i) tags.push_back(d.arrays.pieces[i].part_tag);
+        EXPECT_EQ(tags, c.placed_tags) << c.name;
+    }
+}
+
 TEST(block_search, capacity_zero_writes_nothing_and_single_parts_stop_after_two_still_rounds)
 {
     t_block_layout_search search;
