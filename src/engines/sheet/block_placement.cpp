@@ -61,6 +61,7 @@ public:
 
 private:
     t_choice choose_free_area(const t_runs& runs, int q) const;
+    static int count_in(int room, int size, bool single);
     bool room_for_block(int pieces) const;
     void place_block(const t_choice& choice, int position, int q);
     void split(int i, int n_index, uint8_t direction, int ox, int oy, int bw, int bh, int columns, int rows);
@@ -74,6 +75,15 @@ private:
     // when it may turn; the part count when none does.
     int next_fitting_position(int position, const std::vector<std::pair<int, int>>& sizes) const;
 };
+
+// How many parts of `size` (with the kerf) fit along `room`. For a block of one part only whether
+// one fits matters, so the count is capped at 1 there and the division, slow beside the rest of the
+// search, is left out.
+int t_decoder::count_in(int room, int size, bool single)
+{
+    if (single && size > 0) return room >= size ? 1 : (room > -size ? 0 : room / size);
+    return room / size;
+}
 
 bool t_decoder::room_for_block(int pieces) const
 {
@@ -94,6 +104,8 @@ t_choice t_decoder::choose_free_area(const t_runs& runs, int q) const
     const int K = kerf_;
     const t_four_trims& trims = sheet_.trims;
 
+    // A part without a twin after it only ever forms a block of one.
+    const bool single = runs.identical == 1;
     t_choice choice;
     double best_area = static_cast<double>(c_.length) * c_.width;
     double best_score = 0.0;
@@ -118,10 +130,10 @@ t_choice t_decoder::choose_free_area(const t_runs& runs, int q) const
             ex = std::min(ex, max_cut_);
             ey = std::min(ey, max_cut_);
         }
-        int cx = ex / (pw + K);
-        int cy = ey / (ph + K);
-        int tx = ex / (ph + K);
-        int ty = ey / (pw + K);
+        int cx = count_in(ex, pw + K, single);
+        int cy = count_in(ey, ph + K, single);
+        int tx = count_in(ex, ph + K, single);
+        int ty = count_in(ey, pw + K, single);
         if (cx == 0 && fr == 0 && ph <= uh) cx = 1;
         if (cy == 0 && fb == 0 && pw <= uw) cy = 1;
         if (tx == 0 && fr == 0 && pw <= uh) tx = 1;

@@ -7,13 +7,6 @@
 
 namespace {
 
-// The rest rule along one axis: size s of the piece in room a, near trim n, far trim f, break b.
-bool fits_along(int s, int a, int n, int f, int kerf, int break_size)
-{
-    if (s <= a - n - std::max(kerf + break_size, f)) return true;
-    return s <= a - n - f && a - n <= s + kerf;
-}
-
 struct t_group {
     int first = 0;
     int size = 0;
@@ -21,23 +14,6 @@ struct t_group {
 };
 
 }  // namespace
-
-bool piece_fits_free_area(const t_solver_part& part, const t_sheet_free_area& area, int orientation,
-                          const t_sheet_engine_sheet& sheet, const t_sheet_engine_parameters& parameters)
-{
-    const int pl = orientation == 0 ? part.length : part.width;
-    const int pw = orientation == 0 ? part.width : part.length;
-    const int a = area.area_width;
-    const int c = area.area_height;
-    if (pl > a || pw > c) return false;
-    const int t = area.y1 == 0 ? sheet.trims.top : 0;
-    const int l = area.x1 == 0 ? sheet.trims.left : 0;
-    const int b = area.y2 == sheet.width ? sheet.trims.bottom : 0;
-    const int r = area.x2 == sheet.length ? sheet.trims.right : 0;
-    const int kerf = parameters.cutter_thickness;
-    return fits_along(pl, a, l, r, kerf, parameters.minimal_break_length_2d) &&
-           fits_along(pw, c, t, b, kerf, parameters.minimal_break_width);
-}
 
 void count_fitting_parts(const std::vector<t_solver_part>& parts, int part_count,
                          const t_sheet_free_area& area, std::vector<t_solver_part>& out, int& estimate,

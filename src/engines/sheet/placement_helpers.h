@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,27 @@
 // Whether the part fits the area: orientation 0 lays its length along x, 1 its width. The rest beside
 // the piece is either at least a kerf plus the minimal break (and the far trim), or at most one kerf
 // with the piece still clear of the far trim. Trims count only where the area touches the sheet edge.
-bool piece_fits_free_area(const t_solver_part& part, const t_sheet_free_area& area, int orientation,
-                          const t_sheet_engine_sheet& sheet, const t_sheet_engine_parameters& parameters);
+// Inline: the searches ask it for every candidate and block they try.
+inline bool piece_fits_free_area(const t_solver_part& part, const t_sheet_free_area& area, int orientation,
+                                 const t_sheet_engine_sheet& sheet, const t_sheet_engine_parameters& parameters)
+{
+    // The rest rule along one axis: size s of the piece in room a, near trim n, far trim f, break b.
+    const auto fits_along = [kerf = parameters.cutter_thickness](int s, int a, int n, int f, int break_size) {
+        if (s <= a - n - std::max(kerf + break_size, f)) return true;
+        return s <= a - n - f && a - n <= s + kerf;
+    };
+    const int pl = orientation == 0 ? part.length : part.width;
+    const int pw = orientation == 0 ? part.width : part.length;
+    const int a = area.area_width;
+    const int c = area.area_height;
+    if (pl > a || pw > c) return false;
+    const int t = area.y1 == 0 ? sheet.trims.top : 0;
+    const int l = area.x1 == 0 ? sheet.trims.left : 0;
+    const int b = area.y2 == sheet.width ? sheet.trims.bottom : 0;
+    const int r = area.x2 == sheet.length ? sheet.trims.right : 0;
+    return fits_along(pl, a, l, r, parameters.minimal_break_length_2d) &&
+           fits_along(pw, c, t, b, parameters.minimal_break_width);
+}
 
 // The candidates that fit the area, identical ones grouped and turned the way they fit, each group
 // cut to what the sheet's area can hold; `estimate` is how many of them the area could hold at most.
