@@ -80,19 +80,9 @@ protected:
         t_position_sizes& at = out_.positions;
         identical_end_ = 0;
         turnable_last_ = -1;
-        if (at.described) {
-            at.turnable_count = at.described_turnable;
-            return at.described_thinnest;
-        }
-        const int n = std::max(c_.part_count, 0);
-        int thinnest = INT_MAX;
-        int turnable_count = 0;
-        for (int k = 0; k < n; ++k) {
-            turnable_count += parts_[k].may_rotate != 0 ? 1 : 0;
-            thinnest = std::min({thinnest, parts_[k].length, parts_[k].width});
-        }
-        at.turnable_count = turnable_count;
-        return thinnest;
+        const t_parts_summary summary = at.described ? *at.described : summarise_parts(parts_);
+        at.turnable_count = summary.turnable;
+        return summary.thinnest;
     }
 
     // Lays out by position what a scan for parts that fit reads (see t_position_sizes): the short and

@@ -8,15 +8,14 @@
 #include "engines/sheet/layout_generations.h"
 #include "engines/sheet/part_orderings.h"
 
-void t_position_sizes::describe(const std::vector<t_solver_part>& parts)
+t_parts_summary summarise_parts(const std::vector<t_solver_part>& parts)
 {
-    described = true;
-    described_turnable = 0;
-    described_thinnest = INT_MAX;
+    t_parts_summary summary{0, INT_MAX};
     for (const t_solver_part& part : parts) {
-        described_turnable += part.may_rotate != 0 ? 1 : 0;
-        described_thinnest = std::min({described_thinnest, part.length, part.width});
+        summary.turnable += part.may_rotate != 0 ? 1 : 0;
+        summary.thinnest = std::min({summary.thinnest, part.length, part.width});
     }
+    return summary;
 }
 
 void t_block_layout_arrays::allocate(int capacity)

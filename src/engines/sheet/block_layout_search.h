@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engines/engine_callback.h"
@@ -14,6 +15,13 @@
 // as blocks of identical parts with guillotine cuts. An evolutionary search over part orders with a
 // rotation and a direction bit per part; it keeps the layout with the least waste (then the largest
 // free rectangles) and writes it into a `t_sheet_layout_state`.
+
+// How many of the parts may turn, and the shortest side of any.
+struct t_parts_summary {
+    int turnable = 0;
+    int thinnest = 0;
+};
+t_parts_summary summarise_parts(const std::vector<t_solver_part>& parts);
 
 // The parts in genome order as a decoding walks them, laid out once per decoding for a scan for
 // parts that fit: at each position the part's short and long side when every part may turn, else
@@ -30,10 +38,8 @@ struct t_position_sizes {
 
     // What holds for all parts of one search, worked out once: a search describes its parts before
     // it decodes; arrays not described leave it to every decoding.
-    bool described = false;
-    int described_turnable = 0;
-    int described_thinnest = 0;
-    void describe(const std::vector<t_solver_part>& parts);
+    std::optional<t_parts_summary> described;
+    void describe(const std::vector<t_solver_part>& parts) { described = summarise_parts(parts); }
 };
 
 // The arrays one decoding writes; a search keeps one set as scratch and one with its best layout.

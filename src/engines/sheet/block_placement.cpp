@@ -4,7 +4,6 @@
 // and joins leftover rectangles of neighbouring blocks again where the cuts allow.
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

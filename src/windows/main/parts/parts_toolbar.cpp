@@ -68,61 +68,45 @@ void Tf_main_window::build_parts_toolbar()
 void Tf_main_window::build_parts_columns_menu()
 {
     using t_layout = t_column_layout_parts;
-    const struct {
-        int id;
-        const char* caption;
-        t_column_entry t_layout::*entry;
-    } toggles[] = {
-        {k_menu_parts_column_width, txt_width, &t_layout::width},
-        {k_menu_parts_column_material, txt_material, &t_layout::material},
-        {k_menu_parts_column_texture, txt_texture, &t_layout::grain},
-        {k_menu_parts_column_label, txt_label, &t_layout::label},
-        {k_menu_parts_column_customer, txt_customer, &t_layout::customer},
-        {k_menu_parts_column_color, txt_color, &t_layout::color},
-        {k_menu_parts_column_enabled, txt_enabled, &t_layout::use_it},
-    };
-    parts_columns_menu = std::make_unique<wxMenu>();
-    for (const auto& toggle : toggles) {
-        append_column_toggle(*parts_columns_menu, toggle.id, toggle.caption);
-        Bind(
-            wxEVT_MENU,
-            [this, entry = toggle.entry](wxCommandEvent&) {
-                if (parts_grid != nullptr) toggle_table_column(*parts_grid, parts_columns().*entry);
-            },
-            toggle.id);
-    }
+    parts_columns_menu = build_columns_menu<t_layout>(
+        *this,
+        {
+            {k_menu_parts_column_width, txt_width, &t_layout::width},
+            {k_menu_parts_column_material, txt_material, &t_layout::material},
+            {k_menu_parts_column_texture, txt_texture, &t_layout::grain},
+            {k_menu_parts_column_label, txt_label, &t_layout::label},
+            {k_menu_parts_column_customer, txt_customer, &t_layout::customer},
+            {k_menu_parts_column_color, txt_color, &t_layout::color},
+            {k_menu_parts_column_enabled, txt_enabled, &t_layout::use_it},
+        },
+        [this](t_column_entry t_layout::*entry) {
+            if (parts_grid != nullptr) toggle_table_column(*parts_grid, parts_columns().*entry);
+        });
 }
 
 void Tf_main_window::build_parts_menus()
 {
-    const struct {
-        int id;
-        wxString caption;
-        void (Tf_main_window::*command)();
-    } additional[] = {
-        {k_menu_parts_save_as, wxstring_from_utf8(txt_save_as), &Tf_main_window::on_parts_save_as},
-        {k_menu_parts_export, wxstring_from_utf8(txt_export), &Tf_main_window::export_parts_csv},
-        {k_menu_parts_open_append, wxstring_from_utf8(txt_open) + "+" + wxstring_from_utf8(txt_append),
-         &Tf_main_window::append_parts_file},
-        {k_menu_parts_import_append, wxstring_from_utf8(txt_import) + "+" + wxstring_from_utf8(txt_append),
-         &Tf_main_window::append_imported_parts},
-        {k_menu_parts_print, wxstring_from_utf8(txt_print), &Tf_main_window::parts_print},
-        {k_menu_parts_group_identical, wxstring_from_utf8(txt_group_identical_parts),
-         &Tf_main_window::merge_identical_parts},
-        {k_menu_parts_append_rows, wxstring_from_utf8(txt_append_more_rows), &Tf_main_window::on_parts_append_rows},
-    };
-    parts_additional_menu = std::make_unique<wxMenu>();
-    for (const auto& item : additional) {
-        parts_additional_menu->Append(item.id, item.caption);
-        Bind(wxEVT_MENU, [this, command = item.command](wxCommandEvent&) { (this->*command)(); }, item.id);
-    }
-    parts_context_menu = std::make_unique<wxMenu>();
-    parts_context_menu->Append(k_menu_parts_delete_row, wxstring_from_utf8(txt_delete_row));
-    parts_context_menu->Append(k_menu_parts_copy, wxstring_from_utf8(txt_copy));
-    parts_context_menu->Append(k_menu_parts_paste, wxstring_from_utf8(txt_paste));
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { on_parts_delete_row(); }, k_menu_parts_delete_row);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { on_parts_copy(); }, k_menu_parts_copy);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { on_parts_paste(); }, k_menu_parts_paste);
+    parts_additional_menu = build_command_menu<Tf_main_window>(
+        *this,
+        {
+            {k_menu_parts_save_as, wxstring_from_utf8(txt_save_as), &Tf_main_window::on_parts_save_as},
+            {k_menu_parts_export, wxstring_from_utf8(txt_export), &Tf_main_window::export_parts_csv},
+            {k_menu_parts_open_append, wxstring_from_utf8(txt_open) + "+" + wxstring_from_utf8(txt_append),
+             &Tf_main_window::append_parts_file},
+            {k_menu_parts_import_append, wxstring_from_utf8(txt_import) + "+" + wxstring_from_utf8(txt_append),
+             &Tf_main_window::append_imported_parts},
+            {k_menu_parts_print, wxstring_from_utf8(txt_print), &Tf_main_window::parts_print},
+            {k_menu_parts_group_identical, wxstring_from_utf8(txt_group_identical_parts),
+             &Tf_main_window::merge_identical_parts},
+            {k_menu_parts_append_rows, wxstring_from_utf8(txt_append_more_rows), &Tf_main_window::on_parts_append_rows},
+        });
+    parts_context_menu = build_command_menu<Tf_main_window>(
+        *this,
+        {
+            {k_menu_parts_delete_row, wxstring_from_utf8(txt_delete_row), &Tf_main_window::on_parts_delete_row},
+            {k_menu_parts_copy, wxstring_from_utf8(txt_copy), &Tf_main_window::on_parts_copy},
+            {k_menu_parts_paste, wxstring_from_utf8(txt_paste), &Tf_main_window::on_parts_paste},
+        });
 }
 
 void Tf_main_window::on_parts_append_rows()

@@ -44,58 +44,42 @@ void Tf_main_window::build_stock_toolbar()
 void Tf_main_window::build_stock_columns_menu()
 {
     using t_layout = t_column_layout_stock;
-    const struct {
-        int id;
-        const char* caption;
-        t_column_entry t_layout::*entry;
-    } toggles[] = {
-        {k_menu_stock_column_width, txt_width, &t_layout::width},
-        {k_menu_stock_column_material, txt_material, &t_layout::material},
-        {k_menu_stock_column_texture, txt_texture, &t_layout::grain},
-        {k_menu_stock_column_label, txt_label, &t_layout::label},
-        {k_menu_stock_column_price, txt_price, &t_layout::price},
-        {k_menu_stock_column_priority, txt_priority, &t_layout::priority},
-        {k_menu_stock_column_enabled, txt_enabled, &t_layout::use_it},
-    };
-    stock_columns_menu = std::make_unique<wxMenu>();
-    for (const auto& toggle : toggles) {
-        append_column_toggle(*stock_columns_menu, toggle.id, toggle.caption);
-        Bind(
-            wxEVT_MENU,
-            [this, entry = toggle.entry](wxCommandEvent&) {
-                if (stock_grid != nullptr) toggle_table_column(*stock_grid, stock_columns().*entry);
-            },
-            toggle.id);
-    }
+    stock_columns_menu = build_columns_menu<t_layout>(
+        *this,
+        {
+            {k_menu_stock_column_width, txt_width, &t_layout::width},
+            {k_menu_stock_column_material, txt_material, &t_layout::material},
+            {k_menu_stock_column_texture, txt_texture, &t_layout::grain},
+            {k_menu_stock_column_label, txt_label, &t_layout::label},
+            {k_menu_stock_column_price, txt_price, &t_layout::price},
+            {k_menu_stock_column_priority, txt_priority, &t_layout::priority},
+            {k_menu_stock_column_enabled, txt_enabled, &t_layout::use_it},
+        },
+        [this](t_column_entry t_layout::*entry) {
+            if (stock_grid != nullptr) toggle_table_column(*stock_grid, stock_columns().*entry);
+        });
 }
 
 void Tf_main_window::build_stock_menus()
 {
-    const struct {
-        int id;
-        wxString caption;
-        void (Tf_main_window::*command)();
-    } additional[] = {
-        {k_menu_stock_export, wxstring_from_utf8(txt_export), &Tf_main_window::export_stock_csv},
-        {k_menu_stock_import_append, wxstring_from_utf8(txt_import) + "+" + wxstring_from_utf8(txt_append),
-         &Tf_main_window::append_imported_stock},
-        {k_menu_stock_clear, wxstring_from_utf8(txt_clear), &Tf_main_window::clear_stock},
-        {k_menu_stock_group_identical, wxstring_from_utf8(txt_group_identical_parts),
-         &Tf_main_window::merge_identical_stock},
-        {k_menu_stock_append_rows, wxstring_from_utf8(txt_append_more_rows), &Tf_main_window::on_stock_append_rows},
-    };
-    stock_additional_menu = std::make_unique<wxMenu>();
-    for (const auto& item : additional) {
-        stock_additional_menu->Append(item.id, item.caption);
-        Bind(wxEVT_MENU, [this, command = item.command](wxCommandEvent&) { (this->*command)(); }, item.id);
-    }
-    stock_context_menu = std::make_unique<wxMenu>();
-    stock_context_menu->Append(k_menu_stock_delete_row, wxstring_from_utf8(txt_delete_row));
-    stock_context_menu->Append(k_menu_stock_copy, wxstring_from_utf8(txt_copy));
-    stock_context_menu->Append(k_menu_stock_paste, wxstring_from_utf8(txt_paste));
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { on_stock_delete_row(); }, k_menu_stock_delete_row);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { on_stock_copy(); }, k_menu_stock_copy);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { on_stock_paste(); }, k_menu_stock_paste);
+    stock_additional_menu = build_command_menu<Tf_main_window>(
+        *this,
+        {
+            {k_menu_stock_export, wxstring_from_utf8(txt_export), &Tf_main_window::export_stock_csv},
+            {k_menu_stock_import_append, wxstring_from_utf8(txt_import) + "+" + wxstring_from_utf8(txt_append),
+             &Tf_main_window::append_imported_stock},
+            {k_menu_stock_clear, wxstring_from_utf8(txt_clear), &Tf_main_window::clear_stock},
+            {k_menu_stock_group_identical, wxstring_from_utf8(txt_group_identical_parts),
+             &Tf_main_window::merge_identical_stock},
+            {k_menu_stock_append_rows, wxstring_from_utf8(txt_append_more_rows), &Tf_main_window::on_stock_append_rows},
+        });
+    stock_context_menu = build_command_menu<Tf_main_window>(
+        *this,
+        {
+            {k_menu_stock_delete_row, wxstring_from_utf8(txt_delete_row), &Tf_main_window::on_stock_delete_row},
+            {k_menu_stock_copy, wxstring_from_utf8(txt_copy), &Tf_main_window::on_stock_copy},
+            {k_menu_stock_paste, wxstring_from_utf8(txt_paste), &Tf_main_window::on_stock_paste},
+        });
 }
 
 void Tf_main_window::on_stock_append_rows()
