@@ -8,9 +8,10 @@
 // before its figures count.
 //
 // usage: tavlo_bench_sheet PATH... [--dump FILE] [--runs N] [--level N]... [--mode oriented|rotation]
-//        [--strategy N]... [--stages N]   (strategy 0 "From edge to edge" by default; several are
-//        reported side by side, the dump keeping each strategy's plans together; --stages sets the
-//        number of stages of strategy 2)
+//        [--strategy N]... [--stages N] [--threads N]   (strategy 0 "From edge to edge" by default;
+//        several are reported side by side, the dump keeping each strategy's plans together; --stages
+//        sets the number of stages of strategy 2; --threads the threads a search may use, by default
+//        those of a user's run)
 
 #include <algorithm>
 #include <chrono>
@@ -121,10 +122,11 @@ t_sheet_engine_parameters user_parameters(const t_instance& instance, int level)
     return engine.context.parameters;
 }
 
-t_sheet_job job_of(const t_instance& instance, bool rotation, int level, int strategy, int stages)
+t_sheet_job job_of(const t_instance& instance, bool rotation, int level, int strategy, int stages, int threads)
 {
     t_sheet_job job;
     job.parameters = user_parameters(instance, level);
+    if (threads > 0) job.parameters.num_threads = threads;
     job.strategy = strategy;
     for (const auto& s : instance.sheets)
         job.add_sheet(scaled(s.length, instance.scale), scaled(s.width, instance.scale), s.quantity);
@@ -250,6 +252,7 @@ int main(int argc, char** argv)
     std::vector<int> levels;
     std::vector<int> strategies;
     int stages = 0;
+    int threads = 0;
     std::vector<bool> modes = {false, true};
     const auto add_int = [](std::vector<int>& list, const std::string& text, int low, int high) {
         int value = 0;
@@ -263,6 +266,7 @@ int main(int argc, char** argv)
         {"--level", true, [&](const std::string& v) { return add_int(levels, v, 1, 1000000); }},
         {"--strategy", true, [&](const std::string& v) { return add_int(strategies, v, 0, 2); }},
         {"--stages", true, [&](const std::string& v) { return read_int_at_least(v, 1, stages); }},
+        {"--threads", true, [&](const std::string& v) { return read_int_within(v, 1, 64, threads); }},
         {"--mode", true,
          [&](const std::string& v) {
              if (v != "oriented" && v != "rotation") return false;
@@ -322,7 +326,7 @@ int main(int argc, char** argv)
                 const int best = rotation ? instance.best_rotation : instance.best_oriented;
                 std::vector<t_result> results;
                 for (size_t s = 0; s < strategies.size(); ++s) {
-                    const t_sheet_job job = job_of(instance, rotation, level, strategies[s], stages);
+                    const t_sheet_job job = job_of(instance, rotation, level, strategies[s], stages, threads);
                     t_sheet_outcome outcome;
                     results.push_back(run_instance(instance.name, job, strategies[s], runs, outcome));
                     all_feasible = all_feasible && results.back().feasible;

@@ -48,6 +48,7 @@ void set_sheet_engine_parameters(t_sheet_engine& engine, const t_rectangular_par
     p.size_tolerance = non_negative(to_engine_units(rectangular.size_tolerance, scale));
     p.maximal_cut_length = non_negative(to_engine_units(rectangular.maximal_cut_length, scale));
     p.minimal_useful_size = to_engine_units(rectangular.minimal_useful_size, scale);
+    p.num_threads = std::max(rectangular.num_threads, 1);
 }
 
 void feed_sheet_engine(t_sheet_engine& engine, const t_parts_table& group_parts, std::int32_t piece_count,

@@ -103,6 +103,7 @@ TEST(sheet_driver, engine_parameters)
     r.maximal_cut_length = len(-2.0);
     r.minimal_useful_size = len(-3.0);
     r.random_seed = 11;
+    r.num_threads = 0;
     engine.context.parameters.waste_type = 1;
     set_sheet_engine_parameters(engine, r, 10.0);
     const t_sheet_engine_parameters& p = engine.context.parameters;
@@ -116,6 +117,10 @@ TEST(sheet_driver, engine_parameters)
     EXPECT_EQ(p.maximal_cut_length, 0);
     EXPECT_EQ(p.minimal_useful_size, -30); // no bound
     EXPECT_EQ(p.random_seed, 11);
+    EXPECT_EQ(p.num_threads, 1); // at least one
+    r.num_threads = 6;
+    set_sheet_engine_parameters(engine, r, 10.0);
+    EXPECT_EQ(p.num_threads, 6);
 
     engine.control.start(); // running: nothing is written
     r.random_seed = 12;

@@ -128,6 +128,7 @@ void t_free_shape_engine::optimize()
             p.cutter_thickness = run_settings.cutter_type != 0 ? std::max(0, scaled(cutter, int_scale)) : 0;
             p.optimization_level = std::max(1, run_settings.optimization_level);
             p.random_seed = run_settings.random_seed;
+            p.num_threads = std::max(1, run_settings.num_threads);
         }
         run_sheet_engine(*engine);
         sheet_engine = nullptr;

@@ -21,9 +21,10 @@ t_parts_summary summarise_parts(const std::vector<t_solver_part>& parts)
 void t_block_layout_arrays::allocate(int capacity)
 {
     const int c = std::max(capacity, 0);
-    pieces.assign(c, t_sheet_engine_piece{});
-    cuts.assign(t_sheet_layout_state::cut_capacity(c), t_sheet_engine_cut{});
-    free_areas.assign(t_sheet_layout_state::free_area_capacity(c), t_sheet_free_area{});
+    // A decoding writes every record before it reads it back: what a set held before may stay.
+    pieces.resize(c);
+    cuts.resize(t_sheet_layout_state::cut_capacity(c));
+    free_areas.resize(t_sheet_layout_state::free_area_capacity(c));
 }
 
 void t_block_layout_arrays::release()
@@ -114,6 +115,15 @@ void t_block_layout_candidate::mutate(const std::vector<uint8_t>& turnable, doub
         split[j] ^= 1;
     }
     shared_random = random;
+}
+
+uint64_t t_block_layout_candidate::mutation_draws(double rate, int child_index) const
+{
+    const int n = part_count;
+    if (n <= 0) return 0;
+    const int m = static_cast<int>(n * rate) + 1;
+    if (m <= 0) return 0;
+    return static_cast<uint64_t>(m) * (child_index >= 10 ? 4 : 2);
 }
 
 void t_block_layout_candidate::rank_free_areas(const std::vector<t_sheet_free_area>& free_areas)
@@ -255,10 +265,11 @@ void t_block_layout_search::allocate_population(int n, int count, int length, in
 
 void t_block_layout_search::seed_population(int n, const std::vector<t_solver_part>& parts, int population_size,
                                             int pass_type, t_random_state& random,
-                                            const t_sheet_engine_sheet& sheet)
+                                            const t_sheet_engine_sheet& sheet, t_worker_pool* pool)
 {
     const bool sheet_upright = sheet.length < sheet.width;
-    for (int i = 0; i < population_size; ++i) {
+    // Seeds 2i and 2i + 1 from its own draws.
+    auto seed = [&](int i, t_random_state& random) {
         t_block_layout_candidate& a = population_[2 * i];
         a.also_rotated = 0;
         a.scoring_rule = random.bit();
@@ -285,15 +296,23 @@ void t_block_layout_search::seed_population(int n, const std::vector<t_solver_pa
         b.direction = a.direction;
         b.also_rotated = 1;
         b.scoring_rule = random.bit();
+    };
+    if (pool == nullptr || pool->size() < 2) {
+        for (int i = 0; i < population_size; ++i) seed(i, random);
+        return;
     }
-}
-
-bool t_block_layout_search::decode_and_judge(t_block_layout_candidate& c, const std::vector<t_solver_part>& parts,
-                                             const t_sheet_engine_sheet& sheet,
-                                             const t_divisor_pair_table& divisors)
-{
-    c.decode(parts, sheet, divisors, parameters, scratch_);
-    return judge_decoded(c, best_, scratch_, compare_block_layout_candidates);
+    // Side by side, each pair from where the draws of the pairs before it end.
+    const uint64_t fixed_draws = 1 + static_cast<uint64_t>(n) + 1;
+    const uint64_t shuffled_draws = population_size > 5 ? 1 + static_cast<uint64_t>(summarise_parts(parts).turnable) +
+                                                              n + shuffle_draws(parts, n) + 1
+                                                        : 0;
+    std::vector<t_random_state> starts(population_size);
+    for (int i = 0; i < population_size; ++i) {
+        starts[i] = random;
+        skip_draws(random, 2 * i < 10 ? fixed_draws : shuffled_draws);
+    }
+    // One pair at a time: the first five sort, the others shuffle, and they differ in cost.
+    pool->run(population_size, [&](int i, int) { seed(i, starts[i]); }, 1);
 }
 
 void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vector<t_solver_part>& parts,
@@ -319,21 +338,31 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
 
     turnable_.resize(n);
     for (int k = 0; k < n; ++k) turnable_[k] = parts[k].may_rotate != 0 ? 1 : 0;
-    scratch_.allocate(capacity);
-    scratch_.positions.describe(parts);
-    seed_population(n, parts, population_size, pass_type, random, sheet);
+    const std::unique_ptr<t_worker_pool> pool = make_search_pool(parameters.num_threads, n, population_size);
+    scratch_.prepare(pool ? pool->size() : 1, 2 * population_size, [&](t_block_layout_arrays& arrays) {
+        arrays.allocate(capacity);
+        arrays.positions.describe(parts);
+    });
+    seed_population(n, parts, population_size, pass_type, random, sheet, pool.get());
 
-    const int bred = breed_generations(
-        population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate, progress,
+    const t_breeding_steps steps{
         [&] {
             // A layout that leaves no free area cannot be bettered.
             if (best_.total_free_area <= 1e-4) return false;
             progress.call();
             return !stop;
         },
-        [&](t_block_layout_candidate& child, int k) { child.mutate(turnable_, mutation_rate, k, random); },
-        [&](t_block_layout_candidate& c) { return decode_and_judge(c, parts, sheet, divisors); }, score_of,
-        compare_scores);
+        [&](t_block_layout_candidate& child, int k, t_random_state& draws) {
+            child.mutate(turnable_, mutation_rate, k, draws);
+        },
+        [&](t_block_layout_candidate& c, t_block_layout_arrays& arrays) {
+            c.decode(parts, sheet, divisors, parameters, arrays);
+        },
+        [&](t_block_layout_candidate& c, t_block_layout_arrays& arrays) {
+            return judge_decoded(c, best_, arrays, compare_block_layout_candidates);
+        }};
+    const int bred = breed_generations(population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate,
+                                       progress, random, pool.get(), scratch_, steps, score_of, compare_scores);
     if (counts != nullptr) counts->add_search(population_size, bred);
 
     stop = true;

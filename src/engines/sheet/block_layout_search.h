@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/engine_callback.h"
+#include "engines/worker_pool.h"
 #include "engines/sheet/placement_helpers.h"
 #include "engines/sheet/sheet_random.h"
 #include "engines/sheet/sheet_search_counts.h"
@@ -55,6 +56,45 @@ struct t_block_layout_arrays {
     void swap(t_block_layout_arrays& other);
 };
 
+// The arrays the decodings of a search write. One thread decodes each candidate into the one set and
+// judges it there at once. Several decode a generation side by side, each candidate into a set of
+// its own that is judged afterwards; the position layout, which only a decoding reads, stays one
+// per thread.
+class t_decoding_scratch {
+public:
+    // `allocate(arrays)` sizes one set for the search; `candidates` are those of one generation.
+    template <class Allocate>
+    void prepare(int workers, int candidates, const Allocate& allocate)
+    {
+        by_worker_.resize(workers);
+        for (t_block_layout_arrays& arrays : by_worker_) allocate(arrays);
+        by_candidate_.resize(workers > 1 ? candidates : 0);
+        for (t_block_layout_arrays& arrays : by_candidate_) allocate(arrays);
+    }
+    bool side_by_side() const { return !by_candidate_.empty(); }
+    // The set candidate k of a generation is judged from.
+    t_block_layout_arrays& of_candidate(int k) { return side_by_side() ? by_candidate_[k] : by_worker_[0]; }
+    // decode(arrays) for candidate k on `worker`: into the candidate's own set, with the worker's
+    // position layout.
+    template <class Decode>
+    void decode(int k, int worker, const Decode& decode)
+    {
+        t_block_layout_arrays& arrays = by_worker_[worker];
+        if (side_by_side()) arrays.swap(by_candidate_[k]);
+        decode(arrays);
+        if (side_by_side()) arrays.swap(by_candidate_[k]);
+    }
+    void release()
+    {
+        for (t_block_layout_arrays& arrays : by_worker_) arrays.release();
+        by_candidate_.clear();
+    }
+
+private:
+    std::vector<t_block_layout_arrays> by_worker_;
+    std::vector<t_block_layout_arrays> by_candidate_;
+};
+
 struct t_block_layout_candidate {
     int length = 0;
     int width = 0;
@@ -88,6 +128,8 @@ struct t_block_layout_candidate {
     void copy_genome(const t_block_layout_candidate& other);
     // `turnable` by part index: whether the part may turn.
     void mutate(const std::vector<uint8_t>& turnable, double rate, int child_index, t_random_state& random);
+    // How many draws mutate takes with this rate for this child.
+    uint64_t mutation_draws(double rate, int child_index) const;
     void rank_free_areas(const std::vector<t_sheet_free_area>& free_areas);
     void copy_to_layout(t_sheet_layout_state& layout_out) const;
 
@@ -125,14 +167,11 @@ public:
 
 private:
     void allocate_population(int n, int count, int length, int width, int capacity);
+    // Fills the first 2N genomes, on the pool's threads when there is one.
     void seed_population(int n, const std::vector<t_solver_part>& parts, int population_size, int pass_type,
-                         t_random_state& random, const t_sheet_engine_sheet& sheet);
-    // Decodes candidate c; when it beats the best, the best takes it. True on an improvement.
-    bool decode_and_judge(t_block_layout_candidate& c, const std::vector<t_solver_part>& parts,
-                          const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors);
-
+                         t_random_state& random, const t_sheet_engine_sheet& sheet, t_worker_pool* pool);
     t_block_layout_candidate best_;
     std::vector<t_block_layout_candidate> population_;
-    t_block_layout_arrays scratch_;
+    t_decoding_scratch scratch_;
     std::vector<uint8_t> turnable_;  // by part index, for the mutations
 };

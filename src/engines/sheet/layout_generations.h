@@ -1,12 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engines/engine_callback.h"
+#include "engines/worker_pool.h"
 #include "engines/sheet/block_layout_search.h"
 #include "engines/sheet/hoare_sort.h"
+#include "engines/sheet/sheet_random.h"
 
 // The evolutionary loop the block and the strip layout search share: a population of 4N candidates,
 // the first 2N seeded, children bred from them into the last 2N, the best layout kept apart. What a
@@ -62,34 +65,95 @@ bool judge_decoded(Candidate& c, Candidate& best, t_block_layout_arrays& scratch
     return true;
 }
 
-// Judges the 2N seeded candidates, reports progress once, then breeds generations until `go_on()`
-// refuses (it is asked before each one and reports progress) or `limit` generations in a row bring no
-// new best. A generation overwrites child slot 4N - 1 - k with candidate k's genome altered by
-// mutate(child, k) and judged by judge(child) (true on a new best), lets each of the first five
-// take its child's genome when the child is better, and sorts the ranks after them; the mutation
-// rate halves after every third generation without a new best. Returns the generations bred.
-template <class Candidate, class Go_on, class Mutate, class Judge, class Score_of, class Compare_scores>
-int breed_generations(std::vector<Candidate>& population, int population_size, int limit, double& mutation_rate,
-                       const t_engine_callback& progress, const Go_on& go_on, const Mutate& mutate,
-                       const Judge& judge, const Score_of& score_of, const Compare_scores& compare_scores)
+// The pool for a search of n parts with population N and up to `threads` threads: none where one
+// thread does as well, for want of threads, of children to share, or of parts to make a decoding
+// outweigh handing it over.
+inline std::unique_ptr<t_worker_pool> make_search_pool(int threads, int n, int population_size)
 {
-    for (int k = 0; k < 2 * population_size; ++k) judge(population[k]);
-    progress.call();
-    const int elite = std::min(2 * population_size, 5);
+    constexpr int k_least_parts = 64;
+    constexpr int k_least_children = 8;
+    const int workers = std::min(threads, 2 * population_size);
+    if (workers < 2 || 2 * population_size < k_least_children || n < k_least_parts) return nullptr;
+    return std::make_unique<t_worker_pool>(workers);
+}
+
+// What a search does to its candidates, for breed_generations: go_on() is asked before each generation
+// on the calling thread (it reports progress there); mutate(child, k, random) alters child k with as
+// many draws from `random` as candidate k's mutation_draws(rate, k) says; decode(c, arrays) decodes
+// c into the arrays, on any thread; judge(c, arrays) judges it from there, candidates in order on the
+// calling thread, true on a new best.
+template <class Go_on, class Mutate, class Decode, class Judge>
+struct t_breeding_steps {
+    Go_on go_on;
+    Mutate mutate;
+    Decode decode;
+    Judge judge;
+};
+
+// Judges the 2N seeded candidates, reports progress once, then breeds generations until
+// `steps.go_on()` refuses or `limit` generations in a row bring no new best. A generation overwrites
+// child slot 4N - 1 - k with candidate k's genome altered by steps.mutate and judged (see
+// t_breeding_steps), lets each of the first five take its child's genome when the child is better,
+// and sorts the ranks after them; the mutation rate halves after every third generation without a
+// new best. With a pool of several threads a generation's children are bred and decoded side by
+// side, each drawing from where the draws of the children before it end, and judged in turn after:
+// the result is that of one thread. Returns the generations bred.
+template <class Candidate, class Steps, class Score_of, class Compare_scores>
+int breed_generations(std::vector<Candidate>& population, int population_size, int limit, double& mutation_rate,
+                      const t_engine_callback& progress, t_random_state& random, t_worker_pool* pool,
+                      t_decoding_scratch& scratch, const Steps& steps, const Score_of& score_of,
+                      const Compare_scores& compare_scores)
+{
+    const int parents = 2 * population_size;
     const int total = 4 * population_size;
+    const bool side_by_side = scratch.side_by_side();
+    // Decodes population[slot] as candidate k of its generation, on `worker`.
+    auto decode = [&](int slot, int k, int worker) {
+        scratch.decode(k, worker, [&](t_block_layout_arrays& arrays) { steps.decode(population[slot], arrays); });
+    };
+    if (side_by_side) {
+        pool->run(parents, [&](int k, int worker) { decode(k, k, worker); });
+        for (int k = 0; k < parents; ++k) steps.judge(population[k], scratch.of_candidate(k));
+    } else {
+        for (int k = 0; k < parents; ++k) {
+            decode(k, k, 0);
+            steps.judge(population[k], scratch.of_candidate(k));
+        }
+    }
+    progress.call();
+    const int elite = std::min(parents, 5);
     int stall = 0;
     int halving = 0;
     int bred = 0;
-    while (go_on() && stall < limit) {
+    std::vector<t_random_state> starts;
+    while (steps.go_on() && stall < limit) {
         ++bred;
         bool improved = false;
-        for (int k = 0; k < 2 * population_size; ++k) {
+        auto breed = [&](int k, t_random_state& child_random, int worker) {
             Candidate& child = population[total - 1 - k];
             child.copy_genome(population[k]);
-            mutate(child, k);
-            if (judge(child)) improved = true;
+            steps.mutate(child, k, child_random);
+            decode(total - 1 - k, k, worker);
+        };
+        auto judge = [&](int k) {
+            Candidate& child = population[total - 1 - k];
+            if (steps.judge(child, scratch.of_candidate(k))) improved = true;
             if (k < elite && compare_scores(score_of(child), score_of(population[k])) == -1)
                 population[k].copy_genome(child);
+        };
+        if (side_by_side) {
+            starts.resize(parents);
+            for (int k = 0; k < parents; ++k) {
+                starts[k] = random;
+                skip_draws(random, population[k].mutation_draws(mutation_rate, k));
+            }
+            pool->run(parents, [&](int k, int worker) { breed(k, starts[k], worker); });
+            for (int k = 0; k < parents; ++k) judge(k);
+        } else {
+            for (int k = 0; k < parents; ++k) {
+                breed(k, random, 0);
+                judge(k);
+            }
         }
         if (total - elite > 0) sort_candidates(population, elite, total - elite - 1, score_of, compare_scores);
         if (improved) {

@@ -203,6 +203,13 @@ void shuffle_groups(const std::vector<t_solver_part>& parts, std::vector<int>& o
         for (int k = 0; k < groups[group].count; ++k) order[at++] = groups[group].start + k;
 }
 
+uint64_t shuffle_draws(const std::vector<t_solver_part>& parts, int n)
+{
+    const uint64_t g = build_groups(parts, n).size();
+    if (g < 2) return 0;
+    return g <= k_exchanged_group_limit ? g * (g - 1) / 2 : 4 * g;
+}
+
 bool apply_fixed_order(int rule, const std::vector<t_solver_part>& parts, std::vector<int>& order,
                        const std::vector<uint8_t>& rotation, int n)
 {

@@ -29,6 +29,8 @@ void order_groups_by_count(const std::vector<t_solver_part>& parts, std::vector<
 constexpr int k_exchanged_group_limit = 500;
 void shuffle_groups(const std::vector<t_solver_part>& parts, std::vector<int>& order, int n,
                     t_random_state& random);
+// How many draws shuffle_groups takes for these parts.
+uint64_t shuffle_draws(const std::vector<t_solver_part>& parts, int n);
 
 // Fixed order number `rule` on order[0..n-1]: 0 by area, 1 runs by count, 2 runs by area, 3 by long
 // side, 4 by short side. Any other number leaves the order as it is and returns false.

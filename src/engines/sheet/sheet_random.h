@@ -27,9 +27,14 @@ struct t_random_state {
     uint32_t below(uint32_t m) { return next() % m; }
     uint8_t bit() { return static_cast<uint8_t>(next() & 1u); }
 
-private:
     static uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 };
+
+// Moves the generator past `draws` draws at once, as drawing them one by one would, in a few
+// hundred steps whatever the count: the generator's step is linear over the bits of its state, so
+// each power of two of steps is one 64 by 64 bit matrix, worked out once. Lets threads start where a
+// serial run of draws would have reached.
+void skip_draws(t_random_state& random, uint64_t draws);
 
 // Draws below one m many times over: the values of below(m), with the remainder taken by two
 // multiplications instead of a division (exact for every 32-bit draw and every m > 0).

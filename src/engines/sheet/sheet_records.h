@@ -64,6 +64,8 @@ struct t_sheet_engine_parameters {
     int single_piece_strips = 0;
     int waste_type = 0;
     int random_seed = 0;
+    // Threads a search may work on; the plans are the same for any number.
+    int num_threads = 1;
 
     // What an engine starts with: break sizes unset (-1), level 1, two stages. The plain
     // constructor is the block the layout editor holds (level 100, everything else 0).

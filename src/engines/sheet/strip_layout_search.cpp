@@ -10,9 +10,10 @@
 void t_strip_layout_candidate::allocate_arrays(t_block_layout_arrays& arrays, int capacity)
 {
     const int c = std::max(capacity, 0);
-    arrays.pieces.assign(c, t_sheet_engine_piece{});
-    arrays.cuts.assign(4 * c + 4, t_sheet_engine_cut{});
-    arrays.free_areas.assign(4 * c + 4, t_sheet_free_area{});
+    // A decoding writes every record before it reads it back: what a set held before may stay.
+    arrays.pieces.resize(c);
+    arrays.cuts.resize(4 * c + 4);
+    arrays.free_areas.resize(4 * c + 4);
 }
 
 void t_strip_layout_candidate::mutate(const std::vector<t_solver_part>& parts, double rate, int child_index,
@@ -35,6 +36,14 @@ void t_strip_layout_candidate::mutate(const std::vector<t_solver_part>& parts, d
         if (parts[i].may_rotate == 1) rotation[i] ^= 1;
     }
     shared_random = random;
+}
+
+uint64_t t_strip_layout_candidate::mutation_draws(double rate, int child_index) const
+{
+    const int n = part_count;
+    if (n <= 0) return 0;
+    const int m = static_cast<int>(n * rate) + 1;
+    return m <= 0 ? 0 : static_cast<uint64_t>(m) * (child_index >= 5 ? 3 : 1);
 }
 
 namespace {
@@ -125,13 +134,6 @@ bool t_strip_layout_search::poll(const t_engine_callback& progress)
     return stop;
 }
 
-bool t_strip_layout_search::decode_and_judge(t_strip_layout_candidate& c, const std::vector<t_solver_part>& parts,
-                                             const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors)
-{
-    c.decode(parts, sheet, divisors, parameters, scratch_);
-    return judge_decoded(c, best_, scratch_, compare_strip_layout_candidates);
-}
-
 void t_strip_layout_search::run(t_sheet_layout_state& layout_out, const std::vector<t_solver_part>& parts,
                                 const t_sheet_engine_sheet& sheet, int pass_type, int capacity,
                                 t_divisor_pair_table& divisors, const t_engine_callback& progress,
@@ -156,14 +158,24 @@ void t_strip_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
     stop = false;
 
     seed_population(n, parts, population_size, pass_type, random, sheet);
-    t_strip_layout_candidate::allocate_arrays(scratch_, capacity);
+    const std::unique_ptr<t_worker_pool> pool = make_search_pool(parameters.num_threads, n, population_size);
+    scratch_.prepare(pool ? pool->size() : 1, 2 * population_size, [&](t_block_layout_arrays& arrays) {
+        t_strip_layout_candidate::allocate_arrays(arrays, capacity);
+    });
 
-    const int bred = breed_generations(
-        population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate, progress,
+    const t_breeding_steps steps{
         [&] { return !poll(progress); },
-        [&](t_strip_layout_candidate& child, int k) { child.mutate(parts, mutation_rate, k, random); },
-        [&](t_strip_layout_candidate& c) { return decode_and_judge(c, parts, sheet, divisors); }, score_of,
-        compare_scores);
+        [&](t_strip_layout_candidate& child, int k, t_random_state& draws) {
+            child.mutate(parts, mutation_rate, k, draws);
+        },
+        [&](t_strip_layout_candidate& c, t_block_layout_arrays& arrays) {
+            c.decode(parts, sheet, divisors, parameters, arrays);
+        },
+        [&](t_strip_layout_candidate& c, t_block_layout_arrays& arrays) {
+            return judge_decoded(c, best_, arrays, compare_strip_layout_candidates);
+        }};
+    const int bred = breed_generations(population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate,
+                                       progress, random, pool.get(), scratch_, steps, score_of, compare_scores);
     if (counts != nullptr) counts->add_search(population_size, bred);
 
     stop = true;

@@ -33,6 +33,8 @@ struct t_strip_layout_candidate : t_block_layout_candidate {
     }
     // Rotation flips only (no direction bits), and for children from the sixth on order exchanges.
     void mutate(const std::vector<t_solver_part>& parts, double rate, int child_index, t_random_state& random);
+    // How many draws mutate takes with this rate for this child.
+    uint64_t mutation_draws(double rate, int child_index) const;
 
     // Decodes the genome into `out` (staged block placement); sets counts, placed marks and scores,
     // and flips the rotation bits of turned blocks.
@@ -69,11 +71,7 @@ public:
 private:
     void allocate_population(int n, int count, int length, int width, int capacity);
     bool poll(const t_engine_callback& progress);
-    // Decodes candidate c; when it beats the best, the best takes it. True on an improvement.
-    bool decode_and_judge(t_strip_layout_candidate& c, const std::vector<t_solver_part>& parts,
-                          const t_sheet_engine_sheet& sheet, const t_divisor_pair_table& divisors);
-
     std::vector<t_strip_layout_candidate> population_;
     t_strip_layout_candidate best_;
-    t_block_layout_arrays scratch_;
+    t_decoding_scratch scratch_;
 };
