@@ -297,22 +297,13 @@ void t_block_layout_search::seed_population(int n, const std::vector<t_solver_pa
         b.also_rotated = 1;
         b.scoring_rule = random.bit();
     };
-    if (pool == nullptr || pool->size() < 2) {
-        for (int i = 0; i < population_size; ++i) seed(i, random);
-        return;
-    }
-    // Side by side, each pair from where the draws of the pairs before it end.
     const uint64_t fixed_draws = 1 + static_cast<uint64_t>(n) + 1;
-    const uint64_t shuffled_draws = population_size > 5 ? 1 + static_cast<uint64_t>(summarise_parts(parts).turnable) +
-                                                              n + shuffle_draws(parts, n) + 1
-                                                        : 0;
-    std::vector<t_random_state> starts(population_size);
-    for (int i = 0; i < population_size; ++i) {
-        starts[i] = random;
-        skip_draws(random, 2 * i < 10 ? fixed_draws : shuffled_draws);
-    }
-    // One pair at a time: the first five sort, the others shuffle, and they differ in cost.
-    pool->run(population_size, [&](int i, int) { seed(i, starts[i]); }, 1);
+    const uint64_t shuffled_draws = pool != nullptr && population_size > 5
+                                        ? 1 + static_cast<uint64_t>(summarise_parts(parts).turnable) + n +
+                                              shuffle_draws(parts, n) + 1
+                                        : 0;
+    seed_pairs(population_size, random, pool, seed,
+               [&](int i) { return 2 * i < 10 ? fixed_draws : shuffled_draws; });
 }
 
 void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vector<t_solver_part>& parts,

@@ -77,6 +77,25 @@ inline std::unique_ptr<t_worker_pool> make_search_pool(int threads, int n, int p
     return std::make_unique<t_worker_pool>(workers);
 }
 
+// Seeds pairs 0 .. count - 1 by seed(i, random), each with as many draws as draws_of(i) says: in
+// turn, or side by side on the pool's threads, each pair from where the draws of the pairs before it
+// end, so that the seeds are the same either way.
+template <class Seed, class Draws_of>
+void seed_pairs(int count, t_random_state& random, t_worker_pool* pool, const Seed& seed, const Draws_of& draws_of)
+{
+    if (pool == nullptr || pool->size() < 2) {
+        for (int i = 0; i < count; ++i) seed(i, random);
+        return;
+    }
+    std::vector<t_random_state> starts(count);
+    for (int i = 0; i < count; ++i) {
+        starts[i] = random;
+        skip_draws(random, draws_of(i));
+    }
+    // One pair at a time: the pairs that sort and those that shuffle differ in cost.
+    pool->run(count, [&](int i, int) { seed(i, starts[i]); }, 1);
+}
+
 // What a search does to its candidates, for breed_generations: go_on() is asked before each generation
 // on the calling thread (it reports progress there); mutate(child, k, random) alters child k with as
 // many draws from `random` as candidate k's mutation_draws(rate, k) says; decode(c, arrays) decodes

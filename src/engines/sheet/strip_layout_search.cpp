@@ -103,13 +103,16 @@ void t_strip_layout_search::allocate_population(int n, int count, int length, in
 }
 
 void t_strip_layout_search::seed_population(int n, const std::vector<t_solver_part>& parts, int population_size,
-                                            int pass_type, t_random_state& random, const t_sheet_engine_sheet& sheet)
+                                            int pass_type, t_random_state& random, const t_sheet_engine_sheet& sheet,
+                                            t_worker_pool* pool)
 {
     const bool sheet_upright = sheet.length < sheet.width;
-    for (int i = 0; i < population_size; ++i) {
+    auto fixed = [&](int i) { return i < 5 || population_size == 1; };
+    // Seeds 2i and 2i + 1 from its own draws.
+    auto seed = [&](int i, t_random_state& random) {
         t_strip_layout_candidate& a = population_[2 * i];
         a.also_rotated = 0;
-        if (i < 5 || population_size == 1) {
+        if (fixed(i)) {
             for (int k = 0; k < n; ++k) {
                 a.order[k] = k;
                 const bool part_upright = parts[k].length < parts[k].width;
@@ -124,7 +127,11 @@ void t_strip_layout_search::seed_population(int n, const std::vector<t_solver_pa
         b.order = a.order;
         b.rotation = a.rotation;
         b.also_rotated = 1;
-    }
+    };
+    const uint64_t shuffled_draws = pool != nullptr && population_size > 5
+                                        ? static_cast<uint64_t>(summarise_parts(parts).turnable) + shuffle_draws(parts, n)
+                                        : 0;
+    seed_pairs(population_size, random, pool, seed, [&](int i) { return fixed(i) ? 0 : shuffled_draws; });
 }
 
 bool t_strip_layout_search::poll(const t_engine_callback& progress)
@@ -157,8 +164,8 @@ void t_strip_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
     best_.first_direction = static_cast<uint8_t>(parameters.first_direction_multi_stages & 0xFF);
     stop = false;
 
-    seed_population(n, parts, population_size, pass_type, random, sheet);
     const std::unique_ptr<t_worker_pool> pool = make_search_pool(parameters.num_threads, n, population_size);
+    seed_population(n, parts, population_size, pass_type, random, sheet, pool.get());
     scratch_.prepare(pool ? pool->size() : 1, 2 * population_size, [&](t_block_layout_arrays& arrays) {
         t_strip_layout_candidate::allocate_arrays(arrays, capacity);
     });

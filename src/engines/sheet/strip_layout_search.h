@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engines/engine_callback.h"
+#include "engines/worker_pool.h"
 #include "engines/sheet/block_layout_search.h"
 #include "engines/sheet/placement_helpers.h"
 #include "engines/sheet/sheet_random.h"
@@ -54,9 +55,9 @@ public:
              const t_sheet_engine_sheet& sheet, int pass_type, int capacity, t_divisor_pair_table& divisors,
              const t_engine_callback& progress, t_random_state& random);
 
-    // Fills the first 2N genomes of the population.
+    // Fills the first 2N genomes of the population, on the pool's threads when there is one.
     void seed_population(int n, const std::vector<t_solver_part>& parts, int population_size, int pass_type,
-                         t_random_state& random, const t_sheet_engine_sheet& sheet);
+                         t_random_state& random, const t_sheet_engine_sheet& sheet, t_worker_pool* pool = nullptr);
     const std::vector<t_strip_layout_candidate>& population() const { return population_; }
 
     t_sheet_engine_parameters parameters;
