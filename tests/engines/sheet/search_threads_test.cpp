@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 #include "engines/sheet/block_layout_search.h"
@@ -114,8 +115,20 @@ struct t_search_result {
     t_random_state random;
 };
 
+// Stops the search at its progress report number `stop_at` (0: never).
+struct t_stop_at_report {
+    std::atomic<bool>* stop = nullptr;
+    int stop_at = 0;
+    int reports = 0;
+    static void report(void* data)
+    {
+        auto* self = static_cast<t_stop_at_report*>(data);
+        if (++self->reports == self->stop_at) self->stop->store(true);
+    }
+};
+
 template <class Search>
-t_search_result search_on(int threads, uint8_t may_rotate)
+t_search_result search_on(int threads, uint8_t may_rotate, int stop_at = 0)
 {
     std::vector<t_solver_part> parts = mixed_parts(120);
     for (t_solver_part& part : parts) {
@@ -139,7 +152,9 @@ t_search_result search_on(int threads, uint8_t may_rotate)
     result.layout.allocate();
     result.random.seed(3);
     t_divisor_pair_table divisors;
-    search.run(result.layout, parts, sheet, 0, result.layout.capacity, divisors, t_engine_callback{}, result.random);
+    t_stop_at_report stop{&search.stop, stop_at};
+    search.run(result.layout, parts, sheet, 0, result.layout.capacity, divisors,
+               t_engine_callback{&t_stop_at_report::report, &stop}, result.random);
     return result;
 }
 
@@ -178,4 +193,19 @@ TEST(search_threads, either_search_finds_the_same_layout_with_the_same_effort_on
 {
     expect_same_search_on_any_threads<t_block_layout_search>("block search");
     expect_same_search_on_any_threads<t_strip_layout_search>("strip search");
+}
+
+// A stop raised while a generation is shared out ends the search before the next one, on any number
+// of threads, with the best layout found so far. Reports come after the seeds and before each
+// generation.
+TEST(search_threads, a_stop_ends_the_search_before_the_next_generation)
+{
+    for (const int threads : {1, 3}) {
+        const t_search_result block = search_on<t_block_layout_search>(threads, 1, 3);
+        EXPECT_EQ(block.counts.generations, 1) << threads << " threads";
+        EXPECT_GT(block.layout.piece_count, 0);
+        const t_search_result strip = search_on<t_strip_layout_search>(threads, 1, 4);
+        EXPECT_EQ(strip.counts.generations, 2) << threads << " threads";
+        EXPECT_GT(strip.layout.piece_count, 0);
+    }
 }
