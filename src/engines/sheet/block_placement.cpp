@@ -115,6 +115,12 @@ t_choice t_decoder::choose_free_area(const t_runs& runs, int q) const
         if (!((pw <= A.area_width && ph <= A.area_height) ||
               (may_rotate && ph <= A.area_width && pw <= A.area_height)))
             continue;
+        const double W = A.area_width;
+        const double H = A.area_height;
+        const double area_size = W * H;
+        // Once an area is chosen only a smaller one, or one as large with a better score, wins: no
+        // block of a larger area can, and trying one leaves nothing behind.
+        if (choice.area >= 0 && area_size > best_area + 0.01) continue;
         const int ox = near_x(A);
         const int oy = near_y(A);
         if (ox > A.area_width || oy > A.area_height) continue;
@@ -137,9 +143,6 @@ t_choice t_decoder::choose_free_area(const t_runs& runs, int q) const
         if (cy == 0 && fb == 0 && pw <= uw) cy = 1;
         if (tx == 0 && fr == 0 && pw <= uh) tx = 1;
         if (ty == 0 && fb == 0 && ph <= uw) ty = 1;
-        const double W = A.area_width;
-        const double H = A.area_height;
-        const double area_size = W * H;
         auto try_block = [&](int columns, int rows, int sx, int sy, bool turned) {
             const int bw = columns * sx + (columns - 1) * K;
             const int bh = rows * sy + (rows - 1) * K;

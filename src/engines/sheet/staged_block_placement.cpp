@@ -98,6 +98,12 @@ t_choice t_staged_decoder::choose_free_area(const t_runs& runs, int q) const
     for (const int index : open_areas_) {
         const t_sheet_free_area& A = out_.free_areas[index];
         if (A.level + 1 > stages_) continue;
+        const double W = A.area_width;
+        const double H = A.area_height;
+        const double area_size = W * H;
+        // Once an area is chosen only a smaller one, or one as large with a better score, wins: no
+        // block of a larger area can, and trying one leaves nothing behind.
+        if (choice.area >= 0 && area_size > best_area + 0.001) continue;
         const int ox = near_x(A);
         const int oy = near_y(A);
         if (ox > A.area_width || oy > A.area_height) continue;
@@ -131,9 +137,6 @@ t_choice t_staged_decoder::choose_free_area(const t_runs& runs, int q) const
                 tx = std::min(tx, 1);
             }
         }
-        const double W = A.area_width;
-        const double H = A.area_height;
-        const double area_size = W * H;
         const bool same_size = strip && parameters_.only_pieces_of_the_same_size_in_a_strip != 0;
         auto try_block = [&](int columns, int rows, int sx, int sy, bool turned) {
             if (same_size &&
