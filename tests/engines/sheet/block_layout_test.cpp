@@ -397,3 +397,26 @@ TEST(block_strategy, contained_and_repeated_cuts_are_removed)
 }
 
 }  // namespace
+
+// Two free areas of one size, 50 x 60 beside the first piece and 100 x 30 below it: the score of the
+// block decides, whichever of them comes first.
+TEST(block_decoder, of_two_areas_of_one_size_the_better_score_takes_the_block)
+{
+    struct t_case {
+        int length, width;
+        int x, y;
+    };
+    const t_case cases[] = {
+        {30, 30, 0, 60},  // below: its rest leaves 70 x 30 whole
+        {50, 20, 50, 0},  // beside: it takes the width of the area
+    };
+    for (const t_case& c : cases) {
+        t_decoding d(100, 90);
+        d.add(50, 60);
+        d.add(c.length, c.width);
+        d.decode(0);
+        ASSERT_EQ(d.candidate.piece_count, 2);
+        EXPECT_EQ(d.arrays.pieces[1].x1, c.x) << c.length << " x " << c.width;
+        EXPECT_EQ(d.arrays.pieces[1].y1, c.y) << c.length << " x " << c.width;
+    }
+}
