@@ -91,10 +91,9 @@ void t_block_layout_candidate::copy_genome(const t_block_layout_candidate& other
 void t_block_layout_candidate::mutate(const std::vector<uint8_t>& turnable, double rate, int child_index,
                                       t_random_state& shared_random)
 {
+    const int m = mutation_steps(rate);
+    if (m == 0) return;
     const int n = part_count;
-    if (n <= 0) return;
-    const int m = static_cast<int>(n * rate) + 1;
-    if (m <= 0) return;
     // A copy the byte stores below cannot alias, so that it stays in registers between draws.
     t_random_state random = shared_random;
     // Plain pointers for the same reason: the vectors' own would be read again after every store.
@@ -117,13 +116,15 @@ void t_block_layout_candidate::mutate(const std::vector<uint8_t>& turnable, doub
     shared_random = random;
 }
 
+int t_block_layout_candidate::mutation_steps(double rate) const
+{
+    if (part_count <= 0) return 0;
+    return std::max(static_cast<int>(part_count * rate) + 1, 0);
+}
+
 uint64_t t_block_layout_candidate::mutation_draws(double rate, int child_index) const
 {
-    const int n = part_count;
-    if (n <= 0) return 0;
-    const int m = static_cast<int>(n * rate) + 1;
-    if (m <= 0) return 0;
-    return static_cast<uint64_t>(m) * (child_index >= 10 ? 4 : 2);
+    return static_cast<uint64_t>(mutation_steps(rate)) * (child_index >= 10 ? 4 : 2);
 }
 
 void t_block_layout_candidate::rank_free_areas(const std::vector<t_sheet_free_area>& free_areas)
@@ -348,11 +349,8 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
         },
         [&](t_block_layout_candidate& c, t_block_layout_arrays& arrays) {
             c.decode(parts, sheet, divisors, parameters, arrays);
-        },
-        [&](t_block_layout_candidate& c, t_block_layout_arrays& arrays) {
-            return judge_decoded(c, best_, arrays, compare_block_layout_candidates);
         }};
-    const int bred = breed_generations(population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate,
+    const int bred = breed_generations(population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate, best_,
                                        progress, random, pool.get(), scratch_, steps, score_of, compare_scores);
     if (counts != nullptr) counts->add_search(population_size, bred);
 

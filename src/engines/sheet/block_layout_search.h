@@ -130,6 +130,8 @@ struct t_block_layout_candidate {
     void mutate(const std::vector<uint8_t>& turnable, double rate, int child_index, t_random_state& random);
     // How many draws mutate takes with this rate for this child.
     uint64_t mutation_draws(double rate, int child_index) const;
+    // The steps a mutation of this rate makes, here and in the strip search's (0: none).
+    int mutation_steps(double rate) const;
     void rank_free_areas(const std::vector<t_sheet_free_area>& free_areas);
     void copy_to_layout(t_sheet_layout_state& layout_out) const;
 

@@ -99,44 +99,48 @@ void seed_pairs(int count, t_random_state& random, t_worker_pool* pool, const Se
 // What a search does to its candidates, for breed_generations: go_on() is asked before each generation
 // on the calling thread (it reports progress there); mutate(child, k, random) alters child k with as
 // many draws from `random` as candidate k's mutation_draws(rate, k) says; decode(c, arrays) decodes
-// c into the arrays, on any thread; judge(c, arrays) judges it from there, candidates in order on the
-// calling thread, true on a new best.
-template <class Go_on, class Mutate, class Decode, class Judge>
+// c into the arrays, on any thread.
+template <class Go_on, class Mutate, class Decode>
 struct t_breeding_steps {
     Go_on go_on;
     Mutate mutate;
     Decode decode;
-    Judge judge;
 };
 
-// Judges the 2N seeded candidates, reports progress once, then breeds generations until
-// `steps.go_on()` refuses or `limit` generations in a row bring no new best. A generation overwrites
-// child slot 4N - 1 - k with candidate k's genome altered by steps.mutate and judged (see
-// t_breeding_steps), lets each of the first five take its child's genome when the child is better,
+// Judges the 2N seeded candidates against `best` (judge_decoded, by score_of and compare_scores),
+// reports progress once, then breeds generations until `steps.go_on()` refuses or `limit` generations
+// in a row bring no new best. A generation overwrites child slot 4N - 1 - k with candidate k's genome
+// altered by steps.mutate, decoded and judged (see t_breeding_steps), lets each of the first five take its child's genome when the child is better,
 // and sorts the ranks after them; the mutation rate halves after every third generation without a
 // new best. With a pool of several threads a generation's children are bred and decoded side by
 // side, each drawing from where the draws of the children before it end, and judged in turn after:
 // the result is that of one thread. Returns the generations bred.
 template <class Candidate, class Steps, class Score_of, class Compare_scores>
 int breed_generations(std::vector<Candidate>& population, int population_size, int limit, double& mutation_rate,
-                      const t_engine_callback& progress, t_random_state& random, t_worker_pool* pool,
-                      t_decoding_scratch& scratch, const Steps& steps, const Score_of& score_of,
-                      const Compare_scores& compare_scores)
+                      Candidate& best, const t_engine_callback& progress, t_random_state& random,
+                      t_worker_pool* pool, t_decoding_scratch& scratch, const Steps& steps,
+                      const Score_of& score_of, const Compare_scores& compare_scores)
 {
     const int parents = 2 * population_size;
     const int total = 4 * population_size;
     const bool side_by_side = scratch.side_by_side();
+    // True when candidate k of its generation, decoded, is the new best.
+    auto judge_candidate = [&](Candidate& c, int k) {
+        return judge_decoded(c, best, scratch.of_candidate(k), [&](const Candidate& a, const Candidate& b) {
+            return compare_scores(score_of(a), score_of(b));
+        });
+    };
     // Decodes population[slot] as candidate k of its generation, on `worker`.
     auto decode = [&](int slot, int k, int worker) {
         scratch.decode(k, worker, [&](t_block_layout_arrays& arrays) { steps.decode(population[slot], arrays); });
     };
     if (side_by_side) {
         pool->run(parents, [&](int k, int worker) { decode(k, k, worker); });
-        for (int k = 0; k < parents; ++k) steps.judge(population[k], scratch.of_candidate(k));
+        for (int k = 0; k < parents; ++k) judge_candidate(population[k], k);
     } else {
         for (int k = 0; k < parents; ++k) {
             decode(k, k, 0);
-            steps.judge(population[k], scratch.of_candidate(k));
+            judge_candidate(population[k], k);
         }
     }
     progress.call();
@@ -156,7 +160,7 @@ int breed_generations(std::vector<Candidate>& population, int population_size, i
         };
         auto judge = [&](int k) {
             Candidate& child = population[total - 1 - k];
-            if (steps.judge(child, scratch.of_candidate(k))) improved = true;
+            if (judge_candidate(child, k)) improved = true;
             if (k < elite && compare_scores(score_of(child), score_of(population[k])) == -1)
                 population[k].copy_genome(child);
         };

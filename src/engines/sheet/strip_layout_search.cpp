@@ -19,9 +19,9 @@ void t_strip_layout_candidate::allocate_arrays(t_block_layout_arrays& arrays, in
 void t_strip_layout_candidate::mutate(const std::vector<t_solver_part>& parts, double rate, int child_index,
                                       t_random_state& shared_random)
 {
+    const int m = mutation_steps(rate);
+    if (m == 0) return;
     const int n = part_count;
-    if (n <= 0) return;
-    const int m = static_cast<int>(n * rate) + 1;
     // A copy the byte stores below cannot alias, so that it stays in registers between draws.
     t_random_state random = shared_random;
     const t_draws_below any_part(static_cast<uint32_t>(n));
@@ -40,10 +40,7 @@ void t_strip_layout_candidate::mutate(const std::vector<t_solver_part>& parts, d
 
 uint64_t t_strip_layout_candidate::mutation_draws(double rate, int child_index) const
 {
-    const int n = part_count;
-    if (n <= 0) return 0;
-    const int m = static_cast<int>(n * rate) + 1;
-    return m <= 0 ? 0 : static_cast<uint64_t>(m) * (child_index >= 5 ? 3 : 1);
+    return static_cast<uint64_t>(mutation_steps(rate)) * (child_index >= 5 ? 3 : 1);
 }
 
 namespace {
@@ -83,11 +80,6 @@ int compare_scores(const t_strip_score& a, const t_strip_score& b)
 }
 
 }  // namespace
-
-int compare_strip_layout_candidates(const t_strip_layout_candidate& a, const t_strip_layout_candidate& b)
-{
-    return compare_scores(score_of(a), score_of(b));
-}
 
 void t_strip_layout_search::allocate_population(int n, int count, int length, int width, int capacity)
 {
@@ -177,11 +169,8 @@ void t_strip_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
         },
         [&](t_strip_layout_candidate& c, t_block_layout_arrays& arrays) {
             c.decode(parts, sheet, divisors, parameters, arrays);
-        },
-        [&](t_strip_layout_candidate& c, t_block_layout_arrays& arrays) {
-            return judge_decoded(c, best_, arrays, compare_strip_layout_candidates);
         }};
-    const int bred = breed_generations(population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate,
+    const int bred = breed_generations(population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate, best_,
                                        progress, random, pool.get(), scratch_, steps, score_of, compare_scores);
     if (counts != nullptr) counts->add_search(population_size, bred);
 

@@ -44,9 +44,6 @@ struct t_strip_layout_candidate : t_block_layout_candidate {
                 t_block_layout_arrays& out);
 };
 
-// -1 when a is better, 1 when b is better, 0 when equal.
-int compare_strip_layout_candidates(const t_strip_layout_candidate& a, const t_strip_layout_candidate& b);
-
 class t_strip_layout_search {
 public:
     // Writes the best layout into layout_out, whose arrays hold at least `capacity` pieces. Nothing is
