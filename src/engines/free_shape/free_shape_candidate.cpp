@@ -30,12 +30,7 @@ int t_free_shape_candidate::compare(const t_free_shape_candidate& other) const
     return compare_envelopes(envelope, other.envelope, t);
 }
 
-bool t_free_shape_candidate::same_choices(const t_free_shape_candidate& other) const
-{
-    return strategy == other.strategy && choices == other.choices;
-}
-
 bool t_free_shape_candidate::same_proposal(const t_free_shape_candidate& other) const
 {
-    return order == other.order && same_choices(other);
+    return strategy == other.strategy && order == other.order && choices == other.choices;
 }

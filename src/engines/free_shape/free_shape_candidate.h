@@ -40,8 +40,6 @@ struct t_free_shape_candidate {
     // top, then a smaller right edge.
     int compare(const t_free_shape_candidate& other) const;
     bool better_than(const t_free_shape_candidate& other) const { return compare(other) > 0; }
-    // The same strategy and the same choices for every part (the order is not compared).
-    bool same_choices(const t_free_shape_candidate& other) const;
-    // The same choices and the same order: evaluating either places exactly the same.
+    // The same strategy, choices and order: evaluating either places exactly the same.
     bool same_proposal(const t_free_shape_candidate& other) const;
 };

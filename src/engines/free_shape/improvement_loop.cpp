@@ -44,28 +44,11 @@ void count_batch(std::vector<t_thread_scratch>& scratch, int32_t n, const t_eval
     if (counts != nullptr) counts->largest_batch = std::max(counts->largest_batch, n);
 }
 
-// On the calling thread: a candidate equal in strategy and choices to an earlier one of the batch
-// takes over its result instead of being evaluated.
-void evaluate_batch_single(std::vector<t_free_shape_candidate>& candidates, int32_t first, int32_t n,
-                           const t_evaluation_context& c, t_thread_scratch& scratch)
-{
-    for (int32_t m = first; m < first + n; ++m) {
-        int32_t same = -1;
-        for (int32_t i = first; i < m && same < 0; ++i)
-            if (candidates[i].same_choices(candidates[m])) same = i;
-        if (same >= 0)
-            scratch.take_over(candidates[m], candidates[same]);
-        else
-            scratch.evaluate(candidates[m], c);
-        if (c.report_and_check()) return;
-    }
-}
-
 // The candidates of a batch go to the threads one at a time, the costly smallest-envelope ones
 // first, so that no thread is left with a run of them at the end. A candidate equal to an earlier
-// one in order too (most of a first population) would place exactly as it does and waits for its
-// result instead. Evaluation depends only on the candidate, so which thread takes which never
-// changes a result.
+// one in strategy, choices and order (most of a first population) would place exactly as it does
+// and takes over its result instead. Evaluation depends only on the candidate, so neither the
+// number of threads nor which thread takes which changes a result or the count of evaluations.
 struct t_hand_out {
     std::vector<int32_t> order;  // positions in the batch, in the order they are handed out
     std::vector<std::pair<int32_t, int32_t>> twins;  // (candidate, the earlier one it equals)
@@ -98,8 +81,8 @@ struct t_hand_out {
     }
 };
 
-void evaluate_batch_threaded(std::vector<t_free_shape_candidate>& candidates, int32_t first, int32_t n, int32_t k,
-                             const t_evaluation_context& c, std::vector<t_thread_scratch>& scratch)
+void evaluate_on_threads(std::vector<t_free_shape_candidate>& candidates, int32_t first, int32_t n, int32_t k,
+                         const t_evaluation_context& c, std::vector<t_thread_scratch>& scratch)
 {
     t_hand_out hand_out(candidates, first, n);
     std::vector<std::thread> workers;
@@ -189,10 +172,7 @@ void evaluate_batch(std::vector<t_free_shape_candidate>& candidates, int32_t fir
 {
     const int32_t k = std::min(n, std::max(threads, 1));
     std::vector<t_thread_scratch> scratch(static_cast<size_t>(std::max(k, 1)));
-    if (k <= 1)
-        evaluate_batch_single(candidates, first, n, c, scratch[0]);
-    else
-        evaluate_batch_threaded(candidates, first, n, k, c, scratch);
+    evaluate_on_threads(candidates, first, n, k, c, scratch);
     count_batch(scratch, n, c);
 }
 

@@ -26,8 +26,7 @@ struct t_improvement_settings {
 void improve_sheet(const t_evaluation_context& context, const t_improvement_settings& settings,
                    t_engine_random& random, t_free_shape_candidate& result);
 
-// Gives candidates first .. first + n - 1 their results. On one thread a candidate equal to an
-// earlier one in strategy and choices takes over its result, order and all; on several every
-// candidate gets the result of its own evaluation.
+// Gives candidates first .. first + n - 1 their results, each the result of its own evaluation on
+// any number of threads (a candidate equal to an earlier one in every respect takes over its result).
 void evaluate_batch(std::vector<t_free_shape_candidate>& candidates, int32_t first, int32_t n, int32_t threads,
                     const t_evaluation_context& context);

@@ -122,10 +122,9 @@ TEST(candidate_placement, equally_low_variants_are_told_apart_by_the_envelope)
     }
 }
 
-// A batch on several threads gives every candidate the result of its own evaluation, also a twin
-// of an earlier one and one that differs from it in order only; on one thread that one takes over
-// the earlier result, order and all.
-TEST(candidate_batches, threads_give_every_candidate_its_own_result)
+// A batch on any number of threads gives every candidate the result of its own evaluation, also a
+// twin of an earlier one and one that differs from it in order only.
+TEST(candidate_batches, every_thread_count_gives_every_candidate_its_own_result)
 {
     t_evaluation e;
     e.engine.set_part_count(4);
@@ -147,16 +146,12 @@ TEST(candidate_batches, threads_give_every_candidate_its_own_result)
     std::vector<t_free_shape_candidate> alone;
     for (const t_free_shape_candidate& c : batch) alone.push_back(e.evaluate(c));
     ASSERT_FALSE(same_placements(alone[2], alone[0]));
-    for (int32_t threads : {2, 3, 8}) {
+    for (int32_t threads : {1, 2, 3, 8}) {
         std::vector<t_free_shape_candidate> threaded = batch;
         evaluate_batch(threaded, 0, static_cast<int32_t>(batch.size()), threads, e.context());
         for (size_t i = 0; i < batch.size(); ++i)
             EXPECT_TRUE(same_placements(threaded[i], alone[i])) << threads << " threads, candidate " << i;
     }
-    std::vector<t_free_shape_candidate> single = batch;
-    evaluate_batch(single, 0, static_cast<int32_t>(batch.size()), 1, e.context());
-    EXPECT_TRUE(same_placements(single[2], alone[0]));
-    EXPECT_TRUE(same_placements(single[4], alone[4]));
 }
 
 }  // namespace

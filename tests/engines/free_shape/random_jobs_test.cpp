@@ -1,6 +1,6 @@
 // Random free-shape jobs against the placement checker: polygons with arcs, circles, parts with
 // holes that may take other parts, sheets with holes, every starting corner and direction, both
-// cutter types. And a job's result does not depend on the number of threads beyond one.
+// cutter types. And a job's result does not depend on the number of threads.
 
 #include <gtest/gtest.h>
 
@@ -106,17 +106,33 @@ TEST(free_shape_random_jobs, every_placement_passes_the_checker)
     EXPECT_GT(nested_jobs, 0);  // part-in-part did happen somewhere
 }
 
-TEST(free_shape_random_jobs, two_and_eight_threads_give_the_same_result)
+// Plans and effort do not depend on the number of threads, one included: the generations of these
+// jobs hold candidates with the same choices in another order, which are no twins.
+TEST(free_shape_random_jobs, any_thread_count_gives_the_same_plan_and_effort)
 {
     for (uint32_t seed = 100; seed < 106; ++seed) {
-        std::vector<std::vector<t_placed_signature>> results[2];
-        for (int32_t t = 0; t < 2; ++t) {
+        std::vector<std::vector<t_placed_signature>> first_plan;
+        t_search_counts first_counts;
+        for (int32_t threads : {1, 2, 3, 8}) {
             t_free_shape_engine engine;
             double gap = 0, edge_gap = 0;
-            make_job(engine, seed, {30, t == 0 ? 2 : 8}, gap, edge_gap);
-            results[t] = run_engine(engine).placements;
+            make_job(engine, seed, {30, threads}, gap, edge_gap);
+            const std::vector<std::vector<t_placed_signature>> plan = run_engine(engine).placements;
+            const t_search_counts& counts = engine.search_counts;
+            if (threads == 1) {
+                first_plan = plan;
+                first_counts = counts;
+                continue;
+            }
+            EXPECT_EQ(plan, first_plan) << "seed " << seed << ", " << threads << " threads";
+            for (int32_t strategy : {0, 1}) {
+                EXPECT_EQ(counts.evaluations[strategy], first_counts.evaluations[strategy])
+                    << "seed " << seed << ", " << threads << " threads, strategy " << strategy;
+                EXPECT_EQ(counts.reused[strategy], first_counts.reused[strategy])
+                    << "seed " << seed << ", " << threads << " threads, strategy " << strategy;
+            }
+            EXPECT_EQ(counts.rounds, first_counts.rounds) << "seed " << seed << ", " << threads << " threads";
         }
-        EXPECT_EQ(results[0], results[1]) << seed;
     }
 }
 
