@@ -75,7 +75,6 @@ void t_import_session::assign(std::uint32_t column, int entry)
         order_.set_keyword(column, template_->keywords[static_cast<std::size_t>(entry)]);
     else
         order_.set_keyword(column, "");
-    ticked_.assign(cells_.num_rows(), 1);
 }
 
 void t_import_session::toggle(std::uint32_t row)

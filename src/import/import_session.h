@@ -73,7 +73,7 @@ public:
     int column_entry(std::uint32_t column) const;
 
     // Gives the column the template entry's field (taking it from any other column), or no field
-    // for entry -1; every row is ticked again. Nothing for a column past the file's width.
+    // for entry -1; every row keeps its tick. Nothing for a column past the file's width.
     void assign(std::uint32_t column, int entry);
 
     // One flag per row of cells, non-zero for a ticked row: what the table's fill takes.

@@ -78,11 +78,12 @@ TEST_F(ImportSession, UntickedRowsAreNotCheckedAndColumnsWithoutFieldNeither)
     EXPECT_EQ(refusal_of(session), "") << "column 2 carries no field, row 2 is unticked";
     EXPECT_EQ(session.ticked_rows(), (std::vector<std::uint8_t>{1, 0, 1}));
 
-    // Every assignment ticks every row again.
+    // An assignment, or taking a field away, keeps every row's tick as the user left it.
     session.assign(1, k_width);
-    EXPECT_EQ(session.ticked_rows(), (std::vector<std::uint8_t>{1, 1, 1}));
-    session.set_ticked(1, false);
+    EXPECT_EQ(session.ticked_rows(), (std::vector<std::uint8_t>{1, 0, 1}));
     EXPECT_EQ(refusal_of(session), "Incorrect value[Row=1][Column=Width]:abc");
+    session.assign(1, -1);
+    EXPECT_EQ(session.ticked_rows(), (std::vector<std::uint8_t>{1, 0, 1}));
 
     // No ticked row: nothing to refuse, and nothing to import.
     for (std::uint32_t row = 0; row < session.row_count(); ++row) session.set_ticked(row, false);

@@ -96,11 +96,13 @@ TEST_F(ImportDataWindow, the_preview_shows_every_row_ticked_under_the_fields_cap
     EXPECT_TRUE(dialog.session().is_ticked(1));
 }
 
-// The menu marks the column's field before it pops up; a field chosen moves to the column.
+// The menu marks the column's field before it pops up; a field chosen moves to the column, and the
+// rows keep the ticks the user gave them.
 TEST_F(ImportDataWindow, a_header_click_offers_the_fields_and_moves_the_one_chosen)
 {
     Tf_import_data_window dialog(nullptr);
-    open(dialog, parts_template, file("1200;2\n800;1\n"), {"LENGTH", "QUANTITY"});
+    open(dialog, parts_template, file("Length;Count\n1200;2\n800;1\n"), {"LENGTH", "QUANTITY"});
+    dialog.list->CheckItem(0, false);  // the header line
     ASSERT_EQ(dialog.column_menu->GetMenuItemCount(), 9u);
     EXPECT_EQ(dialog.column_menu->GetLabel(k_menu_import_no_column), " ");
     EXPECT_EQ(dialog.column_menu->GetLabel(k_menu_import_first_column + 7), "Color");
@@ -113,6 +115,11 @@ TEST_F(ImportDataWindow, a_header_click_offers_the_fields_and_moves_the_one_chos
     EXPECT_FALSE(dialog.column_menu->IsChecked(k_menu_import_no_column));
     EXPECT_EQ(header(dialog, 1), " ");
     EXPECT_EQ(header(dialog, 2), "Length");
+    EXPECT_FALSE(dialog.list->IsItemChecked(0));
+    EXPECT_EQ(dialog.session().ticked_rows(), (std::vector<std::uint8_t>{0, 1, 1}));
+    dialog.Show();
+    EXPECT_FALSE(save_window_screenshot(dialog, "import_keyword_keeps_ticks").empty());
+    dialog.Hide();
 
     // Column 1 now has no field: the empty item is marked; choosing it leaves Length alone.
     test_desktop().answer_popup(k_menu_import_no_column);
