@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +22,14 @@ struct t_cell {
     std::string text;
     bool operator==(const t_cell&) const = default;
 };
+
+// The time this thread has spent on a processor, which other work on the machine does not stretch.
+double processor_seconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 std::ostream& operator<<(std::ostream& out, const t_cell& cell)
 {
@@ -195,17 +203,17 @@ TEST(ImportCellTable, LargeFilesReadInLinearTime)
     std::string bytes;
     for (int i = 0; i < 200000; ++i) bytes += std::to_string(i) + ";x\n";
     for (int i = 0; i < 200000; ++i) bytes += "y;";
-    const auto start = std::chrono::steady_clock::now();
+    const double start = processor_seconds();
     t_dov_data table;
     std::istringstream in(bytes);
     read_delimited_text(in, ';', table);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = processor_seconds() - start;
     EXPECT_EQ(table.num_rows(), 200001u);
     EXPECT_EQ(table.num_columns(), 200000u);
     EXPECT_EQ(*table.cell(199999, 0), "199999");
     EXPECT_EQ(*table.cell(200000, 199999), "y");
     EXPECT_EQ(table.cell(5, 2), nullptr);
-    EXPECT_LT(seconds, 5.0);
+    EXPECT_LT(seconds, 10.0) << "seconds on the processor; a read in quadratic time takes minutes";
 }
 
 }  // namespace

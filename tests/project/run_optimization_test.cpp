@@ -16,6 +16,8 @@ struct t_fake_phase {
     bool sleep = false;
     int calls = 0;
     bool saw_stop_down = false;
+    std::chrono::steady_clock::time_point entered;  // of the last call
+    std::chrono::steady_clock::time_point left;
 };
 
 t_fake_phase g_sheet;
@@ -25,6 +27,7 @@ std::string g_order;
 
 t_error_with_info fake(t_fake_phase& phase, char letter, std::int32_t& placed, t_project& project)
 {
+    phase.entered = std::chrono::steady_clock::now();
     ++phase.calls;
     g_order += letter;
     phase.saw_stop_down = !project.stop;
@@ -34,7 +37,13 @@ t_error_with_info fake(t_fake_phase& phase, char letter, std::int32_t& placed, t
     t_error_with_info outcome;
     outcome.code = phase.code;
     outcome.values[0] = decimal(phase.code);
+    phase.left = std::chrono::steady_clock::now();
     return outcome;
+}
+
+double seconds_between(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
 }
 
 const t_run_phases k_fakes{
@@ -131,11 +140,18 @@ TEST_F(RunOptimization, PhaseTimesOnTheSteadyClockGoIntoTheSummaries)
 {
     g_sheet.sleep = true;
     g_free_shape.sleep = true;
+    const auto before = std::chrono::steady_clock::now();
     run();
-    EXPECT_GE(p().time_2d, 0.015);
-    EXPECT_LT(p().time_2d, 5.0);
-    EXPECT_LT(p().time_1d, 0.015);
-    EXPECT_GE(p().time_free_shape, 0.015);
+    const auto after = std::chrono::steady_clock::now();
+    // Each phase's time holds its own call and lies within the gaps its neighbours leave.
+    EXPECT_GE(p().time_2d, 0.02);
+    EXPECT_GE(p().time_2d, seconds_between(g_sheet.entered, g_sheet.left));
+    EXPECT_LE(p().time_2d, seconds_between(before, g_linear.entered));
+    EXPECT_GE(p().time_1d, seconds_between(g_linear.entered, g_linear.left));
+    EXPECT_LE(p().time_1d, seconds_between(g_sheet.left, g_free_shape.entered));
+    EXPECT_GE(p().time_free_shape, 0.02);
+    EXPECT_GE(p().time_free_shape, seconds_between(g_free_shape.entered, g_free_shape.left));
+    EXPECT_LE(p().time_free_shape, seconds_between(g_linear.left, after));
     EXPECT_DOUBLE_EQ(p().summary_2d.seconds, p().time_2d);
     EXPECT_DOUBLE_EQ(p().summary_1d.seconds, p().time_1d);
     EXPECT_DOUBLE_EQ(p().summary_any.seconds, p().time_free_shape);

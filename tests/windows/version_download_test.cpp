@@ -16,7 +16,10 @@ namespace {
 using namespace std::chrono_literals;
 using t_clock = std::chrono::steady_clock;
 
+// The time-out of the downloads that must end at it, and the one of those that must not: long
+// enough that only a download that hangs reaches it, however slow the machine.
 constexpr int k_timeout_seconds = 1;
+constexpr int k_patient_seconds = 60;
 
 struct VersionDownload : ::testing::Test {
     void SetUp() override
@@ -25,10 +28,11 @@ struct VersionDownload : ::testing::Test {
         ::unsetenv("http_proxy");
     }
 
-    t_version_download download(unsigned short port, std::string& reply, double* seconds = nullptr)
+    t_version_download download(unsigned short port, std::string& reply, double* seconds = nullptr,
+                                int timeout_seconds = k_patient_seconds)
     {
         const t_clock::time_point start = t_clock::now();
-        const t_version_download result = download_version_file({"127.0.0.1", port, k_timeout_seconds}, reply);
+        const t_version_download result = download_version_file({"127.0.0.1", port, timeout_seconds}, reply);
         if (seconds != nullptr) *seconds = std::chrono::duration<double>(t_clock::now() - start).count();
         return result;
     }
@@ -62,18 +66,22 @@ TEST_F(VersionDownload, a_flood_of_header_is_refused_at_the_head_limit)
 
 TEST_F(VersionDownload, silent_stalled_and_dribbling_servers_end_at_the_time_out)
 {
-    const std::string dribble = "HTTP/1.0 200 OK\r\nContent-Length: 11\r\n\r\n2026.1.0.0\n";
-    t_test_http_server server({
-        silent_reply(),
-        {"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n2026.1.0.0\n", true, {}},
-        {dribble, false, 100ms},  // five seconds for the whole answer
-    });
+    // A byte every 100 ms: a minute for the whole answer, which a time-out per read would wait for.
+    const std::string dribble = "HTTP/1.0 200 OK\r\nContent-Length: 600\r\n\r\n" + std::string(600, '9');
+    t_test_http_server server(
+        {
+            silent_reply(),
+            {"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n2026.1.0.0\n", true, {}},
+            {dribble, false, 100ms},
+        },
+        std::chrono::minutes(5));
     for (const char* which : {"silent", "stalled", "dribbling"}) {
         std::string reply;
         double seconds = 0;
-        EXPECT_EQ(download(server.port(), reply, &seconds), t_version_download::unreadable) << which;
+        EXPECT_EQ(download(server.port(), reply, &seconds, k_timeout_seconds), t_version_download::unreadable)
+            << which;
         EXPECT_GE(seconds, k_timeout_seconds - 0.05) << which;
-        EXPECT_LT(seconds, k_timeout_seconds + 1.0) << which;
+        EXPECT_LT(seconds, 30.0) << which << ": the time-out ended the download, not the server";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engines/free_shape/run_fixture.h"
 
+#include <chrono>
 #include <limits>
 #include <vector>
 
@@ -245,10 +246,12 @@ TEST(part_preparation, timed_and_followed_by_the_after_prepass_callback)
     set_rectangle_part(engine, 0, 1, 1, 0);
     engine.set_sheet_count(1);
     set_rectangle_sheet(engine, 0, 10, 10);
+    const auto before = std::chrono::steady_clock::now();
     run_preparation(engine);
+    const double around = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
     EXPECT_EQ(calls, 1);
     EXPECT_GE(engine.prepass_seconds, 0);
-    EXPECT_LT(engine.prepass_seconds, 5);
+    EXPECT_LE(engine.prepass_seconds, around) << "the time of the preparation alone";
 }
 
 TEST(part_preparation, a_stop_during_preparation_gives_up)

@@ -29,7 +29,7 @@ t_test_reply silent_reply();
 class t_test_http_server {
 public:
     explicit t_test_http_server(std::vector<t_test_reply> replies,
-                                std::chrono::milliseconds lifetime = std::chrono::seconds(10));
+                                std::chrono::milliseconds lifetime = std::chrono::minutes(2));
     ~t_test_http_server();
     t_test_http_server(const t_test_http_server&) = delete;
     t_test_http_server& operator=(const t_test_http_server&) = delete;

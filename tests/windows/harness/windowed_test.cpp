@@ -16,6 +16,8 @@
 #include <X11/Xutil.h>
 
 #include <bit>
+#include <chrono>
+#include <cstring>
 #include <memory>
 
 #ifndef TAVLO_SCREENSHOT_DIR
@@ -30,6 +32,17 @@ fs::path screenshot_folder()
     std::error_code error;
     fs::create_directories(folder, error);
     return folder;
+}
+
+void expect_check_boxes_fit(const wxWindow& window)
+{
+    for (const wxWindow* child : window.GetChildren()) {
+        const auto* box = dynamic_cast<const wxCheckBox*>(child);
+        if (box != nullptr && box->IsShownOnScreen()) {
+            EXPECT_GE(box->GetSize().x, box->GetBestSize().x) << box->GetLabel();
+        }
+        expect_check_boxes_fit(*child);
+    }
 }
 
 void use_default_program_settings()
@@ -111,17 +124,38 @@ wxImage read_screen(wxRect area, const std::string& name)
     return image;
 }
 
+bool same_pixels(const wxImage& one, const wxImage& other)
+{
+    if (one.GetSize() != other.GetSize()) return false;
+    const std::size_t bytes = static_cast<std::size_t>(one.GetWidth()) * one.GetHeight() * 3;
+    return std::memcmp(one.GetData(), other.GetData(), bytes) == 0;
+}
+
+// What the screen shows of the window once the toolkit's drawing has reached it: the window painted,
+// the queued events delivered and the toolkit's X requests done, and two reads in a row alike. The
+// X server draws what a connection asks in its own time, so the screen may still change between
+// rounds. After half a minute the last read is taken as it is.
+wxImage settled_screen(wxWindow& window, const std::string& name)
+{
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    wxImage last;
+    for (;;) {
+        window.Update();
+        pump_events();
+        XSync(wxGetX11Display(), False);
+        wxImage picture = read_screen(window.GetScreenRect(), name);
+        if (!picture.IsOk()) return picture;
+        if ((last.IsOk() && same_pixels(last, picture)) || std::chrono::steady_clock::now() >= give_up)
+            return picture;
+        last = std::move(picture);
+    }
+}
+
 }  // namespace
 
 fs::path save_window_screenshot(wxWindow& window, const std::string& name)
 {
-    window.Update();
-    // Xvfb draws asynchronously: give the server a moment between rounds of events.
-    for (int i = 0; i < 5; ++i) {
-        pump_events();
-        wxMilliSleep(20);
-    }
-    const wxImage picture = read_screen(window.GetScreenRect(), name);
+    const wxImage picture = settled_screen(window, name);
     if (!picture.IsOk()) return {};
     const fs::path file = screenshot_folder() / (name + ".png");
     if (!picture.SaveFile(file.string(), wxBITMAP_TYPE_PNG)) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // What windowed tests share besides the desktop they answer (test_desktop.h). Every windowed test
-// executable links the harness's main in place of gtest_main: it points HOME and the XDG folders at a
-// fresh temporary folder (emptied again before each test), starts the toolkit once, registers the
+// executable links the harness's main in place of gtest_main: it starts an X server of the process's
+// own (own_display.h), points HOME and the XDG folders at a fresh temporary folder (emptied again
+// before each test), starts the toolkit once, registers the
 // image handlers, makes a failed toolkit assertion fail the running test and records the toolkit's
 // log, and points the update check at no server (a test that checks names its own, see
 // test_http_server.h). After each test it destroys the top-level windows the test left.
@@ -38,6 +39,10 @@ std::vector<t_logged_error> take_logged_error_records();
 // A user's click: sends the control's own command event through its handlers.
 void click(wxWindow& control);
 void click_check_box(wxCheckBox& box, bool checked);
+
+// The check boxes shown in window and below it, each at least as wide as it needs: one placed below
+// its minimum makes the toolkit complain as it shows it, and draws it cut off.
+void expect_check_boxes_fit(const wxWindow& window);
 
 // English, the default program settings and the default interface layout; the column layouts stay
 // as they are.

@@ -50,7 +50,12 @@ struct AboutAndUpdates : ::testing::Test {
         pump_events();
     }
 
-    void ask(unsigned short port) { set_update_server([port] { return t_update_server{"127.0.0.1", port, 1}; }); }
+    // The check asks the server on port; a server that answers has a minute, one that stays silent
+    // is given up after the time-out.
+    void ask(unsigned short port, int timeout_seconds = 60)
+    {
+        set_update_server([port, timeout_seconds] { return t_update_server{"127.0.0.1", port, timeout_seconds}; });
+    }
 };
 
 // What one check showed: the text of its box, or the two lines of the updates dialog.
@@ -93,11 +98,11 @@ TEST_F(AboutAndUpdates, each_answer_of_the_server_gives_its_box_or_the_updates_d
     std::vector<t_test_reply> replies;
     for (const t_check_case& c : cases) replies.push_back(c.reply);
     t_test_http_server server(replies);
-    ask(server.port());
 
     Tf_updates_window* first_dialog = nullptr;
     for (const t_check_case& c : cases) {
         SCOPED_TRACE(c.name);
+        ask(server.port(), c.reply.hold ? 1 : 60);
         t_outcome shown;
         const std::size_t asked_before = test_desktop().asked().size();
         if (c.expected.box.empty()) {

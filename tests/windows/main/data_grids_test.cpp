@@ -260,7 +260,7 @@ std::string run_while_serving(const std::string& command)
         }
         return text;
     });
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (output.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready &&
            std::chrono::steady_clock::now() < give_up)
         pump_events(1);
@@ -285,8 +285,9 @@ TEST_F(DataGrids, a_copy_reaches_the_x_clipboard_and_a_cr_only_text_from_it_past
     wxTheClipboard->Clear();  // gives up the clipboard at once, so that the paste asks its new owner
     ASSERT_EQ(std::system(("xclip -selection clipboard -i " + file).c_str()), 0);
     // The tool takes the clipboard after it has gone to the background.
-    for (int tries = 0; tries < 100 && run_while_serving("xclip -selection clipboard -o 2>/dev/null") != pasted;
-         ++tries)
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (run_while_serving("xclip -selection clipboard -o 2>/dev/null") != pasted &&
+           std::chrono::steady_clock::now() < give_up)
         wxMilliSleep(20);
     grid.SetGridCursor(49, length);
     t_cell_block block;

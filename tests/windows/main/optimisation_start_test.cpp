@@ -45,6 +45,8 @@ namespace {
 struct t_fake_run {
     std::atomic<int> calls{0};
     std::atomic<bool> ended{false};
+    std::atomic<bool> stopped{false};   // the slow phase ended by the stop flag, not by its own deadline
+    std::atomic<int> progress_calls{0};
     std::int32_t seeds_seen = -1;     // the three seeds, when all were equal; else -2
     bool results_from_file_seen = true;
     bool sheets = true;  // what the run leaves: one sheet layout, one bar, one free-shape sheet
@@ -105,15 +107,17 @@ t_error_with_info fast_phase(t_project& p, t_progress_function)
 }
 
 // Works, as an engine does, until its stop flag rises, calling the progress function on the way;
-// gives up after ten seconds so that a lost stop fails the test instead of hanging it.
+// gives up after a minute, unstopped, so that a lost stop fails the test instead of hanging it.
 t_error_with_info slow_phase(t_project& p, t_progress_function progress)
 {
     record_start(p);
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!p.stop && std::chrono::steady_clock::now() < deadline) {
         if (progress != nullptr) progress();
+        ++g_fake.progress_calls;
         std::this_thread::sleep_for(2ms);
     }
+    g_fake.stopped = p.stop.load();
     leave_results(p);
     g_fake.ended = true;
     return {};
@@ -132,23 +136,28 @@ void use_phases(t_error_with_info (*sheet)(t_project&, t_progress_function))
     optimisation_worker_setup().phases = {sheet, nothing_phase, nothing_phase};
 }
 
-// Ends the shown progress box by a click on its Stop button after the delay, first doing what the
-// test asks with the box on show.
-struct t_stop_later {
+// Ends the shown progress box by a click on its Stop button once ready(box) holds, first doing what
+// the test asks with the box on show. It looks every 10 ms; after half a minute it clicks Stop all the
+// same, and the test's own checks then fail.
+struct t_stop_when {
+    using t_box = Tf_optimization_progress_window;
     wxTimer timer;
-    explicit t_stop_later(std::chrono::milliseconds delay,
-                          std::function<void(Tf_optimization_progress_window&)> before = nullptr)
+    explicit t_stop_when(std::function<bool(t_box&)> ready, std::function<void(t_box&)> before = nullptr)
     {
-        timer.Bind(wxEVT_TIMER, [before](wxTimerEvent&) {
-            Tf_optimization_progress_window* box = g_main_window->progress_window;
-            ASSERT_NE(box, nullptr);
-            ASSERT_TRUE(box->IsModal());
+        const auto give_up = std::chrono::steady_clock::now() + 30s;
+        timer.Bind(wxEVT_TIMER, [this, ready, before, give_up](wxTimerEvent&) {
+            t_box* box = g_main_window->progress_window;
+            if (box == nullptr || !box->IsModal()) return;
+            if (!ready(*box) && std::chrono::steady_clock::now() < give_up) return;
+            timer.Stop();
             if (before) before(*box);
             click(*box->stop_button);
         });
-        timer.StartOnce(static_cast<int>(delay.count()));
+        timer.Start(10);
     }
 };
+
+bool run_under_way(Tf_optimization_progress_window&) { return g_fake.progress_calls > 0; }
 
 const t_prompt* last_box()
 {
@@ -214,6 +223,8 @@ struct OptimisationStart : ::testing::Test {
         g_interface_layout.reset_defaults();
         g_fake.calls = 0;
         g_fake.ended = false;
+        g_fake.stopped = false;
+        g_fake.progress_calls = 0;
         g_fake.seeds_seen = -1;
         g_fake.results_from_file_seen = true;
         g_fake.sheets = true;
@@ -293,10 +304,9 @@ TEST_F(OptimisationStart, a_stopped_run_keeps_what_it_placed_and_reports_code_9)
     use_phases(slow_phase);
     g_fake.place_everything = false;
     g_program_settings.show_info_2d.group_similar_layout = 0;
-    t_stop_later stop(150ms);
-    const auto started = std::chrono::steady_clock::now();
+    t_stop_when stop(run_under_way);
     start(1);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << "the stop reached the run";
+    EXPECT_TRUE(g_fake.stopped.load()) << "the stop reached the run";
     EXPECT_TRUE(g_fake.ended.load());
     EXPECT_FALSE(window().run_timer->IsRunning()) << "no later tick closes the hidden box";
     EXPECT_FALSE(window().progress_window->IsShown());
@@ -314,24 +324,30 @@ TEST_F(OptimisationStart, a_stopped_run_keeps_what_it_placed_and_reports_code_9)
     EXPECT_FALSE(row_is_red(*window().parts_grid, 0));
 }
 
-// The run lowers its stop flag as it begins: a Stop that came first must still reach it.
+// The run lowers its stop flag as it begins: a Stop that came first must still reach it. The run's
+// thread gets going only after the GUI thread, the box ended by Stop, has raised the flag (lowered
+// here after the click, so that its rise is that moment).
 TEST_F(OptimisationStart, a_stop_before_the_run_thread_gets_going_still_stops_the_run)
 {
     use_phases(slow_phase);
-    optimisation_worker_setup().start_thread = [](std::function<void()> body) {
-        return std::thread([body = std::move(body)] {
-            std::this_thread::sleep_for(200ms);
+    std::atomic<bool> stop_clicked{false};
+    optimisation_worker_setup().start_thread = [&stop_clicked](std::function<void()> body) {
+        return std::thread([&stop_clicked, body = std::move(body)] {
+            const auto give_up = std::chrono::steady_clock::now() + 30s;
+            while (!(stop_clicked && g_project->stop) && std::chrono::steady_clock::now() < give_up)
+                std::this_thread::sleep_for(1ms);
             body();
         });
     };
-    test_desktop().answer_modal([](wxDialog& box) {
+    test_desktop().answer_modal([&stop_clicked](wxDialog& box) {
         click(*static_cast<Tf_optimization_progress_window&>(box).stop_button);
+        g_project->stop = false;
+        stop_clicked = true;
         return 0;
     });
-    const auto started = std::chrono::steady_clock::now();
     click(*window().start_button);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
     EXPECT_EQ(g_fake.calls, 1);
+    EXPECT_TRUE(g_fake.stopped.load()) << "the stop reached the run";
     EXPECT_TRUE(g_fake.ended.load());
 }
 
@@ -619,15 +635,7 @@ TEST_F(OptimisationStart, the_pages_a_run_adds_come_laid_out_at_the_notebooks_si
 {
     g_fake.bars = true;
     start();
-    std::function<void(const wxWindow&)> expect_fits = [&](const wxWindow& parent) {
-        for (const wxWindow* child : parent.GetChildren()) {
-            const auto* box = dynamic_cast<const wxCheckBox*>(child);
-            if (box != nullptr && box->IsShownOnScreen())
-                EXPECT_GE(box->GetSize().x, box->GetBestSize().x) << box->GetLabel();
-            expect_fits(*child);
-        }
-    };
-    expect_fits(*window().layout_page);
+    expect_check_boxes_fit(*window().layout_page);
 }
 
 TEST_F(OptimisationStart, with_two_panels_a_run_that_places_something_brings_the_results_page_forward)
@@ -773,7 +781,8 @@ TEST_F(OptimisationStart, screenshots_of_a_run_and_of_accept)
 {
     use_phases(slow_phase);
     int gauge_at_stop = -1;
-    t_stop_later stop(450ms, [&](Tf_optimization_progress_window& box) {
+    const auto gauge_moved = [](Tf_optimization_progress_window& box) { return box.gauge->GetValue() > 0; };
+    t_stop_when stop(gauge_moved, [&](Tf_optimization_progress_window& box) {
         gauge_at_stop = box.gauge->GetValue();
         save_window_screenshot(box, "optimisation_progress_window");
         save_screenshot(window(), "optimisation_running");

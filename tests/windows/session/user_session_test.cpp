@@ -99,17 +99,6 @@ void show_results_page(const wxString& title)
     pump_events();
 }
 
-// The check boxes shown on the results side, each at least as wide as it needs: one placed below its
-// minimum makes the toolkit complain as it shows it, and draws it cut off.
-void expect_check_boxes_fit(const wxWindow& window)
-{
-    for (const wxWindow* child : window.GetChildren()) {
-        const auto* box = dynamic_cast<const wxCheckBox*>(child);
-        if (box != nullptr && box->IsShownOnScreen())
-            EXPECT_GE(box->GetSize().x, box->GetBestSize().x) << box->GetLabel();
-        expect_check_boxes_fit(*child);
-    }
-}
 
 std::filesystem::path screenshot(const std::string& name)
 {
