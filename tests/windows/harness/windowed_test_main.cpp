@@ -1,5 +1,6 @@
 // The main of every windowed test executable (in place of gtest_main): see windowed_test.h.
 
+#include "windows/harness/own_display.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/version_download.h"
@@ -72,12 +73,11 @@ public:
 
     void SetUp() override
     {
-        if (std::getenv("DISPLAY") == nullptr)
-            GTEST_FAIL() << "no X display: windowed tests run under Xvfb (scripts/test starts one)";
         const char* temporary = std::getenv("TMPDIR");
         std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/tavlo-windows-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) GTEST_FAIL() << "cannot make a temporary folder";
         g_root = pattern;
+        if (const std::string failure = use_own_display(g_root); !failure.empty()) GTEST_FAIL() << failure;
         make_fresh_home();
         fs::create_directories(g_root / "runtime");
         fs::permissions(g_root / "runtime", fs::perms::owner_all);
