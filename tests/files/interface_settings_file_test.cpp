@@ -22,9 +22,13 @@ namespace {
 // A comma-decimal locale exists only where one was generated (localedef -i de_DE -f UTF-8 de_DE.UTF-8).
 constexpr const char* k_comma_locale = "de_DE.UTF-8";
 
+// Read from the source tree: __FILE__ may be a path relative to the build folder, which is not where
+// the tests run.
 std::string golden(const char* name)
 {
-    std::ifstream stream(std::filesystem::path(__FILE__).parent_path() / "golden" / name, std::ios::binary);
+    const std::filesystem::path file = std::filesystem::path(TAVLO_SOURCE_DIR) / "tests/files/golden" / name;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) ADD_FAILURE() << "cannot read " << file;
     std::stringstream buffer;
     buffer << stream.rdbuf();
     return buffer.str();
