@@ -9,6 +9,8 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -193,6 +195,28 @@ void grid_set_row_text_colour(wxGrid& grid, int row, const wxColour& colour)
 std::wstring grid_cell_text_copy(const wxGrid& grid, int row, int column)
 {
     return t_wx_grid_cells(grid).text(row, column);
+}
+
+std::vector<wxGridCellCoords> clearable_cells(const wxGrid& grid)
+{
+    std::vector<wxGridCellCoords> cells;
+    const auto take = [&grid, &cells](int row, int column) {
+        if (grid.GetColSize(column) > 0 && !grid.IsReadOnly(row, column) && !grid.GetCellValue(row, column).empty())
+            cells.emplace_back(row, column);
+    };
+    if (!grid.IsSelection()) {
+        const int row = grid.GetGridCursorRow();
+        const int column = grid.GetGridCursorCol();
+        if (row >= 0 && column >= 0) take(row, column);
+        return cells;
+    }
+    // Blocks may overlap (a row selected across a block): each cell is taken once, in row order.
+    std::set<std::pair<int, int>> selected;
+    for (const wxGridBlockCoords& block : grid.GetSelectedBlocks())
+        for (int row = block.GetTopRow(); row <= block.GetBottomRow(); ++row)
+            for (int column = block.GetLeftCol(); column <= block.GetRightCol(); ++column) selected.emplace(row, column);
+    for (const auto& [row, column] : selected) take(row, column);
+    return cells;
 }
 
 void show_refusal(const std::wstring& shown)

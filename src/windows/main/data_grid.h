@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // The table rules' view of a toolkit grid: wide texts, backgrounds as 0xBBGGRR, the three text
 // colours (the system's button text and grey text, and red), a hidden column of width 0.
@@ -76,6 +77,9 @@ void grid_remove_blank_rows(wxGrid& grid, int length_column, int limit);
 void grid_set_row_text_colour(wxGrid& grid, int row, const wxColour& colour);
 // A copy of the cell's text, as the checks before a run take it.
 std::wstring grid_cell_text_copy(const wxGrid& grid, int row, int column);
+// The cells Delete empties: those of the selection (one cell, blocks, whole rows), or the cursor's
+// cell when nothing is selected, that lie in a shown column, can be typed into and hold a text.
+std::vector<wxGridCellCoords> clearable_cells(const wxGrid& grid);
 
 // Shows a refused value's text in the box the value checks use, captioned "Message".
 void show_refusal(const std::wstring& shown);

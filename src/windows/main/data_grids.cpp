@@ -36,6 +36,7 @@ void Tf_main_window::fill_parts_grid()
     parts_grid->clear_cells(parts_columns());
     parts_grid->fill_from_table(g_project->parts, parts_columns());
     g_parts_grid_edited = false;
+    update_parts_file_status();
 }
 
 void Tf_main_window::fill_stock_grid()
@@ -54,6 +55,7 @@ void Tf_main_window::read_parts_grid()
         read_back(g_project->parts, *parts_grid, parts_columns());
     }
     g_parts_grid_edited = false;
+    update_parts_file_status();
 }
 
 void Tf_main_window::read_stock_grid()

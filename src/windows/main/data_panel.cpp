@@ -34,6 +34,8 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <functional>
+
 namespace {
 
 constexpr const char* k_xml_files = "XML (.xml)|*.xml";
@@ -71,10 +73,9 @@ std::wstring trailing_trimmed(const wxString& text)
 }
 
 // The edit check's refusal: its reason, ": " and the text as checked, captioned "Message".
-void refuse_edit(wxGridEvent& event, const std::string& reason, const std::wstring& text, wxWindow* parent)
+void refuse_edit(const std::string& reason, const std::wstring& text, wxWindow* parent)
 {
     show_message(wxstring_from_utf8(reason) + ": " + wxString(text), "Message", parent);
-    event.Veto();
 }
 
 // The Down arrow in the last row appends one, switched on, for the cursor to move into.
@@ -89,6 +90,21 @@ bool append_row_below_last(wxGrid& grid, int enabled_column)
 }
 
 bool is_control_key(const wxKeyEvent& event, int key) { return event.GetKeyCode() == key && event.ControlDown(); }
+
+// Delete or Backspace, alone, on a grid that shows no editor: the keys that empty the selection.
+bool is_clear_key(const wxKeyEvent& event, const wxGrid& grid)
+{
+    const int key = event.GetKeyCode();
+    return (key == WXK_DELETE || key == WXK_NUMPAD_DELETE || key == WXK_BACK) && event.GetModifiers() == wxMOD_NONE &&
+           !grid.IsCellEditControlEnabled();
+}
+
+// Empties each clearable cell that accept takes, as typing an empty text would.
+void clear_cells(wxGrid& grid, const std::function<bool(int column, const std::wstring& text)>& accept)
+{
+    for (const wxGridCellCoords& cell : clearable_cells(grid))
+        if (accept(cell.GetCol(), std::wstring())) grid.SetCellValue(cell, wxString());
+}
 
 }  // namespace
 
@@ -170,6 +186,12 @@ bool Tf_main_window::save_parts_file(const wxString& path)
     return false;
 }
 
+void Tf_main_window::note_parts_grid_edited()
+{
+    g_parts_grid_edited = true;
+    update_parts_file_status();
+}
+
 void Tf_main_window::update_parts_file_status()
 {
     if (parts_save_button != nullptr)
@@ -243,58 +265,79 @@ void Tf_main_window::on_stock_cell_right_click(wxGridEvent& event)
 
 void Tf_main_window::on_parts_cell_changing(wxGridEvent& event)
 {
-    if (layout_canvas != nullptr && layout_canvas->HasCapture()) layout_canvas->ReleaseMouse();
-    const std::wstring text = trailing_trimmed(event.GetString());
-    std::string reason;
-    if (check_parts_cell(text, event.GetCol(), t_empty_cells::accepted, parts_columns(), fraction_exponent(), reason) !=
-        k_cell_accepted) {
-        refuse_edit(event, reason, text, this);
-        return;
-    }
-    if (has_results()) discard_results();
-    g_parts_grid_edited = true;
-    update_parts_file_status();
+    if (!accept_parts_cell_text(event.GetCol(), trailing_trimmed(event.GetString()))) event.Veto();
 }
 
 void Tf_main_window::on_stock_cell_changing(wxGridEvent& event)
 {
+    if (!accept_stock_cell_text(event.GetCol(), trailing_trimmed(event.GetString()))) event.Veto();
+}
+
+bool Tf_main_window::accept_parts_cell_text(int column, const std::wstring& text)
+{
     if (layout_canvas != nullptr && layout_canvas->HasCapture()) layout_canvas->ReleaseMouse();
-    const std::wstring text = trailing_trimmed(event.GetString());
     std::string reason;
-    if (check_stock_cell(text, event.GetCol(), t_empty_cells::accepted, stock_columns(), fraction_exponent(), reason) !=
+    if (check_parts_cell(text, column, t_empty_cells::accepted, parts_columns(), fraction_exponent(), reason) !=
         k_cell_accepted) {
-        refuse_edit(event, reason, text, this);
-        return;
+        refuse_edit(reason, text, this);
+        return false;
+    }
+    if (has_results()) discard_results();
+    note_parts_grid_edited();
+    return true;
+}
+
+bool Tf_main_window::accept_stock_cell_text(int column, const std::wstring& text)
+{
+    if (layout_canvas != nullptr && layout_canvas->HasCapture()) layout_canvas->ReleaseMouse();
+    std::string reason;
+    if (check_stock_cell(text, column, t_empty_cells::accepted, stock_columns(), fraction_exponent(), reason) !=
+        k_cell_accepted) {
+        refuse_edit(reason, text, this);
+        return false;
     }
     g_stock_grid_edited = true;
     if (g_project != nullptr) g_project->stock.saved = 0;
     if (has_results()) discard_results();
+    return true;
+}
+
+void Tf_main_window::clear_parts_cells()
+{
+    clear_cells(*parts_grid, [this](int column, const std::wstring& text) { return accept_parts_cell_text(column, text); });
+}
+
+void Tf_main_window::clear_stock_cells()
+{
+    clear_cells(*stock_grid, [this](int column, const std::wstring& text) { return accept_stock_cell_text(column, text); });
 }
 
 void Tf_main_window::on_parts_grid_key_down(wxKeyEvent& event)
 {
-    if (event.GetKeyCode() == WXK_DOWN) {
-        append_row_below_last(*parts_grid, parts_columns().use_it.position);
-    } else if (is_control_key(event, 'C')) {
-        on_parts_copy();
-    } else if (is_control_key(event, 'V')) {
-        on_parts_paste();
-        update_parts_file_status();
-        if (has_results()) discard_results();
+    if (is_clear_key(event, *parts_grid)) {
+        clear_parts_cells();
+        return;  // handled: the grid starts no editor with the key
     }
+    if (event.GetKeyCode() == WXK_DOWN)
+        append_row_below_last(*parts_grid, parts_columns().use_it.position);
+    else if (is_control_key(event, 'C'))
+        on_parts_copy();
+    else if (is_control_key(event, 'V'))
+        on_parts_paste();
     event.Skip();
 }
 
 void Tf_main_window::on_stock_grid_key_down(wxKeyEvent& event)
 {
-    if (event.GetKeyCode() == WXK_DOWN) {
-        append_row_below_last(*stock_grid, stock_columns().use_it.position);
-    } else if (is_control_key(event, 'C')) {
-        on_stock_copy();
-    } else if (is_control_key(event, 'V')) {
-        on_stock_paste();
-        if (g_project != nullptr) g_project->stock.saved = 0;
-        if (has_results()) discard_results();
+    if (is_clear_key(event, *stock_grid)) {
+        clear_stock_cells();
+        return;
     }
+    if (event.GetKeyCode() == WXK_DOWN)
+        append_row_below_last(*stock_grid, stock_columns().use_it.position);
+    else if (is_control_key(event, 'C'))
+        on_stock_copy();
+    else if (is_control_key(event, 'V'))
+        on_stock_paste();
     event.Skip();
 }

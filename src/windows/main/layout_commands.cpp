@@ -90,7 +90,7 @@ void Tf_main_window::on_insert_piece(wxCommandEvent&)
         sheet->pieces.back().part_index = parts_grid->put_part_in_free_row(g_project->parts.rows.back(),
                                                                              g_interface_layout.columns.parts);
     rebuild_layout_drawing_2d();
-    g_parts_grid_edited = true;
+    note_parts_grid_edited();
     enable_result_buttons();
 }
 

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Tf_about_window;
@@ -93,8 +94,12 @@ public:
     // Asks for the file to save the parts to; false when the user cancelled. The chosen path
     // becomes g_parts_file_path.
     bool choose_parts_save_path();
-    // The parts Save button and the file name shown above the parts grid.
+    // The parts Save button and the file name shown above the parts grid, as the parts table's
+    // saved flag and the grid's edited flag say; run after every change of either.
     void update_parts_file_status();
+    // A change by hand in the parts grid: it counts as edited, and the Save button and file line
+    // follow. (The stock has no Save button or file line: its handlers set its edited flag.)
+    void note_parts_grid_edited();
     // The grids' column captions in the current language, and the stored widths of their shown
     // columns (data_grids.cpp).
     void refresh_grid_column_labels();
@@ -114,6 +119,14 @@ public:
     void on_stock_cell_right_click(wxGridEvent& event);
     void on_stock_cell_changing(wxGridEvent& event);
     void on_stock_grid_key_down(wxKeyEvent& event);
+    // What typing a text into a cell does before the grid keeps it: the cell check, whose refusal
+    // shows its reason and gives false; then the shown results go and the grid counts as edited.
+    bool accept_parts_cell_text(int column, const std::wstring& text);
+    bool accept_stock_cell_text(int column, const std::wstring& text);
+    // Delete or Backspace outside an editor: the clearable cells of the selection become empty,
+    // each as if an empty text had been typed into it.
+    void clear_parts_cells();
+    void clear_stock_cells();
     // What the table commands share (data_panel.cpp). The import dialog over the chosen file, with
     // the table's template and stored column assignment; true when the user confirmed, and the
     // confirmed assignment is then stored. A file that cannot be read ends it with a box.

@@ -360,13 +360,12 @@ void Tf_main_window::on_accept_clicked(wxCommandEvent&)
         update_accept_button();
         {
             wxBusyCursor busy;
+            // Both tables count as changed: the stock list file keeps the applied stock until the
+            // frame closes and writes this one.
             project.undo_apply_to_stock();
             fill_parts_grid();
             fill_stock_grid();
         }
-        // The stock list file keeps the applied stock until the frame closes and writes this one.
-        project.parts.saved = 0;
-        project.stock.saved = 0;
         return;
     }
     if (g_accept_state != 1 || !project.stop || !project.has_results()) return;
@@ -375,12 +374,10 @@ void Tf_main_window::on_accept_clicked(wxCommandEvent&)
         if (!save_stock_with_backup())
             show_input_message(wxstring_from_utf8(txt_cannot_save_the_file) + ": " + wxString(g_stock_file_path),
                                this);
-        project.apply_solution_to_stock();
+        project.apply_solution_to_stock();  // both tables count as changed
         fill_parts_grid();
         fill_stock_grid();
     }
-    project.parts.saved = 0;
-    project.stock.saved = 0;
     // The stock list file now holds the stock left after the solution, with a second copy of it.
     save_stock_with_backup();
     g_accept_state = 2;

@@ -464,6 +464,110 @@ TEST_F(DataSide, delete_row_takes_the_row_right_clicked)
     EXPECT_TRUE(g_stock_grid_edited);
 }
 
+// Delete and Backspace on the selection, outside an editor, empty its cells as typing an empty text
+// does: the cursor's cell when nothing is selected, a block, whole rows; the Enabled check boxes and
+// hidden columns keep theirs, and the shown results go with the red rows they marked. In an
+// editor the keys are the editor's.
+TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing_does)
+{
+    t_app_session session;
+    show_parts({part(796, 1), part(400, 2), part(300, 3)});
+    window().update_parts_file_status();
+    const t_column_layout_parts& c = parts_columns();
+    wxGrid& grid = parts_grid();
+    const auto cell = [&grid](int row, const t_column_entry& column) { return grid.GetCellValue(row, column.position); };
+    ASSERT_FALSE(window().parts_save_button->IsEnabled());
+
+    grid.SetGridCursor(0, c.length.position);
+    send_key(grid, WXK_DELETE);
+    EXPECT_EQ(cell(0, c.length), "") << "not 96";
+    EXPECT_EQ(cell(0, c.width), "100");
+    EXPECT_TRUE(g_parts_grid_edited);
+    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+
+    grid.SelectBlock(1, c.length.position, 2, c.width.position);
+    send_key(grid, WXK_BACK);
+    for (int row : {1, 2}) {
+        EXPECT_EQ(cell(row, c.length), "") << row;
+        EXPECT_EQ(cell(row, c.width), "") << row;
+        EXPECT_EQ(cell(row, c.quantity), std::to_string(row + 1)) << "outside the block";
+    }
+
+    // A whole row, with results shown and the row marked red by them.
+    g_project->sheets_2d.items.push_back(std::make_unique<t_sheet_result>());
+    grid.SetCellValue(0, c.customer.position, "Smith");
+    grid.SetColSize(c.customer.position, 0);
+    grid_set_row_text_colour(grid, 0, text_colour(t_text_colour::unplaced));
+    grid.SelectRow(0);
+    send_key(grid, WXK_DELETE);
+    EXPECT_EQ(cell(0, c.quantity), "");
+    EXPECT_EQ(cell(0, c.material), "");
+    EXPECT_EQ(cell(0, c.use_it), "1") << "the check box is clicked, not typed";
+    EXPECT_EQ(cell(0, c.customer), "Smith") << "a hidden column is left";
+    EXPECT_EQ(g_project->sheets_2d.count(), 0u);
+    EXPECT_EQ(grid.GetCellTextColour(0, c.width.position), text_colour(t_text_colour::normal));
+
+    // In an editor Delete is the editor's.
+    grid.ClearSelection();
+    grid.SetGridCursor(2, c.material.position);
+    grid.EnableCellEditControl();
+    ASSERT_TRUE(grid.IsCellEditControlShown());
+    send_key(grid, WXK_DELETE);
+    EXPECT_TRUE(grid.IsCellEditControlShown());
+    grid.DisableCellEditControl();
+    EXPECT_EQ(cell(2, c.material), "wood");
+
+    // The stock twin: its table is no longer saved.
+    g_project->stock.saved = 1;
+    g_stock_grid_edited = false;
+    const int price = stock_columns().price.position;
+    stock_grid().SetCellValue(0, price, "12.5");
+    stock_grid().SetGridCursor(0, price);
+    send_key(stock_grid(), WXK_DELETE);
+    EXPECT_EQ(stock_grid().GetCellValue(0, price), "");
+    EXPECT_TRUE(g_stock_grid_edited);
+    EXPECT_EQ(g_project->stock.saved, 0);
+    EXPECT_FALSE(save_screenshot(window(), "data_side_cleared_cells").empty());
+}
+
+// Changes that did not say so before: a colour chosen and a Paste from the grid's menu leave the
+// parts Save button on, as the edited flag says; and the shown results go with a menu Paste too.
+TEST_F(DataSide, every_change_of_the_parts_grid_turns_the_save_button_on)
+{
+    t_app_session session;
+    struct t_change {
+        const char* name;
+        bool results_go;
+        std::function<void()> run;
+    };
+    const t_change changes[] = {
+        {"colour", false, [] {
+             test_desktop().answer_colour(wxColour(255, 128, 0));
+             send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, parts_columns().color.position);
+         }},
+        {"menu paste", true, [] {
+             ASSERT_TRUE(wxTheClipboard->Open());
+             wxTheClipboard->SetData(new wxTextDataObject("250\t60"));
+             wxTheClipboard->Close();
+             parts_grid().SetGridCursor(1, parts_columns().length.position);
+             test_desktop().answer_popup(k_menu_parts_paste);
+             send_cell_event(parts_grid(), wxEVT_GRID_CELL_RIGHT_CLICK, 1, parts_columns().length.position);
+         }},
+    };
+    for (const t_change& change : changes) {
+        show_parts({part(500, 1)});
+        g_project->sheets_2d.items.push_back(std::make_unique<t_sheet_result>());
+        window().update_parts_file_status();
+        ASSERT_FALSE(window().parts_save_button->IsEnabled()) << change.name;
+        change.run();
+        EXPECT_TRUE(g_parts_grid_edited) << change.name;
+        EXPECT_TRUE(window().parts_save_button->IsEnabled()) << change.name;
+        EXPECT_EQ(g_project->sheets_2d.empty(), change.results_go) << change.name;
+        g_project->clear_results();
+    }
+    EXPECT_EQ(parts_grid().GetCellValue(1, parts_columns().width.position), "60");
+}
+
 TEST_F(DataSide, down_in_the_last_row_appends_one_switched_on)
 {
     t_app_session session;

@@ -392,6 +392,9 @@ TEST_F(LayoutPage, insert_piece_fills_the_first_blank_grid_row_or_refuses_a_size
     EXPECT_EQ(view().selected_waste_index, -1);
 
     g_parts_grid_edited = false;
+    g_project->parts.saved = 1;
+    frame->update_parts_file_status();
+    ASSERT_FALSE(frame->parts_save_button->IsEnabled());
     right_click(300, 300, k_menu_insert_piece, [&] { enter("200", "100"); });
     ASSERT_EQ(shown().pieces.size(), 2u);
     EXPECT_EQ(shown().pieces[1].part_index, 1);
@@ -401,6 +404,7 @@ TEST_F(LayoutPage, insert_piece_fills_the_first_blank_grid_row_or_refuses_a_size
     EXPECT_EQ(parts_cell(1, columns.quantity), "2") << "the sheet's quantity";
     EXPECT_EQ(parts_cell(1, columns.label), "new");
     EXPECT_TRUE(g_parts_grid_edited);
+    EXPECT_TRUE(frame->parts_save_button->IsEnabled()) << "the new row is not saved";
     EXPECT_EQ(g_accept_state, 0);
     EXPECT_EQ(view().selected_waste_index, -1);
     ASSERT_NE(shown().pieces[1].drawing_rectangle, nullptr) << "drawn with the sheet";

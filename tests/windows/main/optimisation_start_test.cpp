@@ -732,7 +732,15 @@ TEST_F(OptimisationStart, accept_then_undo_gives_the_tables_back_and_leaves_the_
     start();
     const auto parts_before = quantities(g_project->parts);
     const auto stock_before = quantities(g_project->stock);
+    // Both clicks change the parts table, which the Save button then says.
+    const auto parts_counted_as_saved = [this] {
+        g_project->parts.saved = 1;
+        window().update_parts_file_status();
+        ASSERT_FALSE(window().parts_save_button->IsEnabled());
+    };
+    parts_counted_as_saved();
     click(*window().accept_button);
+    EXPECT_TRUE(window().parts_save_button->IsEnabled());
     EXPECT_EQ(g_accept_state, 2);
     EXPECT_NE(quantities(g_project->stock), stock_before);
     EXPECT_EQ(g_project->stock.saved, 1) << "the second save wrote the applied stock";
@@ -742,7 +750,9 @@ TEST_F(OptimisationStart, accept_then_undo_gives_the_tables_back_and_leaves_the_
     applied.back() = '\n';
     EXPECT_EQ(stock_quantities_in(stock_file), applied);
 
+    parts_counted_as_saved();
     click(*window().accept_button);
+    EXPECT_TRUE(window().parts_save_button->IsEnabled());
     EXPECT_EQ(g_accept_state, 0);
     EXPECT_FALSE(window().accept_button->IsEnabled());
     EXPECT_EQ(window().accept_button->GetLabel(), "Accept");

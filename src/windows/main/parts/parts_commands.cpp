@@ -199,8 +199,7 @@ void Tf_main_window::sort_parts()
         wxBusyCursor busy;
         parts_grid->sort_by_column(parts_columns(), column, direction);
     }
-    g_parts_grid_edited = true;
-    update_parts_file_status();
+    note_parts_grid_edited();
     discard_results();
 }
 

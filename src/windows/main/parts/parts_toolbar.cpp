@@ -122,8 +122,7 @@ void Tf_main_window::on_parts_delete_row()
     const bool blank = grid_row_is_blank(*parts_grid, row, parts_columns().length.position);
     parts_grid->DeleteRows(row, 1);
     if (blank) return;
-    g_parts_grid_edited = true;
-    update_parts_file_status();
+    note_parts_grid_edited();
     discard_results();
 }
 
@@ -141,7 +140,8 @@ void Tf_main_window::on_parts_paste()
         if (grid_paste(*parts_grid, parts_columns().use_it.position, block))
             parts_grid->normalize_block(parts_columns(), block, fraction_exponent());
     }
-    g_parts_grid_edited = true;
+    note_parts_grid_edited();
+    if (has_results()) discard_results();
 }
 
 void Tf_main_window::toggle_part_enabled(int row)
@@ -150,8 +150,7 @@ void Tf_main_window::toggle_part_enabled(int row)
     const int column = parts_columns().use_it.position;
     if (!cells.has_cell(row, column)) return;
     write_enabled_cell(cells, row, column, !enabled_text_is_on(trimmed_text(cells, row, column)));
-    g_parts_grid_edited = true;
-    update_parts_file_status();
+    note_parts_grid_edited();
     discard_results();
 }
 
@@ -179,5 +178,5 @@ void Tf_main_window::pick_part_colour(int row)
                 if (piece.part_index == part) piece.color = colour;
     }
     if (layout_page_shown()) rebuild_layout_drawing_2d();
-    g_parts_grid_edited = true;
+    note_parts_grid_edited();
 }

@@ -114,6 +114,8 @@ void Tf_main_window::on_stock_paste()
             stock_grid->normalize_block(stock_columns(), block, fraction_exponent());
     }
     g_stock_grid_edited = true;
+    if (g_project != nullptr) g_project->stock.saved = 0;
+    if (has_results()) discard_results();
 }
 
 void Tf_main_window::toggle_stock_enabled(int row)
