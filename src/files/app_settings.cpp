@@ -3,6 +3,7 @@
 #include "columns/import_template.h"
 #include "columns/table_columns.h"
 #include "files/data_paths.h"
+#include "files/file_limits.h"
 #include "files/interface_layout.h"
 #include "files/interface_settings_file.h"
 #include "files/materials_file.h"
@@ -76,20 +77,32 @@ void t_app_settings::start_up(const std::wstring& documents, const std::wstring&
     empty_font_faces();
 
     first_run = 1;
-    if (file_exists(g_data_paths.interface_file) && read_interface_settings_file(g_data_paths.interface_file)) {
-        refill_empty_import_orders(columns);
-        first_run = 0;
+    if (file_exists(g_data_paths.interface_file)) {
+        if (read_interface_settings_file(g_data_paths.interface_file)) {
+            refill_empty_import_orders(columns);
+            first_run = 0;
+        } else {
+            set_aside(g_data_paths.interface_file);
+        }
     }
     reset_fixed_column_visibility(columns);
 
-    if (file_exists(g_data_paths.technical_file)) project_->technical_parameters.load_file(g_data_paths.technical_file);
-    if (file_exists(g_data_paths.sheets_bars_file)) read_materials_file(g_data_paths.sheets_bars_file);
+    if (file_exists(g_data_paths.technical_file) &&
+        !project_->technical_parameters.load_file(g_data_paths.technical_file))
+        set_aside(g_data_paths.technical_file);
+    if (file_exists(g_data_paths.sheets_bars_file) && !read_materials_file(g_data_paths.sheets_bars_file))
+        set_aside(g_data_paths.sheets_bars_file);
 
     if (first_run == 1) {
         g_program_settings.set_language("English");
         project_->fill_sample_data();
     }
     apply_language(g_program_settings.language);
+}
+
+void t_app_settings::set_aside(const std::wstring& path)
+{
+    start_up_failures.push_back(set_aside_unreadable_file(path));
 }
 
 bool t_app_settings::shut_down(std::string& message)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class t_app_settings {
 public:
@@ -32,13 +33,20 @@ public:
     std::uint8_t first_run = 0;
     // The local time the project metadata is created at; tests set their own.
     std::function<std::tm()> local_time;
+    // One message for each file of the start-up that exists but could not be read, naming it and the
+    // name it was set aside under (set_aside_unreadable_file), in the order they were read.
+    std::vector<std::string> start_up_failures;
 
     // Creates the project (g_project) and its metadata and the layout editor engine
     // (g_layout_editor_engine), sets up the data folder and its paths, the English texts, the
     // user's numeric locale and the default column layouts, reads interface.xml, technical.xml and
     // the materials file, gives a first run English and the sample data, and installs the
-    // configured language. Every failure inside is absorbed.
+    // configured language. Every failure inside is absorbed; a file that exists but cannot be read
+    // is set aside and told in start_up_failures (an unreadable interface.xml makes a first run).
     void start_up(const std::wstring& documents, const std::wstring& configuration);
+
+    // Sets the unreadable file aside and adds its message to start_up_failures.
+    void set_aside(const std::wstring& path);
 
     // Writes interface.xml, technical.xml and, when the materials list changed, sheets_bars.xml;
     // then destroys the project, the layout editor engine and the project metadata and clears the

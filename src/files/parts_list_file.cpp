@@ -1,5 +1,6 @@
 #include "files/parts_list_file.h"
 
+#include "files/file_limits.h"
 #include "files/input_elements.h"
 #include "model/locale_guard.h"
 #include "model/xml_file.h"
@@ -23,12 +24,15 @@ bool write_parts_list_file(const std::wstring& path, t_parts_table& parts, t_ext
     return true;
 }
 
-bool read_parts_list_file(const std::wstring& path, t_parts_table& parts)
+bool read_parts_list_file(const std::wstring& path, t_parts_table& parts, std::string* message)
 {
     pugi::xml_document document;
-    if (!load_xml_document(document, path)) return false;
-    const pugi::xml_node rows = first_child_element(data_root(document), "parts");
-    if (!rows) return false;
+    const pugi::xml_node data = load_data_root(document, path, message);
+    if (!data) return false;
+    const pugi::xml_node rows = first_child_element(data, "parts");
+    if (!rows) return refuse_file(message, load_failure_message(path));
+    if (count_child_elements(rows, "row", k_max_file_rows) > k_max_file_rows)
+        return refuse_file(message, too_large_message(path));
     {
         t_numeric_locale_guard c_numbers(k_c_numeric_locale);
         read_part_rows(rows, parts);

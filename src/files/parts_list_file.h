@@ -13,5 +13,6 @@
 bool write_parts_list_file(const std::wstring& path, t_parts_table& parts, t_extra_components_table& components);
 
 // Replaces the rows by those of the file and marks the table saved. False, with the table as it
-// was, when the file cannot be read or has no data > parts.
-bool read_parts_list_file(const std::wstring& path, t_parts_table& parts);
+// was and message (where given) naming the file, when the file cannot be read, has no data > parts
+// or holds more rows than a run can use (k_max_file_rows).
+bool read_parts_list_file(const std::wstring& path, t_parts_table& parts, std::string* message = nullptr);

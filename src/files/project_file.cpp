@@ -1,11 +1,13 @@
 #include "files/project_file.h"
 
+#include "files/file_limits.h"
 #include "files/input_elements.h"
 #include "files/result_elements.h"
 #include "model/locale_guard.h"
 #include "model/xml_file.h"
 #include "model/xml_values.h"
 
+#include <algorithm>
 #include <memory>
 
 t_project_metadata* g_project_metadata = nullptr;
@@ -50,11 +52,42 @@ void read_results(pugi::xml_node data, t_project& project, const t_project_secti
     }
 }
 
-// The data root of the file, loaded into document; empty when the file cannot be read or has none.
-pugi::xml_node loaded_data(pugi::xml_document& document, const std::wstring& path)
+// What the layouts of one result list stand for, each counted as often as its quantity says: the
+// sheets or bars, each with at least one place for a piece. Counted no further than the limit.
+std::int64_t layout_places(pugi::xml_node list, const char* item_name, std::int64_t limit)
 {
-    if (!load_xml_document(document, path)) return {};
-    return data_root(document);
+    std::int64_t places = 0;
+    for_each_child_element(list, item_name, [&](pugi::xml_node layout) {
+        if (places > limit) return;
+        const std::int64_t repeats = std::max(read_int(layout, "quantity", 0), 1);
+        const std::int64_t pieces =
+            count_child_elements(first_child_element(layout, "pieces"), "piece", limit);
+        places += repeats * std::max<std::int64_t>(pieces, 1);
+    });
+    return places;
+}
+
+// No table holds more rows, and no result list stands for more pieces or sheets, than a run can
+// take or make: a larger one would only exhaust memory (a layout's quantity is expanded into that
+// many copies when the layouts are ungrouped).
+bool within_run_limits(pugi::xml_node data)
+{
+    for (const char* table : {"parts", "stock"})
+        if (count_child_elements(first_child_element(data, table), "row", k_max_file_rows) > k_max_file_rows)
+            return false;
+    const pugi::xml_node results = first_child_element(data, "results");
+    return layout_places(first_child_element(results, "rectangular"), "sheet", k_max_file_rows) <= k_max_file_rows &&
+           layout_places(first_child_element(results, "linear"), "bar", k_max_file_rows) <= k_max_file_rows;
+}
+
+// The data root of the file, loaded into document; empty, with message (where given) naming the
+// file, when the file cannot be read, has none or holds more than a run can use.
+pugi::xml_node loaded_data(pugi::xml_document& document, const std::wstring& path, std::string* message)
+{
+    const pugi::xml_node data = load_data_root(document, path, message);
+    if (!data || within_run_limits(data)) return data;
+    refuse_file(message, too_large_message(path));
+    return {};
 }
 
 void read_project_data(pugi::xml_node data, t_project& project, const t_project_sections& sections)
@@ -125,10 +158,11 @@ bool save_project_with_results(const std::wstring& path)
     return g_project != nullptr && write_project_file(path, *g_project, t_project_sections{}, &g_program_settings);
 }
 
-bool read_project_file(const std::wstring& path, t_project& project, const t_project_sections& sections)
+bool read_project_file(const std::wstring& path, t_project& project, const t_project_sections& sections,
+                       std::string* message)
 {
     pugi::xml_document document;
-    const pugi::xml_node data = loaded_data(document, path);
+    const pugi::xml_node data = loaded_data(document, path, message);
     if (!data) return false;
     read_project_data(data, project, sections);
     return true;
@@ -148,11 +182,11 @@ void clean_up_after_project_load(t_project& project, bool parts, bool stock)
     }
 }
 
-bool load_project_inputs(const std::wstring& path)
+bool load_project_inputs(const std::wstring& path, std::string* message)
 {
     if (g_project == nullptr) return false;
     pugi::xml_document document;
-    const pugi::xml_node data = loaded_data(document, path);
+    const pugi::xml_node data = loaded_data(document, path, message);
     if (!data) return false;
     t_project& project = *g_project;
     read_project_data(data, project, t_project_sections{});
@@ -162,11 +196,11 @@ bool load_project_inputs(const std::wstring& path)
     return true;
 }
 
-bool probe_project_file(const std::wstring& path, t_project_probe& probe)
+bool probe_project_file(const std::wstring& path, t_project_probe& probe, std::string* message)
 {
     probe.parts = probe.stock = probe.technical = probe.results = false;
     pugi::xml_document document;
-    const pugi::xml_node data = loaded_data(document, path);
+    const pugi::xml_node data = loaded_data(document, path, message);
     if (!data) return false;
     probe.parts = static_cast<bool>(first_child_element(data, "parts"));
     probe.stock = static_cast<bool>(first_child_element(data, "stock"));

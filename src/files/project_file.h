@@ -52,10 +52,13 @@ bool write_project_file(const std::wstring& path, const t_project& project, cons
 bool save_project_with_results(const std::wstring& path);
 
 // Reads the sections asked for into the project; the result lists are emptied whatever is asked.
-// False, with nothing changed, when the file cannot be read or has no data root. A project
-// without stock leaves the stock table's saved flag as it was. The comments of the file replace
-// those of g_project_metadata.
-bool read_project_file(const std::wstring& path, t_project& project, const t_project_sections& sections);
+// False, with nothing changed and message (where given) naming the file, when the file cannot be
+// read, has no data root, or holds more than a run can use: more rows in a table than
+// k_max_file_rows, or results whose layouts, each counted by its quantity, stand for more pieces
+// (or sheets and bars without pieces). A project without stock leaves the stock table's saved
+// flag as it was. The comments of the file replace those of g_project_metadata.
+bool read_project_file(const std::wstring& path, t_project& project, const t_project_sections& sections,
+                       std::string* message = nullptr);
 
 // What a project load strips: from the parts when asked their edge bands, grinding, end angles and
 // free shapes, from the stock when asked its trims and free shapes.
@@ -63,8 +66,8 @@ void clean_up_after_project_load(t_project& project, bool parts, bool stock);
 
 // The project named on the command line, into g_project: every section, the clean-up of parts and
 // stock, then the saved flags: parts saved only when empty, stock unsaved when the file held stock.
-// A file that cannot be read changes nothing.
-bool load_project_inputs(const std::wstring& path);
+// A file that read_project_file refuses changes nothing, with the same message.
+bool load_project_inputs(const std::wstring& path, std::string* message = nullptr);
 
 struct t_project_probe {
     bool parts = false;
@@ -74,6 +77,6 @@ struct t_project_probe {
     std::wstring comments;
 };
 
-// What a file holds, without reading it into anything. False when the file cannot be read or has
-// no data root; the comments then stay as they were.
-bool probe_project_file(const std::wstring& path, t_project_probe& probe);
+// What a file holds, without reading it into anything. False, as read_project_file refuses it and
+// with its message, when the file cannot be read; the comments then stay as they were.
+bool probe_project_file(const std::wstring& path, t_project_probe& probe, std::string* message = nullptr);

@@ -1,6 +1,7 @@
 #include "files/stock_list_file.h"
 
 #include "files/data_paths.h"
+#include "files/file_limits.h"
 #include "files/input_elements.h"
 #include "model/locale_guard.h"
 #include "model/xml_file.h"
@@ -45,12 +46,15 @@ bool write_stock_list_file(const std::wstring& path, t_stock_table& stock)
     return written;
 }
 
-bool read_stock_list_file(const std::wstring& path, t_stock_table& stock)
+bool read_stock_list_file(const std::wstring& path, t_stock_table& stock, std::string* message)
 {
     pugi::xml_document document;
-    if (!load_xml_document(document, path)) return false;
-    const pugi::xml_node rows = first_child_element(data_root(document), "stock");
-    if (!rows) return false;
+    const pugi::xml_node data = load_data_root(document, path, message);
+    if (!data) return false;
+    const pugi::xml_node rows = first_child_element(data, "stock");
+    if (!rows) return refuse_file(message, load_failure_message(path));
+    if (count_child_elements(rows, "row", k_max_file_rows) > k_max_file_rows)
+        return refuse_file(message, too_large_message(path));
     const std::uint8_t saved = stock.saved;
     {
         t_numeric_locale_guard c_numbers(k_c_numeric_locale);

@@ -1,5 +1,8 @@
 #include "windows/desktop.h"
 
+#include "texts/text_buffers.h"
+#include "windows/wx_text.h"
+
 #include <wx/dialog.h>
 #include <wx/fontdlg.h>
 #include <wx/menu.h>
@@ -25,6 +28,11 @@ void set_desktop(t_desktop* replacement) { g_desktop = replacement ? replacement
 int show_message(const wxString& message, const wxString& caption, wxWindow* parent)
 {
     return desktop().message_box(message, caption, wxOK | wxCENTRE, parent);
+}
+
+int show_file_error(const std::string& message, wxWindow* parent)
+{
+    return show_message(wxstring_from_utf8(message), wxstring_from_utf8(txt_error), parent);
 }
 
 void show_popup_menu(wxWindow& window, wxMenu& menu)

@@ -94,6 +94,8 @@ void set_desktop(t_desktop* replacement);
 
 // The common message box of the program: OK only, centred.
 int show_message(const wxString& message, const wxString& caption, wxWindow* parent = nullptr);
+// A file that could not be taken: its message (UTF-8, naming the file) under the caption "Error".
+int show_file_error(const std::string& message, wxWindow* parent = nullptr);
 
 // Pops the menu up at the pointer and sends the item chosen, if any, to the window as a menu
 // command, where the handlers bound by its id take it.

@@ -72,7 +72,7 @@ t_project_import import_project_sections(t_project& project, const std::wstring&
                                          std::time_t now)
 {
     t_project_import outcome;
-    outcome.read = read_project_file(path, project, sections_taken(choice));
+    outcome.read = read_project_file(path, project, sections_taken(choice), &outcome.message);
     if (!outcome.read) return outcome;
     clean_up_after_project_load(project, choice.take_parts, choice.take_stock);
     limit_thread_counts(project.technical_parameters, processors);

@@ -58,6 +58,7 @@ void note_project_origin(t_project_metadata& metadata);
 
 struct t_project_import {
     bool read = false;         // false: the file could not be read and the tables are as they were
+    std::string message;      // when not read: what the user is told, naming the file
     bool stock_saved = true;  // false: stock.xml could not be written
 };
 

@@ -1,8 +1,10 @@
+#include "files/file_limits.h"
 #include "files/parts_list_file.h"
 #include "files/stock_list_file.h"
 
 #include "files_fixture.h"
 #include "model/locale_guard.h"
+#include "texts/languages.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +233,32 @@ TEST_F(ListFiles, RefusedFilesLeaveTheTables)
     ASSERT_TRUE(read_parts_list_file(path("utf16.xml"), parts));
     EXPECT_EQ(parts.rows[0].quantity, 5);
     EXPECT_FALSE(read_parts_list_file(path("missing.xml"), parts));
+}
+
+// A refused list says why, naming the file: a file it cannot read, or one of more rows than a run
+// can take (one over the limit; the rows at the limit are read as any others).
+TEST_F(ListFiles, RefusalsSayWhyAndNameTheFile)
+{
+    apply_language("English");
+    std::string rows;
+    for (std::int64_t i = 0; i <= k_max_file_rows; ++i) rows += "<row/>";
+    write("many_parts.xml", "<data><parts>" + rows + "</parts></data>");
+    write("many_stock.xml", "<data><stock>" + rows + "</stock></data>");
+    write("broken.xml", "<data><parts><row></parts></data>");
+    const std::string too_many = "The file holds more rows, pieces or sheets than a run can use, at most: 1000000\n";
+    t_parts_table parts = golden_parts();
+    t_stock_table stock = golden_stock();
+    std::string message;
+    EXPECT_FALSE(read_parts_list_file(path("many_parts.xml"), parts, &message));
+    EXPECT_EQ(message, too_many + at("many_parts.xml").string());
+    EXPECT_FALSE(read_stock_list_file(path("many_stock.xml"), stock, &message));
+    EXPECT_EQ(message, too_many + at("many_stock.xml").string());
+    EXPECT_FALSE(read_parts_list_file(path("broken.xml"), parts, &message));
+    EXPECT_EQ(message, "Error loading file.\n" + at("broken.xml").string());
+    EXPECT_FALSE(read_stock_list_file(path("broken.xml"), stock, &message));
+    EXPECT_EQ(message, "Error loading file.\n" + at("broken.xml").string()) << "no stock element";
+    EXPECT_EQ(parts.rows.size(), 2u);
+    EXPECT_EQ(stock.rows.size(), 2u);
 }
 
 TEST_F(ListFiles, FailedWritesKeepTheOldFileAndSayWhatIsSaved)

@@ -254,6 +254,54 @@ TEST_F(ProjectFile, ProbeReportsWhatAFileHolds)
     EXPECT_EQ(metadata_->comments, L"");
 }
 
+// Results are bounded by what a run makes: the layouts, each counted by its quantity and with at
+// least one place, stand for no more than k_max_file_rows pieces. A file beyond it is refused whole
+// (by the probe too), with the message that says so and nothing read; one at the limit is taken
+// without expanding anything.
+TEST_F(ProjectFile, ResultsStandingForMorePiecesThanARunMakesAreRefused)
+{
+    const auto sheet = [](const char* quantity, int pieces) {
+        std::string text = "<sheet><quantity>" + std::string(quantity) + "</quantity><pieces>";
+        for (int i = 0; i < pieces; ++i) text += "<piece><length>10</length></piece>";
+        return text + "</pieces></sheet>";
+    };
+    const auto bar = [](const char* quantity) {
+        return "<bar><length>100</length><quantity>" + std::string(quantity) + "</quantity><pieces><piece/><piece/></pieces></bar>";
+    };
+    const struct {
+        const char* name;
+        std::string results;
+        bool taken;
+    } cases[] = {
+        {"a quantity of two milliards", "<rectangular>" + sheet("2000000000", 1) + "</rectangular>", false},
+        {"one layout at the limit", "<rectangular>" + sheet("1000000", 1) + "</rectangular>", true},
+        {"a sheet without pieces counts as one", "<rectangular>" + sheet("1000001", 0) + "</rectangular>", false},
+        {"quantity times pieces", "<rectangular>" + sheet("400000", 3) + "</rectangular>", false},
+        {"summed over the layouts",
+         "<rectangular>" + sheet("600000", 1) + sheet("400001", 1) + "</rectangular>", false},
+        {"bars alike", "<linear>" + bar("500001") + "</linear>", false},
+        {"bars at the limit", "<linear>" + bar("500000") + "</linear>", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("results.xml", "<data><parts><row><length>5</length></row></parts><results>" + c.results +
+                                 "</results></data>");
+        p().parts.rows.assign(2, t_part_record{});
+        std::string message;
+        EXPECT_EQ(read_project_file(path("results.xml"), p(), t_project_sections{}, &message), c.taken);
+        t_project_probe probe;
+        EXPECT_EQ(probe_project_file(path("results.xml"), probe, &message), c.taken);
+        EXPECT_EQ(load_project_inputs(path("results.xml")), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(p().sheets_2d.count() + p().bars.count(), 1u);
+            continue;
+        }
+        EXPECT_EQ(message, "The file holds more rows, pieces or sheets than a run can use, at most: 1000000\n" +
+                               at("results.xml").string());
+        EXPECT_EQ(p().parts.count(), 2u) << "nothing read";
+    }
+}
+
 TEST(ProjectMetadata, CreationTimeAsTheBrokenDownLocalTime)
 {
     std::tm time{};

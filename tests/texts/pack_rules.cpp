@@ -15,14 +15,21 @@
 #include <set>
 #include <string>
 
-const std::vector<const char*> k_usually_unwritten = {
-    txt_space, txt_centering, txt_relative, txt_maximum_distance_between_2_connected, txt_starting_corner,
-    txt_consider_entities_from_all_layers, txt_default_value, txt_defined_product, txt_parameterized_products,
-    txt_error_evaluating_expression, txt_input_the_name_of_the_parameter, txt_the_parameter_is_already_defined,
-    txt_cuts_may_overlap, txt_starting_direction, txt_simple_products, txt_product, txt_paste_from_clipboard,
-    txt_error_parsing_expression, txt_parameters, txt_resolution, txt_computed_product, txt_append_to_stock,
-    txt_part_number,
+const t_buffers k_added_in_english = {
+    txt_the_file_was_kept_as, txt_too_many_columns, txt_the_file_holds_more_than_a_run_can_use,
+    txt_the_cell_is_too_long, txt_the_cell_has_too_many_lines,
 };
+
+const t_buffers k_usually_unwritten = joined(
+    {
+        txt_space, txt_centering, txt_relative, txt_maximum_distance_between_2_connected, txt_starting_corner,
+        txt_consider_entities_from_all_layers, txt_default_value, txt_defined_product, txt_parameterized_products,
+        txt_error_evaluating_expression, txt_input_the_name_of_the_parameter, txt_the_parameter_is_already_defined,
+        txt_cuts_may_overlap, txt_starting_direction, txt_simple_products, txt_product, txt_paste_from_clipboard,
+        txt_error_parsing_expression, txt_parameters, txt_resolution, txt_computed_product, txt_append_to_stock,
+        txt_part_number,
+    },
+    k_added_in_english);
 
 const std::vector<t_pack_row> k_contact_address = {
     {txt_please_contact_us_at, " " TAVLO_MAKER_CONTACT_EMAIL},

@@ -59,7 +59,10 @@ std::vector<const t_text_entry*> written_entries(const t_pack& pack);
 using t_buffers = std::vector<const char*>;
 using t_rows = std::vector<t_pack_row>;
 
-// Buffers that most packs leave as the English pack wrote them.
+// Texts added in English after the packs were written: every pack leaves them unwritten until it
+// gets its own wording.
+extern const t_buffers k_added_in_english;
+// Buffers that most packs leave as the English pack wrote them (k_added_in_english among them).
 extern const t_buffers k_usually_unwritten;
 // The two contact texts end in the address, as the English ones do.
 extern const t_rows k_contact_address;

@@ -675,6 +675,11 @@ const t_pack_text k_english[] = {
     {txt_quantity, sizeof txt_quantity, "Quantity"},
     {txt_label, sizeof txt_label, "Label"},
     {txt_image_size, sizeof txt_image_size, "Image size"},
+    {txt_the_file_was_kept_as, sizeof txt_the_file_was_kept_as, "The file was kept as:"},
+    {txt_the_file_holds_more_than_a_run_can_use, sizeof txt_the_file_holds_more_than_a_run_can_use, "The file holds more rows, pieces or sheets than a run can use, at most:"},
+    {txt_too_many_columns, sizeof txt_too_many_columns, "Too many columns, at most:"},
+    {txt_the_cell_is_too_long, sizeof txt_the_cell_is_too_long, "A cell is too long, at most bytes:"},
+    {txt_the_cell_has_too_many_lines, sizeof txt_the_cell_has_too_many_lines, "A cell has too many lines, at most:"},
 };
 
 }  // namespace

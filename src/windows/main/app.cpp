@@ -2,6 +2,7 @@
 
 #include "editor/layout_view_state.h"
 #include "files/data_paths.h"
+#include "model/file_helpers.h"
 #include "files/program_settings.h"
 #include "files/project_file.h"
 #include "files/start_up_globals.h"
@@ -116,6 +117,7 @@ bool t_Vell_app_WX::start_gui()
     g_main_window->SetSize(wxGetClientDisplayRect());
     g_main_window->Show();
     g_main_window->Maximize();
+    show_start_up_failures();
     return true;
 }
 
@@ -124,15 +126,29 @@ bool t_Vell_app_WX::start_gui()
 // table that was not loaded over it.
 bool t_Vell_app_WX::load_start_data()
 {
-    if (!argument_1.empty() && load_project_inputs(argument_1.ToStdWstring())) {
-        build_statistics_1d(*g_project);
-        build_statistics_2d(*g_project);
-        g_project->stop = true;
-        g_accept_state = 0;
-        return true;
+    if (!argument_1.empty()) {
+        std::string message;
+        if (load_project_inputs(argument_1.ToStdWstring(), &message)) {
+            build_statistics_1d(*g_project);
+            build_statistics_2d(*g_project);
+            g_project->stop = true;
+            g_accept_state = 0;
+            return true;
+        }
+        settings.start_up_failures.push_back(message);
     }
-    read_stock_list_file(g_stock_file_path, g_project->stock);
+    if (file_exists(g_stock_file_path) && !read_stock_list_file(g_stock_file_path, g_project->stock))
+        settings.set_aside(g_stock_file_path);
     return false;
+}
+
+// One box for every file of the start-up that could not be read, over the main frame.
+void t_Vell_app_WX::show_start_up_failures()
+{
+    std::string message;
+    for (const std::string& failure : settings.start_up_failures) message.append(message.empty() ? "" : "\n\n").append(failure);
+    settings.start_up_failures.clear();
+    if (!message.empty()) show_file_error(message, g_main_window);
 }
 
 int t_Vell_app_WX::OnExit()

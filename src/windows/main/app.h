@@ -34,7 +34,9 @@ public:
     // OnInit with the command-line arguments that follow the program's name.
     bool init_with_arguments(const std::vector<wxString>& arguments);
     // Builds the windows: the first-run language choice, the project or stock list to show, the
-    // thread limits, the main frame shown maximised. Always true.
+    // thread limits, the main frame shown maximised, then one box naming every file of the start-up
+    // that could not be read (a project on the command line, or a settings or list file, which is
+    // set aside so that no save of this run writes over it). Always true.
     bool start_gui();
 
     t_app_settings settings;        // the start-up and shut-down of the program's data
@@ -50,6 +52,7 @@ public:
 private:
     // True when a project with its results was loaded.
     bool load_start_data();
+    void show_start_up_failures();
 };
 
 // The folder, created with its parents when missing; "" when it cannot be made or used.

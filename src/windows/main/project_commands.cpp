@@ -119,8 +119,9 @@ void Tf_main_window::import_project()
     if (!file.chosen) return;
     const std::wstring path = file.path.ToStdWstring();
     t_project_probe probe;
-    if (!probe_project_file(path, probe)) {
-        show_message(wxstring_from_utf8(txt_error_loading_file), wxstring_from_utf8(txt_error), this);
+    std::string message;
+    if (!probe_project_file(path, probe, &message)) {
+        show_file_error(message, this);
         return;
     }
     if (project_options_window == nullptr) project_options_window = new Tf_project_import_export_options_window(this);
@@ -147,7 +148,7 @@ void Tf_main_window::import_project()
     }
     update_parts_file_status();
     if (!outcome.read) {
-        show_message(wxstring_from_utf8(txt_error_loading_file), wxstring_from_utf8(txt_error), this);
+        show_file_error(outcome.message, this);
         return;
     }
     if (!outcome.stock_saved) show_cannot_save(": " + wxString(g_stock_file_path));

@@ -10,6 +10,7 @@
 #include "windows/dialogs/choose_language_window.h"
 
 #include "files/interface_layout.h"
+#include "files/materials_file.h"
 #include "files/program_settings.h"
 #include "files/project_file.h"
 #include "files/start_up_globals.h"
@@ -232,8 +233,8 @@ TEST_F(App, a_readable_project_argument_shows_its_results_as_loaded_ones)
     app->OnExit();
 }
 
-// A project that cannot be read leaves the start as without one: the stock comes from stock.xml,
-// which closing never overwrites with a stock that was not loaded.
+// A project that cannot be read is told, and leaves the start as without one: the stock comes from
+// stock.xml, which closing never overwrites with a stock that was not loaded.
 TEST_F(App, an_unreadable_project_argument_loads_the_stock_list_as_without_one)
 {
     finish_a_first_run();
@@ -247,12 +248,47 @@ TEST_F(App, an_unreadable_project_argument_loads_the_stock_list_as_without_one)
     std::ofstream(broken) << "<data><parts>";
 
     ASSERT_TRUE(app->init_with_arguments({wxString(broken.string())}));
+    test_desktop().answer_message(wxOK);
     app->start_gui();
+    EXPECT_EQ(test_desktop().asked().back().text, "Error loading file.\n" + broken.string());
     EXPECT_EQ(g_project->stock.count(), 4u);
     EXPECT_FALSE(g_main_window->layout_view().results_from_file);
     close_main_window();
     app->OnExit();
     EXPECT_EQ(read_file(stock_file), before);
+}
+
+// The files a start reads that exist but cannot be read are told in one box over the main frame
+// and set aside with their bytes, so that the saves of the run, at exit included, cannot write
+// over them; an unreadable interface.xml makes a first run.
+TEST_F(App, unreadable_start_up_files_are_told_and_kept_aside_whole)
+{
+    finish_a_first_run();
+    const fs::path files[] = {test_home() / ".config/tavlo/interface.xml",
+                              test_home() / ".config/tavlo/technical.xml",
+                              test_home() / "ruvex/tavlo/sheets_bars.xml", test_home() / "ruvex/tavlo/stock.xml"};
+    for (const fs::path& file : files) std::ofstream(file, std::ios::binary) << "<data><cut short";
+    ASSERT_TRUE(app->init_with_arguments({}));
+    EXPECT_TRUE(app->first_run());
+    answer_first_run_chooser(nullptr);
+    test_desktop().answer_message(wxOK);
+    app->start_gui();
+    const t_prompt& box = test_desktop().asked().back();
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_EQ(box.parent, g_main_window);
+    std::string expected;
+    for (const fs::path& file : files)
+        expected += (expected.empty() ? "" : "\n\n") + std::string("Error loading file.\n") + file.string() +
+                    "\nThe file was kept as:\n" + file.string() + ".unreadable";
+    EXPECT_EQ(box.text, expected);
+    g_material_types.changed = 1;
+    close_main_window();
+    app->OnExit();
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        EXPECT_EQ(read_file(file.string() + ".unreadable"), "<data><cut short");
+        EXPECT_NE(read_file(file), "<data><cut short") << "written anew at exit";
+    }
 }
 
 TEST_F(App, settings_that_cannot_be_written_at_exit_give_one_error_box)

@@ -234,6 +234,61 @@ TEST_F(DataSide, open_takes_a_parts_list_in_any_case_of_xml_and_nothing_else)
     EXPECT_EQ(g_parts_file_path, file.wstring());
 }
 
+// A parts list that cannot be read is told by name and changes nothing: not the rows, the grid's
+// unread edit, the open file nor the saved flags, so that the next Save writes the current file
+// and the unreadable one keeps its bytes. Open and Open+Append alike.
+TEST_F(DataSide, a_file_that_cannot_be_read_is_told_and_changes_nothing)
+{
+    t_app_session session;
+    t_parts_table list;
+    list.rows = {part(120, 1), part(240, 2)};
+    t_extra_components_table components;
+    const fs::path good = test_home() / "good.xml";
+    ASSERT_TRUE(write_parts_list_file(good.wstring(), list, components));
+    const std::string whole = read_file(good);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"truncated.xml", whole.substr(0, whole.size() / 2)},
+        {"not_xml.xml", "Length;Width\n500;300\n"},
+        {"no_parts.xml", "<?xml version=\"1.0\"?>\n<data><stock/></data>\n"},
+    };
+    const fs::path current = test_home() / "current.xml";
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const fs::path unreadable = write_file(f.name, f.bytes);
+        show_parts({part(500, 2), part(300, 1), part(400, 1)});
+        g_parts_file_path = current.wstring();
+        g_project->parts.saved = 0;
+        ASSERT_TRUE(edit_cell(parts_grid(), 0, parts_columns().quantity.position, "7"));
+        parts_grid().SetCellValue(0, parts_columns().quantity.position, "7");
+        g_parts_grid_edited = true;
+        window().update_parts_file_status();
+        for (void (Tf_main_window::*command)() : {&Tf_main_window::open_parts_file, &Tf_main_window::append_parts_file}) {
+            if (command == &Tf_main_window::open_parts_file) test_desktop().answer_message(wxNO);
+            test_desktop().answer_file(wxString(unreadable.string()));
+            test_desktop().answer_message(wxOK);
+            (window().*command)();
+            const t_prompt& box = test_desktop().asked().back();
+            EXPECT_EQ(box.text, "Error loading file.\n" + unreadable.string());
+            EXPECT_EQ(box.caption, "Error");
+            EXPECT_EQ(quantities(g_project->parts), (std::vector<std::int32_t>{2, 1, 1}));
+            EXPECT_EQ(parts_grid().GetCellValue(0, parts_columns().quantity.position), "7") << "the edit stays";
+            EXPECT_TRUE(g_parts_grid_edited);
+            EXPECT_EQ(g_project->parts.saved, 0);
+            EXPECT_EQ(g_parts_file_path, current.wstring());
+            EXPECT_EQ(window().parts_file_label->GetLabel(), "current.xml");
+            EXPECT_TRUE(window().parts_save_button->IsEnabled());
+        }
+        window().on_parts_save_clicked();
+        EXPECT_EQ(read_file(unreadable), f.bytes);
+        t_parts_table saved;
+        ASSERT_TRUE(read_parts_list_file(current.wstring(), saved));
+        EXPECT_EQ(quantities(saved), (std::vector<std::int32_t>{7, 1, 1}));
+    }
+}
+
 TEST_F(DataSide, group_identical_parts_adds_quantities_and_numbers_the_rest)
 {
     t_app_session session;

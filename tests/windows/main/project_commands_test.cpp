@@ -426,7 +426,8 @@ TEST_F(ProjectCommands, an_unreadable_file_shows_error_loading_file_and_changes_
     test_desktop().answer_file(wxString(broken.string()));
     test_desktop().answer_message(wxOK);
     frame->import_project();
-    EXPECT_EQ(asked_since(0), (std::vector<std::string>{"chooser Import", "box Error: Error loading file."}));
+    EXPECT_EQ(asked_since(0),
+              (std::vector<std::string>{"chooser Import", "box Error: Error loading file.\n" + broken.string()}));
     EXPECT_EQ(project->parts.rows.size(), 1u);
     EXPECT_EQ(project->parts.rows[0].angle_1, 30.0);
     EXPECT_EQ(project->technical_parameters.linear.optimization_level, 3);

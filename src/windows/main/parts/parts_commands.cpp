@@ -80,12 +80,20 @@ void Tf_main_window::open_parts_file()
     if (!offer_to_save_parts(txt_do_you_want_to_save_the_parts, this)) return;
     const wxString path = chosen_parts_list(parts_open_dialog);
     if (path.empty()) return;
-    g_parts_file_path = path.ToStdWstring();
+    std::string message;
+    bool read = false;
     {
         wxBusyCursor busy;
-        read_parts_list_file(g_parts_file_path, g_project->parts);
-        fill_parts_grid();
+        // A file that cannot be read leaves everything as it was: the rows, the grid and its edits,
+        // the open file and the saved flags, so that the next Save cannot write over it.
+        read = read_parts_list_file(path.ToStdWstring(), g_project->parts, &message);
+        if (read) fill_parts_grid();
     }
+    if (!read) {
+        show_file_error(message, this);
+        return;
+    }
+    g_parts_file_path = path.ToStdWstring();
     update_parts_file_status();
     discard_results();
 }
@@ -95,10 +103,19 @@ void Tf_main_window::append_parts_file()
     t_canvas_events_paused paused(*this);
     const wxString path = chosen_parts_list(parts_open_dialog);
     if (path.empty()) return;
+    t_parts_table added;
+    std::string message;
+    bool read = false;
     {
         wxBusyCursor busy;
-        t_parts_table added;
-        read_parts_list_file(path.ToStdWstring(), added);
+        read = read_parts_list_file(path.ToStdWstring(), added, &message);
+    }
+    if (!read) {
+        show_file_error(message, this);
+        return;
+    }
+    {
+        wxBusyCursor busy;
         read_parts_grid();
         append_records(g_project->parts, added);
         fill_parts_grid();

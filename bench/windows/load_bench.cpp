@@ -1,0 +1,193 @@
+// What loading a large file costs, in time and memory, under the display in force:
+//
+//   tavlo_bench_load parts [--megabytes N]   a parts list of about N MB (12 by default)
+//   tavlo_bench_load csv [--megabytes N]     a delimited text file of about N MB (10 by default)
+//
+// The parts list is read into the parts table, then the parts grid is filled from it. The text
+// file goes through the import dialog's preview (read and one page painted), the check of the
+// ticked cells, the fill of the parts table and of the parts grid. Each step is timed once in ms
+// and followed by the process's peak resident memory (VmHWM) in MB; run one kind per process, as
+// the peak only grows. Each figure is checked before it is reported: every row read, previewed and
+// shown.
+
+#include "../common/window_bench.h"
+#include "columns/import_template.h"
+#include "columns/table_columns.h"
+#include "files/parts_list_file.h"
+#include "files/table_import_fill.h"
+#include "model/extra_components.h"
+#include "texts/languages.h"
+#include "windows/dialogs/import_data_window.h"
+#include "windows/main/parts_grid.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void fail(const char* what) { fail_bench("tavlo_bench_load", what); }
+
+// The process's peak resident memory in MB, from /proc/self/status.
+double peak_megabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
+void report(const char* step, double ms) { std::printf("%-16s %9.1f ms  peak %8.1f MB\n", step, ms, peak_megabytes()); }
+
+std::filesystem::path temporary(const char* extension)
+{
+    return std::filesystem::temp_directory_path() /
+           ("tavlo_bench_load_" + std::to_string(getpid()) + extension);
+}
+
+// Parts as a user types them: sizes, a quantity, a material, a label and a customer.
+t_parts_table parts_of_size(std::uintmax_t bytes)
+{
+    t_parts_table table;
+    // A written row takes a little over 600 bytes.
+    const std::size_t rows = static_cast<std::size_t>(bytes / 600);
+    for (std::size_t i = 0; i < rows; ++i) {
+        t_part_record part;
+        part.length = t_mixed_number::from_double(100.0 + static_cast<double>(i % 2400));
+        part.width = t_mixed_number::from_double(50.5 + static_cast<double>(i % 1200));
+        part.quantity = 1 + static_cast<std::int32_t>(i % 9);
+        part.material = L"Oak " + std::to_wstring(i % 13);
+        part.label = L"Door " + std::to_wstring(i);
+        part.customer = L"Customer " + std::to_wstring(i % 40);
+        part.id = static_cast<std::int32_t>(i);
+        table.rows.push_back(std::move(part));
+    }
+    return table;
+}
+
+void write_csv(const std::filesystem::path& path, std::uintmax_t bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; static_cast<std::uintmax_t>(out.tellp()) < bytes; ++i)
+        out << 100 + i % 2400 << ';' << 50 + i % 1200 << ".5;" << 1 + i % 9 << ";Oak " << i % 13 << ";;Door " << i
+            << ";Customer " << i % 40 << ";\r\n";
+}
+
+int bench_parts(std::uintmax_t bytes, wxFrame& frame)
+{
+    const std::filesystem::path file = temporary(".xml");
+    {
+        t_parts_table written = parts_of_size(bytes);
+        t_extra_components_table components;
+        if (!write_parts_list_file(file.wstring(), written, components)) fail("the parts list was not written");
+    }
+    std::printf("parts list of %.1f MB\n", static_cast<double>(std::filesystem::file_size(file)) / 1e6);
+    report("baseline", 0.0);
+    t_parts_table table;
+    t_clock::time_point start = t_clock::now();
+    if (!read_parts_list_file(file.wstring(), table)) fail("the parts list was not read");
+    report("read", ms_since(start));
+    std::filesystem::remove(file);
+
+    t_table_columns columns;
+    set_default_column_layouts(columns);
+    auto* grid = new t_parts_grid(&frame);
+    grid->setup(columns.parts);
+    grid->SetSize(frame.GetClientSize());
+    pump();
+    start = t_clock::now();
+    grid->fill_from_table(table, columns.parts);
+    report("grid fill", ms_since(start));
+    if (grid->GetNumberRows() < static_cast<int>(table.rows.size()) ||
+        grid->GetCellValue(static_cast<int>(table.rows.size()) - 1, columns.parts.label.position) !=
+            "Door " + std::to_string(table.rows.size() - 1))
+        fail("the grid does not show every part");
+    std::printf("%zu rows\n", table.rows.size());
+    return 0;
+}
+
+int bench_csv(std::uintmax_t bytes, wxFrame& frame)
+{
+    const std::filesystem::path file = temporary(".csv");
+    write_csv(file, bytes);
+    std::printf("text file of %.1f MB\n", static_cast<double>(std::filesystem::file_size(file)) / 1e6);
+    report("baseline", 0.0);
+    const t_import_template import_template = make_parts_import_template();
+    t_import_column_order order;
+    order.fill_from_template(&import_template);
+    auto* dialog = new Tf_import_data_window(&frame);
+    dialog->SetSize(800, 600);
+    dialog->Show();
+    pump();
+    dialog->prepare(import_template, order);
+    dialog->file_path = file;
+    t_clock::time_point start = t_clock::now();
+    if (!dialog->load_preview()) fail("the file was not read");
+    dialog->list->Update();
+    report("preview", ms_since(start));
+    std::filesystem::remove(file);
+    const int rows = dialog->list->GetItemCount();
+
+    start = t_clock::now();
+    if (!dialog->validate()) fail("a cell was refused");
+    report("validation", ms_since(start));
+
+    const t_import_session& session = dialog->session();
+    t_column_layout_parts map;
+    session.order().to_parts_layout(map);
+    t_parts_table table;
+    start = t_clock::now();
+    fill_from_import(table, session.cells(), session.ticked_rows(), map, dialog->decimal_separator());
+    report("table fill", ms_since(start));
+    if (table.count() != static_cast<std::uint32_t>(rows)) fail("the table does not hold every row");
+
+    t_table_columns columns;
+    set_default_column_layouts(columns);
+    auto* grid = new t_parts_grid(&frame);
+    grid->setup(columns.parts);
+    grid->SetSize(frame.GetClientSize());
+    pump();
+    start = t_clock::now();
+    grid->fill_from_table(table, columns.parts);
+    report("grid fill", ms_since(start));
+    if (grid->GetNumberRows() < rows ||
+        grid->GetCellValue(rows - 1, columns.parts.label.position) != "Door " + std::to_string(rows - 1))
+        fail("the grid does not show every row");
+    std::printf("%d rows\n", rows);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || (std::strcmp(argv[1], "parts") != 0 && std::strcmp(argv[1], "csv") != 0))
+        fail("usage: tavlo_bench_load parts|csv [--megabytes N]");
+    const bool parts = std::strcmp(argv[1], "parts") == 0;
+    double megabytes = parts ? 12.0 : 10.0;
+    for (int i = 2; i + 1 < argc; i += 2)
+        if (std::strcmp(argv[i], "--megabytes") == 0) megabytes = std::atof(argv[i + 1]);
+    ::setenv("NO_AT_BRIDGE", "1", 1);
+    wxApp::SetInstance(new wxApp);
+    int toolkit_argc = 1;
+    if (!wxEntryStart(toolkit_argc, argv) || !wxTheApp->CallOnInit()) fail("the toolkit did not start (no display?)");
+    apply_language("English");
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "load", wxPoint(0, 0), wxSize(900, 700));
+    frame->Show();
+    pump();
+    const auto bytes = static_cast<std::uintmax_t>(megabytes * 1e6);
+    const int code = parts ? bench_parts(bytes, *frame) : bench_csv(bytes, *frame);
+    frame->Destroy();
+    pump();
+    wxEntryCleanup();
+    return code;
+}

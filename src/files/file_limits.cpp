@@ -1,0 +1,82 @@
+#include "files/file_limits.h"
+
+#include "model/utf8.h"
+#include "model/xml_file.h"
+#include "texts/text_buffers.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::filesystem::path to_path(const std::wstring& path) { return std::filesystem::path(wide_to_utf8(path)); }
+
+}  // namespace
+
+std::string file_failure_message(const char* reason, std::string_view path)
+{
+    std::string message = reason;
+    message.append("\n").append(path);
+    return message;
+}
+
+std::string load_failure_message(const std::wstring& path)
+{
+    return file_failure_message(txt_error_loading_file, wide_to_utf8(path));
+}
+
+std::string too_large_message(const std::wstring& path)
+{
+    const std::string reason = std::string(txt_the_file_holds_more_than_a_run_can_use) + " " +
+                               std::to_string(k_max_file_rows);
+    return file_failure_message(reason.c_str(), wide_to_utf8(path));
+}
+
+bool refuse_file(std::string* message, std::string text)
+{
+    if (message != nullptr) *message = std::move(text);
+    return false;
+}
+
+bool file_within(const std::wstring& path, std::uint64_t limit)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(to_path(path), error);
+    return error || size <= limit;
+}
+
+pugi::xml_node load_data_root(pugi::xml_document& document, const std::wstring& path, std::string* message)
+{
+    if (!file_within(path, k_max_xml_file_bytes)) {
+        refuse_file(message, too_large_message(path));
+        return {};
+    }
+    const pugi::xml_node data = load_xml_document(document, path) ? data_root(document) : pugi::xml_node();
+    if (!data) refuse_file(message, load_failure_message(path));
+    return data;
+}
+
+std::int64_t count_child_elements(pugi::xml_node node, const char* name, std::int64_t limit)
+{
+    std::int64_t count = 0;
+    for (pugi::xml_node child = node.child(name); child && count <= limit; child = child.next_sibling(name)) ++count;
+    return count;
+}
+
+std::string set_aside_unreadable_file(const std::wstring& path)
+{
+    std::string message = load_failure_message(path);
+    const std::filesystem::path file = to_path(path);
+    std::filesystem::path kept = file;
+    kept += ".unreadable";
+    std::error_code error;
+    for (int suffix = 2; suffix < 1000 && std::filesystem::exists(kept, error); ++suffix) {
+        kept = file;
+        kept += ".unreadable_" + std::to_string(suffix);
+    }
+    // rename would replace a file of that name: only a free one is taken.
+    if (std::filesystem::exists(kept, error)) return message;
+    std::filesystem::rename(file, kept, error);
+    if (!error) message.append("\n").append(txt_the_file_was_kept_as).append("\n").append(kept.string());
+    return message;
+}

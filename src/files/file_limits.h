@@ -1,0 +1,45 @@
+#pragma once
+
+// What a file may bring into the program, and what a user is told when one cannot be taken. No run
+// takes more than k_max_pieces_per_run pieces, so a file that holds more rows than that, or layouts
+// standing for more sheets or placed pieces, is refused whole rather than loaded to no use; the
+// byte limits stop a larger file before any of it is read.
+
+#include "project/error_with_info.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr std::uint64_t k_max_xml_file_bytes = std::uint64_t{1} << 30;    // 1 GiB
+inline constexpr std::uint64_t k_max_text_file_bytes = std::uint64_t{256} << 20;  // 256 MiB
+inline constexpr std::int64_t k_max_file_rows = k_max_pieces_per_run;
+
+// The reason and, on a line of its own, the file's path (UTF-8).
+std::string file_failure_message(const char* reason, std::string_view path);
+// "Error loading file." and the path.
+std::string load_failure_message(const std::wstring& path);
+// The file holds more than a run can use, and the path.
+std::string too_large_message(const std::wstring& path);
+
+// Sets message (where given) to the text and returns false: how every refused read ends.
+bool refuse_file(std::string* message, std::string text);
+
+// Whether the file is no larger than limit bytes; one whose size cannot be read passes, and its read
+// then fails on its own.
+bool file_within(const std::wstring& path, std::uint64_t limit);
+
+// The data root of the file, loaded into document. Empty, with message (where given) naming the file,
+// when the file is larger than k_max_xml_file_bytes, cannot be read or has no data root.
+pugi::xml_node load_data_root(pugi::xml_document& document, const std::wstring& path, std::string* message);
+
+// How many child elements of that name the node has, counted no further than limit + 1.
+std::int64_t count_child_elements(pugi::xml_node node, const char* name, std::int64_t limit);
+
+// For a file of the start-up (settings, materials, stock list) that exists but cannot be read: renames
+// it beside itself, to its name and ".unreadable" ("_2", "_3" ... added when that is taken), so that no
+// save of this run writes over what it holds. Returns what the user is told: the failure with the
+// file's path, then the name it was kept under (left out when it could not be renamed).
+std::string set_aside_unreadable_file(const std::wstring& path);
