@@ -129,7 +129,9 @@ void t_rectangular_parameters::read_xml(pugi::xml_node node)
     read_length(node, "size_tolerance", size_tolerance);
     read_length(node, "maximal_cut_length", maximal_cut_length);
     read_length(node, "minimal_useful_size", "minimal_useful_size_2d", minimal_useful_size);
-    number_of_stages = bounded(read_int(node, "number_of_stages", 3), 1, k_max_stages);
+    // 0 or less stands for the engine's default of two stages and is kept as 0, as written, so that
+    // a save reads back as itself (older files hold the 0 of a new record too).
+    number_of_stages = std::min(std::max(read_int(node, "number_of_stages", 3), 0), k_max_stages);
     only_pieces_of_the_same_size_in_a_strip = read_flag(node, "only_pieces_of_the_same_size_in_a_strip", 0);
     single_piece_strips = read_flag(node, "single_piece_strips", 0);
     {

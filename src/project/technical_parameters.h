@@ -54,7 +54,7 @@ struct t_rectangular_parameters {
     t_mixed_number size_tolerance;
     t_mixed_number maximal_cut_length;
     t_mixed_number minimal_useful_size; // an offcut whose both sides reach it is reusable
-    std::int32_t number_of_stages = 0;  // the engine takes 0 or less as 2; the dialog offers 2 to 10
+    std::int32_t number_of_stages = 0;  // 0 for the engine's default, 2; the dialog offers 2 to 10
     std::uint8_t only_pieces_of_the_same_size_in_a_strip = 0;
     std::uint8_t single_piece_strips = 0;
     std::int32_t waste_type = 0; // 0 largest area, 1 at the margin of the sheet

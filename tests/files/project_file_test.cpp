@@ -302,6 +302,23 @@ TEST_F(ProjectFile, ResultsStandingForMorePiecesThanARunMakesAreRefused)
     }
 }
 
+// A project's settings survive their own save: a new record's, and the staged engine's with the
+// default stages, come back as they were written.
+TEST_F(ProjectFile, SaveLoadSaveOfTheSettingsIsAFixedPoint)
+{
+    for (const int engine : {0, 2}) {
+        p().technical_parameters = t_technical_parameters{};
+        p().technical_parameters.rectangular.which_optimization_engine = engine;
+        const t_project_sections settings_only{false, false, true, false, false};
+        ASSERT_TRUE(write_project_file(path("first.xml"), p(), settings_only));
+        t_project back;
+        ASSERT_TRUE(read_project_file(path("first.xml"), back, settings_only));
+        ASSERT_TRUE(write_project_file(path("second.xml"), back, settings_only));
+        EXPECT_EQ(read("second.xml"), read("first.xml")) << engine;
+        EXPECT_EQ(back.technical_parameters.rectangular.number_of_stages, 0) << engine;
+    }
+}
+
 TEST(ProjectMetadata, CreationTimeAsTheBrokenDownLocalTime)
 {
     std::tm time{};

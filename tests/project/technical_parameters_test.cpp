@@ -1,6 +1,9 @@
 #include "project/technical_parameters.h"
 
 #include "model/locale_guard.h"
+#include "project/project.h"
+#include "project/run_preparation.h"
+#include "texts/languages.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -117,7 +120,7 @@ TEST(TechnicalParameters, WriteOrderOfTheElement)
     EXPECT_STREQ(element.child("linear").child("precision").text().get(), "0.001");
 }
 
-TEST_F(TechnicalFile, RoundTripKeepsEverythingButTheStagesTheReaderRaises)
+TEST_F(TechnicalFile, RoundTripKeepsEverythingWritten)
 {
     t_technical_parameters saved;
     saved.price_per_what = 1;
@@ -140,9 +143,8 @@ TEST_F(TechnicalFile, RoundTripKeepsEverythingButTheStagesTheReaderRaises)
     ASSERT_TRUE(back.load_file(path("technical.xml")));
     EXPECT_EQ(back.true_shape.num_threads, 3);
     EXPECT_DOUBLE_EQ(back.linking_distance, 0.5);
-    EXPECT_EQ(back.rectangular.number_of_stages, 1);
+    EXPECT_EQ(back.rectangular.number_of_stages, 0) << "the default it stands for, as written";
     EXPECT_EQ(back.linear.precision, saved.linear.precision); // every digit, not six
-    back.rectangular.number_of_stages = 0;
     back.true_shape = saved.true_shape;
     back.linking_distance = saved.linking_distance;
     EXPECT_TRUE(back.equals(saved));
@@ -152,6 +154,141 @@ TEST_F(TechnicalFile, RoundTripKeepsEverythingButTheStagesTheReaderRaises)
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++files;
     EXPECT_EQ(files, 1);
     EXPECT_EQ(read("technical.xml").rfind("<?xml version=\"1.0\"?>\n<data>\n\t<technical_parameters>\n", 0), 0u);
+}
+
+// A value survives its own save: save, load and save again write the same bytes, for the new
+// record, one with every written field changed, and whatever a foreign file held once it was read.
+TEST_F(TechnicalFile, SaveLoadSaveIsAFixedPointForEveryField)
+{
+    t_technical_parameters changed;
+    changed.price_per_what = 2;
+    changed.round_to_fractional_power_of_2_index = 1;
+    t_rectangular_parameters& r = changed.rectangular;
+    r.random_seed = 11;
+    r.precision = 0.000123;
+    r.cutter_thickness = t_mixed_number{1, 8, 3.0};
+    r.use_the_same_cutter_thickness_for_all_materials = 0;
+    r.minimal_break_width = t_mixed_number::from_double(12.5);
+    r.minimal_break_length_2d = t_mixed_number::from_double(7.25);
+    r.size_tolerance = t_mixed_number::from_double(0.5);
+    r.maximal_cut_length = t_mixed_number::from_double(2000);
+    r.minimal_useful_size = t_mixed_number::from_double(150);
+    r.optimization_level = 37;
+    r.cut_all_strips_first = 1;
+    r.first_direction_multi_stages = 1;
+    r.number_of_stages = 4;
+    r.only_pieces_of_the_same_size_in_a_strip = 1;
+    r.single_piece_strips = 1;
+    r.waste_type = 1;
+    r.which_optimization_engine = 2;
+    r.subtract_band_thickness_from_part_size = 1;
+    r.add_grinding_thickness_to_part_size = 0;
+    r.edge_band_tollerance = t_mixed_number::from_double(0.2);
+    r.trim_everything_from_beginning = 1;
+    r.max_digits_after_comma = 5;
+    r.num_threads = 3;
+    t_linear_parameters& l = changed.linear;
+    l.random_seed = 5;
+    l.precision = 0.02;
+    l.optimization_level = 9;
+    l.optimization_type = 2;
+    l.cutter_thickness = t_mixed_number::from_double(4);
+    l.use_the_same_cutter_thickness_for_all_materials = 0;
+    l.minimal_useful_size = t_mixed_number::from_double(80);
+    l.waste_less_equal_to = t_mixed_number::from_double(10);
+    l.waste_greater_equal_to = t_mixed_number::from_double(500);
+    l.max_pieces_per_bar = 6;
+    l.add_grinding_thickness_to_part_size = 0;
+    l.force_waste_to_fractional = 0;
+    l.use_global_rotation_for_all_materials = 1;
+    l.ox_rotation_allowed = 0;
+    l.oy_rotation_allowed = 0;
+    l.oz_rotation_allowed = 0;
+    l.num_threads = 5;
+    const t_technical_parameters foreign = loaded(
+        "<price_per_what>-4</price_per_what><round_to_fractional_power_of_2_index>9</round_to_fractional_power_of_2_index>"
+        "<rectangular><number_of_stages>-3</number_of_stages><optimization_level>0</optimization_level>"
+        "<num_threads>-1</num_threads><precision>0</precision><waste_type>7</waste_type>"
+        "<max_digits_after_comma>-2</max_digits_after_comma><cutter_thickness>-1 1/3</cutter_thickness></rectangular>"
+        "<linear><optimization_type>-1</optimization_type><max_pieces_per_bar>-8</max_pieces_per_bar>"
+        "<precision>-inf</precision><random_seed>99999999999</random_seed></linear>");
+    const struct {
+        const char* name;
+        t_technical_parameters record;
+    } cases[] = {{"new", t_technical_parameters{}}, {"changed", changed}, {"foreign", foreign}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.record.save_file(path("first.xml")));
+        t_technical_parameters back;
+        back.linear.num_threads = back.rectangular.num_threads = 7;  // a record of other values
+        ASSERT_TRUE(back.load_file(path("first.xml")));
+        ASSERT_TRUE(back.save_file(path("second.xml")));
+        EXPECT_EQ(read("second.xml"), read("first.xml"));
+        t_technical_parameters expected = c.record;
+        expected.true_shape = back.true_shape;  // never written
+        EXPECT_TRUE(back.equals(expected));
+    }
+}
+
+// Where each piece of each sheet lies, one sheet a line.
+std::string sheet_plan(const t_project& project)
+{
+    std::ostringstream plan;
+    for (const auto& sheet : project.sheets_2d.items) {
+        plan << sheet->quantity << ':';
+        for (const t_placed_piece& piece : sheet->pieces)
+            plan << ' ' << piece.top_x.to_double() << ',' << piece.top_y.to_double() << ' '
+                 << piece.length.to_double() << 'x' << piece.width.to_double();
+        plan << '\n';
+    }
+    return plan.str();
+}
+
+// The sheets of a job of 33 pieces run with the parameters given.
+std::string plan_with(const t_technical_parameters& parameters)
+{
+    t_project project;
+    g_project = &project;
+    project.technical_parameters = parameters;
+    const double sizes[][3] = {{600, 400, 9}, {450, 300, 12}, {800, 200, 8}, {300, 300, 4}};
+    for (const auto& [length, width, quantity] : sizes) {
+        t_part_record& part = project.parts.rows.emplace_back();
+        part.kind = 2;
+        part.length = t_mixed_number::from_double(length);
+        part.width = t_mixed_number::from_double(width);
+        part.quantity = static_cast<std::int32_t>(quantity);
+        part.material = L"wood";
+        part.id = static_cast<std::int32_t>(project.parts.rows.size() - 1);
+    }
+    t_stock_record& board = project.stock.rows.emplace_back();
+    board.kind = 2;
+    board.length = t_mixed_number::from_double(2440);
+    board.width = t_mixed_number::from_double(1220);
+    board.quantity = 10;
+    board.material = L"wood";
+    prepare_run(project);
+    run_optimization(nullptr);
+    g_project = nullptr;
+    return sheet_plan(project);
+}
+
+// A run after settings went through technical.xml plans as one before: the new record's stages
+// among them.
+TEST_F(TechnicalFile, ARunAfterARoundTripGivesTheSamePlan)
+{
+    apply_language("English");
+    for (const int engine : {0, 2}) {
+        SCOPED_TRACE(engine);
+        t_technical_parameters fresh;
+        fresh.rectangular.which_optimization_engine = engine;
+        fresh.rectangular.optimization_level = 3;
+        ASSERT_TRUE(fresh.save_file(path("technical.xml")));
+        t_technical_parameters back;
+        ASSERT_TRUE(back.load_file(path("technical.xml")));
+        const std::string before = plan_with(fresh);
+        EXPECT_FALSE(before.empty());
+        EXPECT_EQ(plan_with(back), before);
+    }
 }
 
 TEST_F(TechnicalFile, CommaLocaleStillWritesAndReadsPoints)
@@ -244,8 +381,10 @@ TEST_F(TechnicalFile, OlderFlatFileFillsBothBlocksFromTheSameChildren)
 
 TEST_F(TechnicalFile, RangeRulesAndBoundsOfForeignFiles)
 {
-    EXPECT_EQ(loaded("<rectangular><number_of_stages>0</number_of_stages></rectangular>").rectangular.number_of_stages, 1);
-    EXPECT_EQ(loaded("<rectangular><number_of_stages>-2</number_of_stages></rectangular>").rectangular.number_of_stages, 1);
+    // 0 or less is the engine's default of two stages, kept as 0; 1 is one stage.
+    EXPECT_EQ(loaded("<rectangular><number_of_stages>0</number_of_stages></rectangular>").rectangular.number_of_stages, 0);
+    EXPECT_EQ(loaded("<rectangular><number_of_stages>-2</number_of_stages></rectangular>").rectangular.number_of_stages, 0);
+    EXPECT_EQ(loaded("<rectangular><number_of_stages>1</number_of_stages></rectangular>").rectangular.number_of_stages, 1);
     EXPECT_EQ(loaded("<rectangular><number_of_stages>99</number_of_stages></rectangular>").rectangular.number_of_stages, 10);
     EXPECT_EQ(loaded("<linear><optimization_type>-3</optimization_type></linear>").linear.optimization_type, 0);
 
