@@ -64,14 +64,35 @@ std::string utf8_from_utf16(std::string_view bytes, bool big_endian)
     return wide_to_utf8(wide);
 }
 
-// The text after its byte-order mark: UTF-8 and 8-bit text as it is, UTF-16 (either byte order)
-// decoded to UTF-8.
+// Windows-1252 as UTF-8, the Western encoding spreadsheet programs write by default: every byte is
+// a character, 0x80..0x9F those of this table (the five the encoding leaves undefined, 0x81, 0x8D,
+// 0x8F, 0x90 and 0x9D, read as Latin-1 does), the others the Latin-1 character of their value.
+std::string utf8_from_windows_1252(std::string_view bytes)
+{
+    static constexpr char16_t k_80_to_9f[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    std::wstring wide;
+    wide.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        wide += static_cast<wchar_t>(byte >= 0x80 && byte <= 0x9F ? k_80_to_9f[byte - 0x80] : byte);
+    }
+    return wide_to_utf8(wide);
+}
+
+// The text after its byte-order mark as UTF-8: UTF-8 as it is, UTF-16 (either byte order) decoded;
+// without a mark, text that is not valid UTF-8 is Windows-1252 throughout (one stray byte is
+// enough), since its bytes are then no UTF-8 at all.
 std::string text_without_mark(std::string bytes)
 {
     const std::string_view view(bytes);
     if (view.starts_with("\xEF\xBB\xBF")) return std::string(view.substr(3));
     if (view.starts_with("\xFF\xFE")) return utf8_from_utf16(view.substr(2), false);
     if (view.starts_with("\xFE\xFF")) return utf8_from_utf16(view.substr(2), true);
+    if (!is_valid_utf8(view)) return utf8_from_windows_1252(view);
     return bytes;
 }
 

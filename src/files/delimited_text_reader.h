@@ -21,11 +21,11 @@ public:
 };
 
 // Reads the stream from its start: a UTF-8 byte-order mark is skipped, and after a UTF-16 one (little
-// or big endian) the text is decoded to UTF-8 first (a lone surrogate becomes U+FFFD); then cells are
-// split at the separator byte and rows at LF; double quotes enclose cells that hold separators or
-// line breaks. Other bytes pass through unchanged. A text holding a NUL is refused: false, no cell
-// delivered, and message (where given) the text to show. A stream that cannot be read yields no
-// cells.
+// or big endian) the text is decoded to UTF-8 first (a lone surrogate becomes U+FFFD); a text without
+// a mark that is not valid UTF-8 is read as Windows-1252 as a whole. Then cells are split at the
+// separator byte and rows at LF; double quotes enclose cells that hold separators or line breaks.
+// Every cell is UTF-8. A text holding a NUL is refused: false, no cell delivered, and message (where
+// given) the text to show. A stream that cannot be read yields no cells.
 bool read_delimited_text(std::istream& file, char separator, t_setter_data_base& setter,
                          std::string* message = nullptr);
 

@@ -41,6 +41,25 @@ bool is_scalar_value(wchar_t c)
 
 } // namespace
 
+bool is_valid_utf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            ++i;
+            continue;
+        }
+        const t_lead lead = lead_of(byte);
+        if (lead.length == 0 || i + static_cast<std::size_t>(lead.length) > text.size()) return false;
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        if (second < lead.low || second > lead.high) return false;
+        for (int k = 2; k < lead.length; ++k)
+            if (!is_continuation(static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]))) return false;
+        i += static_cast<std::size_t>(lead.length);
+    }
+    return true;
+}
+
 std::wstring utf8_to_wide(std::string_view text)
 {
     std::wstring result;

@@ -1,5 +1,6 @@
 #include "files/delimited_text_reader.h"
 #include "files/import_cell_table.h"
+#include "files_fixture.h"
 #include "texts/languages.h"
 
 #include <gtest/gtest.h>
@@ -91,9 +92,9 @@ TEST(DelimitedTextReader, SplitsBytesIntoCells)
         {"comma separator keeps semicolons", "1;5,x", {{0, 0, "1;5"}, {0, 1, "x"}}, ','},
         {"byte-order mark", "\xEF\xBB\xBF" "a;b", {{0, 0, "a"}, {0, 1, "b"}}},
         {"byte-order mark then separator", "\xEF\xBB\xBF;a", {{0, 0, "a"}}},
-        {"partial mark is kept", "\xEF\xBB" "a", {{0, 0, "\xEF\xBB" "a"}}},
+        {"partial mark is no UTF-8: Windows-1252", "\xEF\xBB" "a", {{0, 0, "\xC3\xAF\xC2\xBB" "a"}}},
         {"short first line is rewound", "a\nb", {{0, 0, "a"}, {1, 0, "b"}}},
-        {"bytes pass unchanged", "Gr\xC3\xBC\xC3\x9F\x65;\x80", {{0, 0, "Gr\xC3\xBC\xC3\x9F" "e"}, {0, 1, "\x80"}}},
+        {"UTF-8 passes unchanged", "Gr\xC3\xBC\xC3\x9F\x65;\xE2\x82\xAC", {{0, 0, "Gr\xC3\xBC\xC3\x9F" "e"}, {0, 1, "\xE2\x82\xAC"}}},
         {"empty file", "", {}},
         {"only a mark", "\xEF\xBB\xBF", {}},
         {"only a separator", ";", {}},
@@ -132,6 +133,40 @@ TEST(DelimitedTextReader, Utf16TextIsDecodedAndANulIsRefused)
         EXPECT_TRUE(recorder.cells.empty());
         EXPECT_EQ(message, "Error loading file.");
     }
+}
+
+// A text without a byte-order mark that is no valid UTF-8 is Windows-1252, as a spreadsheet program
+// writes it in its Western encoding; valid UTF-8 stays as it is, and one stray byte makes the whole
+// file Windows-1252, its UTF-8 sequences included.
+TEST(DelimitedTextReader, TextThatIsNoUtf8IsReadAsWindows1252)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<t_cell> cells;
+    } cases[] = {
+        {"Windows-1252", "T\xFCr;\x80 12,50;\x84Zoll\x93\r\n", {{0, 0, "T\xC3\xBCr"}, {0, 1, "\xE2\x82\xAC 12,50"}, {0, 2, "\xE2\x80\x9EZoll\xE2\x80\x9C"}}},
+        {"the five undefined bytes as Latin-1", "\x81\x8D\x8F\x90\x9D", {{0, 0, "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"}}},
+        {"valid UTF-8", "T\xC3\xBCr;\xE2\x82\xAC\n", {{0, 0, "T\xC3\xBCr"}, {0, 1, "\xE2\x82\xAC"}}},
+        {"both: Windows-1252 wins", "T\xC3\xBCr;T\xFCr\n", {{0, 0, "T\xC3\x83\xC2\xBCr"}, {0, 1, "T\xC3\xBCr"}}},
+        {"a UTF-8 sequence cut short", "Ma\xC3\xDF", {{0, 0, "Ma\xC3\x83\xC3\x9F"}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(read_cells(c.bytes), c.cells) << c.name;
+
+    // Every byte from 0x80 up as Python's own Windows-1252 codec reads it, the five it leaves
+    // undefined taken as Latin-1.
+    std::string high;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) high += static_cast<char>(byte);
+    const auto path = std::filesystem::temp_directory_path() / ("tavlo_1252_" + std::to_string(::getpid()));
+    std::ofstream(path, std::ios::binary) << high;
+    const std::string expected = python_on(
+        "import sys\n"
+        "data = open(sys.argv[1], 'rb').read()\n"
+        "text = ''.join(bytes([b]).decode('cp1252', errors='ignore') or chr(b) for b in data)\n"
+        "sys.stdout.buffer.write(text.encode('utf-8'))\n",
+        path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(read_cells(high), (std::vector<t_cell>{{0, 0, expected}}));
 }
 
 TEST(DelimitedTextReader, FileThatCannotBeOpenedIsAFailure)
