@@ -1,4 +1,5 @@
 #include "windows/harness/test_desktop.h"
+#include "windows/harness/windowed_test.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,9 @@ int t_test_desktop::show_modal(wxDialog& dialog)
     if (!answer) return wxID_CANCEL;
     if (!answer->let_run) {
         dialog.CallAfter([&dialog, act = std::move(answer->act), code = answer->code] {
+            // On the screen first, as the toolkit hears from the X server, as a user finds it. (Ended
+            // before the toolkit heard of its mapping, the toolkit would take the box for shown.)
+            pump_events();
             const int result = act ? act(dialog) : code;
             if (dialog.IsModal()) dialog.EndModal(result);
         });

@@ -22,7 +22,8 @@ class wxWindow;
 // The temporary home of this test process; HOME points at it, XDG_CONFIG_HOME at its .config.
 std::filesystem::path test_home();
 
-// Lets the toolkit deliver what is queued: pending and idle events, drawing.
+// Lets the toolkit deliver what is queued: pending and idle events, drawing, and what the X server
+// answered to the requests made so far.
 void pump_events(int rounds = 3);
 
 // Errors and warnings the toolkit's log received since the test began, and forgets them. An error

@@ -12,6 +12,9 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <X11/Xlib.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -150,6 +153,9 @@ void pump_events(int rounds)
 {
     if (wxTheApp == nullptr) return;
     for (int i = 0; i < rounds; ++i) {
+        // Waits until the X server has done what was asked of it, so that its answers (sizes,
+        // exposures, the clipboard's owner) are in the queue whatever the server's speed.
+        if (Display* display = wxGetX11Display()) XSync(display, False);
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
         wxTheApp->ProcessIdle();

@@ -150,6 +150,7 @@ struct t_stop_when {
             if (box == nullptr || !box->IsModal()) return;
             if (!ready(*box) && std::chrono::steady_clock::now() < give_up) return;
             timer.Stop();
+            pump_events();  // on the screen, as the toolkit hears from the X server, as a user finds it
             if (before) before(*box);
             click(*box->stop_button);
         });
