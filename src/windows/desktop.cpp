@@ -53,8 +53,10 @@ int t_system_desktop::message_box(const wxString& message, const wxString& capti
 
 int t_system_desktop::show_modal(wxDialog& dialog) { return dialog.ShowModal(); }
 
-t_file_choice t_system_desktop::choose_file(wxFileDialog& dialog)
+t_file_choice t_system_desktop::choose_file(wxFileDialog& dialog, const wxString& folder)
 {
+    // Told nothing, a reused GTK chooser opens in the working directory.
+    dialog.SetDirectory(folder);
     t_file_choice choice;
     if (dialog.ShowModal() != wxID_OK) return choice;
     choice.chosen = true;

@@ -43,8 +43,8 @@ public:
     virtual int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) = 0;
     // Shows one of our dialogs modally and returns the code it ended with.
     virtual int show_modal(wxDialog& dialog) = 0;
-    // Shows a file dialog that its owner keeps and reuses.
-    virtual t_file_choice choose_file(wxFileDialog& dialog) = 0;
+    // Shows a file dialog that its owner keeps and reuses, opened in the folder.
+    virtual t_file_choice choose_file(wxFileDialog& dialog, const wxString& folder) = 0;
     // The font and colour choosers start from data and, when the user confirms, leave the choice
     // in it and return true.
     virtual bool choose_font(wxWindow* parent, wxFontData& data) = 0;
@@ -74,7 +74,7 @@ class t_system_desktop : public t_desktop {
 public:
     int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) override;
     int show_modal(wxDialog& dialog) override;
-    t_file_choice choose_file(wxFileDialog& dialog) override;
+    t_file_choice choose_file(wxFileDialog& dialog, const wxString& folder) override;
     bool choose_font(wxWindow* parent, wxFontData& data) override;
     bool choose_colour(wxWindow* parent, wxColourData& data) override;
     long number_entry(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,

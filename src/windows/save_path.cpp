@@ -1,8 +1,9 @@
 #include "windows/save_path.h"
 
-#include "windows/desktop.h"
+#include "windows/lazy_file_dialog.h"
 
 #include <wx/filename.h>
+#include <wx/tokenzr.h>
 #include <wx/translation.h>
 
 namespace {
@@ -17,17 +18,27 @@ bool may_replace(const wxFileName& path, wxWindow* parent)
 
 }  // namespace
 
-wxString choose_save_path(wxFileDialog& dialog, const wxString& proposed_name, const wxString& extension,
-                          wxWindow* parent)
+wxString wildcard_extension(const wxString& wildcard, int filter_index)
 {
-    dialog.SetFilename(proposed_name);
+    const wxArrayString parts = wxStringTokenize(wildcard, "|", wxTOKEN_RET_EMPTY_ALL);
+    const std::size_t pattern = 2 * static_cast<std::size_t>(filter_index) + 1;
+    if (filter_index < 0 || pattern >= parts.size()) return {};
+    const wxString first = parts[pattern].BeforeFirst(';').Trim().Trim(false);
+    return first.StartsWith("*.") && first.find_first_of("*?", 2) == wxString::npos ? first.Mid(2) : wxString();
+}
+
+t_file_choice choose_save_path(t_lazy_file_dialog& dialog, const wxString& proposed_name, wxWindow* parent)
+{
+    if (!proposed_name.empty()) dialog.get().SetFilename(proposed_name);
     for (;;) {
-        const t_file_choice choice = desktop().choose_file(dialog);
-        if (!choice.chosen) return {};
+        t_file_choice choice = dialog.choose();
+        if (!choice.chosen) return choice;
         wxFileName path(choice.path);
-        if (path.HasExt()) return path.GetFullPath();
+        const wxString extension = wildcard_extension(dialog.wildcard(), choice.filter_index);
+        if (path.HasExt() || extension.empty()) return choice;
         path.SetExt(extension);
-        if (!path.FileExists() || may_replace(path, parent)) return path.GetFullPath();
-        dialog.SetFilename(path.GetFullName());
+        choice.path = path.GetFullPath();
+        if (!path.FileExists() || may_replace(path, parent)) return choice;
+        dialog.get().SetFilename(path.GetFullName());
     }
 }

@@ -148,15 +148,15 @@ TEST(windowed_harness, a_message_box_inside_a_modal_answer_takes_the_next_answer
 TEST(windowed_harness, a_file_answer_gives_its_path_and_filter)
 {
     wxFrame frame(nullptr, wxID_ANY, "Files");
-    wxFileDialog dialog(&frame, "Save", "/somewhere", "", "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx",
+    wxFileDialog dialog(&frame, "Save", "", "", "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx",
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     test_desktop().answer_file("/tmp/out.xlsx", 1);
     test_desktop().cancel_file();
-    const t_file_choice chosen = desktop().choose_file(dialog);
+    const t_file_choice chosen = desktop().choose_file(dialog, "/somewhere");
     EXPECT_TRUE(chosen.chosen);
     EXPECT_EQ(chosen.path, "/tmp/out.xlsx");
     EXPECT_EQ(chosen.filter_index, 1);
-    EXPECT_FALSE(desktop().choose_file(dialog).chosen);
+    EXPECT_FALSE(desktop().choose_file(dialog, "/somewhere").chosen);
     const t_prompt& asked = test_desktop().asked()[0];
     EXPECT_EQ(asked.caption, "Save");
     EXPECT_EQ(asked.directory, "/somewhere");

@@ -1,5 +1,6 @@
 #include "windows/dialogs/statistics_window.h"
 
+#include "files/data_paths.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "layout/fonts.h"
@@ -9,6 +10,7 @@
 #include "windows/dialogs/export_cuts_options_window.h"
 #include "windows/dialogs/notebook_dialog.h"
 #include "windows/dialogs/print_statistics_options_window.h"
+#include "windows/save_path.h"
 #include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"
 
@@ -70,7 +72,8 @@ Tf_statistics_window::Tf_statistics_window(wxWindow* parent)
         event.Skip();
         cut_options_button->Enable(sheet_page_shown());
     });
-    csv_dialog.set_up(this, text(txt_save), k_csv_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    csv_dialog.set_up(this, text(txt_save), k_csv_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                      wxString(g_data_paths.results_folder));
     Bind(wxEVT_SHOW, &Tf_statistics_window::on_show, this);
 }
 
@@ -144,7 +147,7 @@ void Tf_statistics_window::on_save_csv_clicked(wxCommandEvent&)
     if (desktop().show_modal(*options_window) != k_dialog_ok) return;
     options_window->to_options(options);
 
-    const t_file_choice file = desktop().choose_file(csv_dialog.get());
+    const t_file_choice file = choose_save_path(csv_dialog, "", this);
     if (!file.chosen) return;
     const std::filesystem::path path = path_from_wxstring(file.path);
     t_table_columns& columns = g_interface_layout.columns;

@@ -5,8 +5,10 @@
 #include "export/cut_coordinates.h"
 #include "export/result_cells.h"
 #include "export/sheet_results_export.h"
+#include "files/data_paths.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
+#include "model/file_helpers.h"
 #include "layout/fonts.h"
 #include "model/utf8.h"
 #include "project/project.h"
@@ -16,14 +18,13 @@
 #include "windows/dialogs/csv_options_window.h"
 #include "windows/dialogs/export_cuts_options_window.h"
 #include "windows/dialogs/notebook_dialog.h"
+#include "windows/save_path.h"
 #include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
-
-#include <ctime>
 
 t_tabular_view_source g_tabular_view_source;
 Tf_tabular_view_window* g_tabular_view_window = nullptr;
@@ -83,15 +84,7 @@ wxGrid* records_grid(wxWindow* parent, const Layout& layout, const Records& reco
 }
 
 // "Cuts_" and the local time as year_month_day_hour_minute_second.
-wxString cuts_file_name()
-{
-    const std::time_t now = desktop().current_time();
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32] = {};
-    std::strftime(stamp, sizeof stamp, "%Y_%m_%d_%H_%M_%S", &local);
-    return text(txt_cuts) + "_" + stamp;
-}
+wxString cuts_file_name() { return text(txt_cuts) + "_" + local_time_stamp(desktop().current_time()); }
 
 bool write_text_file(const std::filesystem::path& path, const std::string& content)
 {
@@ -132,8 +125,9 @@ Tf_tabular_view_window::Tf_tabular_view_window(wxWindow* parent)
     ok_button = controls.ok;
     save_csv_button->Bind(wxEVT_BUTTON, &Tf_tabular_view_window::on_save_csv_clicked, this);
     save_text_button->Bind(wxEVT_BUTTON, &Tf_tabular_view_window::on_save_text_clicked, this);
-    csv_dialog.set_up(this, text(txt_export), k_csv_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    text_dialog.set_up(this, text(txt_save), k_text_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    const wxString results(g_data_paths.results_folder);
+    csv_dialog.set_up(this, text(txt_export), k_csv_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, results);
+    text_dialog.set_up(this, text(txt_save), k_text_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, results);
     Bind(wxEVT_SHOW, &Tf_tabular_view_window::on_show, this);
 }
 
@@ -207,7 +201,7 @@ void Tf_tabular_view_window::on_save_csv_clicked(wxCommandEvent&)
     if (shown.empty()) return;
     t_export_table_csv_options options;
     if (!ask_table_csv_options(this, options)) return;
-    const t_file_choice file = desktop().choose_file(csv_dialog.get());
+    const t_file_choice file = choose_save_path(csv_dialog, "", this);
     if (!file.chosen) return;
     t_csv_file csv;
     bool written = csv.open(path_from_wxstring(file.path), options.field_separator,
@@ -234,8 +228,7 @@ void Tf_tabular_view_window::on_save_text_clicked(wxCommandEvent&)
     if (shown.sheet == nullptr) return;
     t_export_cuts_settings& settings = g_program_settings.export_cuts_settings;
     if (!ask_export_cuts_settings(this, settings)) return;
-    text_dialog->SetFilename(cuts_file_name());
-    const t_file_choice file = desktop().choose_file(text_dialog.get());
+    const t_file_choice file = choose_save_path(text_dialog, cuts_file_name(), this);
     if (!file.chosen) return;
     const std::int32_t mode = g_project != nullptr ? g_project->technical_parameters.rectangular.which_optimization_engine : 0;
     if (!write_text_file(path_from_wxstring(file.path), cut_coordinates_text(*shown.sheet, settings, mode)))

@@ -169,7 +169,7 @@ void Tf_main_window::build_data_panel()
 bool Tf_main_window::choose_parts_save_path()
 {
     const wxString name = wxstring_from_utf8(txt_pieces_caps) + "_" + local_time_stamp(desktop().current_time());
-    const wxString path = choose_save_path(parts_save_dialog.get(), name, "xml", this);
+    const wxString path = choose_save_path(parts_save_dialog, name, this).path;
     if (path.empty()) return false;
     g_parts_file_path = path.ToStdWstring();
     return true;
@@ -229,8 +229,8 @@ wxString Tf_main_window::choose_table_export_path(t_lazy_file_dialog& dialog, co
 {
     if (!ask_table_export_options(options)) return {};
     t_canvas_events_paused paused(*this);
-    return choose_save_path(dialog.get(), wxstring_from_utf8(name) + "_" + local_time_stamp(desktop().current_time()),
-                            "csv", this);
+    return choose_save_path(dialog, wxstring_from_utf8(name) + "_" + local_time_stamp(desktop().current_time()), this)
+        .path;
 }
 
 void Tf_main_window::on_parts_cell_left_click(wxGridEvent& event)

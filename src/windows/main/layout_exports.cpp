@@ -1,6 +1,6 @@
 // The two saves of the results toolbar while the layout page is current: the 2D solution as a CSV
-// or XLSX table (the format by the extension of the chosen name), and the shown sheet or every
-// sheet as images.
+// or XLSX table, and the shown sheet or every sheet as images; the format by the extension of the
+// chosen name, which a name typed without one takes from the file type chosen.
 
 #include "windows/main/main_window.h"
 
@@ -18,6 +18,7 @@
 #include "windows/desktop.h"
 #include "windows/dialogs/choose_current_or_all_layouts_window.h"
 #include "windows/dialogs/image_size_window.h"
+#include "windows/save_path.h"
 #include "windows/wx_text.h"
 
 #include <wx/filename.h>
@@ -40,12 +41,10 @@ void Tf_main_window::export_results_2d()
     if (g_project == nullptr || g_project->sheets_2d.empty()) return;
     t_export_1d_results_csv_options options;
     if (!ask_results_export_options(options)) return;
-    wxFileDialog& dialog = solution_export_dialog.get();
-    dialog.SetFilename(text(txt_results) + "_2D_" + time_stamp());
     t_file_choice choice;
     {
         t_canvas_events_paused paused(*this);
-        choice = desktop().choose_file(dialog);
+        choice = choose_save_path(solution_export_dialog, text(txt_results) + "_2D_" + time_stamp(), this);
     }
     if (!choice.chosen) return;
 
@@ -86,10 +85,9 @@ void Tf_main_window::export_layout_images()
         g_program_settings.image_size_to_file = static_cast<std::int32_t>(height);
     g_program_settings.save_all_images = all ? 1 : 0;
 
-    wxFileDialog& dialog = image_save_dialog.get();
-    dialog.SetFilename(text(txt_sheet) + "_" + time_stamp());
-    const t_file_choice choice = desktop().choose_file(dialog);
+    const t_file_choice choice = choose_save_path(image_save_dialog, text(txt_sheet) + "_" + time_stamp(), this);
     if (!choice.chosen) return;
+    g_program_settings.save_image_filter_index = choice.filter_index;
     const bool saved = all ? save_all_images(g_project->sheets_2d, file_path(choice.path), g_program_settings)
                            : render_sheet_image(view.selected_sheet, view.selected_sheet_index,
                                                 static_cast<int>(sheet_count), file_path(choice.path),

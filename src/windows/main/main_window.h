@@ -394,9 +394,10 @@ public:
     // export options, the file, then "Cannot save the file" when it could not be written.
     void export_results_grid_1d();
     void export_results_1d();
-    // The file of an export from the dialog, with the format its extension (or else the type
-    // chosen) names; none when the user cancelled.
-    t_file_format choose_export_file(t_lazy_file_dialog& dialog, std::filesystem::path& path);
+    // The file of an export from the dialog proposing the name ("" proposes none), with the format
+    // its extension (or else the type chosen) names; none when the user cancelled.
+    t_file_format choose_export_file(t_lazy_file_dialog& dialog, const wxString& proposed_name,
+                                     std::filesystem::path& path);
 
     // Made here.
     wxSplitterWindow* main_splitter = nullptr;

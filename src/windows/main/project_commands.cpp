@@ -57,7 +57,7 @@ void Tf_main_window::run_project_command(int code)
 wxString Tf_main_window::choose_project_save_path()
 {
     const wxString name = wxstring_from_utf8(default_project_file_name(desktop().current_time()));
-    return choose_save_path(project_save_dialog.get(), name, "xml", this);
+    return choose_save_path(project_save_dialog, name, this).path;
 }
 
 void Tf_main_window::read_grids_for_project_save()
@@ -115,7 +115,7 @@ void Tf_main_window::import_project()
     if (g_project == nullptr) return;
     t_canvas_events_paused paused(*this);
     if (!offer_to_save_parts(txt_parts_changed_save_them, this)) return;
-    const t_file_choice file = desktop().choose_file(project_open_dialog.get());
+    const t_file_choice file = project_open_dialog.choose();
     if (!file.chosen) return;
     const std::wstring path = file.path.ToStdWstring();
     t_project_probe probe;

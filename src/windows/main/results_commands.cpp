@@ -53,7 +53,7 @@ std::filesystem::path file_path(const wxString& path) { return std::filesystem::
 wxString choose_dxf_path(Tf_main_window& window)
 {
     const wxString name = "DXF_" + wxstring_from_utf8(local_time_stamp(desktop().current_time()));
-    return choose_save_path(window.dxf_save_dialog.get(), name, "dxf", &window);
+    return choose_save_path(window.dxf_save_dialog, name, &window).path;
 }
 
 void show_cannot_save(const wxString& detail, wxWindow* parent)

@@ -6,11 +6,13 @@
 #include "export/bar_results_export.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
+#include "model/file_helpers.h"
 #include "project/project.h"
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
 #include "layout/fonts.h"
+#include "windows/save_path.h"
 #include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"
 
@@ -171,10 +173,11 @@ void Tf_main_window::on_results_1d_column_toggled(wxCommandEvent& event)
     refresh_results_grid_1d();
 }
 
-t_file_format Tf_main_window::choose_export_file(t_lazy_file_dialog& dialog, std::filesystem::path& path)
+t_file_format Tf_main_window::choose_export_file(t_lazy_file_dialog& dialog, const wxString& proposed_name,
+                                                 std::filesystem::path& path)
 {
     t_canvas_events_paused paused(*this);
-    const t_file_choice file = desktop().choose_file(dialog.get());
+    const t_file_choice file = choose_save_path(dialog, proposed_name, this);
     if (!file.chosen) return t_file_format::none;
     path = path_from_wxstring(file.path);
     // The extension typed decides; without one, the type chosen in the dialog.
@@ -189,7 +192,7 @@ void Tf_main_window::export_results_grid_1d()
     t_export_1d_results_csv_options options;
     if (g_project == nullptr || !ask_results_export_options(options)) return;
     std::filesystem::path path;
-    const t_file_format format = choose_export_file(table_export_dialog, path);
+    const t_file_format format = choose_export_file(table_export_dialog, "", path);
     if (format == t_file_format::none) return;
     const t_show_info_1d& show = g_program_settings.show_info_1d;
     const t_pieces_text_options pieces = pieces_text_options(show);
@@ -204,7 +207,9 @@ void Tf_main_window::export_results_1d()
     t_export_1d_results_csv_options options;
     if (g_project == nullptr || !ask_results_export_options(options)) return;
     std::filesystem::path path;
-    const t_file_format format = choose_export_file(solution_export_dialog, path);
+    // The dialog is the sheet solution's too: its proposal would name sheets.
+    const wxString name = wxstring_from_utf8(txt_results) + "_1D_" + local_time_stamp(desktop().current_time());
+    const t_file_format format = choose_export_file(solution_export_dialog, name, path);
     if (format == t_file_format::none) return;
     const t_column_layout_pieces_1d& layout = g_interface_layout.columns.pieces_1d;
     const t_list_of_bars& bars = g_project->bars;

@@ -89,6 +89,13 @@ void t_test_desktop::answer_file(const wxString& path, int filter_index)
 
 void t_test_desktop::cancel_file() { queue(t_prompt_kind::file_chooser).given = false; }
 
+void t_test_desktop::accept_in_chooser(int filter_index, const wxString& typed_name)
+{
+    queue(t_prompt_kind::file_chooser).in_chooser = t_chooser_action{true, filter_index, typed_name};
+}
+
+void t_test_desktop::cancel_in_chooser() { queue(t_prompt_kind::file_chooser).in_chooser = t_chooser_action{false, -1, ""}; }
+
 void t_test_desktop::answer_font(const wxFont& font) { queue(t_prompt_kind::font_chooser).font = font; }
 
 void t_test_desktop::cancel_font() { queue(t_prompt_kind::font_chooser).given = false; }
@@ -184,16 +191,23 @@ int t_test_desktop::show_modal(wxDialog& dialog)
     return dialog.ShowModal();
 }
 
-t_file_choice t_test_desktop::choose_file(wxFileDialog& dialog)
+t_file_choice t_test_desktop::choose_file(wxFileDialog& dialog, const wxString& folder)
 {
     t_prompt prompt = asking(t_prompt_kind::file_chooser, dialog.GetParent());
     prompt.caption = dialog.GetMessage();
     prompt.style = dialog.GetWindowStyle();
-    prompt.directory = dialog.GetDirectory();
+    prompt.directory = folder;
     prompt.file_name = dialog.GetFilename();
     prompt.wildcard = dialog.GetWildcard();
     prompt.filter_index = dialog.GetFilterIndex();
     const auto answer = take(prompt);
+    if (answer && answer->in_chooser) {
+        t_chooser_view view;
+        const t_file_choice choice = run_real_file_chooser(dialog, folder, *answer->in_chooser, view);
+        asked_.back().directory = view.folder;
+        asked_.back().file_name = view.name;
+        return choice;
+    }
     t_file_choice choice;
     if (!answer || !answer->given) return choice;
     choice.chosen = true;

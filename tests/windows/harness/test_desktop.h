@@ -7,6 +7,7 @@
 // ends fail it too. The harness resets everything before each test.
 
 #include "windows/desktop.h"
+#include "windows/harness/real_file_chooser.h"
 
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -36,7 +37,7 @@ struct t_prompt {
     long style = 0;    // box or file dialog style
     wxWindow* parent = nullptr;
     wxString dialog_class;  // modal dialogs: the class name the toolkit knows
-    wxString directory;     // file choosers: what the dialog proposed
+    wxString directory;     // file choosers: the folder the window asked for, or the real chooser showed
     wxString file_name;
     wxString wildcard;
     int filter_index = 0;
@@ -61,6 +62,12 @@ public:
     void let_modal_run();
     void answer_file(const wxString& path, int filter_index = 0);
     void cancel_file();
+    // The real chooser comes up (real_file_chooser.h): what it shows on screen is recorded as the
+    // prompt's directory and file name, then it is answered. Accepting picks the file type at
+    // filter_index (-1 keeps the one shown), types typed_name over the proposed name unless it is
+    // empty, and presses Save, so the chooser itself says which file; save choosers only.
+    void accept_in_chooser(int filter_index = -1, const wxString& typed_name = "");
+    void cancel_in_chooser();
     void answer_font(const wxFont& font);
     void cancel_font();
     void answer_colour(const wxColour& colour);
@@ -93,7 +100,7 @@ public:
 
     int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) override;
     int show_modal(wxDialog& dialog) override;
-    t_file_choice choose_file(wxFileDialog& dialog) override;
+    t_file_choice choose_file(wxFileDialog& dialog, const wxString& folder) override;
     bool choose_font(wxWindow* parent, wxFontData& data) override;
     bool choose_colour(wxWindow* parent, wxColourData& data) override;
     long number_entry(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,
@@ -113,6 +120,7 @@ private:
         int code = 0;
         std::function<int(wxDialog&)> act;
         bool let_run = false;
+        std::optional<t_chooser_action> in_chooser;
         wxString path;
         wxFont font;
         wxColour colour;

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/grid.h>
@@ -177,7 +179,9 @@ TEST_F(MainWindowColumns, the_interface_layout_gives_the_grids_the_table_font_an
 TEST_F(MainWindowColumns, the_image_and_dxf_dialogs_open_in_the_results_folder)
 {
     g_program_settings.save_image_filter_index = 2;
-    g_data_paths.results_folder = L"/data/results/";
+    const std::filesystem::path results = test_home() / "results/";
+    std::filesystem::create_directories(results);
+    g_data_paths.results_folder = results.wstring();
     Tf_main_window& window = make_frame();
     EXPECT_FALSE(window.image_save_dialog.is_built());
     wxFileDialog& image = window.image_save_dialog.get();
@@ -188,9 +192,10 @@ TEST_F(MainWindowColumns, the_image_and_dxf_dialogs_open_in_the_results_folder)
     EXPECT_EQ(dxf.GetWildcard(), "AutoCad DXF(.dxf)|*.dxf");
     for (wxFileDialog* dialog : {&image, &dxf}) {
         EXPECT_EQ(dialog->GetMessage(), "Save");
-        EXPECT_EQ(dialog->GetDirectory(), "/data/results/");
         EXPECT_EQ(dialog->GetWindowStyle() & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     }
+    for (const t_lazy_file_dialog* dialog : {&window.image_save_dialog, &window.dxf_save_dialog})
+        EXPECT_EQ(dialog->folder(), results.string());
 }
 
 // The frame's own handlers, as many as are bound to it.

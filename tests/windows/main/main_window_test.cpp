@@ -27,6 +27,10 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
 namespace {
 
 struct MainWindow : ::testing::Test {
@@ -106,8 +110,11 @@ TEST_F(MainWindow, the_frame_splits_data_and_results_and_keeps_the_notebook_hidd
 
 TEST_F(MainWindow, the_four_file_dialogs_open_in_the_data_folders)
 {
-    g_data_paths.projects_folder = L"/data/projects/";
-    g_data_paths.results_folder = L"/data/results/";
+    const fs::path data = test_home() / "data";
+    fs::create_directories(data / "projects");
+    fs::create_directories(data / "results");
+    g_data_paths.projects_folder = (data / "projects/").wstring();
+    g_data_paths.results_folder = (data / "results/").wstring();
     Tf_main_window& window = make_frame();
     set_text(txt_import, "Importieren");  // a later language does not reach dialogs built afterwards
     set_text(txt_save, "Sichern");
@@ -119,13 +126,13 @@ TEST_F(MainWindow, the_four_file_dialogs_open_in_the_data_folders)
         const char* folder;
     } dialogs[] = {
         {&window.project_open_dialog, "Import", "XML files (.xml)|*.xml", wxFD_OPEN | wxFD_FILE_MUST_EXIST,
-         "/data/projects/"},
+         "projects/"},
         {&window.project_save_dialog, "Export", "XML files (.xml)|*.xml", wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-         "/data/projects/"},
+         "projects/"},
         {&window.table_export_dialog, "Save", "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx",
-         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "/data/results/"},
+         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "results/"},
         {&window.solution_export_dialog, "Save", "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx",
-         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "/data/results/"},
+         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "results/"},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.message);
@@ -136,15 +143,17 @@ TEST_F(MainWindow, the_four_file_dialogs_open_in_the_data_folders)
         EXPECT_EQ(dialog.GetWildcard(), d.wildcard);
         EXPECT_EQ(dialog.GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_FILE_MUST_EXIST | wxFD_OVERWRITE_PROMPT),
                   d.style);
-        EXPECT_EQ(dialog.GetDirectory(), d.folder);
+        EXPECT_EQ(d.dialog->folder(), (data / d.folder).string());
     }
 }
 
-TEST_F(MainWindow, without_data_folders_the_dialogs_open_in_the_toolkits_folder)
+// Not the toolkit's folder, which is the working directory.
+TEST_F(MainWindow, without_data_folders_the_dialogs_open_in_the_documents_folder)
 {
     Tf_main_window& window = make_frame();
-    EXPECT_EQ(window.project_open_dialog->GetDirectory(), "");
-    EXPECT_EQ(window.table_export_dialog->GetDirectory(), "");
+    const wxString documents = desktop().user_folders().documents;
+    EXPECT_EQ(window.project_open_dialog.folder(), documents);
+    EXPECT_EQ(window.table_export_dialog.folder(), documents);
 }
 
 TEST_F(MainWindow, the_interface_fonts_name_installed_faces)

@@ -37,7 +37,7 @@ constexpr const char* k_parts_commands_source = "windows\\main\\parts\\main_wind
 // The Open dialog's choice when it names a parts list (".xml" in any case), else "".
 wxString chosen_parts_list(t_lazy_file_dialog& dialog)
 {
-    const t_file_choice choice = desktop().choose_file(dialog.get());
+    const t_file_choice choice = dialog.choose();
     if (!choice.chosen || wxFileName(choice.path).GetExt().Lower() != "xml") return {};
     return choice.path;
 }
@@ -128,7 +128,7 @@ void Tf_main_window::import_parts()
 {
     t_canvas_events_paused paused(*this);
     if (!offer_to_save_parts(txt_do_you_want_to_save_the_parts, this)) return;
-    const t_file_choice choice = desktop().choose_file(parts_import_dialog.get());
+    const t_file_choice choice = parts_import_dialog.choose();
     if (!choice.chosen) return;
     if (!run_import_dialog(choice.path, g_parts_import_template, g_interface_layout.columns.import_parts_as_string))
         return;
@@ -149,7 +149,7 @@ void Tf_main_window::import_parts()
 void Tf_main_window::append_imported_parts()
 {
     t_canvas_events_paused paused(*this);
-    const t_file_choice choice = desktop().choose_file(parts_import_dialog.get());
+    const t_file_choice choice = parts_import_dialog.choose();
     if (!choice.chosen) return;
     if (!run_import_dialog(choice.path, g_parts_import_template, g_interface_layout.columns.import_parts_as_string))
         return;

@@ -41,7 +41,7 @@ void fill_from_import_dialog(t_stock_table& table)
 void Tf_main_window::import_stock()
 {
     t_canvas_events_paused paused(*this);
-    const t_file_choice choice = desktop().choose_file(stock_import_dialog.get());
+    const t_file_choice choice = stock_import_dialog.choose();
     if (!choice.chosen) return;
     // The stock as it stands, in stock.xml and a backup copy, before anything replaces it.
     save_stock_list();
@@ -59,7 +59,7 @@ void Tf_main_window::import_stock()
 void Tf_main_window::append_imported_stock()
 {
     t_canvas_events_paused paused(*this);
-    const t_file_choice choice = desktop().choose_file(stock_import_dialog.get());
+    const t_file_choice choice = stock_import_dialog.choose();
     if (!choice.chosen) return;
     if (!run_import_dialog(choice.path, g_stock_import_template, g_interface_layout.columns.import_stock_as_string))
         return;
