@@ -4,6 +4,7 @@
 #include "windows/main/main_window.h"
 
 #include "columns/table_columns.h"
+#include "editor/layout_view_state.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "layout/fonts.h"
@@ -112,11 +113,15 @@ void Tf_main_window::change_language()
 
 void Tf_main_window::on_project_clicked(wxCommandEvent&) { run_project_selector(); }
 
+// The data side's width is kept while the panels are pages, and the sheet on show stays on show.
 void Tf_main_window::on_two_panels_clicked(wxCommandEvent&)
 {
+    if (main_splitter->IsSplit()) g_interface_layout.BasicDataWidth = main_splitter->GetSashPosition();
+    const int sheet = layout_view().selected_sheet_index;
     g_interface_layout.two_panels = two_panels_check->GetValue() ? 1 : 0;
     apply_two_panels();
     rebuild_results_pages();
+    if (sheet > 0) select_layout_2d(sheet);
 }
 
 // The panels leave the splitter only once it is unsplit, and return to it before it splits again.
@@ -147,6 +152,6 @@ void Tf_main_window::apply_two_panels()
     main_splitter->Show();
     data_panel->Show();
     results_panel->Show();
-    main_splitter->SplitVertically(data_panel, results_panel);
+    main_splitter->SplitVertically(data_panel, results_panel, g_interface_layout.BasicDataWidth);
     Layout();
 }

@@ -2,6 +2,7 @@
 // default interface and the "Two panels" arrangement.
 
 #include "windows/harness/app_session.h"
+#include "windows/harness/solved_project.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/dialogs/choose_language_window.h"
@@ -11,6 +12,7 @@
 #include "windows/dialogs/technical_settings_window.h"
 #include "windows/main/main_window.h"
 
+#include "editor/layout_view_state.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "project/project.h"
@@ -254,6 +256,28 @@ TEST_F(SettingsCommands, two_panels_moves_both_sides_into_the_notebook_and_back)
     EXPECT_EQ(frame->main_splitter->GetSashPosition(), 321) << "off twice changes nothing";
     EXPECT_TRUE(frame->main_splitter->IsSplit());
     EXPECT_EQ(notebook.GetPageCount(), 0u);
+}
+
+// Ticked and unticked at 1024 pixels: the data side comes back at the width it had, which the
+// interface layout keeps, and the sheet on show stays on show.
+TEST_F(SettingsCommands, two_panels_off_again_restores_the_data_width_and_keeps_the_shown_sheet)
+{
+    t_solved_project solved;
+    frame->SetSize(1024, 700);
+    frame->rebuild_results_pages();
+    frame->select_layout_2d(1);
+    frame->main_splitter->SetSashPosition(430);
+    pump_events();
+    set_two_panels(true);
+    set_two_panels(false);
+    EXPECT_EQ(frame->main_splitter->GetSashPosition(), 430);
+    EXPECT_EQ(g_interface_layout.BasicDataWidth, 430);
+    EXPECT_EQ(frame->layout_view().selected_sheet_index, 1);
+    EXPECT_EQ(frame->navigator_sheet_2d(), 1);
+    EXPECT_FALSE(save_screenshot(*frame, "main_window_two_panels_off_again").empty());
+    frame->Destroy();  // before the results it shows
+    frame = nullptr;
+    pump_events();
 }
 
 // The whole program: a language chosen, the defaults restored, and the settings written at exit.
