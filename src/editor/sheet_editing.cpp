@@ -53,7 +53,6 @@ struct t_write_back {
 void write_cuts(const t_layout_editor_engine& engine, const t_write_back& back, t_sheet_result& sheet)
 {
     sheet.cuts.assign(static_cast<std::size_t>(engine.get_cut_count()), t_cut_line{});
-    t_mn cut_length;
     for (int i = 0; i < engine.get_cut_count(); ++i) {
         t_sheet_engine_cut from;
         engine.get_cut(i, from);
@@ -63,10 +62,7 @@ void write_cuts(const t_layout_editor_engine& engine, const t_write_back& back, 
         cut.bottom_x = back.length(from.x2);
         cut.bottom_y = back.length(from.y2);
         cut.thickness = back.length(from.thickness);
-        cut_length.add_assign(t_mn::subtract(cut.bottom_x, cut.top_x));
-        cut_length.add_assign(t_mn::subtract(cut.bottom_y, cut.top_y));
     }
-    sheet.cut_length = cut_length;
 }
 
 // The moved piece, or the one being inserted, is the engine's last.
@@ -87,11 +83,9 @@ void write_edited_piece(const t_layout_editor_engine& engine, const t_layout_vie
     piece.length = back.size(piece.top_x, piece.bottom_x);
 }
 
-void write_wastes(const t_layout_editor_engine& engine, const t_write_back& back, const t_mn& minimal_useful_size,
-                  t_sheet_result& sheet)
+void write_wastes(const t_layout_editor_engine& engine, const t_write_back& back, t_sheet_result& sheet)
 {
     sheet.wastes.assign(static_cast<std::size_t>(engine.get_free_area_count()), t_waste_area{});
-    t_mn garbage;
     for (int i = 0; i < engine.get_free_area_count(); ++i) {
         t_sheet_free_area from;
         engine.get_free_area(i, from);
@@ -103,10 +97,7 @@ void write_wastes(const t_layout_editor_engine& engine, const t_write_back& back
         waste.width = back.size(waste.top_y, waste.bottom_y);
         waste.length = back.size(waste.top_x, waste.bottom_x);
         waste.is_trim = from.is_trim;
-        if (t_mn::less_than(waste.length, minimal_useful_size) || t_mn::less_than(waste.width, minimal_useful_size))
-            garbage.add_assign(t_mn::multiply(waste.length, waste.width));
     }
-    sheet.garbage_waste = garbage;
 }
 
 // The size a part takes on the sheet: its length and width less the band thicknesses, plus the
@@ -190,17 +181,10 @@ void on_layout_edited(t_project& project, const t_layout_editor_engine& engine, 
     const t_write_back back{view.scale_factor, view.scale_digits, project.first_fraction_index != k_location_none};
     write_cuts(engine, back, sheet);
     write_edited_piece(engine, view, back, sheet);
-    write_wastes(engine, back, project.technical_parameters.rectangular.minimal_useful_size, sheet);
+    write_wastes(engine, back, sheet);
+    update_sheet_totals(sheet, project.technical_parameters);
     // The rebuild empties the per-material table first, so the sheet's old totals need no removing.
     build_statistics_2d(project);
-}
-
-void update_sheet_totals(const t_project& project, t_sheet_result& sheet)
-{
-    t_mn size;
-    for (const t_placed_piece& piece : sheet.pieces) size.add_assign(t_mn::multiply(piece.length, piece.width));
-    sheet.size_of_parts = size;
-    sheet.solution_cost = sheet_solution_cost(sheet, project.technical_parameters.price_per_what);
 }
 
 bool delete_piece(const t_sheet_editing& editing, t_sheet_result& sheet, int i)
@@ -214,7 +198,7 @@ bool delete_piece(const t_sheet_editing& editing, t_sheet_result& sheet, int i)
     editing.engine.remove_piece(i);
     std::swap(sheet.pieces[static_cast<std::size_t>(i)], sheet.pieces.back());
     sheet.pieces.pop_back();
-    update_sheet_totals(editing.project, sheet);
+    update_sheet_totals(sheet, editing.project.technical_parameters);
     build_statistics_2d(editing.project);
     return true;
 }
@@ -277,7 +261,7 @@ int insert_part(const t_sheet_editing& editing, t_sheet_result& sheet, const t_p
     piece.color = part.color;
     piece.label = part.label;
     piece.part_index = row;
-    update_sheet_totals(project, sheet);
+    update_sheet_totals(sheet, project.technical_parameters);
     build_statistics_2d(project);
     return done(k_insert_done);
 }

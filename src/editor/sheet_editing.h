@@ -2,7 +2,8 @@
 
 // Editing a shown sheet result by hand through the layout editor engine: the sheet is loaded into
 // the engine in integer units before every edit, and the engine's change callback writes the
-// engine's layout back into the sheet and rebuilds the project's 2D statistics. Deleting a piece
+// engine's layout back into the sheet, sets the sheet's totals again by the run's rules and
+// rebuilds the project's 2D statistics. Deleting a piece
 // and inserting a part are built on top. GUI thread only.
 
 #include "editor/layout_editor_engine.h"
@@ -41,7 +42,7 @@ bool load_sheet_into_editor(const t_sheet_editing& editing, t_sheet_result& shee
 void detach_sheet_from_editor(t_layout_editor_engine& engine, t_layout_view_state& view);
 
 // The change callback's work: cuts, the moved or inserted piece and the waste areas from the
-// engine, the cut length and the scrap area, then the 2D statistics.
+// engine, then every total of the sheet (update_sheet_totals) and the 2D statistics.
 void on_layout_edited(t_project& project, const t_layout_editor_engine& engine, t_layout_view_state& view,
                       t_sheet_result& sheet);
 
@@ -53,5 +54,3 @@ bool delete_piece(const t_sheet_editing& editing, t_sheet_result& sheet, int i);
 // clears the view's choice. One of the k_insert_ results.
 int insert_part(const t_sheet_editing& editing, t_sheet_result& sheet, const t_part_record& part);
 
-// The sheet's size of parts and solution cost from its pieces, by the run's rule.
-void update_sheet_totals(const t_project& project, t_sheet_result& sheet);

@@ -127,16 +127,9 @@ t_sheet_result convert_layout(const t_sheet_engine& engine, const t_editor_layou
     board.bottom_y = board.width;
     convert.board_area = board.length.to_double() * board.width.to_double();
 
-    sheet.waste_surface = from_engine_units(layout.waste_area / scaling.scale, scaling.scale);
-    sheet.cut_length = convert.length(layout.cut_length);
     const std::size_t piece_count = counted(layout.pieces, layout.piece_count);
     sheet.pieces.reserve(piece_count);
-    for (std::size_t j = 0; j < piece_count; ++j) {
-        sheet.pieces.push_back(convert.piece(layout.pieces[j]));
-        const t_placed_piece& piece = sheet.pieces.back();
-        sheet.size_of_parts.add_assign(t_mixed_number::multiply(piece.length, piece.width));
-    }
-    sheet.solution_cost = convert.price_of_area(sheet.size_of_parts.to_double());
+    for (std::size_t j = 0; j < piece_count; ++j) sheet.pieces.push_back(convert.piece(layout.pieces[j]));
 
     const std::size_t waste_count = counted(layout.free_areas, layout.free_area_count);
     sheet.wastes.reserve(waste_count);
@@ -149,12 +142,7 @@ t_sheet_result convert_layout(const t_sheet_engine& engine, const t_editor_layou
 
     if (scaling.first_fraction_index != -100) sheet.to_fractions(scaling.scale);
     if (rectangular.trim_everything_from_beginning) sheet.add_trims(trims, rectangular.cutter_thickness);
-
-    for (const t_waste_area& waste : sheet.wastes) {
-        if (waste.is_trim || t_mixed_number::less_than(waste.width, rectangular.minimal_useful_size)
-            || t_mixed_number::less_than(waste.length, rectangular.minimal_useful_size))
-            sheet.garbage_waste.add_assign(t_mixed_number::multiply(waste.width, waste.length));
-    }
+    update_sheet_totals(sheet, technical);
     return sheet;
 }
 
@@ -183,6 +171,38 @@ double sheet_solution_cost(const t_sheet_result& sheet, std::int32_t price_per_w
 {
     return price_of_sheet_area(sheet.size_of_parts.to_double(), sheet.board.sheet_price, price_per_what,
                                priced_board_area(sheet));
+}
+
+void update_sheet_totals(t_sheet_result& sheet, const t_technical_parameters& technical)
+{
+    using t_mn = t_mixed_number;
+    t_mn parts;
+    double mass = 0.0;
+    for (const t_placed_piece& piece : sheet.pieces) {
+        parts.add_assign(t_mn::multiply(piece.length, piece.width));
+        mass += piece.mass;
+    }
+    sheet.size_of_parts = parts;
+    sheet.solution_cost = sheet_solution_cost(sheet, technical.price_per_what);
+    sheet.mass = t_mn::from_double(mass);
+    sheet.waste_surface = t_mn::subtract(t_mn::multiply(sheet.board.length, sheet.board.width), parts);
+
+    const t_mn& minimal = technical.rectangular.minimal_useful_size;
+    t_mn garbage;
+    for (const t_waste_area& waste : sheet.wastes)
+        if (waste.is_trim != 0 || t_mn::less_than(waste.width, minimal) || t_mn::less_than(waste.length, minimal))
+            garbage.add_assign(t_mn::multiply(waste.width, waste.length));
+    sheet.garbage_waste = garbage;
+
+    t_mn cut_length;
+    t_mn cut_waste;
+    for (const t_cut_line& cut : sheet.cuts) {
+        const t_mn length = t_mn::add(t_mn::subtract(cut.bottom_x, cut.top_x), t_mn::subtract(cut.bottom_y, cut.top_y));
+        cut_length.add_assign(length);
+        cut_waste.add_assign(t_mn::multiply(length, cut.thickness));
+    }
+    sheet.cut_length = cut_length;
+    sheet.cut_waste = cut_waste;
 }
 
 t_sheet_run_counts convert_result_layouts(t_sheet_engine& engine, t_list_of_sheets_2d& sheets,

@@ -43,3 +43,11 @@ double priced_board_area(const t_sheet_result& sheet);
 
 // The cost of a layout's pieces by the run's rule, from its size of parts and its board.
 double sheet_solution_cost(const t_sheet_result& sheet, std::int32_t price_per_what);
+
+// The totals of a layout that the statistics and the project file read, from its pieces, offcuts and
+// cuts as they now lie: the size of parts (the pieces' areas) and its cost, the waste surface (the
+// board less the parts, so parts, reusable offcuts and scrap make up the board), the garbage waste
+// (the trim strips and the offcuts with a side below the minimal useful size), the cut length and
+// the cut waste (each cut's length, and that times its kerf), and the mass (the pieces' masses).
+// A run ends each layout with them, and every hand edit of a layout sets them again.
+void update_sheet_totals(t_sheet_result& sheet, const t_technical_parameters& technical);

@@ -1,8 +1,10 @@
 // Random edits through the editing glue on a sheet a run cut: after every edit the sheet, loaded
-// again into a fresh engine, is the layout the engine holds; that layout is sound; the sheet's size
-// of parts is its pieces' area and its cost follows the run's rule.
+// again into a fresh engine, is the layout the engine holds; that layout is sound; the sheet's
+// totals are those its pieces, offcuts and cuts give by the run's rules, and so are the statistics,
+// whose material row still adds up to the whole board.
 
 #include "layout_invariants.h"
+#include "project/project_statistics.h"
 #include "project/sheet_result_conversion.h"
 #include "sheet_fixture.h"
 
@@ -16,16 +18,114 @@ namespace {
 
 constexpr int k_height = 800;
 
+double area(const t_mixed_number& x1, const t_mixed_number& y1, const t_mixed_number& x2, const t_mixed_number& y2)
+{
+    return (x2.to_double() - x1.to_double()) * (y2.to_double() - y1.to_double());
+}
+
+// What a layout's totals are by the run's rules, worked out here from its rectangles: the parts are
+// the pieces' areas, the waste is the rest of the board, the scrap the trim strips and the offcuts
+// with a side below the minimal useful size, the cuts their lengths and those times their kerf.
+struct t_expected_totals {
+    double parts = 0.0;
+    double waste = 0.0;
+    double garbage = 0.0;
+    double cuts = 0.0;
+    double cut_waste = 0.0;
+};
+
+t_expected_totals expected_totals(const t_sheet_result& sheet, double minimal_useful_size)
+{
+    t_expected_totals totals;
+    for (const t_placed_piece& p : sheet.pieces) totals.parts += area(p.top_x, p.top_y, p.bottom_x, p.bottom_y);
+    totals.waste = sheet.board.length.to_double() * sheet.board.width.to_double() - totals.parts;
+    for (const t_waste_area& w : sheet.wastes) {
+        const double length = w.bottom_x.to_double() - w.top_x.to_double();
+        const double width = w.bottom_y.to_double() - w.top_y.to_double();
+        if (w.is_trim != 0 || length < minimal_useful_size - 1e-6 || width < minimal_useful_size - 1e-6)
+            totals.garbage += length * width;
+    }
+    for (const t_cut_line& c : sheet.cuts) {
+        const double length = c.bottom_x.to_double() - c.top_x.to_double() + c.bottom_y.to_double() - c.top_y.to_double();
+        totals.cuts += length;
+        totals.cut_waste += length * c.thickness.to_double();
+    }
+    return totals;
+}
+
+void expect_totals(const t_sheet_result& sheet, const t_expected_totals& expected, const std::string& where)
+{
+    EXPECT_NEAR(sheet.size_of_parts.to_double(), expected.parts, 1e-3) << where;
+    EXPECT_NEAR(sheet.waste_surface.to_double(), expected.waste, 1e-3) << where;
+    EXPECT_NEAR(sheet.garbage_waste.to_double(), expected.garbage, 1e-3) << where;
+    EXPECT_NEAR(sheet.cut_length.to_double(), expected.cuts, 1e-6) << where;
+    EXPECT_NEAR(sheet.cut_waste.to_double(), expected.cut_waste, 1e-3) << where;
+    EXPECT_NEAR(sheet.mass.to_double(), 0.0, 1e-9) << where << ": no piece has a mass";
+}
+
+// The project's per-material statistics and their summary, built afresh from copies of its layouts
+// that carry the totals worked out here.
+struct t_fresh_statistics {
+    t_stats_materials_table_2d materials;
+    t_stats_summary_2d summary;
+};
+
+t_fresh_statistics fresh_statistics(const t_project& project)
+{
+    t_project fresh;
+    fresh.technical_parameters = project.technical_parameters;
+    fresh.parts = project.parts;
+    fresh.stock = project.stock;
+    const double minimal = project.technical_parameters.rectangular.minimal_useful_size.to_double();
+    for (const auto& item : project.sheets_2d.items) {
+        t_sheet_result copy = *item;
+        const t_expected_totals totals = expected_totals(copy, minimal);
+        copy.size_of_parts = t_mixed_number::from_double(totals.parts);
+        copy.waste_surface = t_mixed_number::from_double(totals.waste);
+        copy.garbage_waste = t_mixed_number::from_double(totals.garbage);
+        copy.cut_length = t_mixed_number::from_double(totals.cuts);
+        copy.cut_waste = t_mixed_number::from_double(totals.cut_waste);
+        copy.solution_cost = sheet_solution_cost(copy, project.technical_parameters.price_per_what);
+        fresh.sheets_2d.append(std::move(copy));
+    }
+    build_statistics_2d(fresh);
+    return {fresh.materials_2d, fresh.summary_2d};
+}
+
+void expect_statistics_fresh(const t_project& project, const std::string& where)
+{
+    const t_fresh_statistics fresh = fresh_statistics(project);
+    ASSERT_EQ(project.materials_2d.rows.size(), fresh.materials.rows.size()) << where;
+    for (std::size_t i = 0; i < fresh.materials.rows.size(); ++i) {
+        const t_stats_material_row_2d& row = project.materials_2d.rows[i];
+        const t_stats_material_row_2d& expected = fresh.materials.rows[i];
+        EXPECT_NEAR(row.parts_area.to_double(), expected.parts_area.to_double(), 1e-3) << where;
+        EXPECT_NEAR(row.reused_waste.to_double(), expected.reused_waste.to_double(), 1e-3) << where;
+        EXPECT_NEAR(row.garbage_waste.to_double(), expected.garbage_waste.to_double(), 1e-3) << where;
+        EXPECT_NEAR(row.cut_length.to_double(), expected.cut_length.to_double(), 1e-6) << where;
+        EXPECT_NEAR(row.cost, expected.cost, 1e-6) << where;
+        EXPECT_EQ(row.piece_count, expected.piece_count) << where;
+        EXPECT_NEAR(row.used_percent + row.reused_percent + row.garbage_percent, 100.0, 1e-6) << where;
+    }
+    // "All reused" and the scrap of the summary.
+    EXPECT_NEAR(project.summary_2d.reused_waste.to_double(), fresh.summary.reused_waste.to_double(), 1e-3) << where;
+    EXPECT_NEAR(project.summary_2d.garbage_waste.to_double(), fresh.summary.garbage_waste.to_double(), 1e-3) << where;
+}
+
 struct GlueWalk : SheetEditing {
     std::mt19937 random{5};
     std::ostringstream log;
+    bool trims = false;
 
     int pick(int n) { return n <= 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n)); }
 
+    // trims: 10 off every side of the stock, taken before the run and put back as trim strips.
     void solve()
     {
         t_project& p = *project;
         set_kerf(4);
+        p.technical_parameters.rectangular.minimal_useful_size = len(120);
+        p.technical_parameters.rectangular.trim_everything_from_beginning = trims ? 1 : 0;
         for (int i = 0; i < 14; ++i) {
             t_part_record part;
             part.kind = 2;
@@ -44,6 +144,7 @@ struct GlueWalk : SheetEditing {
         stock.material = L"wood";
         stock.price = 50.0;
         stock.id = 0;
+        if (trims) stock.trim = {len(10), len(10), len(10), len(10)};
         p.stock.rows.push_back(stock);
         p.stop = false;
         ASSERT_EQ(run_sheet_phase(p, nullptr).code, 0);
@@ -96,8 +197,17 @@ struct GlueWalk : SheetEditing {
         }
     }
 
+    // The shown sheet's totals and the statistics, as the rectangles give them.
+    void check_totals(int s)
+    {
+        const std::string where = "step " + std::to_string(s) + "\n" + log.str();
+        expect_totals(shown(), expected_totals(shown(), 120.0), where);
+        expect_statistics_fresh(*project, where);
+    }
+
     void check(int s)
     {
+        check_totals(s);
         t_sheet_result& sheet = shown();
         t_mixed_number area;
         for (const t_placed_piece& p : sheet.pieces) area.add_assign(t_mixed_number::multiply(p.length, p.width));
@@ -115,6 +225,8 @@ struct GlueWalk : SheetEditing {
         for (const t_placed_piece& p : sheet.pieces)
             expected[p.part_index] = {static_cast<int>(std::lround(p.length.to_double() * f)),
                                       static_cast<int>(std::lround(p.width.to_double() * f))};
+        // The checker knows no trim strips: their cuts border nothing it knows of.
+        if (trims) return;
         const std::vector<std::string> faults = layout_faults(*again.layout(), expected, 4);
         EXPECT_TRUE(faults.empty()) << "step " << s << ": " << faults.front() << "\n" << log.str();
     }
@@ -126,10 +238,13 @@ TEST_F(GlueWalk, edits_written_back_load_again_as_the_engine_had_them)
 {
     for (bool mirror : {false, true}) {
         project = std::make_unique<t_project>();
+        log.str("");
+        trims = mirror;
         solve();
         if (HasFatalFailure()) return;
         show_sheet(view, &shown(), 0, project->technical_parameters.rectangular);
         ASSERT_TRUE(view.scale_found);
+        check_totals(-1);  // as the run left it
         view.zoom = 0.35;
         view.origin_x = 10;
         view.origin_y = 15;

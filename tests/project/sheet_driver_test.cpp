@@ -263,7 +263,12 @@ TEST(sheet_result_conversion, sizes_round_to_the_decimals_of_the_scaling)
     t_editor_layout_state& layout = f.add_layout(0);
     f.add_piece(layout, 0, 0, 3333, 1250, 0);
     layout.waste_area = 10000.0 * 5000.0 - 3333.0 * 1250.0;
-    layout.cut_length = 4583.0;
+    t_sheet_engine_cut cut;
+    cut.x1 = 3333;
+    cut.x2 = 3333;
+    cut.y2 = 4583;
+    layout.cuts.push_back(cut);
+    layout.cut_count = 1;
     const t_sheet_run_counts counts = f.convert();
     EXPECT_EQ(counts.layouts, 1);
     EXPECT_EQ(counts.placed, 1);
@@ -301,7 +306,7 @@ TEST(sheet_result_conversion, identical_layouts_merge_and_prices_follow_the_area
     g.technical.price_per_what = 1;
     g.parts.rows = f.parts.rows;
     g.stock.rows = {sheet_stock(2000.0, 1000.0, 1, 0, 0.001)};
-    g.add_sheet_entry(2000, 1000, 0);
+    g.add_sheet_entry(2000, 1000, 0, 0.001);  // the engine's sheet carries its row's price
     g.add_piece(g.add_layout(0), 0, 0, 1000, 500, 0);
     g.convert();
     EXPECT_DOUBLE_EQ(g.sheets[0].pieces[0].price, 500.0);

@@ -28,6 +28,7 @@
 #include "windows/dialogs/csv_options_window.h"
 #include "windows/dialogs/insert_piece_rectangular_window.h"
 #include "windows/dialogs/piece_2d_properties_window.h"
+#include "windows/dialogs/statistics_window.h"
 
 #include <gtest/gtest.h>
 
@@ -360,6 +361,21 @@ TEST_F(LayoutPage, delete_piece_marks_the_part_red_and_an_applied_sheet_offers_o
     EXPECT_TRUE(shown().pieces.empty());
     EXPECT_EQ(frame->parts_grid->GetCellTextColour(0, columns.label.position), wxColour(255, 0, 0));
     EXPECT_EQ(right_click(150, 75, wxID_NONE), frame->waste_menu.get()) << "a waste area where the piece was";
+
+    // The statistics read the edited sheet: no parts, and offcuts and scrap make up the board.
+    ASSERT_EQ(project->materials_2d.rows.size(), 1u);
+    const t_stats_material_row_2d& row = project->materials_2d.rows[0];
+    EXPECT_EQ(row.used_percent, 0.0);
+    EXPECT_NEAR(row.reused_percent + row.garbage_percent, 100.0, 1e-9);
+    EXPECT_NEAR(project->summary_2d.reused_waste.to_double(),
+                shown().quantity * (shown().waste_surface.to_double() - shown().garbage_waste.to_double()), 1e-9);
+    test_desktop().answer_modal([](wxDialog& dialog) {
+        dialog.SetSize(900, 640);
+        EXPECT_FALSE(save_window_screenshot(dialog, "statistics_after_deleting_a_piece").empty());
+        return wxID_CANCEL;
+    });
+    wxCommandEvent press;
+    frame->on_statistics_clicked(press);
 }
 
 // The dialog's part goes into the waste area with the sheet's material and quantity, and into the
