@@ -120,6 +120,34 @@ protected:
         }
     }
 
+    // The first position from `position` on whose part fits one of `sizes` as it lies, or turned
+    // when it may turn, tried one part after the other; the part count when none does.
+    int next_fitting_in_turn(int position, const std::vector<std::pair<int, int>>& sizes) const
+    {
+        const int n = c_.part_count;
+        for (; position < n; ++position) {
+            const auto [w, h] = size_at(position);
+            const bool may_turn = parts_[c_.order[position]].may_rotate != 0;
+            for (const auto& [width, height] : sizes)
+                if ((w <= width && h <= height) || (may_turn && h <= width && w <= height)) return position;
+        }
+        return n;
+    }
+
+    // `bounds` becomes the width of the widest free area by the height of the tallest, or nothing
+    // when either is thinner than `thinnest`.
+    void bound_by_widest_and_tallest(std::vector<std::pair<int, int>>& bounds, int thinnest) const
+    {
+        int widest = 0;
+        int tallest = 0;
+        for (int i = 0; i < c_.free_area_count; ++i) {
+            widest = std::max(widest, out_.free_areas[i].area_width);
+            tallest = std::max(tallest, out_.free_areas[i].area_height);
+        }
+        bounds.clear();
+        if (std::min(widest, tallest) >= thinnest) bounds.emplace_back(widest, tallest);
+    }
+
     // The size of the part at `position` as its rotation bit lies.
     std::pair<int, int> size_at(int position) const
     {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engines/engine_callback.h"
@@ -30,6 +31,8 @@ t_parts_summary summarise_parts(const std::vector<t_solver_part>& parts);
 // with sizes no area holds so that a scan may read whole chunks.
 struct t_position_sizes {
     static constexpr int k_padding = 16;
+    // Below this many parts a decoding walks the parts one by one instead.
+    static constexpr int k_least_parts_to_scan = 64;
     std::vector<int> widths;
     std::vector<int> heights;
     std::vector<int> short_sides;
@@ -41,6 +44,9 @@ struct t_position_sizes {
     // it decodes; arrays not described leave it to every decoding.
     std::optional<t_parts_summary> described;
     void describe(const std::vector<t_solver_part>& parts) { described = summarise_parts(parts); }
+    // The sizes that bound the free areas while a decoding runs, kept here so that no decoding
+    // allocates them.
+    std::vector<std::pair<int, int>> bounds;
 };
 
 // The arrays one decoding writes; a search keeps one set as scratch and one with its best layout.

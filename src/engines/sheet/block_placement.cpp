@@ -453,26 +453,36 @@ void t_decoder::run()
     const t_sheet_free_area& whole = out_.free_areas[0] = start();
     c_.free_area_count = 1;
     const int thinnest = start_walk();
-    lay_out_positions();
 
-    // The free areas no other area holds in both directions bound what any area can take: a part
-    // that fits none of them needs no search, which keeps long tails of parts that no longer fit
-    // cheap.
-    std::vector<std::pair<int, int>> outer_sizes{{whole.area_width, whole.area_height}};
-    int position = next_fitting_position(0, outer_sizes);
+    // What bounds the free areas bounds what any area can take: a part that fits no bound needs no
+    // search, which keeps long tails of parts that no longer fit cheap. A long list is scanned a
+    // chunk at a time against the free areas no other area holds in both directions; a short one is
+    // walked part by part against the widest and the tallest area, which costs less than laying out
+    // its positions and keeping those areas.
+    const bool scan = n >= t_position_sizes::k_least_parts_to_scan;
+    if (scan) lay_out_positions();
+    std::vector<std::pair<int, int>>& bounds = out_.positions.bounds;
+    bounds.assign(1, {whole.area_width, whole.area_height});
+    auto next_from = [&](int from) {
+        return scan ? next_fitting_position(from, bounds) : next_fitting_in_turn(from, bounds);
+    };
+    int position = next_from(0);
     while (position < n) {
         const int q = c_.order[position];
         const t_choice choice = choose_free_area(runs_from(position), q);
         if (choice.area < 0 || !room_for_block(choice.columns * choice.rows)) {
-            position = next_fitting_position(position + 1, outer_sizes);
+            position = next_from(position + 1);
             continue;
         }
         place_block(choice, position, q);
         position += choice.columns * choice.rows;
-        // Once every outer area is thinner than the thinnest part, nothing more can be placed.
-        collect_outer_sizes(outer_sizes, thinnest);
-        if (outer_sizes.empty()) break;
-        position = next_fitting_position(position, outer_sizes);
+        // Once every bound is thinner than the thinnest part, nothing more can be placed.
+        if (scan)
+            collect_outer_sizes(bounds, thinnest);
+        else
+            bound_by_widest_and_tallest(bounds, thinnest);
+        if (bounds.empty()) break;
+        position = next_from(position);
     }
     c_.rank_free_areas(out_.free_areas);
     const double sheet_area = static_cast<double>(c_.length) * c_.width;
