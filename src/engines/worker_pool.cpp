@@ -29,12 +29,14 @@ void t_worker_pool::run(int count, const t_work& work, int chunk)
     work_ = &work;
     error_ = nullptr;
     next_item_.store(0);
-    busy_.store(static_cast<int>(threads_.size()));
+    open_.store(true);
     batch_.fetch_add(1);
     batch_.notify_all();
     take_items(0);
-    // The pool's threads may still hold the batch's work: wait until every one has let go.
-    for (int busy = busy_.load(); busy != 0; busy = busy_.load()) busy_.wait(busy);
+    // Wait only for the threads that joined the batch: one that wakes after it closed never reads
+    // it, so a thread the system has not yet scheduled costs no waiting.
+    open_.store(false);
+    for (int active = active_.load(); active != 0; active = active_.load()) active_.wait(active);
     work_ = nullptr;
     if (error_) std::rethrow_exception(error_);
 }
@@ -46,8 +48,11 @@ void t_worker_pool::serve(int worker)
         batch_.wait(seen);
         seen = batch_.load();
         if (closing_.load()) return;
-        take_items(worker);
-        if (busy_.fetch_sub(1) == 1) busy_.notify_all();
+        // Joined first, then the batch asked whether it is still open: run waits for every thread
+        // that joined while it was.
+        active_.fetch_add(1);
+        if (open_.load()) take_items(worker);
+        if (active_.fetch_sub(1) == 1) active_.notify_all();
     }
 }
 

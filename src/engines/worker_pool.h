@@ -37,7 +37,8 @@ private:
     std::atomic<unsigned> batch_{0};
     std::atomic<bool> closing_{false};
     std::atomic<int> next_item_{0};
-    std::atomic<int> busy_{0};
+    std::atomic<bool> open_{false};  // a batch is being handed out
+    std::atomic<int> active_{0};     // the pool's threads inside a batch
     int count_ = 0;
     int chunk_ = 1;
     const t_work* work_ = nullptr;
