@@ -179,7 +179,6 @@ void t_free_shape_engine::run_sheet_engine(t_sheet_engine& engine)
                          sheets[j].stock_id, 0, 255, 0.0);
     }
     engine.status = -1;
-    engine.run_counter = 0;
     engine.context.run_strategy_1 = 1;
     engine.optimize({sheet_engine_progress, this}, {sheet_engine_solution, this});
     engine.context.run_strategy_1 = 0;

@@ -326,7 +326,6 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
     best_.capacity = capacity;
     best_.allocate(n);
     best_.waste_type = parameters.waste_type;
-    stop = false;
 
     turnable_.resize(n);
     for (int k = 0; k < n; ++k) turnable_[k] = parts[k].may_rotate != 0 ? 1 : 0;
@@ -342,7 +341,7 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
             // A layout that leaves no free area cannot be bettered.
             if (best_.total_free_area <= 1e-4) return false;
             progress.call();
-            return !stop;
+            return control == nullptr || !control->stop_requested();
         },
         [&](t_block_layout_candidate& child, int k, t_random_state& draws) {
             child.mutate(turnable_, mutation_rate, k, draws);
@@ -354,7 +353,6 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
                                        progress, random, pool.get(), scratch_, steps, score_of, compare_scores);
     if (counts != nullptr) counts->add_search(population_size, bred);
 
-    stop = true;
     best_.copy_to_layout(layout_out);
     if (own_arrays) best_.arrays.release();
 }

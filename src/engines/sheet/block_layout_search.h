@@ -1,12 +1,12 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engines/engine_callback.h"
+#include "engines/run_control.h"
 #include "engines/worker_pool.h"
 #include "engines/sheet/placement_helpers.h"
 #include "engines/sheet/sheet_random.h"
@@ -165,8 +165,9 @@ public:
     const t_block_layout_candidate& best() const { return best_; }
 
     uint8_t own_arrays = 1;
-    // Raised by the driver's progress function to end the search after the current generation.
-    std::atomic<bool> stop{true};
+    // The run whose stop request ends the search after the current generation; none: it runs to
+    // its end.
+    const t_run_control* control = nullptr;
     t_sheet_engine_parameters parameters;
     int rounds_limit = 1;
     double mutation_rate = 0.1;

@@ -69,6 +69,7 @@ void run_block_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_tabl
 {
     t_sheet_layout_state& layout = solver.layout;
     solver.idle = false;
+    solver.block_search.control = solver.control;
     const int L = solver.sheet.length;
     const int W = solver.sheet.width;
 

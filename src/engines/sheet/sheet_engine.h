@@ -79,7 +79,6 @@ public:
     bool select_parts(const t_sheet_engine_sheet& sheet, const t_sheet_solution& solution);
     void free_work_arrays();
 
-    static void on_solver_progress(void* user_data);
     static void on_solver_layout(void* user_data);
     void take_solver_layout();
     void build_layout(t_editor_layout_state& layout, int copy) const;
@@ -146,5 +145,4 @@ public:
     t_engine_callback solution_handler;
     // -1 before a run, 0 after one that delivered.
     int status = -1;
-    int64_t run_counter = 0;
 };

@@ -278,8 +278,9 @@ bool t_sheet_engine_context::run_selected_strategy(int variant)
 
 void t_sheet_engine_context::setup_solver(const t_sheet_engine_sheet& sheet, int level)
 {
-    solver->progress = {&t_sheet_engine_context::on_solver_progress, this};
+    solver->progress = progress;
     solver->solution = {&t_sheet_engine_context::on_solver_layout, this};
+    solver->control = &control;
     if (solver->idle) {
         solver->parameters = parameters;
         solver->parameters.optimization_level = std::max(level, 1);
@@ -348,13 +349,6 @@ bool t_sheet_engine_context::select_parts(const t_sheet_engine_sheet& sheet, con
     }
     solver->candidate_count = n;
     return any_unplaced;
-}
-
-void t_sheet_engine_context::on_solver_progress(void* user_data)
-{
-    auto* self = static_cast<t_sheet_engine_context*>(user_data);
-    self->progress.call();
-    if (self->control.stop_requested()) self->solver->request_stop();
 }
 
 void t_sheet_engine_context::on_solver_layout(void* user_data)

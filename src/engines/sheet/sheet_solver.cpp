@@ -155,9 +155,3 @@ void t_sheet_solver::make_copies(int pieces, int slots, int count)
         ++copies;
     }
 }
-
-void t_sheet_solver::request_stop()
-{
-    idle = true;
-    block_search.stop = true;
-}

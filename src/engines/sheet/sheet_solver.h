@@ -1,10 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
 #include "engines/engine_callback.h"
+#include "engines/run_control.h"
 #include "engines/sheet/block_layout_search.h"
 #include "engines/sheet/placement_helpers.h"
 #include "engines/sheet/sheet_random.h"
@@ -25,15 +25,15 @@ public:
     bool has_free_twin(const t_sheet_engine_piece& piece, int count) const;
     // The copies themselves: repeat_layout's work once a copy may start.
     void make_copies(int pieces, int slots, int count);
-    // Raised from the driver's progress function: every search of the solver ends soon.
-    void request_stop();
 
     t_sheet_engine_parameters parameters = t_sheet_engine_parameters::solver_defaults();
     t_block_layout_search block_search;
     t_sheet_engine_sheet sheet;
     double ratio = 0.1;
     int copies = 0;
-    std::atomic<bool> idle{true};
+    bool idle = true;  // no strategy runs
+    // The run whose stop request ends every search of the solver soon.
+    const t_run_control* control = nullptr;
     t_sheet_layout_state layout;
     t_sheet_layout_state second_layout;
     std::vector<t_solver_part> candidates;

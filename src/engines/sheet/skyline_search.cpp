@@ -90,16 +90,16 @@ bool order_block_pieces(std::vector<t_sheet_engine_piece>& pieces, int count, co
     return true;
 }
 
-// The rival's progress: the skyline search's own, and a stop request ends the rival too.
+// The rival's progress: the skyline search's own, which takes over a stop request (the rival stops
+// through the same run control).
 struct t_rival_progress {
     t_skyline_search* search;
     const t_engine_callback* outer;
-    t_block_layout_search* rival;
 
     static void call(void* user_data)
     {
         auto* self = static_cast<t_rival_progress*>(user_data);
-        if (self->search->poll(*self->outer)) self->rival->stop = true;
+        self->search->poll(*self->outer);
     }
 };
 
@@ -157,7 +157,7 @@ void copy_skyline_candidate_to_layout(const t_skyline_candidate& c, t_sheet_layo
 bool t_skyline_search::poll(const t_engine_callback& progress)
 {
     progress.call();
-    if (stop_request != nullptr && stop_request->load()) stop = true;
+    if (control != nullptr && control->stop_requested()) stop = true;
     return stop;
 }
 
@@ -290,7 +290,8 @@ bool t_skyline_search::build_rival(t_skyline_candidate& rival, const std::vector
     block.rounds_limit = generation_limit;
     block.counts = counts;
     block.mutation_rate = mutation_rate;
-    t_rival_progress relay{this, &progress, &block};
+    block.control = control;
+    t_rival_progress relay{this, &progress};
     const t_engine_callback relay_callback{&t_rival_progress::call, &relay};
     block.run(scratch_layout, parts, usable, variant, capacity, divisors, relay_callback, random);
     scratch_layout.destroy();

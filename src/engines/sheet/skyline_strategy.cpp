@@ -25,7 +25,7 @@ t_sheet_free_area rectangle(int x1, int y1, int x2, int y2)
 
 bool stop_requested(const t_skyline_search& search)
 {
-    return search.stop_request != nullptr && search.stop_request->load();
+    return search.control != nullptr && search.control->stop_requested();
 }
 
 // The unplaced parts that may go into the area, each run of identical parts cut to what the area's
@@ -201,8 +201,7 @@ void run_skyline_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_ta
     search.mutation_rate = solver.ratio;
     search.generation_limit = solver.stall_limit;
     search.counts = solver.counts;
-    // A stop request raises the solver's idle flag while the strategy runs.
-    search.stop_request = &solver.idle;
+    search.control = solver.control;
 
     if (list.empty()) {
         layout.free_areas.assign(1, rectangle(0, 0, sheet.length, sheet.width));

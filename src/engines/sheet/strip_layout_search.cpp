@@ -129,7 +129,7 @@ void t_strip_layout_search::seed_population(int n, const std::vector<t_solver_pa
 bool t_strip_layout_search::poll(const t_engine_callback& progress)
 {
     progress.call();
-    if (stop_request != nullptr && stop_request->load()) stop = true;
+    if (control != nullptr && control->stop_requested()) stop = true;
     return stop;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engines/engine_callback.h"
+#include "engines/run_control.h"
 #include "engines/worker_pool.h"
 #include "engines/sheet/block_layout_search.h"
 #include "engines/sheet/placement_helpers.h"
@@ -59,8 +60,8 @@ public:
 
     t_sheet_engine_parameters parameters;
     std::atomic<bool> stop{true};
-    // Raised from outside while a run lasts (the solver's idle flag, which a stop request raises).
-    const std::atomic<bool>* stop_request = nullptr;
+    // The run whose stop request ends the search; none: it runs to its end.
+    const t_run_control* control = nullptr;
     int rounds_limit = 1;
     double mutation_rate = 0.1;
     // Where the run's effort is counted; none when null.

@@ -72,8 +72,7 @@ void run_strip_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_tabl
         search.rounds_limit = solver.stall_limit;
         search.counts = solver.counts;
         search.mutation_rate = solver.ratio;
-        // A stop request raises the solver's idle flag while the strategy runs.
-        search.stop_request = &solver.idle;
+        search.control = solver.control;
         search.run(found, list, sheet, variant, estimate, divisors, progress, random);
 
         // The search's layout names list positions; the solver's marks go by solver index.

@@ -245,7 +245,6 @@ TEST(block_search, capacity_zero_writes_nothing_and_single_parts_stop_after_two_
     EXPECT_EQ(calls, 4);
     EXPECT_EQ(layout.piece_count, 1);
     EXPECT_EQ(layout.copy_of[0], 0);
-    EXPECT_TRUE(search.stop);
 
     // A part that fills the sheet leaves no free area: no generation at all.
     calls = 0;

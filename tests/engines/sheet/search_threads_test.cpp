@@ -117,13 +117,13 @@ struct t_search_result {
 
 // Stops the search at its progress report number `stop_at` (0: never).
 struct t_stop_at_report {
-    std::atomic<bool>* stop = nullptr;
+    t_run_control control;
     int stop_at = 0;
     int reports = 0;
     static void report(void* data)
     {
         auto* self = static_cast<t_stop_at_report*>(data);
-        if (++self->reports == self->stop_at) self->stop->store(true);
+        if (++self->reports == self->stop_at) self->control.request_stop();
     }
 };
 
@@ -152,7 +152,8 @@ t_search_result search_on(int threads, uint8_t may_rotate, int stop_at = 0)
     result.layout.allocate();
     result.random.seed(3);
     t_divisor_pair_table divisors;
-    t_stop_at_report stop{&search.stop, stop_at};
+    t_stop_at_report stop{{}, stop_at};
+    search.control = &stop.control;
     search.run(result.layout, parts, sheet, 0, result.layout.capacity, divisors,
                t_engine_callback{&t_stop_at_report::report, &stop}, result.random);
     return result;

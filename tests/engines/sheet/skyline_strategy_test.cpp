@@ -14,6 +14,7 @@ namespace {
 // over in its one solution call.
 struct t_skyline_fixture {
     t_sheet_solver solver;
+    t_run_control control;
     int solutions = 0;
     int reports = 0;
     t_sheet_layout_state delivered;
@@ -31,6 +32,7 @@ struct t_skyline_fixture {
         solver.parameters.cutter_thickness = kerf;
         solver.ratio = 0.4;
         solver.stall_limit = 3;
+        solver.control = &control;
         solver.set_part_capacity(static_cast<int>(parts.size()));
         for (size_t i = 0; i < parts.size(); ++i) solver.candidates[i] = parts[i];
         random.seed(1);
@@ -40,7 +42,7 @@ struct t_skyline_fixture {
     {
         auto* self = static_cast<t_skyline_fixture*>(data);
         ++self->reports;
-        if (self->stop_after_reports >= 0 && self->reports >= self->stop_after_reports) self->solver.request_stop();
+        if (self->stop_after_reports >= 0 && self->reports >= self->stop_after_reports) self->control.request_stop();
     }
     static void on_solution(void* data)
     {

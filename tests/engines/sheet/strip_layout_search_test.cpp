@@ -170,6 +170,7 @@ namespace {
 
 struct t_strip_fixture {
     t_sheet_solver solver;
+    t_run_control control;
     int solutions = 0;
     t_sheet_layout_state delivered;
     t_divisor_pair_table divisors;
@@ -186,6 +187,7 @@ struct t_strip_fixture {
         solver.parameters.number_of_stages = 3;
         solver.ratio = 0.4;
         solver.stall_limit = 3;
+        solver.control = &control;
         solver.set_part_capacity(static_cast<int>(parts.size()));
         for (size_t i = 0; i < parts.size(); ++i) solver.candidates[i] = parts[i];
         random.seed(1);
@@ -200,7 +202,7 @@ struct t_strip_fixture {
     {
         auto* self = static_cast<t_strip_fixture*>(data);
         ++self->reports;
-        if (self->stop_after_reports >= 0 && self->reports >= self->stop_after_reports) self->solver.request_stop();
+        if (self->stop_after_reports >= 0 && self->reports >= self->stop_after_reports) self->control.request_stop();
     }
     void run()
     {
