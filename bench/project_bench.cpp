@@ -133,7 +133,7 @@ t_outcome run_project(t_fill fill, int level, t_kind kind, double kerf, const t_
     p.technical_parameters.true_shape.optimization_level = level;
     engine_time().seconds = 0.0;
     const auto start = std::chrono::steady_clock::now();
-    const t_error_with_info result = run_optimization_with(p, t_run_phases{}, nullptr);
+    const t_error_with_info result = run_optimization_with(p, t_run_phases{}, {});
     t_outcome outcome;
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outcome.engine_seconds = engine_time().seconds;

@@ -38,7 +38,7 @@ inline bool cut_one_sheet(t_project& p, int parts, double board_length = 20000, 
     stock.id = 0;
     p.stock.rows.push_back(stock);
     p.stop = false;
-    const t_error_with_info outcome = run_sheet_phase(p, nullptr);
+    const t_error_with_info outcome = run_sheet_phase(p, {});
     p.stop = true;
     return outcome.code == 0 && p.sheets_2d.items.size() == 1;
 }

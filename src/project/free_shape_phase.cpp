@@ -79,7 +79,7 @@ t_error_with_info run_free_shape_phase_with(t_project& p, t_progress_function pr
     std::vector<std::wstring> handled;
     std::vector<std::wstring> not_free_shape;
     for (std::size_t i = 0; i < p.parts.rows.size(); ++i) {
-        if (p.progress != nullptr) p.progress();
+        p.progress.call();
         if (p.stop) break;
         p.run_placed_free_shape = 0;
         const std::wstring& material = p.parts.rows[i].material;
@@ -94,7 +94,7 @@ t_error_with_info run_free_shape_phase_with(t_project& p, t_progress_function pr
     }
 
     build_statistics_any(p);
-    if (p.progress != nullptr) p.progress();
+    p.progress.call();
     return result;
 }
 

@@ -87,7 +87,7 @@ t_error_with_info run_linear_phase(t_project& p, t_progress_function progress)
     // Any part row opens a key, enabled or not, linear or not; the group may turn out empty.
     std::vector<t_linear_group_key> opened;
     for (std::size_t i = 0; i < p.parts.rows.size(); ++i) {
-        if (p.progress != nullptr) p.progress();
+        p.progress.call();
         if (p.stop) break;
         p.run_placed_1d = 0;
         t_linear_group_key key{p.parts.rows[i].material, p.parts.rows[i].width.to_double()};
@@ -98,6 +98,6 @@ t_error_with_info run_linear_phase(t_project& p, t_progress_function progress)
 
     build_statistics_1d(p);
     total_statistics_1d(p);
-    if (p.progress != nullptr) p.progress();
+    p.progress.call();
     return result;
 }

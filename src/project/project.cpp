@@ -33,7 +33,7 @@ t_project::~t_project()
 void t_project::sheet_progress_callback(void* user_data)
 {
     auto* p = static_cast<t_project*>(user_data);
-    if (p->progress != nullptr) p->progress();
+    p->progress.call();
     if (p->stop && p->sheet_engine) p->sheet_engine->control.request_stop();
 }
 
@@ -41,7 +41,7 @@ void t_project::linear_progress_callback(void* user_data)
 {
     auto* p = static_cast<t_project*>(user_data);
     if (p->stop && p->linear_engine) p->linear_engine->control.request_stop();
-    if (p->progress != nullptr) p->progress();
+    p->progress.call();
 }
 
 // Called on the engine's run thread only, never from its worker threads.
@@ -49,12 +49,7 @@ void t_project::free_shape_progress_callback(void* user_data)
 {
     auto* p = static_cast<t_project*>(user_data);
     if (p->stop && p->free_shape_engine) p->free_shape_engine->control.request_stop();
-    if (p->progress != nullptr) p->progress();
-}
-
-void poll_free_shape_progress()
-{
-    if (g_project != nullptr) t_project::free_shape_progress_callback(g_project);
+    p->progress.call();
 }
 
 bool t_project::has_results() const { return !sheets_2d.empty() || !bars.empty() || !sheets_any.empty(); }

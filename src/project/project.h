@@ -23,9 +23,9 @@
 #include <memory>
 #include <string>
 
-// The progress function of a run: called on every engine step, on the optimisation thread and, in
-// the free-shape phase, on its worker threads too.
-using t_progress_function = void (*)();
+// The progress function of a run with its caller's data: called on every engine step, on the
+// optimization thread and, in the free-shape phase, on its worker threads too; none does nothing.
+using t_progress_function = t_engine_callback;
 
 // Location index of an offending input value (number checks and result codes): a part row r is r,
 // a stock row r is the number of parts + r, a technical parameter a negative code (-1 to -6 the
@@ -74,7 +74,7 @@ public:
     t_extra_component_stock_table extra_component_stock;
 
     // Stored by each phase driver when it starts; kept after the run.
-    t_progress_function progress = nullptr;
+    t_progress_function progress;
 
     // The engines, with the project's progress functions installed; each phase driver installs its
     // engine's solution function when it starts.
@@ -159,10 +159,6 @@ public:
 };
 
 extern t_project* g_project;
-
-// What the free-shape engine calls at fixed points of its run, from its worker threads too: passes
-// the stop flag of g_project on and calls its progress function when one is set.
-void poll_free_shape_progress();
 
 // Optimises g_project from end to end: number checks, then the sheet, linear and free-shape phases,
 // then the result code. Stored in last_result and returned as a copy.

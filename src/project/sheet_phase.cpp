@@ -90,7 +90,7 @@ t_error_with_info run_sheet_phase(t_project& p, t_progress_function progress)
     // Any part row opens its material, whatever the row holds.
     std::vector<std::wstring> opened;
     for (std::size_t i = 0; i < p.parts.rows.size(); ++i) {
-        if (p.progress != nullptr) p.progress();
+        p.progress.call();
         if (p.stop) break;
         p.run_placed_2d = 0;
         const std::wstring& material = p.parts.rows[i].material;
@@ -102,6 +102,6 @@ t_error_with_info run_sheet_phase(t_project& p, t_progress_function progress)
     build_statistics_2d(p);
     rebuild_edge_band_usage(p);
     total_statistics_2d(p);
-    if (p.progress != nullptr) p.progress();
+    p.progress.call();
     return result;
 }

@@ -147,7 +147,7 @@ struct GlueWalk : SheetEditing {
         if (trims) stock.trim = {len(10), len(10), len(10), len(10)};
         p.stock.rows.push_back(stock);
         p.stop = false;
-        ASSERT_EQ(run_sheet_phase(p, nullptr).code, 0);
+        ASSERT_EQ(run_sheet_phase(p, {}).code, 0);
         p.stop = true;
         ASSERT_EQ(p.sheets_2d.items.size(), 1u);
     }

@@ -187,7 +187,7 @@ struct SolvedSheet : SheetEditing {
         stock.id = 0;
         p.stock.rows.push_back(stock);
         p.stop = false;
-        ASSERT_EQ(run_sheet_phase(p, nullptr).code, 0);
+        ASSERT_EQ(run_sheet_phase(p, {}).code, 0);
         p.stop = true;
         ASSERT_FALSE(p.sheets_2d.items.empty());
     }

@@ -39,7 +39,7 @@ protected:
         add_stock_row(p, L"Steel", 2, 1000, 1000, 2, 20);
         add_stock_row(p, L"Steel", 1, 6000, 0, 2, 30);
         add_stock_row(p, L"Birch", 1, 3000, 0, 2, 15);
-        ASSERT_EQ(run_optimization(nullptr).code, k_result_ok);
+        ASSERT_EQ(run_optimization({}).code, k_result_ok);
         ASSERT_GE(p.bars.count(), 2u);
         ASSERT_GE(p.sheets_2d.count(), 2u);
         place_columns(pieces_1d, {&t_column_layout_pieces_1d::length, &t_column_layout_pieces_1d::label,

@@ -80,7 +80,7 @@ protected:
         add_part_row(p, L"Steel", 1, 700, 0, 2);
         add_stock_row(p, L"Birch", 2, 2000, 1000, 4, 10.5);
         add_stock_row(p, L"Steel", 1, 6000, 0, 2, 30);
-        ASSERT_EQ(run_optimization(nullptr).code, k_result_ok);
+        ASSERT_EQ(run_optimization({}).code, k_result_ok);
         ASSERT_GE(p.bars.count(), 1u);
         ASSERT_GE(p.sheets_2d.count(), 1u);
         set_default_column_layouts(columns);

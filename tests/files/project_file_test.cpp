@@ -70,7 +70,7 @@ protected:
         add_stock(L"wood", 2000, 1000, 5).trim.left_thick = decimal(10);
         add_stock(L"steel", 3000, 0, 4).trim.right_thick = decimal(5);
         p().stock.rows.back().label = L"bar";
-        ASSERT_EQ(run_optimization(nullptr).code, 0);
+        ASSERT_EQ(run_optimization({}).code, 0);
         ASSERT_GT(p().sheets_2d.count(), 0u);
         ASSERT_GT(p().bars.count(), 0u);
     }

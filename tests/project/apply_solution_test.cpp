@@ -288,7 +288,7 @@ TEST_F(ApplySolution, UndoRestoresAllFiveTablesAndTheMarks)
     run_optimization_with(p(), t_run_phases{[](t_project&, t_progress_function) { return t_error_with_info{}; },
                                             [](t_project&, t_progress_function) { return t_error_with_info{}; },
                                             [](t_project&, t_progress_function) { return t_error_with_info{}; }},
-                          nullptr);
+                          {});
     p().undo_apply_to_stock();
     EXPECT_TRUE(p().parts.rows.empty());
 }

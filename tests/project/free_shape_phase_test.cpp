@@ -40,7 +40,7 @@ struct FreeShapePhase : ::testing::Test {
         g_stop_after_run = false;
     }
     t_error_with_info run(t_free_shape_engine_run engine_run = place_all_then_maybe_stop,
-                          t_progress_function progress = nullptr)
+                          t_progress_function progress = {})
     {
         p().stop = false;
         return run_free_shape_phase_with(p(), progress, engine_run);
@@ -263,7 +263,7 @@ TEST_F(FreeShapePhase, a_shape_no_sheet_can_hold_stays_unplaced_with_code_9)
 }
 
 // The user's Stop as the progress function sees it: raised once the engine runs.
-void stop_once_the_engine_runs()
+void stop_once_the_engine_runs(void*)
 {
     if (g_project_under_test != nullptr && !g_project_under_test->free_shape_engine->control.is_idle())
         g_project_under_test->stop = true;
@@ -276,7 +276,7 @@ TEST_F(FreeShapePhase, a_stop_inside_the_engine_run_ends_it_and_skips_later_mate
     add_sheet(p(), L"A", 1000.0, 500.0, 2);
     add_sheet(p(), L"B", 1000.0, 500.0, 1);
     p().technical_parameters.true_shape.optimization_level = 20;
-    EXPECT_EQ(run(run_free_shape_engine, stop_once_the_engine_runs).code, k_result_not_all_placed);
+    EXPECT_EQ(run(run_free_shape_engine, {stop_once_the_engine_runs, nullptr}).code, k_result_not_all_placed);
     EXPECT_TRUE(p().free_shape_engine->control.is_idle());
     EXPECT_EQ(p().free_shape_engine->part_count(), 0);
     EXPECT_LT(p().placed_free_shape, 6);

@@ -164,7 +164,7 @@ TEST(HostileInput, NoJobGivesAWrongPlanOrHidesAnUnplacedPart)
         const t_installed_project installed;
         t_project& p = *installed.project;
         job.fill(p);
-        const t_error_with_info result = run_optimization(nullptr);
+        const t_error_with_info result = run_optimization({});
         EXPECT_EQ(result.code, job.code);
         EXPECT_EQ(p.placed_1d + p.placed_2d + p.placed_free_shape, job.placed);
         for (const std::string& fault : check_run_results(p)) ADD_FAILURE() << fault;

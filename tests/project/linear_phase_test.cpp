@@ -34,7 +34,7 @@ struct LinearPhase : ::testing::Test {
     t_error_with_info run()
     {
         p().stop = false;
-        return run_linear_phase(p(), nullptr);
+        return run_linear_phase(p(), {});
     }
 };
 
@@ -123,7 +123,7 @@ namespace {
 t_project* g_stopping_project = nullptr;
 
 // Raises the stop flag as soon as the first group has delivered its bars.
-void stop_after_first_bars()
+void stop_after_first_bars(void*)
 {
     if (g_stopping_project->bars.count() > 0) g_stopping_project->stop = true;
 }
@@ -138,7 +138,7 @@ TEST_F(LinearPhase, a_stop_keeps_the_bars_so_far_and_runs_no_further_group)
     add_bar_stock(p(), L"alu", 3000.0, 0.0, 5);
     g_stopping_project = &p();
     p().stop = false;
-    const t_error_with_info result = run_linear_phase(p(), stop_after_first_bars);
+    const t_error_with_info result = run_linear_phase(p(), {stop_after_first_bars, nullptr});
     EXPECT_EQ(result.code, k_result_ok);
     EXPECT_EQ(placed_pieces(p().bars, L"steel", 0.0), 2);
     EXPECT_EQ(placed_pieces(p().bars, L"alu", 0.0), 0);

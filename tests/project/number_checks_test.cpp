@@ -118,7 +118,7 @@ TEST_F(NumberChecks, MixedUnitsStopTheRunWithCodeTenAndItsText)
     add_part(part(fraction(3, 1, 2), decimal(100)));
     add_part(part(decimal(2.5), decimal(100)));
     add_stock(sheet(decimal(1000), decimal(2000)));
-    const t_error_with_info result = run_optimization_with(p(), t_run_phases{}, nullptr);
+    const t_error_with_info result = run_optimization_with(p(), t_run_phases{}, {});
     EXPECT_EQ(result.code, k_result_mixed_units);
     EXPECT_EQ(result.detail_index, 1);
     EXPECT_EQ(result.second_index, 0);
@@ -172,7 +172,7 @@ TEST_F(NumberChecks, FractionInStockAndDecimalInPartsAndTheWasteRange)
 {
     add_part(part(decimal(2.5), decimal(100)));
     add_stock(sheet(decimal(1000), fraction(2000, 1, 2)));
-    t_error_with_info result = run_optimization_with(p(), t_run_phases{}, nullptr);
+    t_error_with_info result = run_optimization_with(p(), t_run_phases{}, {});
     ASSERT_EQ(result.code, k_result_mixed_units);
     EXPECT_EQ(build_mixed_units_message(result.detail_index, result.decimal_value, result.second_index,
                                         result.values[0], 1, 1),
@@ -182,7 +182,7 @@ TEST_F(NumberChecks, FractionInStockAndDecimalInPartsAndTheWasteRange)
 
     p().parts.rows[0].length = decimal(100);
     p().technical_parameters.linear.waste_less_equal_to = decimal(0.5);
-    result = run_optimization_with(p(), t_run_phases{}, nullptr);
+    result = run_optimization_with(p(), t_run_phases{}, {});
     ASSERT_EQ(result.code, k_result_mixed_units);
     EXPECT_EQ(result.detail_index, -13);
     EXPECT_EQ(build_mixed_units_message(result.detail_index, result.decimal_value, result.second_index,
@@ -197,7 +197,7 @@ TEST_F(NumberChecks, UnroundedFractionStopsTheRunWithCodeEleven)
     p().technical_parameters.round_to_fractional_power_of_2_index = 1; // quarters
     add_part(part(decimal(100), decimal(200)));
     add_part(part(fraction(5, 1, 3), decimal(200)));
-    const t_error_with_info result = run_optimization_with(p(), t_run_phases{}, nullptr);
+    const t_error_with_info result = run_optimization_with(p(), t_run_phases{}, {});
     EXPECT_EQ(result.code, k_result_fraction_not_rounded);
     EXPECT_EQ(result.detail_index, 1);
     EXPECT_EQ(result.values[0].denominator, 3);
@@ -207,7 +207,7 @@ TEST_F(NumberChecks, UnroundedFractionStopsTheRunWithCodeEleven)
 
     // Multiples of a quarter only: the run goes on to its phases.
     p().parts.rows[1].length = fraction(5, 3, 4);
-    EXPECT_EQ(run_optimization_with(p(), t_run_phases{}, nullptr).code, k_result_not_all_placed);
+    EXPECT_EQ(run_optimization_with(p(), t_run_phases{}, {}).code, k_result_not_all_placed);
 }
 
 } // namespace

@@ -83,7 +83,7 @@ struct OptimizationRun : ::testing::Test {
 TEST_F(OptimizationRun, every_enabled_part_is_placed_and_the_statistics_add_up)
 {
     fill_mixed_project(p());
-    const t_error_with_info result = run_optimization(nullptr);
+    const t_error_with_info result = run_optimization({});
     EXPECT_EQ(result.code, k_result_ok);
     EXPECT_EQ(p().placed_2d, 4 + 6 + 2);
     EXPECT_EQ(p().placed_1d, 3 + 4 + 2);
@@ -139,7 +139,7 @@ TEST_F(OptimizationRun, every_enabled_part_is_placed_and_the_statistics_add_up)
 TEST_F(OptimizationRun, a_run_prepared_as_start_prepares_it_gives_every_engine_the_seed_1)
 {
     fill_mixed_project(p());
-    run_optimization(nullptr);
+    run_optimization({});
     ASSERT_GT(p().sheets_2d.count(), 0u);
     p().technical_parameters.rectangular.random_seed = 0;
     p().technical_parameters.linear.random_seed = 7;
@@ -150,7 +150,7 @@ TEST_F(OptimizationRun, a_run_prepared_as_start_prepares_it_gives_every_engine_t
     EXPECT_EQ(p().sheets_any.count(), 0u);
     EXPECT_EQ(p().summary_2d.piece_count, 0u);
 
-    EXPECT_EQ(run_optimization(nullptr).code, k_result_ok);
+    EXPECT_EQ(run_optimization({}).code, k_result_ok);
     EXPECT_EQ(p().sheet_engine->context.parameters.random_seed, 1);
     EXPECT_EQ(p().linear_engine->context.settings.random_seed, 1u);
     EXPECT_EQ(p().free_shape_engine->settings.random_seed, 1);
@@ -160,7 +160,7 @@ TEST_F(OptimizationRun, the_same_input_gives_the_same_plans)
 {
     fill_mixed_project(p());
     prepare_run(p());
-    run_optimization(nullptr);
+    run_optimization({});
     std::vector<t_sheet_result> sheets;
     for (const auto& sheet : p().sheets_2d.items) sheets.push_back(*sheet);
     std::vector<t_bar_result> bars;
@@ -169,7 +169,7 @@ TEST_F(OptimizationRun, the_same_input_gives_the_same_plans)
     std::swap(free_sheets, p().sheets_any);
 
     prepare_run(p());
-    run_optimization(nullptr);
+    run_optimization({});
     ASSERT_EQ(p().sheets_2d.count(), sheets.size());
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         EXPECT_TRUE(p().sheets_2d[i].same_layout(sheets[i], 1e-6));
@@ -193,7 +193,7 @@ TEST_F(OptimizationRun, parts_that_cannot_be_placed_give_code_9)
     fill_mixed_project(p());
     add_part_row(p(), L"steel", 1, 7000.0, 0.0, 1);                         // longer than every bar of steel
     add_part_row(p(), L"acryl", 0, 0.0, 0.0, 1).shape = circle_shape(400.0); // larger than the round sheets
-    const t_error_with_info result = run_optimization(nullptr);
+    const t_error_with_info result = run_optimization({});
     EXPECT_EQ(result.code, k_result_not_all_placed);
     EXPECT_EQ(p().placed_1d, 3 + 4 + 2);
     EXPECT_EQ(p().placed_free_shape, 3 + 2 + 5 + 2);
@@ -209,7 +209,7 @@ TEST_F(OptimizationRun, fractional_lengths_through_run_optimization)
     add_stock(p(), L"wood", 2, 2000.0, 1000.0, 5);
     add_stock(p(), L"wood", 1, 3000.0, 0.0, 5);
     add_stock(p(), L"glass", 2, 1000.0, 500.0, 1);
-    const t_error_with_info result = run_optimization(nullptr);
+    const t_error_with_info result = run_optimization({});
     EXPECT_EQ(result.code, k_result_ok);
     EXPECT_EQ(placed_in(p().sheets_2d), 4);
     EXPECT_EQ(placed_in(p().bars), 3);

@@ -31,7 +31,7 @@ TEST_F(Project, NewProjectState)
 }
 
 int g_progress_calls = 0;
-void count_progress()
+void count_progress(void*)
 {
     ++g_progress_calls;
 }
@@ -39,7 +39,7 @@ void count_progress()
 TEST_F(Project, EngineProgressPassesTheStopOnAndCallsTheProgressFunction)
 {
     g_progress_calls = 0;
-    p().progress = count_progress;
+    p().progress = {count_progress, nullptr};
     p().stop = false;
     p().linear_engine->control.start();
     p().linear_engine->progress.call();
@@ -57,16 +57,15 @@ TEST_F(Project, EngineProgressPassesTheStopOnAndCallsTheProgressFunction)
     p().sheet_engine->progress.call();
     p().free_shape_engine->progress.call();
     p().free_shape_engine->poll.call();
-    poll_free_shape_progress();
-    EXPECT_EQ(g_progress_calls, 6);
+    EXPECT_EQ(g_progress_calls, 5);
     EXPECT_FALSE(p().sheet_engine->control.stop_requested());
     EXPECT_FALSE(p().free_shape_engine->control.stop_requested());
 
     p().stop = true;
-    p().progress = nullptr; // no function: nothing to call, the stop still passes on
+    p().progress = {}; // no function: nothing to call, the stop still passes on
     p().sheet_engine->progress.call();
-    poll_free_shape_progress();
-    EXPECT_EQ(g_progress_calls, 6);
+    p().free_shape_engine->poll.call();
+    EXPECT_EQ(g_progress_calls, 5);
     EXPECT_TRUE(p().sheet_engine->control.stop_requested());
     EXPECT_TRUE(p().free_shape_engine->control.stop_requested());
     p().sheet_engine->control.finish();

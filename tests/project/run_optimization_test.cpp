@@ -63,7 +63,7 @@ protected:
         add_part(part(decimal(300), decimal(700), 6));
         add_stock(sheet(decimal(2000), decimal(1000), 5));
     }
-    t_error_with_info run() { return run_optimization_with(p(), k_fakes, nullptr); }
+    t_error_with_info run() { return run_optimization_with(p(), k_fakes, {}); }
 };
 
 TEST_F(RunOptimization, PhasesInOrderAndEverythingPlaced)
@@ -203,13 +203,13 @@ TEST_F(RunOptimization, GlobalRunUsesTheProjectAndItsPhases)
 {
     p().last_result.code = 77;
     p().bars.append(t_bar_result{});
-    const t_error_with_info result = run_optimization(nullptr);
+    const t_error_with_info result = run_optimization({});
     EXPECT_EQ(g_order, "");
     EXPECT_EQ(result.code, p().last_result.code);
     EXPECT_NE(result.code, 77);
     EXPECT_TRUE(p().stop);
     g_project = nullptr;
-    EXPECT_EQ(run_optimization(nullptr).code, k_result_ok);
+    EXPECT_EQ(run_optimization({}).code, k_result_ok);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ struct SheetPhase : ::testing::Test {
     t_error_with_info run()
     {
         p().stop = false;
-        return run_sheet_phase(p(), nullptr);
+        return run_sheet_phase(p(), {});
     }
 };
 
@@ -139,7 +139,7 @@ namespace {
 t_project* g_stopping_project = nullptr;
 
 // Raises the stop flag once the first material has delivered its layouts.
-void stop_after_first_layouts()
+void stop_after_first_layouts(void*)
 {
     if (g_stopping_project->sheets_2d.count() > 0) g_stopping_project->stop = true;
 }
@@ -154,7 +154,7 @@ TEST_F(SheetPhase, a_stop_starts_no_further_material_but_the_usage_is_still_coun
     add_sheet(p(), L"B", 2000.0, 1000.0, 2);
     g_stopping_project = &p();
     p().stop = false;
-    EXPECT_EQ(run_sheet_phase(p(), stop_after_first_layouts).code, k_result_ok);
+    EXPECT_EQ(run_sheet_phase(p(), {stop_after_first_layouts, nullptr}).code, k_result_ok);
     EXPECT_EQ(placed_pieces(p().sheets_2d, L"A"), 2);
     EXPECT_EQ(placed_pieces(p().sheets_2d, L"B"), 0);
     EXPECT_EQ(p().summary_2d.piece_count, 2u);

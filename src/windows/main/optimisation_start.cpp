@@ -46,14 +46,12 @@ namespace {
 
 constexpr int k_run_timer_period_ms = 50;
 
-// Raised by the GUI thread when the progress box has ended. The run lowers the project's stop flag
-// as it begins, so a Stop pressed before the run's thread got going would be lost; the run's
-// progress function raises the flag again from this.
-std::atomic<bool> g_stop_asked{false};
-
-void on_optimisation_progress()
+// The run's progress function; its data is the stop flag the GUI thread raises when the progress
+// box has ended. The run lowers the project's stop flag as it begins, so a Stop pressed before the
+// run's thread got going would be lost; this raises the flag again.
+void on_optimization_progress(void* stop_asked)
 {
-    if (g_stop_asked.load() && g_project != nullptr) g_project->stop = true;
+    if (static_cast<const std::atomic<bool>*>(stop_asked)->load() && g_project != nullptr) g_project->stop = true;
 }
 
 t_optimisation_worker_setup program_worker_setup()
@@ -119,11 +117,11 @@ t_optimisation_worker_setup& optimisation_worker_setup() { return g_worker_setup
 
 void reset_optimisation_worker_setup() { g_worker_setup = program_worker_setup(); }
 
-void optimisation_worker(const t_run_phases& phases, std::string& failure)
+void optimization_worker(const t_run_phases& phases, std::atomic<bool>& stop_asked, std::string& failure)
 {
     if (g_project != nullptr) {
         try {
-            run_optimization_with(*g_project, phases, on_optimisation_progress);
+            run_optimization_with(*g_project, phases, {on_optimization_progress, &stop_asked});
         } catch (const std::exception& error) {
             // Memory ran out in the middle of a run, say: what was placed stays, the program goes on.
             g_project->stop = true;
@@ -216,13 +214,15 @@ bool Tf_main_window::run_with_progress_window()
 {
     t_project& project = *g_project;
     g_optimisation_done = false;
-    g_stop_asked = false;
+    std::atomic<bool> stop_asked{false};
     run_timer->Start(k_run_timer_period_ms);
     std::string failure;
     std::thread worker;
     try {
         worker = g_worker_setup.start_thread(
-            [phases = g_worker_setup.phases, &failure] { optimisation_worker(phases, failure); });
+            [phases = g_worker_setup.phases, &stop_asked, &failure] {
+                optimization_worker(phases, stop_asked, failure);
+            });
     } catch (const std::system_error& error) {
         run_timer->Stop();
         discard_run_results(project);
@@ -233,7 +233,7 @@ bool Tf_main_window::run_with_progress_window()
     desktop().show_modal(*progress_window);
     // Stopped here, the timer cannot close the box at a later showing.
     run_timer->Stop();
-    g_stop_asked = true;
+    stop_asked = true;
     project.stop = true;
     worker.join();
     if (!failure.empty()) show_error(wxstring_from_utf8(txt_optimization) + ": " + wxString::FromUTF8(failure), this);

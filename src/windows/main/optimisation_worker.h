@@ -6,6 +6,7 @@
 
 #include "project/run_phases.h"
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@ struct t_optimisation_worker_setup {
 t_optimisation_worker_setup& optimisation_worker_setup();
 void reset_optimisation_worker_setup();
 
-// The body of the run's thread: runs g_project through the phases, then sets g_optimisation_done.
-// A run that throws leaves the project stopped and its reason in failure (empty otherwise).
-void optimisation_worker(const t_run_phases& phases, std::string& failure);
+// The body of the run's thread: runs g_project through the phases, then sets g_optimisation_done;
+// stop_asked, raised when the progress box has ended, stops the run. A run that throws leaves the
+// project stopped and its reason in failure (empty otherwise).
+void optimization_worker(const t_run_phases& phases, std::atomic<bool>& stop_asked, std::string& failure);

@@ -39,7 +39,7 @@ public:
         add_stock_row(p, L"Birch", 2, 2000, 1000, 4, 10);
         add_stock_row(p, L"Steel", 2, 1000, 1000, 2, 20);
         add_stock_row(p, L"Steel", 1, 6000, 0, 2, 30);
-        const t_error_with_info result = run_optimization(nullptr);
+        const t_error_with_info result = run_optimization({});
         EXPECT_EQ(result.code, k_result_ok);
         EXPECT_GE(p.bars.count(), 1u);
         EXPECT_GE(p.sheets_2d.count(), 2u);

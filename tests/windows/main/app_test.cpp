@@ -207,7 +207,7 @@ fs::path solved_project_file()
     g_project = &project;
     project.fill_sample_data();
     prepare_run(project);
-    run_optimization(nullptr);
+    run_optimization({});
     EXPECT_GT(project.sheets_2d.count(), 0u);
     EXPECT_TRUE(write_project_file(path.wstring(), project, t_project_sections{}));
     g_project = kept;

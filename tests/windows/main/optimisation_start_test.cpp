@@ -113,7 +113,7 @@ t_error_with_info slow_phase(t_project& p, t_progress_function progress)
     record_start(p);
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!p.stop && std::chrono::steady_clock::now() < deadline) {
-        if (progress != nullptr) progress();
+        progress.call();
         ++g_fake.progress_calls;
         std::this_thread::sleep_for(2ms);
     }

@@ -124,7 +124,7 @@ struct ProjectCommands : ::testing::Test {
     {
         project->fill_sample_data();
         prepare_run(*project);
-        ASSERT_EQ(run_optimization(nullptr).code, 0);
+        ASSERT_EQ(run_optimization({}).code, 0);
         ASSERT_GT(project->sheets_2d.count(), 0u);
     }
 
@@ -323,7 +323,7 @@ fs::path write_source_project(t_project_metadata& metadata)
     source.parts.rows[0].angle_1 = 45.0;
     source.stock.rows[0].trim.left_thick = decimal(10);
     prepare_run(source);
-    run_optimization(nullptr);
+    run_optimization({});
     EXPECT_GT(source.sheets_2d.count(), 0u);
     source.technical_parameters.linear.optimization_level = 7;
     source.technical_parameters.rectangular.num_threads = 64;
