@@ -267,7 +267,7 @@ std::string plan_with(const t_technical_parameters& parameters)
     board.quantity = 10;
     board.material = L"wood";
     prepare_run(project);
-    run_optimization(nullptr);
+    run_optimization({});
     g_project = nullptr;
     return sheet_plan(project);
 }
