@@ -1,5 +1,6 @@
 #include "files/delimited_text_reader.h"
 
+#include "files/file_limits.h"
 #include "model/utf8.h"
 #include "texts/text_buffers.h"
 
@@ -103,23 +104,42 @@ public:
     {
     }
 
-    void run(t_byte_source& source)
+    // The cells, up to the first row that passes a limit; then the message that names that row
+    // (empty when every row kept within them).
+    std::string run(t_byte_source& source)
     {
         int c = source.next();
         // One separator at the very start of the file is ignored, as after every line end.
         if (c == separator_) c = source.next();
-        while (c != k_end) {
+        while (c != k_end && refusal_.empty()) {
             process(c, source);
             c = following(c, source);
         }
-        if (!cell_.empty()) deliver();
+        if (refusal_.empty() && !cell_.empty()) deliver();
+        return refusal_;
     }
 
 private:
     void deliver()
     {
+        if (row_ >= k_max_file_rows) {
+            refusal_ = std::string(txt_the_file_holds_more_than_a_run_can_use) + " " + std::to_string(k_max_file_rows);
+            return;
+        }
         setter_.set_cell(row_, column_, cell_.c_str());
         cell_.clear();
+        cell_lines_ = 1;
+    }
+
+    void refuse(const char* reason, std::size_t limit)
+    {
+        refusal_ = std::string(reason) + " " + std::to_string(limit) + "[" + txt_row + "=" + std::to_string(row_ + 1) + "]";
+    }
+
+    void store(char c)
+    {
+        cell_ += c;
+        if (cell_.size() > k_max_import_cell_bytes) refuse(txt_the_cell_is_too_long, k_max_import_cell_bytes);
     }
 
     void process(int c, t_byte_source& source)
@@ -140,22 +160,26 @@ private:
         }
         if (c == '\r') return;
         if (quoting_) {
-            if (c == '\n')
-                cell_ += "\r\n";
-            else
-                cell_ += static_cast<char>(c);
+            if (c == '\n') {
+                store('\r');
+                store('\n');
+                if (++cell_lines_ > k_max_import_cell_lines)
+                    refuse(txt_the_cell_has_too_many_lines, k_max_import_cell_lines);
+            } else {
+                store(static_cast<char>(c));
+            }
             return;
         }
         if (c == separator_) {
             deliver();
-            ++column_;
+            if (++column_ >= k_max_import_columns) refuse(txt_too_many_columns, k_max_import_columns);
         } else if (c == '\n') {
             // A line end delivers its cell even when empty, so a blank line is one empty cell.
             deliver();
             ++row_;
             column_ = 0;
         } else {
-            cell_ += static_cast<char>(c);
+            store(static_cast<char>(c));
         }
     }
 
@@ -179,32 +203,37 @@ private:
     std::uint32_t column_ = 0;
     bool quoting_ = false;
     std::string cell_;
+    std::size_t cell_lines_ = 1;
+    std::string refusal_;
 };
 
 }  // namespace
 
 bool read_delimited_text(std::istream& file, char separator, t_setter_data_base& setter, std::string* message)
 {
-    std::string bytes(std::istreambuf_iterator<char>(file), {});
+    // One byte past the limit is enough to refuse the file, so no more is read.
+    std::string bytes;
+    std::istreambuf_iterator<char> in(file);
+    for (const std::istreambuf_iterator<char> end; in != end && bytes.size() <= k_max_text_file_bytes; ++in)
+        bytes += *in;
+    if (bytes.size() > k_max_text_file_bytes) {
+        return refuse_file(message, std::string(txt_the_file_holds_more_than_a_run_can_use) + " " +
+                                        std::to_string(k_max_file_rows));
+    }
     const std::string text = text_without_mark(std::move(bytes));
     // A NUL would end every cell it stands in: such a file is refused whole rather than cut short.
-    if (text.find('\0') != std::string::npos) {
-        if (message != nullptr) *message = txt_error_loading_file;
-        return false;
-    }
+    if (text.find('\0') != std::string::npos) return refuse_file(message, txt_error_loading_file);
     t_byte_source source(text);
-    t_cell_splitter(separator, setter).run(source);
-    return true;
+    std::string refusal = t_cell_splitter(separator, setter).run(source);
+    return refusal.empty() || refuse_file(message, std::move(refusal));
 }
 
 bool read_delimited_text_file(const std::filesystem::path& path, char separator, t_setter_data_base& setter,
                               std::string* message)
 {
     std::ifstream file(path, std::ios::binary);
-    const bool read = file && read_delimited_text(file, separator, setter, message);
-    if (!read && message != nullptr) {
-        *message = txt_error_loading_file;
-        message->append("\n").append(path.string());
-    }
-    return read;
+    if (!file) return refuse_file(message, file_failure_message(txt_error_loading_file, path.string()));
+    std::string reason;
+    return read_delimited_text(file, separator, setter, &reason) ||
+           refuse_file(message, file_failure_message(reason.c_str(), path.string()));
 }

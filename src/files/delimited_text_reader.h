@@ -4,10 +4,17 @@
 // column, to a cell receiver. It knows nothing of parts or stock: column meaning, value checks and
 // the conversion to records belong to the import.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <string>
+
+// What one row of an import may hold, so that no file can make the preview crawl: columns, and the
+// bytes and lines of one cell (a quote left open makes the rest of the file one cell).
+inline constexpr std::uint32_t k_max_import_columns = 1000;
+inline constexpr std::size_t k_max_import_cell_bytes = 10000;
+inline constexpr std::size_t k_max_import_cell_lines = 100;
 
 class t_setter_data_base {
 public:
@@ -24,12 +31,17 @@ public:
 // or big endian) the text is decoded to UTF-8 first (a lone surrogate becomes U+FFFD); a text without
 // a mark that is not valid UTF-8 is read as Windows-1252 as a whole. Then cells are split at the
 // separator byte and rows at LF; double quotes enclose cells that hold separators or line breaks.
-// Every cell is UTF-8. A text holding a NUL is refused: false, no cell delivered, and message (where
-// given) the text to show. A stream that cannot be read yields no cells.
+// Every cell is UTF-8. Refused, with false and message (where given) the text to show: a text holding
+// a NUL (no cell delivered), one of more than k_max_text_file_bytes bytes (none either), and the
+// first row that passes a limit: more cells than k_max_import_columns, or a cell of more bytes or
+// lines than k_max_import_cell_bytes and k_max_import_cell_lines (the message names the row,
+// counted from 1 as the file's rows are, blank ones too), or more rows than a run can use
+// (k_max_file_rows); the cells delivered before it are the caller's to drop. A stream that cannot
+// be read yields no cells.
 bool read_delimited_text(std::istream& file, char separator, t_setter_data_base& setter,
                          std::string* message = nullptr);
 
-// Opens the file by path; false, with no cell delivered and the message naming the file, when it
-// cannot be opened or is refused.
+// Opens the file by path; false, with the message of the refusal and the file's path on the next
+// line, when it cannot be opened or is refused.
 bool read_delimited_text_file(const std::filesystem::path& path, char separator, t_setter_data_base& setter,
                               std::string* message = nullptr);

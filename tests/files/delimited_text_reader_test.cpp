@@ -169,6 +169,67 @@ TEST(DelimitedTextReader, TextThatIsNoUtf8IsReadAsWindows1252)
     EXPECT_EQ(read_cells(high), (std::vector<t_cell>{{0, 0, expected}}));
 }
 
+// Counts the cells it is given and keeps none.
+class t_counter : public t_setter_data_base {
+public:
+    void set_cell(std::uint32_t row, std::uint32_t, const char*) override
+    {
+        ++cells;
+        rows = row + 1;
+    }
+    void set_cell_in_row(std::uint32_t, std::uint32_t, const char*) override {}
+    std::size_t cells = 0;
+    std::uint32_t rows = 0;
+};
+
+// A row may hold 1000 cells of 10000 bytes and 100 lines each, a file 10^6 rows: the first row
+// past a limit refuses the file, named in the message as the file counts its rows, and the read
+// ends there, in time linear in what was read (a 1 MB line of separators, a quote left open in a
+// 300 KB file).
+TEST(DelimitedTextReader, RowsPastTheLimitsAreRefusedByNumber)
+{
+    apply_language("English");
+    const auto repeated = [](const std::string& piece, std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) text += piece;
+        return text;
+    };
+    const auto lines = [&](std::size_t count) {
+        std::string cell(1, '"');
+        cell.append(repeated("line\n", count - 1)).append("last\"");
+        return cell;
+    };
+    std::string unterminated = "a;b\nc;d\ne;\"f\n";
+    while (unterminated.size() < 300000) unterminated += "g;h;i;j;k;l;m;n\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* refusal;  // "" for a file taken
+    } cases[] = {
+        {"1000 columns", "h\n" + repeated("x;", 999) + "x\n", ""},
+        {"1001 columns", "h\n" + repeated("x;", 1000) + "x\n", "Too many columns, at most: 1000[Row=2]"},
+        {"a line of 10^6 separators", repeated(";", 1000000) + "x", "Too many columns, at most: 1000[Row=1]"},
+        {"a cell of 10000 bytes", repeated("a", 10000) + ";b", ""},
+        {"a cell of 10001 bytes", "1\n\n" + repeated("a", 10001), "A cell is too long, at most bytes: 10000[Row=3]"},
+        {"a cell of 100 lines", lines(100) + ";x", ""},
+        {"a cell of 101 lines", lines(101) + ";x", "A cell has too many lines, at most: 100[Row=1]"},
+        {"a quote left open", unterminated, "A cell has too many lines, at most: 100[Row=3]"},
+        {"10^6 rows", repeated("1\n", 1000000), ""},
+        {"one row more", repeated("1\n", 1000000) + "2",
+         "The file holds more rows, pieces or sheets than a run can use, at most: 1000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.bytes);
+        t_counter counter;
+        std::string message;
+        const double start = processor_seconds();
+        EXPECT_EQ(read_delimited_text(in, ';', counter, &message), c.refusal[0] == '\0');
+        EXPECT_LT(processor_seconds() - start, 2.0);
+        EXPECT_EQ(message, c.refusal);
+    }
+}
+
 TEST(DelimitedTextReader, FileThatCannotBeOpenedIsAFailure)
 {
     t_recorder recorder;
@@ -235,13 +296,14 @@ TEST(ImportCellTable, TrimsCellsAndLeavesShortRowsWithNullCells)
 TEST(ImportCellTable, LargeFilesReadInLinearTime)
 {
     // 200000 rows, and one row of 200000 columns: a dense grid would need 4e10 cells.
+    // The reader refuses a row that wide, so the table is given it cell by cell.
     std::string bytes;
     for (int i = 0; i < 200000; ++i) bytes += std::to_string(i) + ";x\n";
-    for (int i = 0; i < 200000; ++i) bytes += "y;";
     const double start = processor_seconds();
     t_dov_data table;
     std::istringstream in(bytes);
     read_delimited_text(in, ';', table);
+    for (std::uint32_t column = 0; column < 200000; ++column) table.set_cell(200000, column, "y");
     const double seconds = processor_seconds() - start;
     EXPECT_EQ(table.num_rows(), 200001u);
     EXPECT_EQ(table.num_columns(), 200000u);

@@ -16,6 +16,7 @@
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -177,6 +178,42 @@ TEST_F(ImportDataWindow, a_file_that_cannot_be_read_is_named_and_never_accepted)
     }
 }
 
+// A file no import can use is refused at its first row past a limit, at once and with a box that
+// names the row and the file, and leaves an empty list: one line of 10^6 separators (10^6
+// columns), and a quote left open near the start of 300 KB (one cell of thousands of lines).
+TEST_F(ImportDataWindow, a_row_past_the_limits_is_named_and_the_preview_stays_empty)
+{
+    std::string unterminated = "Length;Label\n1200;\"Door\n";
+    while (unterminated.size() < 300000) unterminated += "800;Shelf;Back;Top;Side\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string refusal;
+    } cases[] = {
+        {"separators", std::string(1000000, ';') + "\n", "Too many columns, at most: 1000[Row=1]"},
+        {"open quote", unterminated, "A cell has too many lines, at most: 100[Row=2]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_desktop().reset();
+        Tf_import_data_window dialog(nullptr);
+        t_import_column_order order;
+        order.keywords = {"LENGTH", "LABEL"};
+        dialog.prepare(parts_template, order);
+        dialog.file_path = file(c.bytes);
+        test_desktop().answer_message(wxOK);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(dialog.load_preview());
+        dialog.list->Update();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "minutes before";
+        EXPECT_EQ(dialog.list->GetItemCount(), 0);
+        EXPECT_EQ(dialog.session().row_count(), 0u);
+        ASSERT_EQ(test_desktop().asked().size(), 1u);
+        EXPECT_EQ(test_desktop().asked()[0].caption, "Error");
+        EXPECT_EQ(test_desktop().asked()[0].text, c.refusal + "\n" + dialog.file_path.string());
+    }
+}
+
 // Under a comma-decimal locale the system item is chosen first; Comma as the list separator puts
 // the decimal separator back to Dot, with a message, and the preview is read with ','.
 TEST_F(ImportDataWindow, the_comma_rule_under_a_comma_decimal_locale)
@@ -228,6 +265,20 @@ TEST_F(ImportDataWindow, showing_sets_the_texts_again)
     EXPECT_EQ(dialog.list_separator_box->GetString(k_import_tab), "Tab");
     EXPECT_EQ(dialog.decimal_separator_box->GetString(k_import_system), "[System setting] (.)");
     apply_language("English");
+}
+
+// A file in a spreadsheet's Western encoding, no UTF-8, previews with its letters.
+TEST_F(ImportDataWindow, screenshot_of_a_windows_1252_file)
+{
+    Tf_import_data_window dialog(nullptr);
+    open(dialog, parts_template, file("Length;Qty;Label\n1200;2;T\xFCr \x80 12\n800;1;Schrankt\xFCr \x84gro\xDF\x93\n"),
+         {"LENGTH", "QUANTITY", "LABEL"});
+    EXPECT_EQ(dialog.list->GetItemText(1, 3), wxString::FromUTF8("T\xC3\xBCr \xE2\x82\xAC 12"));
+    test_desktop().answer_modal([](wxDialog& shown) {
+        EXPECT_FALSE(save_window_screenshot(shown, "import_dialog_windows_1252").empty());
+        return k_dialog_cancel;
+    });
+    desktop().show_modal(dialog);
 }
 
 TEST_F(ImportDataWindow, screenshot)
