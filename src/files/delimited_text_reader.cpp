@@ -123,7 +123,7 @@ private:
     void deliver()
     {
         if (row_ >= k_max_file_rows) {
-            refusal_ = std::string(txt_the_file_holds_more_than_a_run_can_use) + " " + std::to_string(k_max_file_rows);
+            refusal_ = too_large_reason();
             return;
         }
         setter_.set_cell(row_, column_, cell_.c_str());
@@ -216,10 +216,7 @@ bool read_delimited_text(std::istream& file, char separator, t_setter_data_base&
     std::istreambuf_iterator<char> in(file);
     for (const std::istreambuf_iterator<char> end; in != end && bytes.size() <= k_max_text_file_bytes; ++in)
         bytes += *in;
-    if (bytes.size() > k_max_text_file_bytes) {
-        return refuse_file(message, std::string(txt_the_file_holds_more_than_a_run_can_use) + " " +
-                                        std::to_string(k_max_file_rows));
-    }
+    if (bytes.size() > k_max_text_file_bytes) return refuse_file(message, too_large_reason());
     const std::string text = text_without_mark(std::move(bytes));
     // A NUL would end every cell it stands in: such a file is refused whole rather than cut short.
     if (text.find('\0') != std::string::npos) return refuse_file(message, txt_error_loading_file);
@@ -231,6 +228,9 @@ bool read_delimited_text(std::istream& file, char separator, t_setter_data_base&
 bool read_delimited_text_file(const std::filesystem::path& path, char separator, t_setter_data_base& setter,
                               std::string* message)
 {
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error && size > k_max_text_file_bytes)
+        return refuse_file(message, file_failure_message(too_large_reason().c_str(), path.string()));
     std::ifstream file(path, std::ios::binary);
     if (!file) return refuse_file(message, file_failure_message(txt_error_loading_file, path.string()));
     std::string reason;

@@ -25,11 +25,14 @@ std::string load_failure_message(const std::wstring& path)
     return file_failure_message(txt_error_loading_file, wide_to_utf8(path));
 }
 
+std::string too_large_reason()
+{
+    return std::string(txt_the_file_holds_more_than_a_run_can_use) + " " + std::to_string(k_max_file_rows);
+}
+
 std::string too_large_message(const std::wstring& path)
 {
-    const std::string reason = std::string(txt_the_file_holds_more_than_a_run_can_use) + " " +
-                               std::to_string(k_max_file_rows);
-    return file_failure_message(reason.c_str(), wide_to_utf8(path));
+    return file_failure_message(too_large_reason().c_str(), wide_to_utf8(path));
 }
 
 bool refuse_file(std::string* message, std::string text)

@@ -21,7 +21,8 @@ inline constexpr std::int64_t k_max_file_rows = k_max_pieces_per_run;
 std::string file_failure_message(const char* reason, std::string_view path);
 // "Error loading file." and the path.
 std::string load_failure_message(const std::wstring& path);
-// The file holds more than a run can use, and the path.
+// That the file holds more than a run can use, with the limit; and that with the path.
+std::string too_large_reason();
 std::string too_large_message(const std::wstring& path);
 
 // Sets message (where given) to the text and returns false: how every refused read ends.

@@ -5,9 +5,11 @@
 
 #include "files/delimited_text_reader.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class t_dov_data : public t_setter_data_base {
@@ -24,8 +26,9 @@ public:
     std::uint32_t num_rows() const { return static_cast<std::uint32_t>(cells_.size()); }
     std::uint32_t num_columns() const { return num_columns_; }
 
-    // The cell's text; nullptr where no cell was set or the row or column lies beyond the table.
-    const std::string* cell(std::uint32_t row, std::uint32_t column) const;
+    // The cell's text; none where no cell was set or the row or column lies beyond the table. Valid
+    // until the row changes.
+    std::optional<std::string_view> cell(std::uint32_t row, std::uint32_t column) const;
 
     // Removes a row; the rows after it move up.
     void remove_row(std::uint32_t row);
@@ -34,11 +37,17 @@ public:
     void remove_blank_rows();
 
 private:
-    using t_row = std::vector<std::optional<std::string>>;
+    // A row is one string of its slots up to its own last cell, each a mark ('+' for a cell, '-' for
+    // none) and the cell's text, the slots parted by NUL (no text holds one): a short row reads as
+    // null cells up to num_columns_, an empty cell costs two bytes, and a row of short cells needs no
+    // storage beyond the string itself. Cells come in row by row and left to right, each appended in
+    // constant time, so a large file is read in linear time; setting an earlier cell again rebuilds
+    // its row.
+    using t_row = std::string;
 
-    // A row holds slots up to its own last cell only: a short row reads as null cells up to
-    // num_columns_, and one long row cannot make every other row long. Rows and slots grow
-    // geometrically, so a large file is read in linear time.
     std::vector<t_row> cells_;
     std::uint32_t num_columns_ = 0;
+    // The row set last and its slot count.
+    std::uint32_t counted_row_ = UINT32_MAX;
+    std::size_t counted_slots_ = 0;
 };

@@ -102,6 +102,11 @@ std::string rotation_table_text(const std::vector<double>& table)
 template <typename t_record, typename t_reader>
 void read_rows(pugi::xml_node container, std::vector<t_record>& rows, t_reader read_row)
 {
+    // Room for every row at once: records are large, and growing by doubling would hold up to three
+    // times the table while the last rows come in.
+    std::size_t count = 0;
+    for_each_child_element(container, "row", [&](pugi::xml_node) { ++count; });
+    rows.reserve(count);
     for_each_child_element(container, "row", [&](pugi::xml_node row) {
         t_record& record = rows.emplace_back();
         read_row(row, record);

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -17,9 +19,9 @@ class t_import_row {
 public:
     t_import_row(const t_dov_data& cells, std::uint32_t row) : cells_(cells), row_(row) {}
 
-    const std::string* cell(const t_column_entry& column) const
+    std::optional<std::string_view> cell(const t_column_entry& column) const
     {
-        if (column.position < 0) return nullptr;
+        if (column.position < 0) return std::nullopt;
         return cells_.cell(row_, static_cast<std::uint32_t>(column.position));
     }
 
@@ -28,35 +30,35 @@ public:
     void read_length(const t_column_entry& column, t_mixed_number& length) const
     {
         // The parser's verdict is not wanted here: the import dialog checked the cells before.
-        if (const std::string* text = cell(column)) length.parse_utf8(*text);
+        if (const auto text = cell(column)) length.parse_utf8(*text);
     }
 
     std::int32_t read_integer(const t_column_entry& column, std::int32_t if_empty) const
     {
-        const std::string* text = cell(column);
-        return text == nullptr || text->empty() ? if_empty : read_leading_int(text->c_str());
+        const auto text = cell(column);
+        return !text || text->empty() ? if_empty : read_leading_int(std::string(*text).c_str());
     }
 
     double read_real(const t_column_entry& column) const
     {
-        const std::string* text = cell(column);
-        return text == nullptr ? 0.0 : std::strtod(text->c_str(), nullptr);
+        const auto text = cell(column);
+        return !text ? 0.0 : std::strtod(std::string(*text).c_str(), nullptr);
     }
 
     std::wstring read_text(const t_column_entry& column) const
     {
-        const std::string* text = cell(column);
-        return text == nullptr ? std::wstring() : utf8_to_wide(*text);
+        const auto text = cell(column);
+        return !text ? std::wstring() : utf8_to_wide(*text);
     }
 
     std::uint8_t read_grain(const t_column_entry& column) const
     {
-        const std::string* text = cell(column);
-        if (text == nullptr || text->empty()) return 0;
+        const auto text = cell(column);
+        if (!text || text->empty()) return 0;
         if (*text == "=") return 1;
         if (*text == "||") return 2;
         // The check lets -1 through as "no grain"; every number but 1 and 2 is none.
-        const std::int32_t grain = read_leading_int(text->c_str());
+        const std::int32_t grain = read_leading_int(std::string(*text).c_str());
         return grain == 1 || grain == 2 ? static_cast<std::uint8_t>(grain) : 0;
     }
 

@@ -111,10 +111,12 @@ bool t_import_session::validate(char decimal_separator, t_import_refusal& refusa
         if (!is_ticked(row)) continue;
         for (const auto& [column, entry] : checked) {
             const auto index = static_cast<std::size_t>(entry);
-            const std::string* text = cells_.cell(row, column);
-            if (check_import_cell(text, template_->value_types[index], template_->required_flags[index] != 0))
+            const auto cell = cells_.cell(row, column);
+            const std::string text = cell ? std::string(*cell) : std::string();
+            if (check_import_cell(cell ? &text : nullptr, template_->value_types[index],
+                                  template_->required_flags[index] != 0))
                 continue;
-            refusal = {row, column, template_->captions[index], text == nullptr ? std::string() : *text};
+            refusal = {row, column, template_->captions[index], text};
             return false;
         }
     }

@@ -1,4 +1,5 @@
 #include "files/delimited_text_reader.h"
+#include "files/file_limits.h"
 #include "files/import_cell_table.h"
 #include "files_fixture.h"
 #include "texts/languages.h"
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -232,6 +234,7 @@ TEST(DelimitedTextReader, RowsPastTheLimitsAreRefusedByNumber)
 
 TEST(DelimitedTextReader, FileThatCannotBeOpenedIsAFailure)
 {
+    apply_language("English");
     t_recorder recorder;
     std::string message;
     EXPECT_FALSE(read_delimited_text_file("/nonexistent/folder/parts.csv", ';', recorder, &message));
@@ -246,6 +249,11 @@ TEST(DelimitedTextReader, FileThatCannotBeOpenedIsAFailure)
         out << "\xEF\xBB\xBF" "L;W\r\n1200;600\r\n";
     }
     EXPECT_TRUE(read_delimited_text_file(path, ';', recorder));
+    // One larger than any run could use is refused unread (a sparse file).
+    t_recorder unread;
+    std::filesystem::resize_file(path, k_max_text_file_bytes + 1);
+    EXPECT_FALSE(read_delimited_text_file(path, ';', unread, &message));
+    EXPECT_EQ(message, "The file holds more rows, pieces or sheets than a run can use, at most: 1000000\n" + path.string());
     std::filesystem::remove(path);
     EXPECT_EQ(recorder.cells, (std::vector<t_cell>{{0, 0, "L"}, {0, 1, "W"}, {1, 0, "1200"}, {1, 1, "600"}}));
 }
@@ -259,13 +267,13 @@ TEST(ImportCellTable, TrimsCellsAndLeavesShortRowsWithNullCells)
     ASSERT_EQ(table.num_columns(), 3u);
     EXPECT_EQ(*table.cell(0, 0), "a b");
     EXPECT_EQ(*table.cell(0, 1), "x");
-    EXPECT_EQ(table.cell(0, 2), nullptr);
+    EXPECT_EQ(table.cell(0, 2), std::nullopt);
     EXPECT_EQ(*table.cell(1, 0), "");
-    EXPECT_EQ(table.cell(1, 1), nullptr);
+    EXPECT_EQ(table.cell(1, 1), std::nullopt);
     EXPECT_EQ(*table.cell(2, 0), "1");
     EXPECT_EQ(*table.cell(2, 2), "3");
-    EXPECT_EQ(table.cell(3, 0), nullptr);
-    EXPECT_EQ(table.cell(0, 7), nullptr);
+    EXPECT_EQ(table.cell(3, 0), std::nullopt);
+    EXPECT_EQ(table.cell(0, 7), std::nullopt);
 
     // Bytes above 0x7F never count as white space.
     table.set_cell(0, 0, "\xC2\xA0z\xA0");
@@ -273,7 +281,7 @@ TEST(ImportCellTable, TrimsCellsAndLeavesShortRowsWithNullCells)
 
     table.set_cell(5, 1, nullptr);
     EXPECT_EQ(table.num_rows(), 6u);
-    EXPECT_EQ(table.cell(5, 1), nullptr);
+    EXPECT_EQ(table.cell(5, 1), std::nullopt);
     table.set_cell_in_row(9, 0, "ignored");
     EXPECT_EQ(table.num_rows(), 6u);
     table.set_cell_in_row(1, 4, "wide");
@@ -290,7 +298,30 @@ TEST(ImportCellTable, TrimsCellsAndLeavesShortRowsWithNullCells)
     table.clear();
     EXPECT_EQ(table.num_rows(), 0u);
     EXPECT_EQ(table.num_columns(), 0u);
-    EXPECT_EQ(table.cell(0, 0), nullptr);
+    EXPECT_EQ(table.cell(0, 0), std::nullopt);
+}
+
+// What the process holds of the heap, its mapped blocks included.
+std::size_t heap_in_use()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A row of short cells costs its string and no more; an empty cell two bytes (cells of their own
+// took some 40 bytes each, empty or not).
+TEST(ImportCellTable, ShortCellsCostLittleMoreThanTheirRow)
+{
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i) bytes += std::to_string(100 + i % 900) + ";;" + std::to_string(1 + i % 9) + "\n";
+    std::istringstream in(bytes);
+    t_dov_data table;
+    const std::size_t before = heap_in_use();
+    ASSERT_TRUE(read_delimited_text(in, ';', table));
+    const double per_row = static_cast<double>(heap_in_use() - before) / 100000.0;
+    EXPECT_LT(per_row, 64.0) << "bytes a row";
+    EXPECT_EQ(table.cell(99999, 1), std::optional<std::string_view>(""));
+    EXPECT_EQ(table.cell(99999, 2), std::optional<std::string_view>("1"));
 }
 
 TEST(ImportCellTable, LargeFilesReadInLinearTime)
@@ -309,7 +340,7 @@ TEST(ImportCellTable, LargeFilesReadInLinearTime)
     EXPECT_EQ(table.num_columns(), 200000u);
     EXPECT_EQ(*table.cell(199999, 0), "199999");
     EXPECT_EQ(*table.cell(200000, 199999), "y");
-    EXPECT_EQ(table.cell(5, 2), nullptr);
+    EXPECT_EQ(table.cell(5, 2), std::nullopt);
     EXPECT_LT(seconds, 10.0) << "seconds on the processor; a read in quadratic time takes minutes";
 }
 

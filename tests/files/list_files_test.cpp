@@ -257,6 +257,11 @@ TEST_F(ListFiles, RefusalsSayWhyAndNameTheFile)
     EXPECT_EQ(message, "Error loading file.\n" + at("broken.xml").string());
     EXPECT_FALSE(read_stock_list_file(path("broken.xml"), stock, &message));
     EXPECT_EQ(message, "Error loading file.\n" + at("broken.xml").string()) << "no stock element";
+    // A file larger than any run could use is refused before any of it is read (a sparse one here).
+    write("huge.xml", "<data><parts/></data>");
+    std::filesystem::resize_file(at("huge.xml"), k_max_xml_file_bytes + 1);
+    EXPECT_FALSE(read_parts_list_file(path("huge.xml"), parts, &message));
+    EXPECT_EQ(message, too_many + at("huge.xml").string());
     EXPECT_EQ(parts.rows.size(), 2u);
     EXPECT_EQ(stock.rows.size(), 2u);
 }

@@ -74,9 +74,8 @@ wxItemAttr* t_list_view_data_with_checkboxes::OnGetItemAttr(long item) const
 wxString t_list_view_data_with_checkboxes::OnGetItemText(long item, long column) const
 {
     if (column == 0) return wxString::Format("%ld", item + 1);
-    const std::string* cell =
-        session_.cells().cell(static_cast<std::uint32_t>(item), static_cast<std::uint32_t>(column - 1));
-    return cell == nullptr ? wxString() : wxstring_from_utf8(*cell);
+    const auto cell = session_.cells().cell(static_cast<std::uint32_t>(item), static_cast<std::uint32_t>(column - 1));
+    return cell ? wxstring_from_utf8(cell->data(), static_cast<int>(cell->size())) : wxString();
 }
 
 bool t_list_view_data_with_checkboxes::OnGetItemIsChecked(long item) const

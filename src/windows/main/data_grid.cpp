@@ -2,6 +2,7 @@
 
 #include "tables/grid_rows.h"
 #include "windows/desktop.h"
+#include "windows/text_grid_table.h"
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -98,8 +99,19 @@ std::int32_t t_wx_grid_cells::cell_background(int row, int column) const
     return static_cast<std::int32_t>(grid_.GetCellBackgroundColour(row, column).GetRGB());
 }
 
+bool t_wx_grid_cells::has_own_look(int row, int column) const
+{
+    wxGridCellAttr* own = grid_.GetTable()->GetAttr(row, column, wxGridCellAttr::Cell);
+    if (own == nullptr) return false;
+    own->DecRef();
+    return true;
+}
+
 void t_wx_grid_cells::set_cell_background(int row, int column, std::int32_t colour)
 {
+    // White is what a Color cell shows without a look of its own (build gives the column white), so
+    // a row of a white part costs no attribute; no other column is given a background.
+    if ((colour & 0xFFFFFF) == k_white && !has_own_look(row, column)) return;
     grid_.SetCellBackgroundColour(row, column, wxColour(static_cast<unsigned long>(colour & 0xFFFFFF)));
     // The grid caches the cell's look merged with its column's (the Color column has one); a read
     // right after would see the old colour.
@@ -108,6 +120,8 @@ void t_wx_grid_cells::set_cell_background(int row, int column, std::int32_t colo
 
 void t_wx_grid_cells::set_cell_text_colour(int row, int column, t_text_colour colour)
 {
+    // The normal colour is the grid's default: only a cell that was given another needs it set.
+    if (colour == t_text_colour::normal && !has_own_look(row, column)) return;
     grid_.SetCellTextColour(row, column, text_colour(colour));
 }
 
@@ -134,7 +148,10 @@ t_data_grid::~t_data_grid() = default;
 void t_data_grid::build(int column_count, int texture_column, int enabled_column, int colour_column)
 {
     SetDefaultColSize(65);
-    CreateGrid(k_first_rows, column_count, wxGridSelectCells);
+    SetTable(new t_text_grid_table(k_first_rows, column_count), true, wxGridSelectCells);
+    // The normal text colour is what a cell without a look of its own shows (t_wx_grid_cells sets
+    // no other on it).
+    SetDefaultCellTextColour(text_colour(t_text_colour::normal));
     if (texture_column >= 0 && texture_column < column_count) {
         auto* texture = new wxGridCellAttr;
         texture->SetEditor(new wxGridCellChoiceEditor(grain_choices, false));
@@ -150,6 +167,8 @@ void t_data_grid::build(int column_count, int texture_column, int enabled_column
     if (colour_column >= 0 && colour_column < column_count) {
         auto* colour = new wxGridCellAttr;
         colour->SetReadOnly();
+        // A white part's cell needs no look of its own.
+        colour->SetBackgroundColour(wxColour(static_cast<unsigned long>(k_white)));
         SetColAttr(colour_column, colour);
     }
     EnableDragColMove(false);

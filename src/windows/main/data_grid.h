@@ -1,6 +1,6 @@
 #pragma once
 
-// What the parts and the stock grid share: the toolkit's grid with its string table, the three grain
+// What the parts and the stock grid share: the toolkit's grid over a t_text_grid_table, the three grain
 // choices of the Texture editor, the construction steps both take, and the cell interface through
 // which the table rules (src/tables/) read and write it. The helpers below work on any grid.
 
@@ -37,6 +37,9 @@ protected:
     bool cell_selected(int row, int column) const override { return grid_.IsInSelection(row, column); }
 
 private:
+    // Whether the cell has an attribute of its own, beyond its column's and the grid's defaults.
+    bool has_own_look(int row, int column) const;
+
     wxGrid& grid_;
 };
 

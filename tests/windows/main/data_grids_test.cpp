@@ -26,6 +26,7 @@
 #include <wx/splitter.h>
 
 #include <chrono>
+#include <malloc.h>
 #include <cstdio>
 #include <fstream>
 #include <future>
@@ -190,11 +191,42 @@ TEST_F(DataGrids, more_records_than_rows_add_rows_and_read_back_with_colours)
         EXPECT_EQ(back.rows[i].grain, table.rows[i].grain);
         EXPECT_EQ(back.rows[i].quantity, table.rows[i].quantity);
     }
-    // A colour cell that was never set reads as the grid's default background.
+    // A colour cell that was never set reads as white, the colour of a new part.
     t_parts_grid& fresh = parts_grid();
     fresh.SetCellValue(0, length, "5");
-    EXPECT_EQ(fresh.read_row(0, columns.parts).color,
-              static_cast<std::int32_t>(fresh.GetDefaultCellBackgroundColour().GetRGB()));
+    EXPECT_EQ(fresh.read_row(0, columns.parts).color, 0xFFFFFF);
+}
+
+// What the process holds of the heap, its mapped blocks included.
+std::size_t heap_in_use()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A filled row costs about its texts: no attribute for the normal text colour or a white part, no
+// object for an empty cell (the toolkit's own table and attributes took some 2.5 KB a row).
+TEST_F(DataGrids, a_filled_row_costs_little_more_than_its_texts)
+{
+    t_parts_table table;
+    for (int i = 0; i < 20000; ++i) {
+        t_part_record part;
+        part.length.whole = 100 + i % 2400;
+        part.width.whole = 50 + i % 1200;
+        part.quantity = 1 + i % 9;
+        part.material = L"Oak " + std::to_wstring(i % 13);
+        part.label = L"Door " + std::to_wstring(i);
+        part.customer = L"Customer " + std::to_wstring(i % 40);
+        table.rows.push_back(part);
+    }
+    t_parts_grid& grid = parts_grid();
+    const std::size_t before = heap_in_use();
+    grid.fill_from_table(table, columns.parts);
+    const double per_row = static_cast<double>(heap_in_use() - before) / 20000.0;
+    EXPECT_LT(per_row, 250.0) << "bytes a row";
+    EXPECT_EQ(grid.GetCellValue(19999, customer), "Customer 39");
+    EXPECT_EQ(grid.GetCellTextColour(19999, customer), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+    EXPECT_EQ(grid.read_row(19999, columns.parts).color, 0xFFFFFF);
 }
 
 // A label of two lines: the stock grid's fill sizes its row to it, the parts grid's leaves the row.

@@ -1,0 +1,175 @@
+#include "windows/text_grid_table.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+// The cell's text in a row string: the col-th piece between NULs, empty past the last one.
+std::string_view piece(std::string_view row, int col)
+{
+    std::size_t begin = 0;
+    for (int i = 0; i < col; ++i) {
+        const std::size_t separator = row.find('\0', begin);
+        if (separator == std::string_view::npos) return {};
+        begin = separator + 1;
+    }
+    const std::size_t end = row.find('\0', begin);
+    return row.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+}
+
+}  // namespace
+
+t_text_grid_table::t_text_grid_table(int rows, int cols)
+    : rows_(static_cast<std::size_t>(std::max(rows, 0))), cols_(std::max(cols, 0))
+{
+}
+
+wxString t_text_grid_table::GetValue(int row, int col)
+{
+    if (row < 0 || row >= GetNumberRows() || col < 0 || col >= cols_) return {};
+    const std::string_view text = piece(rows_[static_cast<std::size_t>(row)], col);
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+bool t_text_grid_table::IsEmptyCell(int row, int col)
+{
+    return row < 0 || row >= GetNumberRows() || col < 0 || col >= cols_ ||
+           piece(rows_[static_cast<std::size_t>(row)], col).empty();
+}
+
+void t_text_grid_table::SetValue(int row, int col, const wxString& value)
+{
+    if (row < 0 || row >= GetNumberRows() || col < 0 || col >= cols_) return;
+    std::string text = value.utf8_string();
+    std::erase(text, '\0');
+    std::vector<std::string> cells = split(row);
+    if (static_cast<std::size_t>(col) >= cells.size()) {
+        if (text.empty()) return;
+        cells.resize(static_cast<std::size_t>(col) + 1);
+    }
+    cells[static_cast<std::size_t>(col)] = std::move(text);
+    join(row, cells);
+}
+
+std::vector<std::string> t_text_grid_table::split(int row) const
+{
+    std::vector<std::string> cells;
+    const std::string& text = rows_[static_cast<std::size_t>(row)];
+    if (text.empty()) return cells;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t end = text.find('\0', begin);
+        cells.emplace_back(text, begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (end == std::string::npos) return cells;
+        begin = end + 1;
+    }
+}
+
+void t_text_grid_table::join(int row, const std::vector<std::string>& cells)
+{
+    std::size_t used = cells.size();
+    while (used > 0 && cells[used - 1].empty()) --used;
+    std::string text;
+    for (std::size_t i = 0; i < used; ++i) {
+        if (i > 0) text += '\0';
+        text += cells[i];
+    }
+    text.shrink_to_fit();
+    rows_[static_cast<std::size_t>(row)] = std::move(text);
+}
+
+void t_text_grid_table::tell_grid(int message, int first, int count)
+{
+    if (wxGrid* grid = GetView()) {
+        wxGridTableMessage change(this, message, first, count);
+        grid->ProcessTableMessage(change);
+    }
+}
+
+void t_text_grid_table::Clear()
+{
+    for (std::string& row : rows_) std::string().swap(row);
+}
+
+bool t_text_grid_table::InsertRows(size_t pos, size_t count)
+{
+    if (pos >= rows_.size()) return AppendRows(count);
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(pos), count, std::string());
+    tell_grid(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, static_cast<int>(pos), static_cast<int>(count));
+    return true;
+}
+
+bool t_text_grid_table::AppendRows(size_t count)
+{
+    rows_.resize(rows_.size() + count);
+    tell_grid(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, static_cast<int>(count));
+    return true;
+}
+
+bool t_text_grid_table::DeleteRows(size_t pos, size_t count)
+{
+    if (pos >= rows_.size()) return false;
+    count = std::min(count, rows_.size() - pos);
+    const auto first = rows_.begin() + static_cast<std::ptrdiff_t>(pos);
+    rows_.erase(first, first + static_cast<std::ptrdiff_t>(count));
+    tell_grid(wxGRIDTABLE_NOTIFY_ROWS_DELETED, static_cast<int>(pos), static_cast<int>(count));
+    return true;
+}
+
+bool t_text_grid_table::InsertCols(size_t pos, size_t count)
+{
+    if (pos >= static_cast<size_t>(cols_)) return AppendCols(count);
+    for (int row = 0; row < GetNumberRows(); ++row) {
+        std::vector<std::string> cells = split(row);
+        if (pos < cells.size())
+            cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(pos), count, std::string());
+        join(row, cells);
+    }
+    if (pos < col_labels_.size())
+        col_labels_.insert(col_labels_.begin() + static_cast<std::ptrdiff_t>(pos), count, wxString());
+    cols_ += static_cast<int>(count);
+    tell_grid(wxGRIDTABLE_NOTIFY_COLS_INSERTED, static_cast<int>(pos), static_cast<int>(count));
+    return true;
+}
+
+bool t_text_grid_table::AppendCols(size_t count)
+{
+    cols_ += static_cast<int>(count);
+    tell_grid(wxGRIDTABLE_NOTIFY_COLS_APPENDED, static_cast<int>(count));
+    return true;
+}
+
+bool t_text_grid_table::DeleteCols(size_t pos, size_t count)
+{
+    if (pos >= static_cast<size_t>(cols_)) return false;
+    count = std::min(count, static_cast<size_t>(cols_) - pos);
+    for (int row = 0; row < GetNumberRows(); ++row) {
+        std::vector<std::string> cells = split(row);
+        if (pos >= cells.size()) continue;
+        const auto first = cells.begin() + static_cast<std::ptrdiff_t>(pos);
+        cells.erase(first, first + static_cast<std::ptrdiff_t>(std::min(count, cells.size() - pos)));
+        join(row, cells);
+    }
+    if (pos < col_labels_.size()) {
+        const auto first = col_labels_.begin() + static_cast<std::ptrdiff_t>(pos);
+        col_labels_.erase(first, first + static_cast<std::ptrdiff_t>(std::min(count, col_labels_.size() - pos)));
+    }
+    cols_ -= static_cast<int>(count);
+    tell_grid(wxGRIDTABLE_NOTIFY_COLS_DELETED, static_cast<int>(pos), static_cast<int>(count));
+    return true;
+}
+
+void t_text_grid_table::SetColLabelValue(int col, const wxString& label)
+{
+    if (col < 0 || col >= cols_) return;
+    if (static_cast<std::size_t>(col) >= col_labels_.size()) col_labels_.resize(static_cast<std::size_t>(col) + 1);
+    col_labels_[static_cast<std::size_t>(col)] = label;
+}
+
+wxString t_text_grid_table::GetColLabelValue(int col)
+{
+    if (col >= 0 && static_cast<std::size_t>(col) < col_labels_.size() && !col_labels_[static_cast<std::size_t>(col)].empty())
+        return col_labels_[static_cast<std::size_t>(col)];
+    return wxGridTableBase::GetColLabelValue(col);
+}

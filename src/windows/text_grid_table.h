@@ -1,0 +1,46 @@
+#pragma once
+
+// An editable grid table that keeps each row's texts as one UTF-8 string, the cells in column
+// order joined by NUL and the empty ones at its end left out: a row costs its texts and a few bytes,
+// an empty row nothing, where the toolkit's string table gives every row a wide string object for
+// each of its columns and more. Rows and columns are inserted, appended and deleted as in that
+// table, each change told to the grid; column labels are kept, row labels are the row numbers.
+
+#include <wx/grid.h>
+
+#include <string>
+#include <vector>
+
+class t_text_grid_table : public wxGridTableBase {
+public:
+    t_text_grid_table(int rows, int cols);
+
+    int GetNumberRows() override { return static_cast<int>(rows_.size()); }
+    int GetNumberCols() override { return cols_; }
+    wxString GetValue(int row, int col) override;
+    // A NUL in the text is dropped: it separates the cells.
+    void SetValue(int row, int col, const wxString& value) override;
+    bool IsEmptyCell(int row, int col) override;
+
+    // Empties every cell; the rows and columns stay.
+    void Clear() override;
+    bool InsertRows(size_t pos, size_t count) override;
+    bool AppendRows(size_t count) override;
+    bool DeleteRows(size_t pos, size_t count) override;
+    bool InsertCols(size_t pos, size_t count) override;
+    bool AppendCols(size_t count) override;
+    bool DeleteCols(size_t pos, size_t count) override;
+
+    void SetColLabelValue(int col, const wxString& label) override;
+    wxString GetColLabelValue(int col) override;
+
+private:
+    // The cells of a row, one string each, and back.
+    std::vector<std::string> split(int row) const;
+    void join(int row, const std::vector<std::string>& cells);
+    void tell_grid(int message, int first, int count = -1);
+
+    std::vector<std::string> rows_;
+    int cols_ = 0;
+    std::vector<wxString> col_labels_;
+};
