@@ -21,7 +21,7 @@ int scaled(int length, double factor) { return static_cast<int>(length * factor)
 
 }  // namespace
 
-t_printout_grid_window::t_printout_grid_window(const wxGrid& grid, const wxString& title)
+t_printout_grid_window::t_printout_grid_window(const wxGrid& grid, const wxString& title, const std::vector<int>& rows)
     : wxPrintout(title), title_(title), header_height_(grid.GetColLabelSize()), label_font_(grid.GetLabelFont()),
       cell_font_(grid.GetDefaultCellFont())
 {
@@ -35,13 +35,8 @@ t_printout_grid_window::t_printout_grid_window(const wxGrid& grid, const wxStrin
         captions_.push_back(table.GetColLabelValue(col));
         widths_.push_back(grid.GetColSize(col));
     }
-    // Down to the last row with a text in a printed column.
-    int rows = grid.GetNumberRows();
-    const auto holds_text = [&](int row) {
-        return std::any_of(columns.begin(), columns.end(), [&](int col) { return !table.GetValue(row, col).empty(); });
-    };
-    while (rows > 0 && !holds_text(rows - 1)) --rows;
-    for (int row = 0; row < rows; ++row) {
+    for (int row : rows) {
+        if (row < 0 || row >= grid.GetNumberRows()) continue;
         std::vector<wxString> texts;
         for (int col : columns) texts.push_back(table.GetValue(row, col));
         cells_.push_back(std::move(texts));

@@ -1,8 +1,8 @@
 #pragma once
 
 // A printout of a toolkit grid: its title and the captions of its visible columns on top of every
-// page, then its rows down to the last one that holds text, the columns scaled to the page width.
-// The grid is copied when the printout is made, so a preview outlives the window it came from.
+// page, then the rows asked for (a table's filled rows), the columns scaled to the page width. The
+// grid is copied when the printout is made, so a preview outlives the window it came from.
 
 #include "reports/page_fit.h"
 
@@ -15,7 +15,8 @@ class wxGrid;
 
 class t_printout_grid_window : public wxPrintout {
 public:
-    t_printout_grid_window(const wxGrid& grid, const wxString& title);
+    // rows: the grid rows to print, in order; rows outside the grid are left out.
+    t_printout_grid_window(const wxGrid& grid, const wxString& title, const std::vector<int>& rows);
 
     void OnPreparePrinting() override;
     bool HasPage(int page) override;

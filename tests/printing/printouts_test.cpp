@@ -18,6 +18,8 @@
 #include <wx/frame.h>
 #include <wx/grid.h>
 
+#include <numeric>
+
 namespace {
 
 struct Printouts : ::testing::Test {
@@ -145,11 +147,14 @@ TEST_F(Printouts, AGridPrintsItsRowsWithTitleAndCaptionsOnEveryPage)
     grid->SetColSize(1, 0);  // a hidden column is not printed
     frame->Show();
 
-    t_printout_grid_window printout(*grid, "PIECES");
+    std::vector<int> filled(60);
+    std::iota(filled.begin(), filled.end(), 0);
+    t_printout_grid_window printout(*grid, "PIECES", filled);
     EXPECT_EQ(printout.row_count(), 60u);
+    EXPECT_EQ(t_printout_grid_window(*grid, "PIECES", {4, 7, 75, -1}).row_count(), 2u) << "rows outside are left";
     // A tall row per page at 20 rows a page: 60 rows of 3 x the default height.
     for (int row = 0; row < 60; ++row) grid->SetRowSize(row, grid->GetDefaultRowSize() * 3);
-    t_printout_grid_window tall(*grid, "PIECES");
+    t_printout_grid_window tall(*grid, "PIECES", filled);
     const int pages = printout_page_count(tall);
     EXPECT_GT(pages, 1);
     const wxBitmap last = render_printout_page(tall, pages);

@@ -182,12 +182,13 @@ public:
     void on_stock_paste();
     void toggle_stock_enabled(int row);
 
-    // Printing the tables (table_printing.cpp): the grid's cells under the title through the print
-    // dialog, which offers the selection when asked; a printer fault is logged naming the reporting
+    // Printing the tables (table_printing.cpp): the cells of the grid's filled rows (those with a
+    // Length) under the title through the print dialog, which offers the selection when asked, or
+    // "The data are empty!" when none is filled; a printer fault is logged naming the reporting
     // function and source. The label settings, then the preview of the parts' adhesive labels; a
     // preview that cannot be made is logged for source.
-    void print_table_grid(wxGrid& grid, const wxString& title, bool offer_selection, const char* function,
-                          const char* source);
+    void print_table_grid(wxGrid& grid, int length_column, const wxString& title, bool offer_selection,
+                          const char* function, const char* source);
     void print_parts_adhesive_labels(const char* source);
 
     // The results side (results_panel.cpp).
@@ -224,9 +225,12 @@ public:
     void on_start_clicked(wxCommandEvent& event);
     // Every 50 ms of a run: closes the progress box once the run has returned, else ticks its gauge.
     void on_timer(wxTimerEvent& event);
-    // The results pages for the result lists: Rectangular for sheets, Linear for bars.
+    // The results pages for the result lists: Rectangular for sheets, Linear for bars; then the
+    // result buttons.
     void rebuild_results_pages();
-    // The result buttons enabled when there are results, then the 2D controls and Accept.
+    void add_results_pages();
+    // The result buttons enabled when they have something to act on: the saves, Tabular and Labels
+    // a results page, Print the sheets, Statistics any result; then the 2D controls and Accept.
     void enable_result_buttons();
     // Accept applies the solution to the stock, Undo Accept takes the last application back.
     void on_accept_clicked(wxCommandEvent& event);

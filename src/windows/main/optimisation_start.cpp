@@ -310,6 +310,13 @@ void Tf_main_window::rebuild_results_pages()
     results_1d_page->Hide();
     clear_layout_navigator_2d();
     layout_page->Hide();
+    add_results_pages();
+    // The buttons follow the pages they act on.
+    enable_result_buttons();
+}
+
+void Tf_main_window::add_results_pages()
+{
     if (g_project == nullptr || !g_project->has_results()) return;
 
     const t_project& project = *g_project;
@@ -332,10 +339,14 @@ void Tf_main_window::rebuild_results_pages()
 
 void Tf_main_window::enable_result_buttons()
 {
+    // A button with nothing to act on is disabled: the saves, Tabular and Labels act on the page
+    // shown (free-shape results have none), Print on the sheets.
     const bool results = g_project != nullptr && g_project->has_results();
-    for (wxButton* button : {save_table_button, save_solution_button, save_dxf_button, print_button, statistics_button,
-                             tabular_button, labels_button})
-        enable(button, results);
+    const bool page = results && results_notebook->GetPageCount() > 0;
+    for (wxButton* button : {save_table_button, save_solution_button, save_dxf_button, tabular_button, labels_button})
+        enable(button, page);
+    enable(print_button, results && !g_project->sheets_2d.empty());
+    enable(statistics_button, results);
     if (results_notebook->GetCurrentPage() == layout_page) enable_results_2d_controls();
     update_accept_button();
 }

@@ -1,20 +1,28 @@
-// Printing the parts and the stock grid through the print dialog, and the preview of the parts'
-// adhesive labels after their settings dialog.
+// Printing the filled rows of the parts and the stock grid through the print dialog, and the
+// preview of the parts' adhesive labels after their settings dialog.
 
 #include "windows/main/main_window.h"
 
 #include "printing/grid_printout.h"
 #include "printing/label_printouts.h"
 #include "project/project.h"
+#include "tables/grid_rows.h"
 #include "texts/text_buffers.h"
+#include "windows/desktop.h"
 #include "windows/dialogs/adhesive_labels_settings_window.h"
+#include "windows/main/data_grid.h"
 #include "windows/print_preview.h"
 #include "windows/wx_text.h"
 
-void Tf_main_window::print_table_grid(wxGrid& grid, const wxString& title, bool offer_selection, const char* function,
-                                      const char* source)
+void Tf_main_window::print_table_grid(wxGrid& grid, int length_column, const wxString& title, bool offer_selection,
+                                      const char* function, const char* source)
 {
-    t_printout_grid_window printout(grid, title);
+    const std::vector<int> rows = grid_filled_rows(t_wx_grid_cells(grid), length_column);
+    if (rows.empty()) {
+        show_message(wxstring_from_utf8(txt_the_data_are_empty), wxstring_from_utf8(txt_info), this);
+        return;
+    }
+    t_printout_grid_window printout(grid, title, rows);
     print_with_dialog(this, printout, offer_selection, function, source);
 }
 

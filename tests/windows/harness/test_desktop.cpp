@@ -121,6 +121,13 @@ void t_test_desktop::answer_popup(int id)
 void t_test_desktop::answer_browser(bool opened) { queue(t_prompt_kind::browser).given = opened; }
 void t_test_desktop::answer_print(bool printed) { queue(t_prompt_kind::print_dialog).given = printed; }
 
+void t_test_desktop::answer_print(std::function<void(wxPrintout&)> look, bool printed)
+{
+    t_answer& answer = queue(t_prompt_kind::print_dialog);
+    answer.given = printed;
+    answer.look_at_printout = std::move(look);
+}
+
 void t_test_desktop::answer_print_fault()
 {
     t_answer& answer = queue(t_prompt_kind::print_dialog);
@@ -279,6 +286,7 @@ bool t_test_desktop::print(wxPrinter& printer, wxWindow* parent, wxPrintout& pri
     prompt.text = printout.GetTitle();
     prompt.value = printer.GetPrintDialogData().GetEnableSelection() ? 1 : 0;
     const auto answer = take(prompt);
+    if (answer && answer->look_at_printout) answer->look_at_printout(printout);
     const bool printed = answer && answer->given;
     t_printer_error::set(printed                          ? wxPRINTER_NO_ERROR
                          : answer && answer->code != 0 ? static_cast<wxPrinterError>(answer->code)

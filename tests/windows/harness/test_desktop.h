@@ -20,6 +20,7 @@
 
 class wxDialog;
 class wxMenu;
+class wxPrintout;
 class wxWindow;
 
 enum class t_prompt_kind {
@@ -78,6 +79,8 @@ public:
     void answer_popup(int id);
     void answer_browser(bool opened = true);
     void answer_print(bool printed = true);
+    // The print dialog, after a look at the printout it was asked to print.
+    void answer_print(std::function<void(wxPrintout&)> look, bool printed = true);
     // The print dialog accepted, then the printer fails (the toolkit's printer error).
     void answer_print_fault();
 
@@ -119,6 +122,7 @@ private:
         bool given = true;  // false: the person cancelled
         int code = 0;
         std::function<int(wxDialog&)> act;
+        std::function<void(wxPrintout&)> look_at_printout;
         bool let_run = false;
         std::optional<t_chooser_action> in_chooser;
         wxString path;

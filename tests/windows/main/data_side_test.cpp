@@ -12,6 +12,7 @@
 #include "files/parts_list_file.h"
 #include "files/program_settings.h"
 #include "model/locale_guard.h"
+#include "printing/grid_printout.h"
 #include "project/project.h"
 #include "windows/control_ids.h"
 #include "windows/dialogs/adhesive_labels_settings_window.h"
@@ -841,21 +842,29 @@ wxPreviewFrame* open_preview()
     return nullptr;
 }
 
-// Print sends the grid under its title to the print dialog, the parts offering their selection and
-// the stock not; a printer fault is logged for the command that printed. Label asks for the
-// settings with the enabled quantity and opens the preview on their Print.
+// Print sends the grid's filled rows under its title to the print dialog, the parts offering their
+// selection and the stock not; a table without a filled row says so instead; a printer fault is
+// logged for the command that printed. Label asks for the settings with the enabled quantity and
+// opens the preview on their Print.
 TEST_F(DataSide, print_and_labels_reach_the_print_dialog_and_the_preview)
 {
     t_app_session session;
     std::vector<t_part_record> records = {part(500, 3), part(400, 2)};
     records[1].use_it = 0;
     show_parts(records);
-    test_desktop().answer_print(false);
+    const auto rows_printed = [](std::size_t& rows) {
+        return [&rows](wxPrintout& printout) { rows = dynamic_cast<t_printout_grid_window&>(printout).row_count(); };
+    };
+    std::size_t parts_rows = 0;
+    test_desktop().answer_print(rows_printed(parts_rows), false);
     window().parts_print();
     EXPECT_EQ(test_desktop().asked().back().text, "PIECES");
     EXPECT_EQ(test_desktop().asked().back().value, 1) << "the selection is offered";
-    test_desktop().answer_print(false);
+    EXPECT_EQ(parts_rows, 2u) << "not the empty rows below, each with its Enabled 1";
+    std::size_t stock_rows = 0;
+    test_desktop().answer_print(rows_printed(stock_rows), false);
     window().stock_print();
+    EXPECT_EQ(stock_rows, g_project->stock.rows.size());
     EXPECT_EQ(test_desktop().asked().back().text, "STOCK");
     EXPECT_EQ(test_desktop().asked().back().value, 0);
     EXPECT_TRUE(take_logged_errors().empty()) << "a cancel is silent";
@@ -885,6 +894,11 @@ TEST_F(DataSide, print_and_labels_reach_the_print_dialog_and_the_preview)
     test_desktop().answer_modal(k_dialog_cancel);
     window().parts_print_adhesive_labels();
     EXPECT_EQ(open_preview(), nullptr) << "no preview without Print";
+
+    show_parts({});
+    test_desktop().answer_message(wxOK);
+    window().parts_print();
+    EXPECT_EQ(test_desktop().asked().back().text, "The data are empty!") << "and no print dialog";
 }
 
 // Yes to the save question, then a cancelled save choice, ends Open and Import as it ends Clear:

@@ -182,12 +182,13 @@ std::vector<wxString> page_titles(const wxNotebook& notebook)
     return titles;
 }
 
-std::vector<bool> result_buttons_enabled(const Tf_main_window& w)
+// The three saves, Print, Statistics, Tabular and Labels, 1 for enabled.
+std::string result_buttons_enabled(const Tf_main_window& w)
 {
-    std::vector<bool> enabled;
+    std::string enabled;
     for (const wxButton* button : {w.save_table_button, w.save_solution_button, w.save_dxf_button, w.print_button,
                                    w.statistics_button, w.tabular_button, w.labels_button})
-        enabled.push_back(button->IsEnabled());
+        enabled += button->IsEnabled() ? '1' : '0';
     return enabled;
 }
 
@@ -287,7 +288,7 @@ TEST_F(OptimisationStart, a_finished_run_closes_the_box_by_the_main_timer_and_sh
     EXPECT_EQ(g_accept_state, 1);
     EXPECT_TRUE(window().accept_button->IsEnabled());
     EXPECT_EQ(window().accept_button->GetLabel(), "Accept");
-    EXPECT_EQ(result_buttons_enabled(window()), std::vector<bool>(7, true));
+    EXPECT_EQ(result_buttons_enabled(window()), "1111111");
     EXPECT_EQ(page_titles(*window().results_notebook), std::vector<wxString>{"Rectangular"});
     EXPECT_EQ(g_project->sheets_2d.count(), 1u) << "the two equal layouts are grouped";
     EXPECT_EQ(g_project->sheets_2d[0].quantity, 2);
@@ -566,16 +567,17 @@ struct t_pages_case {
     bool sheets, bars, free_shapes;
     std::vector<wxString> pages;
     bool results;
+    const char* buttons;  // as result_buttons_enabled gives them: each needs something to act on
 };
 
 void PrintTo(const t_pages_case& c, std::ostream* out) { *out << c.name; }
 
 const t_pages_case k_pages[] = {
-    {"sheets", true, false, false, {"Rectangular"}, true},
-    {"bars", false, true, false, {"Linear"}, true},
-    {"sheets_and_bars", true, true, false, {"Rectangular", "Linear"}, true},
-    {"free_shapes_only", false, false, true, {}, true},
-    {"nothing", false, false, false, {}, false},
+    {"sheets", true, false, false, {"Rectangular"}, true, "1111111"},
+    {"bars", false, true, false, {"Linear"}, true, "1110111"},
+    {"sheets_and_bars", true, true, false, {"Rectangular", "Linear"}, true, "1111111"},
+    {"free_shapes_only", false, false, true, {}, true, "0000100"},
+    {"nothing", false, false, false, {}, false, "0000000"},
 };
 
 struct OptimisationStartPages : OptimisationStart, ::testing::WithParamInterface<t_pages_case> {};
@@ -588,7 +590,7 @@ TEST_P(OptimisationStartPages, the_pages_and_buttons_follow_the_result_lists)
     g_fake.free_shapes = c.free_shapes;
     start();
     EXPECT_EQ(page_titles(*window().results_notebook), c.pages);
-    EXPECT_EQ(result_buttons_enabled(window()), std::vector<bool>(7, c.results));
+    EXPECT_EQ(result_buttons_enabled(window()), c.buttons);
     EXPECT_EQ(window().accept_button->IsEnabled(), c.results);
     EXPECT_EQ(g_accept_state, c.results ? 1 : 0);
     EXPECT_EQ(window().layout_page->IsShown(), c.sheets);
@@ -599,7 +601,7 @@ TEST_P(OptimisationStartPages, the_pages_and_buttons_follow_the_result_lists)
 
     window().discard_results();
     EXPECT_EQ(window().results_notebook->GetPageCount(), 0u);
-    EXPECT_EQ(result_buttons_enabled(window()), std::vector<bool>(7, false));
+    EXPECT_EQ(result_buttons_enabled(window()), "0000000");
     EXPECT_FALSE(window().accept_button->IsEnabled());
     EXPECT_EQ(g_accept_state, 0);
     EXPECT_EQ(g_project->summary_2d.piece_count, 0u);

@@ -339,7 +339,7 @@ TEST_F(ResultsCommands, each_save_reaches_the_file_chooser_of_its_own_export)
     }
 }
 
-TEST_F(ResultsCommands, with_bars_only_dxf_writes_bars_labels_print_bar_labels_and_print_does_nothing)
+TEST_F(ResultsCommands, with_bars_only_dxf_writes_bars_labels_print_bar_labels_and_print_is_disabled)
 {
     keep_bars_only();
     ASSERT_EQ(frame->results_notebook->GetCurrentPage(), frame->results_1d_page);
@@ -349,12 +349,37 @@ TEST_F(ResultsCommands, with_bars_only_dxf_writes_bars_labels_print_bar_labels_a
     click(*frame->save_dxf_button);
     EXPECT_EQ(read_dxf(file).polygons, bar_polygons());
 
+    EXPECT_FALSE(frame->print_button->IsEnabled()) << "Print prints sheets";
     click(*frame->print_button);
     EXPECT_TRUE(test_desktop().asked().size() == 2u) << "no direction asked without a sheet";
 
     test_desktop().answer_modal(k_print_labels);
     click(*frame->labels_button);
     EXPECT_EQ(open_previews().size(), 1u);
+}
+
+// A button with nothing to act on is disabled: free-shape results have no page for the saves,
+// Tabular and Labels, and no sheets for Print; Statistics still shows them.
+TEST_F(ResultsCommands, the_buttons_follow_what_they_can_act_on)
+{
+    const auto enabled = [this] {
+        std::string states;
+        for (const wxButton* button : {frame->save_table_button, frame->save_solution_button, frame->save_dxf_button,
+                                       frame->print_button, frame->statistics_button, frame->tabular_button,
+                                       frame->labels_button})
+            states += button->IsEnabled() ? '1' : '0';
+        return states;
+    };
+    EXPECT_EQ(enabled(), "1111111") << "sheets and bars";
+    keep_bars_only();
+    EXPECT_EQ(enabled(), "1110111") << "bars";
+    frame->forget_result_pointers();
+    project->bars.clear();
+    project->sheets_any.append(std::make_unique<t_any_sheet_result>());
+    frame->rebuild_results_pages();
+    EXPECT_EQ(enabled(), "0000100") << "free shapes";
+    frame->discard_results();
+    EXPECT_EQ(enabled(), "0000000") << "none";
 }
 
 TEST_F(ResultsCommands, labels_count_the_pieces_times_the_repeats_and_preview_their_pages)

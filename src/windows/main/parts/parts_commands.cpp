@@ -232,7 +232,8 @@ void Tf_main_window::merge_identical_parts()
 
 void Tf_main_window::parts_print()
 {
-    print_table_grid(*parts_grid, wxstring_from_utf8(txt_pieces_caps), true, "parts_print", k_parts_commands_source);
+    print_table_grid(*parts_grid, parts_columns().length.position, wxstring_from_utf8(txt_pieces_caps), true,
+                     "parts_print", k_parts_commands_source);
 }
 
 void Tf_main_window::parts_print_adhesive_labels()

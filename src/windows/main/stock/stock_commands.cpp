@@ -115,6 +115,6 @@ void Tf_main_window::merge_identical_stock()
 
 void Tf_main_window::stock_print()
 {
-    print_table_grid(*stock_grid, wxstring_from_utf8(txt_stock_caps), false, "stock_print",
-                     "windows\\main\\stock\\main_window_toolbar_stock_events_handlers");
+    print_table_grid(*stock_grid, stock_columns().length.position, wxstring_from_utf8(txt_stock_caps), false,
+                     "stock_print", "windows\\main\\stock\\main_window_toolbar_stock_events_handlers");
 }
