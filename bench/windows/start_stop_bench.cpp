@@ -64,7 +64,9 @@ public:
         std::fprintf(stderr, "box: %s\n", text.utf8_string().c_str());
         return (style & wxYES_NO) != 0 ? wxNO : wxOK;
     }
-    int show_modal(wxDialog& dialog) override
+
+protected:
+    int run_modal(wxDialog& dialog) override
     {
         auto* progress = dynamic_cast<Tf_optimization_progress_window*>(&dialog);
         if (progress == nullptr) {

@@ -45,7 +45,9 @@ double ms_since_process_start()
 class t_quick_desktop : public t_system_desktop {
 public:
     int message_box(const wxString&, const wxString&, long, wxWindow*) override { return wxOK; }
-    int show_modal(wxDialog& dialog) override
+
+protected:
+    int run_modal(wxDialog& dialog) override
     {
         dialog.CallAfter([&dialog] { dialog.EndModal(wxID_CANCEL); });
         return dialog.ShowModal();

@@ -1,5 +1,7 @@
 #include "windows/desktop.h"
 
+#include "windows/title_width.h"
+
 #include "texts/text_buffers.h"
 #include "windows/wx_text.h"
 
@@ -13,6 +15,10 @@
 #include <wx/utils.h>
 
 #include <thread>
+
+// GTK 3, which the toolkit is built on and loads; the build has its library but not its headers, so
+// the function is declared here as GTK documents it.
+extern "C" void gtk_window_set_title(void* window, const char* title);
 
 namespace {
 
@@ -46,12 +52,27 @@ void show_popup_menu(wxWindow& window, wxMenu& menu)
     window.GetEventHandler()->ProcessEvent(command);
 }
 
-int t_system_desktop::message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent)
+int t_desktop::show_modal(wxDialog& dialog)
 {
-    return wxMessageBox(message, caption, style, parent);
+    dialog.CallAfter([&dialog] { widen_to_title(dialog); });
+    return run_modal(dialog);
 }
 
-int t_system_desktop::show_modal(wxDialog& dialog) { return dialog.ShowModal(); }
+int t_system_desktop::message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent)
+{
+    wxMessageDialog box(parent, message, caption, style);
+    // GTK's box gets no title when the caption is the toolkit's default one ("Message"): it is
+    // given once the box is up.
+    box.CallAfter([&box, caption] { gtk_window_set_title(box.GetHandle(), caption.utf8_str()); });
+    switch (box.ShowModal()) {
+    case wxID_YES: return wxYES;
+    case wxID_NO: return wxNO;
+    case wxID_CANCEL: return wxCANCEL;
+    default: return wxOK;
+    }
+}
+
+int t_system_desktop::run_modal(wxDialog& dialog) { return dialog.ShowModal(); }
 
 t_file_choice t_system_desktop::choose_file(wxFileDialog& dialog, const wxString& folder)
 {

@@ -41,8 +41,9 @@ public:
     // A message box: style as for wxMessageBox (wxOK, wxYES_NO, wxCANCEL, wxICON_*, wxCENTRE);
     // returns wxOK, wxYES, wxNO or wxCANCEL.
     virtual int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) = 0;
-    // Shows one of our dialogs modally and returns the code it ended with.
-    virtual int show_modal(wxDialog& dialog) = 0;
+    // Shows one of our dialogs modally and returns the code it ended with; once it is up, with the
+    // texts its showing gave it, it is widened to its title where that is longer (run_modal runs it).
+    int show_modal(wxDialog& dialog);
     // Shows a file dialog that its owner keeps and reuses, opened in the folder.
     virtual t_file_choice choose_file(wxFileDialog& dialog, const wxString& folder) = 0;
     // The font and colour choosers start from data and, when the user confirms, leave the choice
@@ -67,13 +68,16 @@ public:
     virtual t_user_folders user_folders() = 0;
     // Now, for the time stamps of the names proposed for saved files.
     virtual std::time_t current_time() = 0;
+
+protected:
+    // The modal loop of show_modal.
+    virtual int run_modal(wxDialog& dialog) = 0;
 };
 
 // The real desktop, used unless set_desktop installed another.
 class t_system_desktop : public t_desktop {
 public:
     int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) override;
-    int show_modal(wxDialog& dialog) override;
     t_file_choice choose_file(wxFileDialog& dialog, const wxString& folder) override;
     bool choose_font(wxWindow* parent, wxFontData& data) override;
     bool choose_colour(wxWindow* parent, wxColourData& data) override;
@@ -86,6 +90,9 @@ public:
     unsigned processor_count() override;
     t_user_folders user_folders() override;
     std::time_t current_time() override;
+
+protected:
+    int run_modal(wxDialog& dialog) override;
 };
 
 t_desktop& desktop();

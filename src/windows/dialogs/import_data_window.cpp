@@ -91,8 +91,8 @@ void t_list_view_data_with_checkboxes::on_item_check_toggled(wxListEvent& event)
 }
 
 Tf_import_data_window::Tf_import_data_window(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, text(txt_import), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
-               "dialog")
+    : wxDialog(parent, wxID_ANY, text(txt_import), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "dialog")
 {
     if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     const wxString list_items[] = {list_separator_label(0), list_separator_label(1), list_separator_label(2),

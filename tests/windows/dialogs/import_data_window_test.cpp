@@ -281,6 +281,25 @@ TEST_F(ImportDataWindow, screenshot_of_a_windows_1252_file)
     desktop().show_modal(dialog);
 }
 
+// A preview wider than the dialog: the dialog takes a resize border and the list grows with it.
+TEST_F(ImportDataWindow, a_larger_dialog_gives_the_list_the_room)
+{
+    Tf_import_data_window dialog(nullptr);
+    open(dialog, parts_template, file("1200;400;2;Oak;Door;Smith\n800;300;1;Birch;Shelf;Jones\n"),
+         {"LENGTH", "WIDTH", "QUANTITY", "MATERIAL", "LABEL"});
+    EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
+    test_desktop().answer_modal([](wxDialog& shown) {
+        auto& window = static_cast<Tf_import_data_window&>(shown);
+        const wxSize list = window.list->GetSize();
+        window.SetSize(window.GetSize() + wxSize(300, 150));
+        window.Layout();
+        EXPECT_EQ(window.list->GetSize(), list + wxSize(300, 150));
+        EXPECT_FALSE(save_window_screenshot(shown, "import_dialog_enlarged").empty());
+        return k_dialog_cancel;
+    });
+    desktop().show_modal(dialog);
+}
+
 TEST_F(ImportDataWindow, screenshot)
 {
     Tf_import_data_window dialog(nullptr);

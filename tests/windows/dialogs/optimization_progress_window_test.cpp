@@ -17,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -122,6 +123,30 @@ TEST_F(OptimizationProgressWindow, a_close_ends_it_with_the_stop_code_and_drops_
     EXPECT_EQ(desktop().show_modal(box), k_dialog_cancel);
     EXPECT_EQ(box.timer, nullptr);
     EXPECT_FALSE(box.IsShown());
+}
+
+// The box fits its short message; its title, longer in many languages, read "O... on" in the title
+// bar. Once up it is as wide as its title's text in bold and some room for the bar's icon.
+TEST_F(OptimizationProgressWindow, in_every_language_the_box_is_as_wide_as_its_title)
+{
+    init_language_names();
+    Tf_optimization_progress_window box(parent);
+    for (const char* language : g_english_language_names) {
+        SCOPED_TRACE(language);
+        apply_language(language);
+        test_desktop().answer_modal([&](wxDialog&) {
+            const wxFont bold = box.GetFont().Bold();
+            int title = 0;
+            int height = 0;
+            box.GetTextExtent(box.GetTitle(), &title, &height, nullptr, nullptr, &bold);
+            EXPECT_GE(box.GetSize().GetWidth(), title + 60) << box.GetTitle();
+            if (std::string(language) == "Greek") {
+                EXPECT_FALSE(save_window_screenshot(box, "progress_greek").empty());
+            }
+            return k_dialog_cancel;
+        });
+        desktop().show_modal(box);
+    }
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ int t_test_desktop::message_box(const wxString& message, const wxString& caption
     return answer ? answer->code : cancelled_message_answer(style);
 }
 
-int t_test_desktop::show_modal(wxDialog& dialog)
+int t_test_desktop::run_modal(wxDialog& dialog)
 {
     t_prompt prompt = asking(t_prompt_kind::modal_dialog, dialog.GetParent());
     prompt.caption = dialog.GetTitle();

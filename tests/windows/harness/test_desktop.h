@@ -102,7 +102,6 @@ public:
     void check_all_answers_used();
 
     int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) override;
-    int show_modal(wxDialog& dialog) override;
     t_file_choice choose_file(wxFileDialog& dialog, const wxString& folder) override;
     bool choose_font(wxWindow* parent, wxFontData& data) override;
     bool choose_colour(wxWindow* parent, wxColourData& data) override;
@@ -115,6 +114,9 @@ public:
     unsigned processor_count() override;
     t_user_folders user_folders() override;
     std::time_t current_time() override;
+
+protected:
+    int run_modal(wxDialog& dialog) override;
 
 private:
     struct t_answer {

@@ -1,0 +1,80 @@
+// The real desktop's message box, shown and answered as GTK shows it.
+
+#include "windows/desktop.h"
+#include "windows/harness/windowed_test.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/timer.h>
+
+#include <chrono>
+
+// GTK 3 and GLib; the build has their libraries but not their headers, so the functions are
+// declared here as they document them.
+extern "C" {
+struct GList {
+    void* data;
+    GList* next;
+    GList* prev;
+};
+GList* gtk_window_list_toplevels(void);
+void g_list_free(GList* list);
+int gtk_widget_get_mapped(void* widget);
+const char* gtk_window_get_title(void* window);
+void gtk_dialog_response(void* dialog, int response_id);
+}
+
+namespace {
+
+constexpr int k_gtk_response_ok = -5;
+
+// The message box GTK has on screen, the test's only window there, if it is up.
+void* shown_message_box()
+{
+    void* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* window = windows; window != nullptr && found == nullptr; window = window->next)
+        if (gtk_widget_get_mapped(window->data)) found = window->data;
+    g_list_free(windows);
+    return found;
+}
+
+// Answers the next message box GTK shows with OK, once it has a title or after a while without,
+// keeping the title it showed.
+class t_box_answer {
+public:
+    t_box_answer()
+    {
+        timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { look(); });
+        timer_.Start(20);
+    }
+    const wxString& title() const { return title_; }
+
+private:
+    void look()
+    {
+        void* box = shown_message_box();
+        if (box == nullptr) return;
+        const char* shown = gtk_window_get_title(box);
+        title_ = wxString::FromUTF8(shown != nullptr ? shown : "");
+        if (title_.empty() && std::chrono::steady_clock::now() - start_ < std::chrono::seconds(3)) return;
+        timer_.Stop();
+        gtk_dialog_response(box, k_gtk_response_ok);
+    }
+
+    wxTimer timer_;
+    wxString title_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+// GTK leaves the title of a box captioned with the toolkit's default caption ("Message") empty.
+TEST(system_desktop, a_message_box_shows_its_caption_as_its_title)
+{
+    for (const char* caption : {"Message", "Error"}) {
+        t_box_answer answer;
+        EXPECT_EQ(t_system_desktop().message_box("Saved.", caption, wxOK | wxCENTRE, nullptr), wxOK);
+        EXPECT_EQ(answer.title(), caption);
+    }
+}
