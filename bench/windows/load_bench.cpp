@@ -122,6 +122,19 @@ void write_minimal_csv(const std::filesystem::path& path, std::uintmax_t bytes)
         out << 100 + i % 900 << ';' << 50 + i % 900 << ';' << 1 + i % 9 << "\n";
 }
 
+// A new parts grid in the frame, filled from the table (the step timed).
+const t_parts_grid* filled_grid(wxFrame& frame, const t_parts_table& table, const t_table_columns& columns)
+{
+    auto* grid = new t_parts_grid(&frame);
+    grid->setup(columns.parts);
+    grid->SetSize(frame.GetClientSize());
+    pump();
+    const t_clock::time_point start = t_clock::now();
+    grid->fill_from_table(table, columns.parts);
+    report("grid fill", ms_since(start));
+    return grid;
+}
+
 int bench_parts(const std::filesystem::path& file, wxFrame& frame)
 {
     std::printf("parts list of %.1f MB\n", static_cast<double>(std::filesystem::file_size(file)) / 1e6);
@@ -139,13 +152,7 @@ int bench_parts(const std::filesystem::path& file, wxFrame& frame)
 
     t_table_columns columns;
     set_default_column_layouts(columns);
-    auto* grid = new t_parts_grid(&frame);
-    grid->setup(columns.parts);
-    grid->SetSize(frame.GetClientSize());
-    pump();
-    start = t_clock::now();
-    grid->fill_from_table(table, columns.parts);
-    report("grid fill", ms_since(start));
+    const t_parts_grid* grid = filled_grid(frame, table, columns);
     if (grid->GetNumberRows() < static_cast<int>(table.rows.size()) ||
         grid->GetCellValue(static_cast<int>(table.rows.size()) - 1, columns.parts.length.position) !=
             std::to_string(100 + (table.rows.size() - 1) % 2400))
@@ -194,13 +201,7 @@ int bench_csv(const std::filesystem::path& file, wxFrame& frame)
 
     t_table_columns columns;
     set_default_column_layouts(columns);
-    auto* grid = new t_parts_grid(&frame);
-    grid->setup(columns.parts);
-    grid->SetSize(frame.GetClientSize());
-    pump();
-    start = t_clock::now();
-    grid->fill_from_table(table, columns.parts);
-    report("grid fill", ms_since(start));
+    const t_parts_grid* grid = filled_grid(frame, table, columns);
     if (grid->GetNumberRows() < rows || grid->GetCellValue(rows - 1, columns.parts.length.position).empty())
         fail("the grid does not show every row");
     std::printf("%d rows\n", rows);

@@ -2,6 +2,7 @@
 
 #include "model/utf8.h"
 #include "model/xml_file.h"
+#include "model/xml_values.h"
 #include "texts/text_buffers.h"
 
 #include <filesystem>
@@ -57,6 +58,21 @@ pugi::xml_node load_data_root(pugi::xml_document& document, const std::wstring& 
     const pugi::xml_node data = load_xml_document(document, path) ? data_root(document) : pugi::xml_node();
     if (!data) refuse_file(message, load_failure_message(path));
     return data;
+}
+
+pugi::xml_node load_table_rows(pugi::xml_document& document, const std::wstring& path, const char* name,
+                               std::string* message)
+{
+    const pugi::xml_node data = load_data_root(document, path, message);
+    if (!data) return {};
+    const pugi::xml_node rows = first_child_element(data, name);
+    if (!rows) {
+        refuse_file(message, load_failure_message(path));
+        return {};
+    }
+    if (count_child_elements(rows, "row", k_max_file_rows) <= k_max_file_rows) return rows;
+    refuse_file(message, too_large_message(path));
+    return {};
 }
 
 std::int64_t count_child_elements(pugi::xml_node node, const char* name, std::int64_t limit)

@@ -36,6 +36,12 @@ bool file_within(const std::wstring& path, std::uint64_t limit);
 // when the file is larger than k_max_xml_file_bytes, cannot be read or has no data root.
 pugi::xml_node load_data_root(pugi::xml_document& document, const std::wstring& path, std::string* message);
 
+// The element data > name of the file, whose row children a run can take. Empty, with message
+// (where given) naming the file, when the file cannot be read, lacks the element, or the element
+// holds more than k_max_file_rows rows.
+pugi::xml_node load_table_rows(pugi::xml_document& document, const std::wstring& path, const char* name,
+                               std::string* message);
+
 // How many child elements of that name the node has, counted no further than limit + 1.
 std::int64_t count_child_elements(pugi::xml_node node, const char* name, std::int64_t limit);
 

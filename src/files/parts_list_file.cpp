@@ -27,12 +27,8 @@ bool write_parts_list_file(const std::wstring& path, t_parts_table& parts, t_ext
 bool read_parts_list_file(const std::wstring& path, t_parts_table& parts, std::string* message)
 {
     pugi::xml_document document;
-    const pugi::xml_node data = load_data_root(document, path, message);
-    if (!data) return false;
-    const pugi::xml_node rows = first_child_element(data, "parts");
-    if (!rows) return refuse_file(message, load_failure_message(path));
-    if (count_child_elements(rows, "row", k_max_file_rows) > k_max_file_rows)
-        return refuse_file(message, too_large_message(path));
+    const pugi::xml_node rows = load_table_rows(document, path, "parts", message);
+    if (!rows) return false;
     {
         t_numeric_locale_guard c_numbers(k_c_numeric_locale);
         read_part_rows(rows, parts);

@@ -49,12 +49,8 @@ bool write_stock_list_file(const std::wstring& path, t_stock_table& stock)
 bool read_stock_list_file(const std::wstring& path, t_stock_table& stock, std::string* message)
 {
     pugi::xml_document document;
-    const pugi::xml_node data = load_data_root(document, path, message);
-    if (!data) return false;
-    const pugi::xml_node rows = first_child_element(data, "stock");
-    if (!rows) return refuse_file(message, load_failure_message(path));
-    if (count_child_elements(rows, "row", k_max_file_rows) > k_max_file_rows)
-        return refuse_file(message, too_large_message(path));
+    const pugi::xml_node rows = load_table_rows(document, path, "stock", message);
+    if (!rows) return false;
     const std::uint8_t saved = stock.saved;
     {
         t_numeric_locale_guard c_numbers(k_c_numeric_locale);
