@@ -13,7 +13,9 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::uint64_t k_max_xml_file_bytes = std::uint64_t{1} << 30;    // 1 GiB
+// A project of a run at the piece limit, every piece a part row of its own and placed, takes some
+// 1.3 GB: a file larger than twice 1 GiB cannot be one the program wrote.
+inline constexpr std::uint64_t k_max_xml_file_bytes = std::uint64_t{2} << 30;    // 2 GiB
 inline constexpr std::uint64_t k_max_text_file_bytes = std::uint64_t{256} << 20;  // 256 MiB
 inline constexpr std::int64_t k_max_file_rows = k_max_pieces_per_run;
 
