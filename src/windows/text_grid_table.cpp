@@ -43,13 +43,24 @@ void t_text_grid_table::SetValue(int row, int col, const wxString& value)
     if (row < 0 || row >= GetNumberRows() || col < 0 || col >= cols_) return;
     std::string text = value.utf8_string();
     std::erase(text, '\0');
-    std::vector<std::string> cells = split(row);
-    if (static_cast<std::size_t>(col) >= cells.size()) {
-        if (text.empty()) return;
-        cells.resize(static_cast<std::size_t>(col) + 1);
+    std::string& cells = rows_[static_cast<std::size_t>(row)];
+    // Where the cell's piece lies, the separators it lacks added first.
+    std::size_t begin = 0;
+    for (int i = 0; i < col; ++i) {
+        const std::size_t separator = cells.find('\0', begin);
+        if (separator == std::string::npos) {
+            if (text.empty()) return;  // past the last text: it reads empty already
+            cells.append(static_cast<std::size_t>(col - i), '\0');
+            begin = cells.size();
+            break;
+        }
+        begin = separator + 1;
     }
-    cells[static_cast<std::size_t>(col)] = std::move(text);
-    join(row, cells);
+    const std::size_t end = std::min(cells.find('\0', begin), cells.size());
+    cells.replace(begin, end - begin, text);
+    // Empty cells at the end are left out: each separator that ends the row stands for one.
+    if (text.empty())
+        while (!cells.empty() && cells.back() == '\0') cells.pop_back();
 }
 
 std::vector<std::string> t_text_grid_table::split(int row) const

@@ -39,6 +39,11 @@ TEST(TextGridTable, KeepsEveryTextAsRowsAndColumnsComeAndGo)
     EXPECT_EQ(row_texts(*grid, 1), (std::vector<std::string>{"ab", "", "", ""})) << "a NUL is dropped";
     EXPECT_TRUE(grid->GetTable()->IsEmptyCell(2, 3));
     EXPECT_FALSE(grid->GetTable()->IsEmptyCell(0, 3));
+    grid->SetCellValue(0, 1, "");
+    EXPECT_EQ(row_texts(*grid, 0), (std::vector<std::string>{"", "", "", "T\xC3\xBCr \xE2\x82\xAC"}));
+    grid->SetCellValue(0, 3, "");
+    grid->SetCellValue(0, 2, "w");
+    EXPECT_EQ(row_texts(*grid, 0), (std::vector<std::string>{"", "", "w", ""}));
 
     grid->InsertRows(1, 2);
     grid->AppendRows(1);
