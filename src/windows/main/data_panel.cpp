@@ -34,6 +34,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <functional>
 
 namespace {
@@ -54,11 +57,14 @@ wxStaticText* bold_caption(wxWindow* panel, const char* caption)
     return text;
 }
 
+// Between a panel's caption and its toolbar rows.
+constexpr int k_caption_gap = 15;
+
 // The caption left of the toolbar rows, the grid below both.
 wxBoxSizer* panel_box(wxStaticText* caption, wxSizer* toolbar, wxWindow* grid)
 {
     auto* header = new wxBoxSizer(wxHORIZONTAL);
-    header->Add(caption, 0, wxRIGHT, 15);
+    header->Add(caption, 0, wxRIGHT, k_caption_gap);
     header->Add(toolbar, 0, 0, 0);
     auto* box = new wxBoxSizer(wxVERTICAL);
     box->Add(header, 0, 0, 0);
@@ -148,6 +154,7 @@ void Tf_main_window::build_data_panel()
 
     parts_panel->SetSizer(panel_box(parts_caption, parts_toolbar, parts_grid));
     stock_panel->SetSizer(panel_box(stock_caption, stock_toolbar, stock_grid));
+    fit_data_side_to_toolbars();
     data_splitter->SplitHorizontally(parts_panel, stock_panel, g_interface_layout.PartsPanelHeight);
     // The splitter fills the panel (the data side has nothing else to show).
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -164,6 +171,23 @@ void Tf_main_window::build_data_panel()
     parts_export_dialog.set_up(this, wxstring_from_utf8(txt_export), k_csv_files, save, parts_folder);
     stock_import_dialog.set_up(this, wxstring_from_utf8(txt_import), k_csv_files, open, data_folder);
     stock_export_dialog.set_up(this, wxstring_from_utf8(txt_export), k_csv_files, save, data_folder);
+}
+
+// The data side is never narrower than its captions and toolbar rows need, every button at its best
+// size: squeezed, the buttons of a long language ran over each other and their pictures.
+void Tf_main_window::fit_data_side_to_toolbars()
+{
+    const auto header_width = [](const wxWindow* caption, std::initializer_list<wxSizer*> rows) {
+        int widest = 0;
+        for (wxSizer* row : rows) widest = std::max(widest, row->CalcMin().x);
+        return caption->GetBestSize().x + k_caption_gap + widest;
+    };
+    const int toolbars = std::max(header_width(parts_caption, {parts_toolbar_row_1, parts_toolbar_row_2}),
+                                  header_width(stock_caption, {stock_toolbar_row}));
+    const int borders = data_splitter->GetSize().x - data_splitter->GetClientSize().x + 2 * data_splitter->GetBorderSize();
+    data_panel->SetMinSize(wxSize(toolbars + borders, -1));
+    // The sash keeps clear of the side's least width.
+    if (main_splitter->IsSplit()) main_splitter->SetSashPosition(main_splitter->GetSashPosition());
 }
 
 bool Tf_main_window::choose_parts_save_path()

@@ -70,6 +70,7 @@ void Tf_main_window::refresh_texts()
     refresh_stock_column_toggle_texts();
     lay_out(parts_panel);
     lay_out(stock_panel);
+    fit_data_side_to_toolbars();
     refresh_top_toolbar_texts();
     refresh_results_toolbar_texts();
     refresh_results_1d_panel_texts();

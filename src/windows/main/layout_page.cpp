@@ -27,6 +27,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
+#include <wx/wrapsizer.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -118,7 +119,8 @@ void Tf_main_window::build_layout_options_panel(wxWindow* panel)
     manual_arrange_check->Bind(wxEVT_CHECKBOX, &Tf_main_window::on_manual_arrange_toggled, this);
     axis_button->Bind(wxEVT_BUTTON, &Tf_main_window::on_axes_clicked, this);
 
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    // A second row rather than controls squeezed over each other on a narrow results side.
+    auto* row = new wxWrapSizer(wxHORIZONTAL);
     for (wxWindow* control : std::initializer_list<wxWindow*>{show_part_size_check, show_part_label_check,
                                                                layout_additional_button, centering_button,
                                                                manual_arrange_check, axis_button})

@@ -82,6 +82,8 @@ public:
 
     // The data side: panel, grids and parts commands (data_panel.cpp, data_grids.cpp).
     void build_data_panel();
+    // The data side's least width: its captions and toolbar rows at their best sizes.
+    void fit_data_side_to_toolbars();
     // Clear a grid and fill it again from its table of the project.
     void fill_parts_grid();
     void fill_stock_grid();

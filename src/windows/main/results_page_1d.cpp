@@ -22,6 +22,7 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 
 #include <algorithm>
 #include <utility>
@@ -110,7 +111,8 @@ void Tf_main_window::build_results_1d_options_panel(wxWindow* panel)
     results_1d_columns_button->Bind(wxEVT_BUTTON,
                                     [this](wxCommandEvent&) { show_popup_menu(*this, *results_1d_columns_menu); });
 
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    // Wrapped on a narrow results side.
+    auto* sizer = new wxWrapSizer(wxHORIZONTAL);
     for (wxWindow* control : std::initializer_list<wxWindow*>{results_1d_label_check, results_1d_group_check,
                                                               results_1d_additional_button, results_1d_columns_button})
         sizer->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);

@@ -104,7 +104,7 @@ struct MainWindowClose : ::testing::TestWithParam<t_close_case> {
         g_main_window->run_timer->Start(60000);
         g_project->stop = false;
         set_seeds(7);
-        g_main_window->main_splitter->SetSashPosition(420);
+        g_main_window->main_splitter->SetSashPosition(470);
     }
 
     static void expect_kept_with_only_timer_and_stop_changed()
@@ -165,7 +165,7 @@ TEST_P(MainWindowClose, the_question_the_files_and_whether_the_frame_goes)
     EXPECT_EQ(g_main_window, nullptr);
     EXPECT_TRUE(fs::exists(data_folder() / "stock.xml")) << "the sample stock was unsaved";
     EXPECT_EQ(files_in(stock_backups()), 1);
-    EXPECT_EQ(g_interface_layout.BasicDataWidth, 420);
+    EXPECT_EQ(g_interface_layout.BasicDataWidth, 470);
     EXPECT_EQ(g_project->technical_parameters.true_shape.random_seed, 0) << "no file holds this block";
     session.end();
     const std::string seeds = run_python("import sys, xml.etree.ElementTree as t\n"

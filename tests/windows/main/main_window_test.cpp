@@ -221,12 +221,12 @@ TEST_F(MainWindow, the_first_maximised_size_applies_the_stored_sashes_once)
         EXPECT_EQ(window.sashes_applied, c.maximised);
 
         window.data_splitter->SetSashPosition(250);
-        window.main_splitter->SetSashPosition(350);
+        window.main_splitter->SetSashPosition(560);
         window.SetSize(1400, 900);
         pump_events();
         if (c.maximised) {
             EXPECT_EQ(window.data_splitter->GetSashPosition(), 250) << "the user's sash stays";
-            EXPECT_EQ(window.main_splitter->GetSashPosition(), 350);
+            EXPECT_EQ(window.main_splitter->GetSashPosition(), 560);
         }
         window.Destroy();
         frame = nullptr;

@@ -250,10 +250,10 @@ TEST_F(SettingsCommands, two_panels_moves_both_sides_into_the_notebook_and_back)
     EXPECT_TRUE(frame->data_panel->IsShown());
     EXPECT_TRUE(frame->results_panel->IsShown());
 
-    frame->main_splitter->SetSashPosition(321);
+    frame->main_splitter->SetSashPosition(470);
     pump_events();
     set_two_panels(false);
-    EXPECT_EQ(frame->main_splitter->GetSashPosition(), 321) << "off twice changes nothing";
+    EXPECT_EQ(frame->main_splitter->GetSashPosition(), 470) << "off twice changes nothing";
     EXPECT_TRUE(frame->main_splitter->IsSplit());
     EXPECT_EQ(notebook.GetPageCount(), 0u);
 }
@@ -266,12 +266,12 @@ TEST_F(SettingsCommands, two_panels_off_again_restores_the_data_width_and_keeps_
     frame->SetSize(1024, 700);
     frame->rebuild_results_pages();
     frame->select_layout_2d(1);
-    frame->main_splitter->SetSashPosition(430);
+    frame->main_splitter->SetSashPosition(460);
     pump_events();
     set_two_panels(true);
     set_two_panels(false);
-    EXPECT_EQ(frame->main_splitter->GetSashPosition(), 430);
-    EXPECT_EQ(g_interface_layout.BasicDataWidth, 430);
+    EXPECT_EQ(frame->main_splitter->GetSashPosition(), 460);
+    EXPECT_EQ(g_interface_layout.BasicDataWidth, 460);
     EXPECT_EQ(frame->layout_view().selected_sheet_index, 1);
     EXPECT_EQ(frame->navigator_sheet_2d(), 1);
     EXPECT_FALSE(save_screenshot(*frame, "main_window_two_panels_off_again").empty());
