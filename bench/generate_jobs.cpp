@@ -11,6 +11,7 @@
 //   FOLDER/sheet/generated/identical_100000.txt         on sheets of 2800 x 2070
 //   FOLDER/sheet/generated/distinct_1000.txt            1,000 and 5,000 parts of distinct sizes from
 //   FOLDER/sheet/generated/distinct_5000.txt            100 to 1200 by 100 to 800 on those sheets
+//   FOLDER/sheet/generated/distinct_200000.txt          200,000 such parts, for the time a Stop takes
 //
 // then e.g. `scripts/bench linear FOLDER/linear/generated --level 1` or
 // `scripts/bench sheet FOLDER/sheet/generated/identical_100000.txt --level 1 --mode oriented`.
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
                          write_file(sheets / "identical_20000.txt", identical_sheet_job(20000)) &&
                          write_file(sheets / "identical_100000.txt", identical_sheet_job(100000)) &&
                          write_file(sheets / "distinct_1000.txt", distinct_sheet_job(1000, 20261244)) &&
-                         write_file(sheets / "distinct_5000.txt", distinct_sheet_job(5000, 20261245));
+                         write_file(sheets / "distinct_5000.txt", distinct_sheet_job(5000, 20261245)) &&
+                         write_file(sheets / "distinct_200000.txt", distinct_sheet_job(200000, 20261246));
     return written ? 0 : 1;
 }

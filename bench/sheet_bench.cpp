@@ -8,10 +8,11 @@
 // before its figures count.
 //
 // usage: tavlo_bench_sheet PATH... [--dump FILE] [--runs N] [--level N]... [--mode oriented|rotation]
-//        [--strategy N]... [--stages N] [--threads N]   (strategy 0 "From edge to edge" by default;
-//        several are reported side by side, the dump keeping each strategy's plans together; --stages
-//        sets the number of stages of strategy 2; --threads the threads a search may use, by default
-//        those of a user's run)
+//        [--strategy N]... [--stages N] [--threads N] [--stop-after MS]   (strategy 0 "From edge to
+//        edge" by default; several are reported side by side, the dump keeping each strategy's plans
+//        together; --stages sets the number of stages of strategy 2; --threads the threads a search
+//        may use, by default those of a user's run; --stop-after asks each run to stop MS ms after its
+//        start, as the progress dialog's Stop does, and prints how long the run took to end after it)
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "../tests/engines/sheet/strategy_check.h"
+#include "../tests/engines/stop_timer.h"
 #include "common/bench_arguments.h"
 #include "common/heap_counter.h"
 #include "project/run_preparation.h"
@@ -181,7 +183,25 @@ struct t_result {
     bool feasible = true;
 };
 
-t_result run_instance(const std::string& name, const t_sheet_job& job, int strategy, int runs,
+// One run, stopped stop_after_ms after its start when that is above 0; prints the time from the stop
+// to the run's return.
+t_sheet_outcome run_once(const std::string& name, const t_sheet_job& job, int stop_after_ms)
+{
+    if (stop_after_ms <= 0) return run_sheet_job(job);
+    const t_stop_timer stop{std::chrono::milliseconds(stop_after_ms)};
+    const t_sheet_outcome outcome = run_sheet_job(job, [&stop](t_sheet_engine& engine, int) {
+        if (stop.raised()) engine.control.request_stop();
+    });
+    const double wall = stop.seconds_since_stop();
+    if (wall < 0.0)
+        std::printf("%s ended before the stop\n", name.c_str());
+    else
+        std::printf("%s stop answered in %.3f s (%.3f s on the processor)\n", name.c_str(), wall,
+                    stop.seconds_on_processor_since_stop());
+    return outcome;
+}
+
+t_result run_instance(const std::string& name, const t_sheet_job& job, int strategy, int runs, int stop_after_ms,
                       t_sheet_outcome& outcome)
 {
     t_result result;
@@ -189,7 +209,7 @@ t_result run_instance(const std::string& name, const t_sheet_job& job, int strat
     for (int r = 0; r < runs; ++r) {
         const long long base = start_heap_peak();
         const auto start = std::chrono::steady_clock::now();
-        outcome = run_sheet_job(job);
+        outcome = run_once(name, job, stop_after_ms);
         const auto end = std::chrono::steady_clock::now();
         seconds.push_back(std::chrono::duration<double>(end - start).count());
         result.peak = std::max(result.peak, heap_peak_above(base));
@@ -253,6 +273,7 @@ int main(int argc, char** argv)
     std::vector<int> strategies;
     int stages = 0;
     int threads = 0;
+    int stop_after_ms = 0;
     std::vector<bool> modes = {false, true};
     const auto add_int = [](std::vector<int>& list, const std::string& text, int low, int high) {
         int value = 0;
@@ -267,6 +288,7 @@ int main(int argc, char** argv)
         {"--strategy", true, [&](const std::string& v) { return add_int(strategies, v, 0, 2); }},
         {"--stages", true, [&](const std::string& v) { return read_int_at_least(v, 1, stages); }},
         {"--threads", true, [&](const std::string& v) { return read_int_within(v, 1, 64, threads); }},
+        {"--stop-after", true, [&](const std::string& v) { return read_int_at_least(v, 1, stop_after_ms); }},
         {"--mode", true,
          [&](const std::string& v) {
              if (v != "oriented" && v != "rotation") return false;
@@ -328,7 +350,7 @@ int main(int argc, char** argv)
                 for (size_t s = 0; s < strategies.size(); ++s) {
                     const t_sheet_job job = job_of(instance, rotation, level, strategies[s], stages, threads);
                     t_sheet_outcome outcome;
-                    results.push_back(run_instance(instance.name, job, strategies[s], runs, outcome));
+                    results.push_back(run_instance(instance.name, job, strategies[s], runs, stop_after_ms, outcome));
                     all_feasible = all_feasible && results.back().feasible;
                     if (!dump_path.empty())
                         dump(dumps[s], instance, rotation, level, outcome, static_cast<int>(job.parts.size()));

@@ -54,37 +54,24 @@ std::vector<t_group> build_groups(const std::vector<t_solver_part>& parts, int n
     return groups;
 }
 
-// The later group's indexes move to slot s's start, the earlier group's follow them.
-void exchange_groups(std::vector<int>& order, std::vector<t_group>& groups, int s)
+// Each group's indexes in turn, from the start of the order.
+void write_groups(const std::vector<t_group>& groups, std::vector<int>& order)
 {
-    t_group& a = groups[s];
-    t_group& b = groups[s + 1];
-    std::rotate(order.begin() + a.start, order.begin() + b.start, order.begin() + b.start + b.count);
-    const t_group moved = b;
-    const t_group other = a;
-    a.count = moved.count;
-    a.area = moved.area;
-    b.start = a.start + moved.count;
-    b.count = other.count;
-    b.area = other.area;
+    int at = 0;
+    for (const t_group& group : groups)
+        for (int k = 0; k < group.count; ++k) order[at++] = group.start + k;
 }
 
+// The runs of identical parts in the order ranks_higher(a, b) (a before b) gives them, equal runs
+// keeping their places: what exchanging neighbouring runs until none ranks above the one before it
+// leaves, in g log g steps.
 template <class Ranks_higher>
-void bubble_groups(const std::vector<t_solver_part>& parts, std::vector<int>& order, int n,
-                   const Ranks_higher& ranks_higher)
+void sort_groups(const std::vector<t_solver_part>& parts, std::vector<int>& order, int n,
+                 const Ranks_higher& ranks_higher)
 {
-    std::iota(order.begin(), order.begin() + n, 0);
     std::vector<t_group> groups = build_groups(parts, n);
-    bool exchanged = true;
-    while (exchanged) {
-        exchanged = false;
-        for (int s = 0; s + 1 < static_cast<int>(groups.size()); ++s) {
-            if (ranks_higher(groups[s + 1], groups[s])) {
-                exchange_groups(order, groups, s);
-                exchanged = true;
-            }
-        }
-    }
+    std::stable_sort(groups.begin(), groups.end(), ranks_higher);
+    write_groups(groups, order);
 }
 
 // g(g - 1) / 2 draws of a slot s below g - 1, each exchanging the groups in slots s and s + 1.
@@ -169,17 +156,15 @@ void sort_parts_by_short_side(const std::vector<t_solver_part>& parts, std::vect
 void order_groups_by_area(const std::vector<t_solver_part>& parts, std::vector<int>& order,
                           const std::vector<uint8_t>&, int n)
 {
-    bubble_groups(parts, order, n, [](const t_group& later, const t_group& earlier) {
-        return later.area > earlier.area;
-    });
+    sort_groups(parts, order, n, [](const t_group& a, const t_group& b) { return a.area > b.area; });
 }
 
 void order_groups_by_count(const std::vector<t_solver_part>& parts, std::vector<int>& order,
                            const std::vector<uint8_t>&, int n)
 {
-    bubble_groups(parts, order, n, [](const t_group& later, const t_group& earlier) {
-        if (later.count != earlier.count) return later.count > earlier.count;
-        return later.area > earlier.area;
+    sort_groups(parts, order, n, [](const t_group& a, const t_group& b) {
+        if (a.count != b.count) return a.count > b.count;
+        return a.area > b.area;
     });
 }
 
@@ -198,9 +183,9 @@ void shuffle_groups(const std::vector<t_solver_part>& parts, std::vector<int>& o
         exchange_neighbours(sequence, random);
     else
         spread_groups(sequence, random);
-    int at = 0;
-    for (const int group : sequence)
-        for (int k = 0; k < groups[group].count; ++k) order[at++] = groups[group].start + k;
+    std::vector<t_group> shuffled(g);
+    for (int i = 0; i < g; ++i) shuffled[i] = groups[sequence[i]];
+    write_groups(shuffled, order);
 }
 
 uint64_t shuffle_draws(const std::vector<t_solver_part>& parts, int n)
