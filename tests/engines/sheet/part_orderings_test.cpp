@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <numeric>
 
 namespace {
@@ -70,6 +71,90 @@ TEST(group_orders, whole_runs_move_and_turned_twins_are_other_groups)
     EXPECT_EQ(order, (std::vector<int>{3, 4, 5, 1, 2, 0}));
     order_groups_by_area(parts, order, rotation, 6);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 0, 3, 4, 5}));
+}
+
+// The group orders are defined by neighbour exchanges: runs change places while the later one ranks
+// higher, so equal runs keep their sequence. Random runs with many ties in count and area must come
+// out in exactly that order.
+TEST(group_orders, come_out_as_exchanging_neighbouring_runs_leaves_them)
+{
+    struct t_run {
+        int start, count;
+        double area;
+    };
+    const auto exchanged = [](std::vector<t_run> runs, bool by_count) {
+        const auto higher = [by_count](const t_run& later, const t_run& earlier) {
+            if (by_count && later.count != earlier.count) return later.count > earlier.count;
+            return later.area > earlier.area;
+        };
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (std::size_t s = 0; s + 1 < runs.size(); ++s)
+                if (higher(runs[s + 1], runs[s])) {
+                    std::swap(runs[s], runs[s + 1]);
+                    moved = true;
+                }
+        }
+        std::vector<int> order;
+        for (const t_run& run : runs)
+            for (int k = 0; k < run.count; ++k) order.push_back(run.start + k);
+        return order;
+    };
+    t_random_state random;
+    random.seed(5);
+    for (int job = 0; job < 20; ++job) {
+        // Sizes 2 x 6, 3 x 4, 4 x 3 and 6 x 2 share one area; a run of one size follows another.
+        std::vector<t_solver_part> parts;
+        std::vector<t_run> runs;
+        for (int r = 0; r < 60; ++r) {
+            const int sizes[][2] = {{2, 6}, {3, 4}, {4, 3}, {6, 2}, {5, 5}, {1, 1}};
+            const int* size = sizes[random.below(6)];
+            if (!parts.empty() && parts.back().length == size[0] && parts.back().width == size[1]) continue;
+            const int count = 1 + static_cast<int>(random.below(3));
+            runs.push_back({static_cast<int>(parts.size()), count, static_cast<double>(count * size[0] * size[1])});
+            for (int k = 0; k < count; ++k) {
+                t_solver_part p;
+                p.length = size[0];
+                p.width = size[1];
+                p.index = static_cast<int>(parts.size());
+                parts.push_back(p);
+            }
+        }
+        const int n = static_cast<int>(parts.size());
+        const std::vector<uint8_t> rotation(n, 0);
+        std::vector<int> order(n, -1);
+        order_groups_by_count(parts, order, rotation, n);
+        EXPECT_EQ(order, exchanged(runs, true)) << "job " << job;
+        order_groups_by_area(parts, order, rotation, n);
+        EXPECT_EQ(order, exchanged(runs, false)) << "job " << job;
+    }
+}
+
+// 100,000 runs whose counts rise while their areas fall: every run must pass every other one. The
+// exchanges took minutes on the processor for that (and a Stop waited for them); a sort takes
+// milliseconds.
+TEST(group_orders, many_runs_in_reverse_take_a_moment)
+{
+    std::vector<t_solver_part> parts;
+    const int runs = 100000;
+    for (int r = 0; r < runs; ++r)
+        for (int k = 0; k < 1 + r / (runs / 4); ++k) {
+            t_solver_part p;
+            p.length = 2 * runs - r;
+            p.width = 1;
+            p.index = static_cast<int>(parts.size());
+            parts.push_back(p);
+        }
+    const int n = static_cast<int>(parts.size());
+    const std::vector<uint8_t> rotation(n, 0);
+    std::vector<int> order(n);
+    const std::clock_t start = std::clock();
+    order_groups_by_count(parts, order, rotation, n);
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_LT(seconds, 0.5);
+    // The runs of four come first, in their own sequence.
+    EXPECT_EQ(parts[order[0]].length, 2 * runs - 3 * (runs / 4));
+    EXPECT_EQ(parts[order[n - 1]].length, 2 * runs - (runs / 4 - 1));
 }
 
 TEST(shuffle_groups, draws_once_per_neighbour_exchange_and_never_for_one_group)
