@@ -1,12 +1,9 @@
 #include "export/xlsx_workbook.h"
 
-#include "export/checked_text_file.h"
-
 #include <xlsxwriter.h>
 
 #include <cmath>
 #include <string>
-#include <system_error>
 
 std::string_view xlsx_cell_string(std::string_view text)
 {
@@ -30,18 +27,14 @@ bool t_xlsx_workbook::open(const std::filesystem::path& target, t_number_locale 
 {
     abandon();
     failed_ = false;
-    std::filesystem::path temporary;
-    if (!create_temporary_beside(target, temporary)) return false;
-    workbook_ = workbook_new(temporary.c_str());
+    // The library writes its file by name at close: into a folder only this user can enter.
+    if (!file_.open_folder(target)) return false;
+    workbook_ = workbook_new(file_.folder_file().c_str());
     worksheet_ = workbook_ != nullptr ? workbook_add_worksheet(workbook_, nullptr) : nullptr;
     if (worksheet_ == nullptr) {
-        if (workbook_ != nullptr) lxw_workbook_free(workbook_);
-        workbook_ = nullptr;
-        settle_temporary(temporary, target, false);
+        abandon();
         return false;
     }
-    target_ = target;
-    temporary_ = std::move(temporary);
     locale_.emplace(numeric_locale_name(numbers));
     return true;
 }
@@ -82,16 +75,16 @@ bool t_xlsx_workbook::close()
     workbook_ = nullptr;
     worksheet_ = nullptr;
     locale_.reset();
-    const bool written = closed == LXW_NO_ERROR && !failed_ && sync_file(temporary_);
-    return !settle_temporary(temporary_, target_, written);
+    if (closed == LXW_NO_ERROR && !failed_) return file_.commit();
+    file_.abandon();
+    return false;
 }
 
 void t_xlsx_workbook::abandon()
 {
-    if (workbook_ == nullptr) return;
-    lxw_workbook_free(workbook_);
+    if (workbook_ != nullptr) lxw_workbook_free(workbook_);
     workbook_ = nullptr;
     worksheet_ = nullptr;
     locale_.reset();
-    settle_temporary(temporary_, target_, false);
+    file_.abandon();
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 // An XLSX workbook of one worksheet, as the exports write it: strings and numbers into cells, no
-// formats. The library writes the whole file at close; it writes to a temporary file beside the
-// target, which replaces the target only when the close reported no error. Any cell the library
-// refuses makes the close fail.
+// formats. The library writes the whole file at close, into the temporary folder of an atomic save
+// (model/atomic_file.h); the file replaces the target only when the close reported no error. Any
+// cell the library refuses makes the close fail.
 //
 // While open, the numbers the program formats itself (lengths written as strings) follow the
 // chosen numeric locale; the library prints its own numbers at close, under "C", so that a decimal
 // comma never reaches the file.
 
 #include "export/number_locale.h"
+#include "model/atomic_file.h"
 #include "model/locale_guard.h"
 
 #include <cstdint>
@@ -35,7 +36,7 @@ public:
     t_xlsx_workbook(const t_xlsx_workbook&) = delete;
     t_xlsx_workbook& operator=(const t_xlsx_workbook&) = delete;
 
-    // False when no file can be created beside target; the locale is not touched then.
+    // False when the save over target is refused or cannot start; the locale is not touched then.
     bool open(const std::filesystem::path& target, t_number_locale numbers);
     bool is_open() const { return workbook_ != nullptr; }
 
@@ -56,6 +57,5 @@ private:
     lxw_worksheet* worksheet_ = nullptr;
     bool failed_ = false;
     std::optional<t_numeric_locale_guard> locale_;
-    std::filesystem::path target_;
-    std::filesystem::path temporary_;
+    t_atomic_file file_;
 };

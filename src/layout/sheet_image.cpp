@@ -1,10 +1,10 @@
 #include "layout/sheet_image.h"
 
 #include "drawing/sheet_drawing.h"
-#include "export/checked_text_file.h"
 #include "files/program_settings.h"
 #include "layout/dc_text_measurer.h"
 #include "layout/drawing_painter.h"
+#include "model/atomic_file.h"
 #include "model/sheet_result.h"
 
 #include <wx/bitmap.h>
@@ -14,7 +14,6 @@
 #include <wx/mstream.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -47,21 +46,6 @@ bool image_type_of(std::string extension, wxBitmapType& type)
     else
         return false;
     return true;
-}
-
-// Through a temporary file beside the target, renamed over it only once written and synced.
-bool write_file_whole(const std::filesystem::path& target, const void* data, std::size_t size)
-{
-    std::filesystem::path temporary;
-    if (!create_temporary_beside(target, temporary)) return false;
-    bool written = false;
-    if (std::FILE* file = std::fopen(temporary.c_str(), "wb")) {
-        written = std::fwrite(data, 1, size, file) == size;
-        written = std::fflush(file) == 0 && written;
-        written = std::fclose(file) == 0 && written;
-    }
-    written = written && sync_file(temporary);
-    return !settle_temporary(temporary, target, written);
 }
 
 // The image size for a drawing list: the scale that makes it the asked height, shrunk where the
@@ -102,7 +86,7 @@ bool save_bitmap_by_extension(const wxBitmap& bitmap, const std::filesystem::pat
     }
     std::vector<char> bytes(encoded.GetSize());
     encoded.CopyTo(bytes.data(), bytes.size());
-    return write_file_whole(path, bytes.data(), bytes.size());
+    return save_file_whole(path, std::string_view(bytes.data(), bytes.size()));
 }
 
 bool render_sheet_image(const t_sheet_result* sheet, int sheet_index, int sheet_count,

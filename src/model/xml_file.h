@@ -1,17 +1,15 @@
 #pragma once
 
-// Saving and loading the XML files of the program. A save writes a temporary file beside the
-// target and renames it over the target only after a clean close, so an interrupted or failed save
-// leaves the old file whole.
+// Saving and loading the XML files of the program. A save goes through t_atomic_file
+// (model/atomic_file.h): an interrupted or failed save leaves the old file whole.
 
 #include <pugixml.hpp>
 
 #include <string>
 
 // Saved with pugixml's defaults: declaration, UTF-8 without byte-order mark, one tab per level, LF.
-// False when the temporary file could not be written or renamed (the temporary file is removed
-// then), and when the target is a file marked read-only or one the user may not write: a rename
-// would replace it regardless.
+// False when the save failed or was refused (a target marked read-only, or one the user may not
+// write).
 bool save_xml_document(const pugi::xml_document& document, const std::wstring& path);
 
 // False when the file is missing or does not parse. The encoding follows a byte-order mark (UTF-8,

@@ -90,6 +90,26 @@ TEST(CheckedTextFile, TargetBelowARegularFileFailsAndCreatesNothing)
     EXPECT_FALSE(file.open(folder.path() / ""));  // a folder is no file name
 }
 
+TEST(CheckedTextFile, ReadOnlyTargetIsRefusedAndALinkedOneWrittenThrough)
+{
+    t_temp_folder folder;
+    write_bytes(folder / "locked.csv", "old");
+    std::filesystem::permissions(folder / "locked.csv", std::filesystem::perms::owner_read);
+    t_checked_text_file file;
+    EXPECT_FALSE(file.open(folder / "locked.csv"));
+    EXPECT_EQ(file.error(), EACCES);
+    EXPECT_EQ(read_bytes(folder / "locked.csv"), "old");
+
+    write_bytes(folder / "real.csv", "old");
+    std::filesystem::create_symlink("real.csv", folder / "link.csv");
+    ASSERT_TRUE(file.open(folder / "link.csv"));
+    file.write("new\n");
+    ASSERT_TRUE(file.close());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.csv"));
+    EXPECT_EQ(read_bytes(folder / "real.csv"), "new\r\n");
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"link.csv", "locked.csv", "real.csv"}));
+}
+
 // A child process whose files may not grow past 4 KiB (the signal ignored, so write fails with
 // EFBIG) writes 100 KiB over an older file: close must fail, the older file stay whole and no
 // temporary file remain.

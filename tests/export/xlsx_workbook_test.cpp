@@ -126,4 +126,31 @@ TEST(XlsxWorkbook, FailuresLeaveTheOlderFileAndNoTemporaryFile)
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"old.xlsx", "plain"}));
 }
 
+// The library writes by name: into the save's private folder, never beside the target, and the
+// workbook reaches the file a link names; a read-only target is refused before anything is written.
+TEST(XlsxWorkbook, WritesThroughALinkedTargetAndRefusesAReadOnlyOne)
+{
+    t_temp_folder folder;
+    std::filesystem::create_directories(folder / "real");
+    write_bytes(folder / "real" / "book.xlsx", "older");
+    std::filesystem::permissions(folder / "real" / "book.xlsx", std::filesystem::perms::owner_read |
+                                                                    std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink(folder / "real" / "book.xlsx", folder / "link.xlsx");
+    t_xlsx_workbook book;
+    ASSERT_TRUE(book.open(folder / "link.xlsx", t_number_locale::c));
+    book.write_string(0, 0, "through the link");
+    ASSERT_TRUE(book.close());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.xlsx"));
+    EXPECT_EQ(python_xlsx_cells(folder / "real" / "book.xlsx"), std::vector<std::string>{"A1 str \"through the link\""});
+    EXPECT_EQ(std::filesystem::status(folder / "real" / "book.xlsx").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"link.xlsx", "real"}));
+
+    std::filesystem::permissions(folder / "real" / "book.xlsx", std::filesystem::perms::owner_read);
+    t_xlsx_workbook refused;
+    EXPECT_FALSE(refused.open(folder / "link.xlsx", t_number_locale::c));
+    EXPECT_FALSE(refused.close());
+    EXPECT_EQ(python_xlsx_cells(folder / "real" / "book.xlsx"), std::vector<std::string>{"A1 str \"through the link\""});
+}
+
 } // namespace

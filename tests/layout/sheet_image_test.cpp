@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -129,6 +130,26 @@ TEST_F(SheetImage, the_format_follows_the_extension_in_any_case_and_others_write
     int files = 0;
     for (const auto& entry : fs::directory_iterator(test_home())) files += entry.is_regular_file();
     EXPECT_EQ(files, 3) << "no temporary file left";
+}
+
+// The image goes through the same save as every file: into the file a link names, never over a
+// read-only one.
+TEST_F(SheetImage, a_linked_target_is_written_through_and_a_read_only_one_refused)
+{
+    const t_sheet_result sheet = plain_sheet();
+    fs::create_directories(file("real"));
+    std::ofstream(file("real") / "plan.png") << "older";
+    fs::create_symlink(file("real") / "plan.png", file("link.png"));
+    ASSERT_TRUE(render_sheet_image(&sheet, 0, 1, file("link.png"), settings));
+    EXPECT_TRUE(fs::is_symlink(file("link.png")));
+    EXPECT_EQ(identify(file("real") / "plan.png", "%m"), "PNG");
+
+    fs::permissions(file("real") / "plan.png", fs::perms::owner_read);
+    EXPECT_FALSE(render_sheet_image(&sheet, 0, 1, file("real") / "plan.png", settings));
+    EXPECT_EQ(identify(file("real") / "plan.png", "%m"), "PNG");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(file("real"))) ++entries;
+    EXPECT_EQ(entries, 1) << "no temporary file left";
 }
 
 TEST_F(SheetImage, saving_all_names_the_files_from_zero_and_reports_a_failed_one)

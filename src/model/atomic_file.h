@@ -1,0 +1,68 @@
+#pragma once
+
+// The one way a file of the program reaches the disk. A save writes a temporary file in the
+// target's folder and renames it over the target only once every write, the sync and the close
+// succeeded, so a failed or interrupted save leaves the old file whole.
+//
+// - A target that is a symbolic link is saved through it, into the file it names (followed link by
+//   link), which keeps its mode; a new file gets 0666 less the umask.
+// - An existing target marked read-only, or one this user may not write, is refused, as is one
+//   that is no regular file.
+// - The temporary is created exclusively, never through a link, with mode 0600 and a name nobody
+//   can guess: "<target's name>.tavlo-<12 random letters and digits>.tmp". It is written through
+//   the descriptor it was created with and locked while the save runs.
+// - Temporaries of the same target with that name, left by a save that was killed (no process
+//   holds their lock any more) and owned by this user, are removed before a save over it.
+
+#include <filesystem>
+#include <string_view>
+
+class t_atomic_file {
+public:
+    t_atomic_file() = default;
+    // A save still open is abandoned.
+    ~t_atomic_file();
+
+    t_atomic_file(const t_atomic_file&) = delete;
+    t_atomic_file& operator=(const t_atomic_file&) = delete;
+
+    // Starts a save over target: the temporary file is created. False, with nothing created and
+    // error() set, when the target may not be saved or no file can be created beside it.
+    bool open(const std::filesystem::path& target);
+    // The same for a writer that can only name a file: the temporary is a folder of mode 0700 in
+    // the target's folder, which only this user can enter; the writer writes its file at
+    // folder_file(), and commit() renames that file over the target.
+    bool open_folder(const std::filesystem::path& target);
+    bool is_open() const { return lock_ >= 0; }
+    const std::filesystem::path& folder_file() const { return folder_file_; }
+
+    // Appends all of bytes (to a save made by open). After the first error nothing more is written.
+    bool write(std::string_view bytes);
+
+    // Gives the file the target's mode, syncs and closes it and renames it over the target. True
+    // only when all of it succeeded; otherwise the temporary is removed and the target left alone.
+    bool commit();
+    // Removes the temporary; the target is left alone.
+    void abandon();
+
+    // The first error (an errno value) since open; 0 when none.
+    int error() const { return error_; }
+    // Where the file goes: the target with its links followed.
+    const std::filesystem::path& destination() const { return destination_; }
+
+private:
+    bool begin(const std::filesystem::path& target);
+    void fail(int error);
+    void remove_temporary();
+
+    int lock_ = -1;        // the temporary file, or the temporary folder, open and locked
+    bool folder_ = false;  // the temporary is a folder
+    int error_ = 0;
+    unsigned mode_ = 0;
+    std::filesystem::path destination_;
+    std::filesystem::path temporary_;
+    std::filesystem::path folder_file_;
+};
+
+// A whole file in one save; false when any of it failed (the old file is left whole then).
+bool save_file_whole(const std::filesystem::path& target, std::string_view bytes);

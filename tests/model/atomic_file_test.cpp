@@ -1,0 +1,259 @@
+#include "model/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AtomicFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() / ("tavlo_atomic_file_" + std::to_string(getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        old_umask_ = ::umask(022);
+    }
+    void TearDown() override
+    {
+        ::umask(old_umask_);
+        fs::remove_all(folder_);
+    }
+
+    fs::path at(const std::string& name) const { return folder_ / name; }
+    void write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(at(name), std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const
+    {
+        std::ifstream stream(at(name), std::ios::binary);
+        std::stringstream buffer;
+        buffer << stream.rdbuf();
+        return buffer.str();
+    }
+    // The entries of a folder below the test's, sorted.
+    std::vector<std::string> entries(const std::string& sub = "") const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_ / sub)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    unsigned mode_of(const std::string& name) const
+    {
+        struct stat status {};
+        ::lstat(at(name).c_str(), &status);
+        return status.st_mode & 07777;
+    }
+
+    fs::path folder_;
+    mode_t old_umask_ = 0;
+};
+
+const std::regex k_temporary_name(R"(out\.xml\.tavlo-[a-z2-7]{12}\.tmp)");
+
+TEST_F(AtomicFile, TemporariesArePrivateUnguessableAndReplaceTheTargetOnlyAtCommit)
+{
+    write("out.xml", "old");
+    ::chmod(at("out.xml").c_str(), 0640);
+    t_atomic_file first;
+    t_atomic_file second;
+    ASSERT_TRUE(first.open(at("out.xml")));
+    ASSERT_TRUE(second.open(at("out.xml")));
+    ASSERT_TRUE(first.write("new "));
+    ASSERT_TRUE(first.write("bytes"));
+    const std::vector<std::string> names = entries();
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0], "out.xml");
+    for (const std::string& temporary : {names[1], names[2]}) {
+        EXPECT_TRUE(std::regex_match(temporary, k_temporary_name)) << temporary;
+        EXPECT_EQ(mode_of(temporary), 0600u) << temporary;
+    }
+    EXPECT_EQ(read("out.xml"), "old");
+
+    EXPECT_TRUE(first.commit());
+    EXPECT_EQ(read("out.xml"), "new bytes");
+    EXPECT_EQ(mode_of("out.xml"), 0640u);
+    second.abandon();
+    EXPECT_EQ(entries(), std::vector<std::string>{"out.xml"});
+    EXPECT_FALSE(first.commit());  // committing twice writes nothing
+
+    // A new file gets what a plain creation gives it.
+    ASSERT_TRUE(save_file_whole(at("fresh.csv"), "x"));
+    EXPECT_EQ(mode_of("fresh.csv"), 0644u);
+}
+
+// The old saves wrote through "<target>.tmp<pid>", a name anybody could plant a link at.
+TEST_F(AtomicFile, ALinkPlantedAtAPredictableNameIsNotFollowed)
+{
+    write("victim", "keep");
+    const std::string pid = std::to_string(getpid());
+    for (const std::string& name : std::vector<std::string>{"out.xml.tmp" + pid, "out.xml.tmp" + pid + "_0", "out.xml.tavlo-.tmp"})
+        fs::create_symlink(at("victim"), at(name));
+    ASSERT_TRUE(save_file_whole(at("out.xml"), "saved"));
+    EXPECT_EQ(read("victim"), "keep");
+    EXPECT_EQ(read("out.xml"), "saved");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at("out.xml"))));
+    EXPECT_EQ(entries().size(), 5u);  // the victim, its three links and the target
+}
+
+TEST_F(AtomicFile, ALinkedTargetIsSavedThroughItsLinksIntoTheFileTheyName)
+{
+    fs::create_directories(at("data"));
+    write("data/real.xml", "old");
+    ::chmod(at("data/real.xml").c_str(), 0600);
+    fs::create_symlink("data/real.xml", at("out.xml"));  // relative, from the link's folder
+    fs::create_symlink(at("out.xml"), at("chain.xml"));
+    ASSERT_TRUE(save_file_whole(at("chain.xml"), "through two links"));
+    EXPECT_TRUE(fs::is_symlink(at("chain.xml")));
+    EXPECT_TRUE(fs::is_symlink(at("out.xml")));
+    EXPECT_EQ(read("data/real.xml"), "through two links");
+    EXPECT_EQ(mode_of("data/real.xml"), 0600u);
+    EXPECT_EQ(entries("data"), std::vector<std::string>{"real.xml"});
+
+    // A link to a file not there yet creates that file.
+    fs::create_symlink("data/later.xml", at("later.xml"));
+    ASSERT_TRUE(save_file_whole(at("later.xml"), "created"));
+    EXPECT_TRUE(fs::is_symlink(at("later.xml")));
+    EXPECT_EQ(read("data/later.xml"), "created");
+
+    // Links that go round in a circle lead nowhere.
+    fs::create_symlink(at("loop_b"), at("loop_a"));
+    fs::create_symlink(at("loop_a"), at("loop_b"));
+    t_atomic_file loop;
+    EXPECT_FALSE(loop.open(at("loop_a")));
+    EXPECT_EQ(loop.error(), ELOOP);
+}
+
+TEST_F(AtomicFile, EverySaveRefusesAReadOnlyTargetAndAFolder)
+{
+    write("locked.xml", "old");
+    ::chmod(at("locked.xml").c_str(), 0444);
+    fs::create_symlink(at("locked.xml"), at("link.xml"));
+    fs::create_directories(at("folder.xml"));
+    struct t_case {
+        const char* target;
+        int error;
+    };
+    for (const t_case& c : {t_case{"locked.xml", EACCES}, t_case{"link.xml", EACCES}, t_case{"folder.xml", EISDIR}}) {
+        t_atomic_file file;
+        EXPECT_FALSE(file.open(at(c.target))) << c.target;
+        EXPECT_EQ(file.error(), c.error) << c.target;
+        t_atomic_file library;
+        EXPECT_FALSE(library.open_folder(at(c.target))) << c.target;
+        EXPECT_EQ(library.error(), c.error) << c.target;
+    }
+    EXPECT_EQ(read("locked.xml"), "old");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"folder.xml", "link.xml", "locked.xml"}));
+}
+
+TEST_F(AtomicFile, AWriterThatNamesItsFileWritesIntoAPrivateFolder)
+{
+    write("book.xlsx", "old");
+    ::chmod(at("book.xlsx").c_str(), 0660);
+    t_atomic_file file;
+    ASSERT_TRUE(file.open_folder(at("book.xlsx")));
+    const fs::path folder = file.folder_file().parent_path();
+    EXPECT_EQ(folder.parent_path(), folder_);
+    EXPECT_EQ(mode_of(folder.filename().string()), 0700u);
+    std::ofstream(file.folder_file(), std::ios::binary) << "written by name";
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(read("book.xlsx"), "written by name");
+    EXPECT_EQ(mode_of("book.xlsx"), 0660u);
+    EXPECT_EQ(entries(), std::vector<std::string>{"book.xlsx"});
+
+    // Such a save takes no bytes itself, and fails where the writer wrote nothing.
+    ASSERT_TRUE(file.open_folder(at("book.xlsx")));
+    EXPECT_FALSE(file.write("bytes"));
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(read("book.xlsx"), "written by name");
+    EXPECT_EQ(entries(), std::vector<std::string>{"book.xlsx"});
+}
+
+// Saves killed half way leave their temporaries; the next save over the same target removes those,
+// and only those: not a live save's, not another target's, not another user's, not a name of
+// another shape.
+TEST_F(AtomicFile, TheTemporariesOfKilledSavesGoAtTheNextSave)
+{
+    write("out.xml", "old");
+    t_atomic_file live;
+    ASSERT_TRUE(live.open(at("out.xml")));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        t_atomic_file file;
+        t_atomic_file library;
+        const bool started = file.open(at("out.xml")) && file.write("half") && library.open_folder(at("out.xml"));
+        if (started) std::ofstream(library.folder_file()) << "half";
+        ::kill(getpid(), SIGKILL);
+        _exit(started ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(entries().size(), 4u) << "the killed save left a file and a folder beside the live one";
+
+    write("out.xml.tavlo-ABCDEFGHIJKL.tmp", "");  // not our alphabet
+    write("other.xml.tavlo-abcdefghijkl.tmp", "");
+    write("out.xml.tavlo-abcdefghijkl.tmp.bak", "");
+    std::vector<std::string> kept = {"other.xml.tavlo-abcdefghijkl.tmp", "out.xml",
+                                     "out.xml.tavlo-ABCDEFGHIJKL.tmp", "out.xml.tavlo-abcdefghijkl.tmp.bak"};
+    if (geteuid() == 0) {
+        write("out.xml.tavlo-nobodys2file.tmp", "");
+        ASSERT_EQ(::chown(at("out.xml.tavlo-nobodys2file.tmp").c_str(), 65534, 65534), 0);
+        kept.push_back("out.xml.tavlo-nobodys2file.tmp");
+    }
+    ASSERT_TRUE(save_file_whole(at("out.xml"), "whole"));
+    EXPECT_EQ(read("out.xml"), "whole");
+    std::vector<std::string> after = entries();
+    EXPECT_EQ(after.size(), kept.size() + 1) << "the live save's temporary stays";
+    live.abandon();
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entries(), kept);
+}
+
+// A child process whose files may not grow past 4 KiB (the signal ignored, so write fails with
+// EFBIG) saves 100 KiB over an older file: the save must fail, the older file stay whole and no
+// temporary remain.
+TEST_F(AtomicFile, AFailedWriteKeepsTheOlderFile)
+{
+    const std::string old_bytes(10000, 'o');
+    write("out.xml", old_bytes);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        t_atomic_file file;
+        if (!file.open(at("out.xml"))) _exit(2);
+        const bool written = file.write(std::string(100000, 'n'));
+        const bool committed = file.commit();
+        _exit(written || committed ? 1 : file.error() == EFBIG ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save reported success, 2: open failed, 3: another error";
+    EXPECT_EQ(read("out.xml"), old_bytes);
+    EXPECT_EQ(entries(), std::vector<std::string>{"out.xml"});
+}
+
+} // namespace
