@@ -15,22 +15,28 @@ struct t_order_key {
 };
 
 // value_of gives the secondary key (larger first); tolerance is how far apart two values must be
-// to differ.
+// to differ. The keys are laid out beside the order and move with it, so that the sort reads them
+// in sequence rather than through the order.
 template <class Value_of>
 void sort_order(const std::vector<t_solver_part>& parts, std::vector<int>& order, int lo, int hi,
                 double tolerance, const Value_of& value_of)
 {
+    if (lo >= hi) return;
+    std::vector<t_order_key> keys(static_cast<std::size_t>(hi - lo + 1));
+    for (int i = lo; i <= hi; ++i) {
+        const t_solver_part& p = parts[order[i]];
+        keys[i - lo] = {p.sheet_fit_count, value_of(p)};
+    }
     hoare_sort(
-        lo, hi,
-        [&](int i) {
-            const t_solver_part& p = parts[order[i]];
-            return t_order_key{p.sheet_fit_count, value_of(p)};
-        },
+        lo, hi, [&](int i) { return keys[i - lo]; },
         [tolerance](const t_order_key& a, const t_order_key& b) {
             if (a.fit_count != b.fit_count) return a.fit_count < b.fit_count;
             return a.value > b.value + tolerance;
         },
-        [&](int i, int j) { std::swap(order[i], order[j]); });
+        [&](int i, int j) {
+            std::swap(order[i], order[j]);
+            std::swap(keys[i - lo], keys[j - lo]);
+        });
 }
 
 struct t_group {
