@@ -415,18 +415,19 @@ int t_decoder::next_fitting_position(int position, const std::vector<std::pair<i
     // short side and its long side the long one; when all parts turn, or none, one test does.
     constexpr int k_chunk = t_position_sizes::k_padding;
     const int n = c_.part_count;
-    const int turnable_parts = out_.positions.turnable_count;
+    // Only the arrays a case reads are laid out; the others may be empty.
+    const t_position_sizes& at = out_.positions;
+    const int turnable_parts = at.turnable_count;
     for (; position < n; position += k_chunk) {
-        const int* w = out_.positions.widths.data() + position;
-        const int* h = out_.positions.heights.data() + position;
-        const int* turnable = out_.positions.turnable.data() + position;
-        const int* short_side = out_.positions.short_sides.data() + position;
-        const int* long_side = out_.positions.long_sides.data() + position;
         int fits[k_chunk] = {};
         if (turnable_parts == 0) {
+            const int* w = at.widths.data() + position;
+            const int* h = at.heights.data() + position;
             for (const auto& [width, height] : sizes)
                 for (int j = 0; j < k_chunk; ++j) fits[j] |= (w[j] <= width) & (h[j] <= height);
         } else if (turnable_parts == n) {
+            const int* short_side = at.short_sides.data() + position;
+            const int* long_side = at.long_sides.data() + position;
             for (const auto& [width, height] : sizes) {
                 const int short_room = std::min(width, height);
                 const int long_room = std::max(width, height);
@@ -434,6 +435,9 @@ int t_decoder::next_fitting_position(int position, const std::vector<std::pair<i
                     fits[j] |= (short_side[j] <= short_room) & (long_side[j] <= long_room);
             }
         } else {
+            const int* w = at.widths.data() + position;
+            const int* h = at.heights.data() + position;
+            const int* turnable = at.turnable.data() + position;
             for (const auto& [width, height] : sizes)
                 for (int j = 0; j < k_chunk; ++j) {
                     const int as_it_lies = (w[j] <= width) & (h[j] <= height);

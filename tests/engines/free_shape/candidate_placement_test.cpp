@@ -43,7 +43,14 @@ struct t_evaluation {
         out.setup(engine.parts, list, engine.run_settings.precision);
         out.strategy = strategy;
         for (size_t i = 0; i < allowed.size(); ++i)
-            for (int32_t v : allowed[i]) out.choices[i][v] = 1;
+            for (int32_t v : allowed[i]) {
+                if (v >= static_cast<int32_t>(out.choices[i].size())) {
+                    ADD_FAILURE() << "part " << list[i] << " at " << i << " has " << out.choices[i].size()
+                                  << " variants, not " << v + 1;
+                    continue;
+                }
+                out.choices[i][v] = 1;
+            }
         if (!order.empty()) out.order = order;
         return out;
     }
@@ -133,7 +140,7 @@ TEST(candidate_batches, every_thread_count_gives_every_candidate_its_own_result)
     set_triangle_part(e.engine, 2, 4, 3, 90);
     set_rectangle_part(e.engine, 3, 2, 2, 0);
     e.prepare();
-    const std::vector<std::vector<int32_t>> lowest = {{0}, {1}, {0}, {0}}, wide = {{0, 2}, {0, 1}, {1, 3}, {0}};
+    const std::vector<std::vector<int32_t>> lowest = {{0}, {1}, {0}, {0}}, wide = {{0, 2}, {1, 3}, {0, 1}, {0}};
     std::vector<t_free_shape_candidate> batch = {
         e.candidate(strategy_lowest, lowest),
         e.candidate(strategy_lowest, lowest),                  // a twin
