@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/grid.h>
 #include <wx/image.h>
+#include <wx/textentry.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
@@ -75,6 +77,20 @@ void click_check_box(wxCheckBox& box, bool checked)
     event.SetEventObject(&box);
     event.SetInt(checked ? 1 : 0);
     box.GetEventHandler()->ProcessEvent(event);
+}
+
+void type_cell(wxGrid& grid, int row, int column, const wxString& text)
+{
+    grid.SetGridCursor(row, column);
+    grid.EnableCellEditControl();
+    ASSERT_TRUE(grid.IsCellEditControlShown()) << row << "," << column;
+    wxGridCellEditor* editor = grid.GetCellEditor(row, column);
+    auto* entry = dynamic_cast<wxTextEntry*>(editor->GetWindow());
+    editor->DecRef();
+    ASSERT_NE(entry, nullptr) << "the editor of " << row << "," << column << " takes no text";
+    entry->SetValue(text);
+    grid.SaveEditControlValue();
+    grid.DisableCellEditControl();
 }
 
 namespace {

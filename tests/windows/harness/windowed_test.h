@@ -16,6 +16,7 @@
 
 class Tf_main_window;
 class wxCheckBox;
+class wxGrid;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -40,6 +41,9 @@ std::vector<t_logged_error> take_logged_error_records();
 // A user's click: sends the control's own command event through its handlers.
 void click(wxWindow& control);
 void click_check_box(wxCheckBox& box, bool checked);
+// Types text into a grid cell as a user does: the cursor on it, the editor opened, the text entered
+// and the editor closed, which sends the grid's changing and changed events.
+void type_cell(wxGrid& grid, int row, int column, const wxString& text);
 
 // The check boxes shown in window and below it, each at least as wide as it needs: one placed below
 // its minimum makes the toolkit complain as it shows it, and draws it cut off.

@@ -30,7 +30,6 @@
 #include <wx/image.h>
 #include <wx/notebook.h>
 #include <wx/splitter.h>
-#include <wx/textentry.h>
 #include <wx/tglbtn.h>
 
 #include <filesystem>
@@ -40,22 +39,6 @@ namespace fs = std::filesystem;
 namespace {
 
 Tf_main_window& frame() { return *g_main_window; }
-
-// Types text into a cell as a user does: the cursor on it, the editor opened, the text entered and
-// the editor closed, which sends the grid's changing and changed events.
-void type_cell(wxGrid& grid, int row, int column, const wxString& text)
-{
-    grid.SetGridCursor(row, column);
-    grid.EnableCellEditControl();
-    ASSERT_TRUE(grid.IsCellEditControlShown()) << row << "," << column;
-    wxGridCellEditor* editor = grid.GetCellEditor(row, column);
-    auto* entry = dynamic_cast<wxTextEntry*>(editor->GetWindow());
-    editor->DecRef();
-    ASSERT_NE(entry, nullptr) << "the editor of " << row << "," << column << " takes no text";
-    entry->SetValue(text);
-    grid.SaveEditControlValue();
-    grid.DisableCellEditControl();
-}
 
 // One row of the parts grid typed cell by cell: Length, Width, Quantity, Material.
 void type_part(int row, const char* length, const char* width, const char* quantity, const char* material)
