@@ -177,7 +177,7 @@ int main(int argc, char** argv)
         t_parts_table back;
         int last_blank_row = 0;
         start = t_clock::now();
-        read_grid(back, grid, columns, last_blank_row);
+        read_grid(back, grid, columns, last_blank_row, table);
         read.push_back(ms_since(start));
         if (back.rows.size() != table.rows.size() || back.rows.back().label != table.rows.back().label)
             fail("the table read back is not the one written");
@@ -185,7 +185,7 @@ int main(int argc, char** argv)
         start = t_clock::now();
         grid.sort_by_column(columns, columns.label.position, -4);
         sort.push_back(ms_since(start));
-        read_grid(back, grid, columns, last_blank_row);
+        read_grid(back, grid, columns, last_blank_row, table);
         for (std::size_t i = 1; i < back.rows.size(); ++i)
             if (back.rows[i - 1].label > back.rows[i].label) fail("the sort left rows out of order");
 

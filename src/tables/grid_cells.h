@@ -5,8 +5,13 @@
 // grids of the main window implement it over the toolkit's grid, tests over plain memory, so that
 // every rule about rows, records, checks and the clipboard text runs without a window.
 //
-// Reads outside the cells give an empty text and the default background; writes outside them do
-// nothing. A column that a layout does not place (position -1) is such a column.
+// Each row also carries a key: the index of the record it was filled from, in the table the grid
+// was last filled from or read into, so that reading it back keeps the fields the grid has no
+// column for. A row holding no record has the key -1; so has every row appended or inserted, and a
+// deleted row takes its key with it.
+//
+// Reads outside the cells give an empty text, the default background and the key -1; writes outside
+// them do nothing. A column that a layout does not place (position -1) is such a column.
 
 #include "model/colour.h"
 
@@ -27,9 +32,10 @@ public:
 
     bool has_cell(int row, int column) const
     {
-        return row >= 0 && row < row_count() && has_column(column);
+        return has_row(row) && has_column(column);
     }
     bool has_column(int column) const { return column >= 0 && column < column_count(); }
+    bool has_row(int row) const { return row >= 0 && row < row_count(); }
 
     std::wstring text(int row, int column) const { return has_cell(row, column) ? cell_text(row, column) : L""; }
     void set_text(int row, int column, std::wstring_view text)
@@ -51,10 +57,15 @@ public:
     // A hidden column has width 0.
     bool column_shown(int column) const { return has_column(column) && cell_column_shown(column); }
     bool is_selected(int row, int column) const { return has_cell(row, column) && cell_selected(row, column); }
+    int row_key(int row) const { return has_row(row) ? stored_row_key(row) : -1; }
+    void set_row_key(int row, int key)
+    {
+        if (has_row(row)) store_row_key(row, key);
+    }
 
-    // New rows are empty, in the default colours.
+    // New rows are empty, in the default colours, with the key -1.
     virtual void append_rows(int count) = 0;
-    // Removes count rows from first on; the rows below move up.
+    // Removes count rows from first on; the rows below move up with their keys.
     virtual void delete_rows(int first, int count) = 0;
 
 protected:
@@ -66,6 +77,9 @@ protected:
     virtual void set_cell_text_colour(int row, int column, t_text_colour colour) = 0;
     virtual bool cell_column_shown(int column) const = 0;
     virtual bool cell_selected(int row, int column) const = 0;
+    // Called with a row inside the table only.
+    virtual int stored_row_key(int row) const = 0;
+    virtual void store_row_key(int row, int key) = 0;
 };
 
 // A rectangle of cells, both ends included; empty when last_row < first_row or last_column <

@@ -74,6 +74,28 @@ void grid_remove_blank_rows(t_grid_cells& grid, int length_column, int limit)
     }
 }
 
+std::vector<int> filled_row_keys(const t_grid_cells& grid, int length_column)
+{
+    std::vector<int> keys;
+    for (const int row : grid_filled_rows(grid, length_column)) keys.push_back(grid.row_key(row));
+    return keys;
+}
+
+void relink_rows_after_read(t_grid_cells& grid, int length_column, int last_blank_row)
+{
+    if (last_blank_row != -1) grid_remove_blank_rows(grid, length_column, last_blank_row);
+    int record = 0;
+    for (int row = 0; row < grid.row_count(); ++row)
+        grid.set_row_key(row, grid_row_is_blank(grid, row, length_column) ? -1 : record++);
+}
+
+void unlink_emptied_row(t_grid_cells& grid, int row, int enabled_column)
+{
+    for (int column = 0; column < grid.column_count(); ++column)
+        if (column != enabled_column && !trimmed_text(grid, row, column).empty()) return;
+    grid.set_row_key(row, -1);
+}
+
 void grid_set_row_text_colour(t_grid_cells& grid, int row, t_text_colour colour)
 {
     for (int column = 0; column < grid.column_count(); ++column) grid.set_text_colour(row, column, colour);
@@ -91,6 +113,12 @@ const wchar_t* mark_of_grain(std::uint8_t grain)
     if (grain == 1) return L"=";
     if (grain == 2) return L"||";
     return L" ";
+}
+
+void read_grain_mark(std::wstring_view trimmed, std::uint8_t& grain)
+{
+    const std::uint8_t shown = grain_of_mark(trimmed);
+    if (shown != 0 || grain != 255) grain = shown;
 }
 
 t_mixed_number length_of_text(std::wstring_view trimmed)
@@ -130,6 +158,7 @@ void clear_row(t_grid_cells& grid, int row, int enabled_column)
         grid.set_text_colour(row, column, t_text_colour::normal);
     }
     grid.set_text(row, enabled_column, L"1");
+    grid.set_row_key(row, -1);
 }
 
 void normalize_enabled_cell(t_grid_cells& grid, int row, int column, const t_refusal_sink& refused)

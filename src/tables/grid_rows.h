@@ -1,17 +1,19 @@
 #pragma once
 
 // What the parts and the stock grid share: blank and filled rows, which row holds which record,
-// removing blank rows, row text colours, the grain and Enabled texts, and the cleaning of the
-// Enabled and Texture cells after a paste. Both layouts keep the Length column in the same place;
-// the functions take its column.
+// the rows' links to the records they were filled from, removing blank rows, row text colours, the
+// grain and Enabled texts, and the cleaning of the Enabled and Texture cells after a paste. Both
+// layouts keep the Length column in the same place; the functions take its column.
 
 #include "model/mixed_number.h"
+#include "model/record_helpers.h"
 #include "tables/grid_cells.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Receives each text a refused value shows ("Invalid number:abc"), in cell order; the windows show
@@ -42,6 +44,18 @@ int grid_record_of_row(const t_grid_cells& grid, int length_column, int row);
 // row that read_grid reports, so that a filled row ends every run.
 void grid_remove_blank_rows(t_grid_cells& grid, int length_column, int limit);
 
+// The keys of the filled rows, top to bottom: keys[k] is that of the row record k is read from.
+std::vector<int> filled_row_keys(const t_grid_cells& grid, int length_column);
+
+// After the grid was read into the table its rows are linked to: removes the blank rows lying above
+// last_blank_row as read_grid reported it (none for -1), then links the k-th filled row to record k
+// and every blank row to none, so that a part typed into a blank row later starts as a new one.
+void relink_rows_after_read(t_grid_cells& grid, int length_column, int last_blank_row);
+
+// A row whose every cell but Enabled holds no text, once trailing white space is gone, was emptied
+// by the user: it holds no record any more and loses its link.
+void unlink_emptied_row(t_grid_cells& grid, int row, int enabled_column);
+
 // Gives every cell of the row the text colour.
 void grid_set_row_text_colour(t_grid_cells& grid, int row, t_text_colour colour);
 
@@ -49,6 +63,9 @@ void grid_set_row_text_colour(t_grid_cells& grid, int row, t_text_colour colour)
 // and 2) shows as " ".
 std::uint8_t grain_of_mark(std::wstring_view trimmed);
 const wchar_t* mark_of_grain(std::uint8_t grain);
+// Writes the grain the mark shows into a record's grain. A mark of no grain leaves a grain that was
+// never set (255), which shows the same: read back, a part without a grain keeps its own rotation rule.
+void read_grain_mark(std::wstring_view trimmed, std::uint8_t& grain);
 
 // Cell values as records take them from trimmed texts. A length that does not parse keeps what the
 // parser read, but one that is not finite or has no denominator reads as zero; an integer is the leading integer of
@@ -63,7 +80,7 @@ bool enabled_text_is_on(std::wstring_view trimmed);
 // Writes "1" or the empty text into the Enabled cell and gives the row the normal or the disabled
 // text colour; nothing when the grid has no such column.
 void write_enabled_cell(t_grid_cells& grid, int row, int enabled_column, bool enabled);
-// Empties every cell of the row in the normal colour, with "1" in the Enabled cell.
+// Empties every cell of the row in the normal colour, with "1" in the Enabled cell, and unlinks it.
 void clear_row(t_grid_cells& grid, int row, int enabled_column);
 
 // The Enabled and the Texture column after a paste. An Enabled text must be the integer 0 or 1; a
@@ -96,30 +113,47 @@ t_cell_failure check_filled_rows(const t_grid_cells& grid, int length_column, co
 // The block clipped to the grid: rows and columns outside it are dropped.
 t_cell_block clipped_block(const t_grid_cells& grid, t_cell_block block);
 
-// Builds a table's records from the filled rows, two passes so that the records are allocated once:
-// record k comes from the k-th filled row and gets id k. The table's saved flag drops when any row
-// was read; when none was, the table is cleared as its clear() does, so a table that had rows is
-// no longer saved.
+// Builds a table's records from the filled rows, top to bottom: record k comes from the k-th filled
+// row and gets id k. A row linked to a record of `linked` (the table the grid was last filled from
+// or read into, which may be the table itself) starts from a copy of that record, so that the fields
+// the grid has no column for keep their values; any other row starts from a new record, a rectangle
+// (kind 2) of grain 0. read_row(row, record) then writes the fields the grid shows. The records are allocated
+// once. The table's saved flag drops when any row was read; when none was, the table is cleared as
+// its clear() does, so a table that had rows is no longer saved.
 template <typename t_table, typename t_read_row>
 void read_filled_rows(t_table& table, const t_grid_cells& grid, int length_column, int& last_blank_row,
-                      t_read_row read_row)
+                      const t_table& linked, t_read_row read_row)
 {
     const std::vector<int> filled = grid_filled_rows(grid, length_column, &last_blank_row);
-    table.clear();
-    if (filled.empty()) return;
-    table.rows.resize(filled.size());
-    for (std::size_t k = 0; k < filled.size(); ++k) {
-        table.rows[k] = read_row(filled[k]);
-        table.rows[k].id = static_cast<std::int32_t>(k);
+    if (filled.empty()) {
+        table.clear();
+        return;
     }
+    decltype(table.rows) rows(filled.size());
+    for (std::size_t k = 0; k < filled.size(); ++k) {
+        const int key = grid.row_key(filled[k]);
+        if (key >= 0 && static_cast<std::size_t>(key) < linked.rows.size())
+            rows[k] = linked.rows[static_cast<std::size_t>(key)];
+        else {
+            rows[k].kind = k_kind_rectangle;
+            rows[k].grain = 0;
+        }
+        read_row(filled[k], rows[k]);
+        rows[k].id = static_cast<std::int32_t>(k);
+    }
+    table.rows = std::move(rows);
     table.saved = 0;
 }
 
-// Writes record i into row i, appending rows where the grid has too few; the rows below are left.
+// Writes record i into row i and links the row to it, appending rows where the grid has too few; the
+// rows below are left.
 template <typename t_record, typename t_write_row>
 void write_records_from_top(t_grid_cells& grid, const std::vector<t_record>& records, t_write_row write_row)
 {
     const int count = static_cast<int>(records.size());
     if (grid.row_count() < count) grid.append_rows(count - grid.row_count());
-    for (int i = 0; i < count; ++i) write_row(records[static_cast<std::size_t>(i)], i);
+    for (int i = 0; i < count; ++i) {
+        write_row(records[static_cast<std::size_t>(i)], i);
+        grid.set_row_key(i, i);
+    }
 }

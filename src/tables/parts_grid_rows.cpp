@@ -28,21 +28,18 @@ void normalize_colour_cell(t_grid_cells& grid, int row, int column, const t_refu
 
 }  // namespace
 
-t_part_record read_part_grid_row(const t_grid_cells& grid, int row, const t_column_layout_parts& columns)
+void read_part_grid_row(const t_grid_cells& grid, int row, const t_column_layout_parts& columns, t_part_record& part)
 {
     const auto text = [&](const t_column_entry& entry) { return trimmed_text(grid, row, entry.position); };
-    t_part_record part;
-    part.kind = 2;
     part.length = length_of_text(text(columns.length));
     part.width = length_of_text(text(columns.width));
     part.quantity = integer_of_text(text(columns.quantity), 1);
     part.material = text(columns.material);
     part.label = text(columns.label);
     part.customer = text(columns.customer);
-    part.grain = grain_of_mark(text(columns.grain));
+    read_grain_mark(text(columns.grain), part.grain);
     part.use_it = enabled_text_is_on(text(columns.use_it)) ? 1 : 0;
     part.color = grid.background(row, columns.color.position);
-    return part;
 }
 
 void write_part_grid_row(t_grid_cells& grid, const t_part_record& part, const t_column_layout_parts& columns, int row)
@@ -59,10 +56,10 @@ void write_part_grid_row(t_grid_cells& grid, const t_part_record& part, const t_
 }
 
 void read_grid(t_parts_table& table, const t_grid_cells& grid, const t_column_layout_parts& columns,
-               int& last_blank_row)
+               int& last_blank_row, const t_parts_table& linked)
 {
-    read_filled_rows(table, grid, columns.length.position, last_blank_row,
-                     [&](int row) { return read_part_grid_row(grid, row, columns); });
+    read_filled_rows(table, grid, columns.length.position, last_blank_row, linked,
+                     [&](int row, t_part_record& part) { read_part_grid_row(grid, row, columns, part); });
 }
 
 void fill_from_table(t_grid_cells& grid, const t_parts_table& table, const t_column_layout_parts& columns)
@@ -79,12 +76,14 @@ void clear_part_cells(t_grid_cells& grid, const t_column_layout_parts& columns)
     }
 }
 
-int put_part_in_free_row(t_grid_cells& grid, const t_part_record& part, const t_column_layout_parts& columns)
+int put_part_in_free_row(t_grid_cells& grid, const t_parts_table& parts, std::size_t record,
+                         const t_column_layout_parts& columns)
 {
     int row = 0;
     while (row < grid.row_count() && !grid_row_is_blank(grid, row, columns.length.position)) ++row;
     if (row == grid.row_count()) grid.append_rows(1);
-    write_part_grid_row(grid, part, columns, row);
+    write_part_grid_row(grid, parts.rows.at(record), columns, row);
+    grid.set_row_key(row, static_cast<int>(record));
     return row;
 }
 
@@ -125,14 +124,20 @@ t_part_comparator part_comparator_for_column(const t_column_layout_parts& column
 
 bool sort_part_rows(t_grid_cells& grid, const t_column_layout_parts& columns, int column, bool ascending)
 {
+    // The rows are read as new records: the sort only needs what they show. Each record's id is the
+    // place of its row among the filled ones, which gives the row its link back once it has moved.
+    const t_parts_table none;
     t_parts_table sorted;
     int last_blank_row = -1;
-    read_grid(sorted, grid, columns, last_blank_row);
+    read_grid(sorted, grid, columns, last_blank_row, none);
     if (sorted.rows.empty()) return false;
+    const std::vector<int> keys = filled_row_keys(grid, columns.length.position);
     const t_part_comparator compare = part_comparator_for_column(columns, column, ascending);
     if (compare != nullptr) sort_parts_as_bubble_sort(sorted.rows, compare);
     clear_part_cells(grid, columns);
     fill_from_table(grid, sorted, columns);
+    for (std::size_t i = 0; i < sorted.rows.size(); ++i)
+        grid.set_row_key(static_cast<int>(i), keys[static_cast<std::size_t>(sorted.rows[i].id)]);
     return compare != nullptr;
 }
 

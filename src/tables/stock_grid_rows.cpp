@@ -4,11 +4,10 @@
 #include "model/utf8.h"
 #include "tables/cell_checks.h"
 
-t_stock_record read_stock_grid_row(const t_grid_cells& grid, int row, const t_column_layout_stock& columns)
+void read_stock_grid_row(const t_grid_cells& grid, int row, const t_column_layout_stock& columns,
+                         t_stock_record& stock)
 {
     const auto text = [&](const t_column_entry& entry) { return trimmed_text(grid, row, entry.position); };
-    t_stock_record stock;
-    stock.kind = 2;
     stock.length = length_of_text(text(columns.length));
     stock.width = length_of_text(text(columns.width));
     stock.quantity = integer_of_text(text(columns.quantity), 1);
@@ -16,9 +15,8 @@ t_stock_record read_stock_grid_row(const t_grid_cells& grid, int row, const t_co
     stock.label = text(columns.label);
     stock.price = real_of_text(text(columns.price));
     stock.priority = integer_of_text(text(columns.priority), 0);
-    stock.grain = grain_of_mark(text(columns.grain));
+    read_grain_mark(text(columns.grain), stock.grain);
     stock.use_it = enabled_text_is_on(text(columns.use_it)) ? 1 : 0;
-    return stock;
 }
 
 void write_stock_grid_row(t_grid_cells& grid, const t_stock_record& stock, const t_column_layout_stock& columns,
@@ -36,10 +34,10 @@ void write_stock_grid_row(t_grid_cells& grid, const t_stock_record& stock, const
 }
 
 void read_grid(t_stock_table& table, const t_grid_cells& grid, const t_column_layout_stock& columns,
-               int& last_blank_row)
+               int& last_blank_row, const t_stock_table& linked)
 {
-    read_filled_rows(table, grid, columns.length.position, last_blank_row,
-                     [&](int row) { return read_stock_grid_row(grid, row, columns); });
+    read_filled_rows(table, grid, columns.length.position, last_blank_row, linked,
+                     [&](int row, t_stock_record& stock) { read_stock_grid_row(grid, row, columns, stock); });
 }
 
 void fill_from_table(t_grid_cells& grid, const t_stock_table& table, const t_column_layout_stock& columns)

@@ -3,28 +3,31 @@
 // The stock grid as text: its nine columns Length, Width, Quantity, Material, Texture, Label,
 // Price, Priority and Enabled, each at the position of its entry in the stock column layout; rows
 // to stock records and back, the cleaning of a pasted block and the check before a run. Blank rows,
-// grain marks and the Enabled text work as in the parts grid. The grid has no trim columns: a
-// record read from it has four zero trims.
+// grain marks, the Enabled text and the rows' links to their records work as in the parts grid.
+// The grid has no trim columns: a row keeps the trims of the record it is linked to, a new row has
+// none.
 
 #include "columns/parts_stock_columns.h"
 #include "model/stock_table.h"
 #include "tables/grid_rows.h"
 
-// A filled row as a rectangle (kind 2), read as the parts grid reads its rows; an empty Price is 0
-// and any other its leading decimal number (0 when that is not finite), an empty Priority 0.
-t_stock_record read_stock_grid_row(const t_grid_cells& grid, int row, const t_column_layout_stock& columns);
+// Writes the fields the grid shows of a filled row into the record, read as the parts grid reads its
+// rows; an empty Price is 0 and any other its leading decimal number (0 when that is not finite), an
+// empty Priority 0. Every other field, the trims among them, keeps its value.
+void read_stock_grid_row(const t_grid_cells& grid, int row, const t_column_layout_stock& columns,
+                         t_stock_record& stock);
 
 // Writes the record into an existing row; the price with the fewest decimals that show it.
 void write_stock_grid_row(t_grid_cells& grid, const t_stock_record& stock, const t_column_layout_stock& columns,
                           int row);
 
-// As for the parts: the table from the filled rows, last_blank_row the last blank row lying above a
-// filled row.
+// As for the parts: the table from the filled rows, each from the record of `linked` its row is
+// linked to or a new rectangle, last_blank_row the last blank row lying above a filled row.
 void read_grid(t_stock_table& table, const t_grid_cells& grid, const t_column_layout_stock& columns,
-               int& last_blank_row);
+               int& last_blank_row, const t_stock_table& linked);
 void fill_from_table(t_grid_cells& grid, const t_stock_table& table, const t_column_layout_stock& columns);
 
-// Empties every cell, keeping the rows: normal text colour and "1" in Enabled.
+// Empties every cell, keeping the rows: normal text colour and "1" in Enabled, no links.
 void clear_stock_cells(t_grid_cells& grid, const t_column_layout_stock& columns);
 
 // Cleans a pasted block: Enabled and Texture as in the parts grid; every other text is trimmed and

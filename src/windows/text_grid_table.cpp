@@ -28,14 +28,14 @@ t_text_grid_table::t_text_grid_table(int rows, int cols)
 wxString t_text_grid_table::GetValue(int row, int col)
 {
     if (row < 0 || row >= GetNumberRows() || col < 0 || col >= cols_) return {};
-    const std::string_view text = piece(rows_[static_cast<std::size_t>(row)], col);
+    const std::string_view text = piece(rows_[static_cast<std::size_t>(row)].texts, col);
     return wxString::FromUTF8(text.data(), text.size());
 }
 
 bool t_text_grid_table::IsEmptyCell(int row, int col)
 {
     return row < 0 || row >= GetNumberRows() || col < 0 || col >= cols_ ||
-           piece(rows_[static_cast<std::size_t>(row)], col).empty();
+           piece(rows_[static_cast<std::size_t>(row)].texts, col).empty();
 }
 
 void t_text_grid_table::SetValue(int row, int col, const wxString& value)
@@ -43,7 +43,7 @@ void t_text_grid_table::SetValue(int row, int col, const wxString& value)
     if (row < 0 || row >= GetNumberRows() || col < 0 || col >= cols_) return;
     std::string text = value.utf8_string();
     std::erase(text, '\0');
-    std::string& cells = rows_[static_cast<std::size_t>(row)];
+    std::string& cells = rows_[static_cast<std::size_t>(row)].texts;
     // Where the cell's piece lies, the separators it lacks added first.
     std::size_t begin = 0;
     for (int i = 0; i < col; ++i) {
@@ -66,7 +66,7 @@ void t_text_grid_table::SetValue(int row, int col, const wxString& value)
 std::vector<std::string> t_text_grid_table::split(int row) const
 {
     std::vector<std::string> cells;
-    const std::string& text = rows_[static_cast<std::size_t>(row)];
+    const std::string& text = rows_[static_cast<std::size_t>(row)].texts;
     if (text.empty()) return cells;
     std::size_t begin = 0;
     for (;;) {
@@ -87,7 +87,7 @@ void t_text_grid_table::join(int row, const std::vector<std::string>& cells)
         text += cells[i];
     }
     text.shrink_to_fit();
-    rows_[static_cast<std::size_t>(row)] = std::move(text);
+    rows_[static_cast<std::size_t>(row)].texts = std::move(text);
 }
 
 void t_text_grid_table::tell_grid(int message, int first, int count)
@@ -100,13 +100,13 @@ void t_text_grid_table::tell_grid(int message, int first, int count)
 
 void t_text_grid_table::Clear()
 {
-    for (std::string& row : rows_) std::string().swap(row);
+    for (t_row& row : rows_) std::string().swap(row.texts);
 }
 
 bool t_text_grid_table::InsertRows(size_t pos, size_t count)
 {
     if (pos >= rows_.size()) return AppendRows(count);
-    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(pos), count, std::string());
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(pos), count, t_row{});
     tell_grid(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, static_cast<int>(pos), static_cast<int>(count));
     return true;
 }
@@ -183,4 +183,14 @@ wxString t_text_grid_table::GetColLabelValue(int col)
     if (col >= 0 && static_cast<std::size_t>(col) < col_labels_.size() && !col_labels_[static_cast<std::size_t>(col)].empty())
         return col_labels_[static_cast<std::size_t>(col)];
     return wxGridTableBase::GetColLabelValue(col);
+}
+
+int t_text_grid_table::key(int row) const
+{
+    return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<std::size_t>(row)].key : -1;
+}
+
+void t_text_grid_table::set_key(int row, int key)
+{
+    if (row >= 0 && row < static_cast<int>(rows_.size())) rows_[static_cast<std::size_t>(row)].key = key;
 }

@@ -5,6 +5,10 @@
 // an empty row nothing, where the toolkit's string table gives every row a wide string object for
 // each of its columns and more. Rows and columns are inserted, appended and deleted as in that
 // table, each change told to the grid; column labels are kept, row labels are the row numbers.
+//
+// Each row also carries a key, which moves with its row: -1 for every row inserted or appended, and
+// a deleted row takes its key with it. The parts and stock grids keep there which record a row was
+// filled from (src/tables/grid_cells.h).
 
 #include <wx/grid.h>
 
@@ -34,13 +38,22 @@ public:
     void SetColLabelValue(int col, const wxString& label) override;
     wxString GetColLabelValue(int col) override;
 
+    // -1 outside the rows; a key set outside them is dropped.
+    int key(int row) const;
+    void set_key(int row, int key);
+
 private:
+    struct t_row {
+        std::string texts;  // the cells as the table keeps them
+        int key = -1;
+    };
+
     // The cells of a row, one string each, and back.
     std::vector<std::string> split(int row) const;
     void join(int row, const std::vector<std::string>& cells);
     void tell_grid(int message, int first, int count = -1);
 
-    std::vector<std::string> rows_;
+    std::vector<t_row> rows_;
     int cols_ = 0;
     std::vector<wxString> col_labels_;
 };

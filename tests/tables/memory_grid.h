@@ -1,7 +1,7 @@
 #pragma once
 
-// A grid in memory for the table rules: cells with their texts, backgrounds and text colours,
-// hidden columns, a selection, and a count of the delete calls. Built with the default layouts of
+// A grid in memory for the table rules: cells with their texts, backgrounds and text colours, row
+// keys that move with their rows, hidden columns, a selection, and a count of the delete calls. Built with the default layouts of
 // the parts and stock grids (nine columns each).
 
 #include "columns/table_columns.h"
@@ -44,11 +44,13 @@ public:
     void append_rows(int count) override
     {
         for (int i = 0; i < count; ++i) cells_.emplace_back(columns_);
+        keys_.resize(cells_.size(), -1);
     }
     void delete_rows(int first, int count) override
     {
         ++delete_calls;
         cells_.erase(cells_.begin() + first, cells_.begin() + first + count);
+        keys_.erase(keys_.begin() + first, keys_.begin() + first + count);
     }
 
     // Fills a row from its left end; the other cells keep what they hold.
@@ -84,10 +86,13 @@ protected:
     }
     bool cell_column_shown(int column) const override { return shown_[column]; }
     bool cell_selected(int row, int column) const override { return selected_.count({row, column}) != 0; }
+    int stored_row_key(int row) const override { return keys_[row]; }
+    void store_row_key(int row, int key) override { keys_[row] = key; }
 
 private:
     int columns_;
     std::vector<std::vector<t_cell>> cells_;
+    std::vector<int> keys_;
     std::vector<bool> shown_;
     std::set<std::pair<int, int>> selected_;
 };

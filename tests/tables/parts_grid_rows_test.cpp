@@ -4,11 +4,16 @@
 #include "tables/parts_grid_rows.h"
 
 #include "memory_grid.h"
+#include "tables/clipboard_text.h"
+#include "tables/table_edits.h"
 #include "texts/languages.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +30,18 @@ std::vector<std::wstring> labels(const t_parts_table& table)
     std::vector<std::wstring> result;
     for (const t_part_record& part : table.rows) result.push_back(part.label);
     return result;
+}
+
+// A grid whose rows are linked to no record, as typed fresh.
+const t_parts_table no_links;
+
+// The record a filled row gives when it is linked to none.
+t_part_record new_part_of_row(const t_grid_cells& grid, int row)
+{
+    t_parts_table table;
+    int last_blank_row = -1;
+    read_grid(table, grid, parts_columns(), last_blank_row, no_links);
+    return table.rows.at(static_cast<std::size_t>(grid_record_of_row(grid, parts_columns().length.position, row)));
 }
 
 TEST_F(PartsGridRows, a_row_reads_as_a_rectangle_with_lenient_numbers_and_default_other_fields)
@@ -44,7 +61,7 @@ TEST_F(PartsGridRows, a_row_reads_as_a_rectangle_with_lenient_numbers_and_defaul
     for (const t_case& c : cases) {
         t_memory_grid grid(1);
         grid.set_row(0, {c.column_text[0], c.column_text[1], c.column_text[2]});
-        const t_part_record part = read_part_grid_row(grid, 0, columns);
+        const t_part_record part = new_part_of_row(grid, 0);
         SCOPED_TRACE(testing::Message() << grid.row_text(0));
         EXPECT_EQ(part.kind, 2);
         EXPECT_DOUBLE_EQ(part.length.to_double(), c.length);
@@ -71,7 +88,7 @@ TEST_F(PartsGridRows, texts_grain_marks_enabled_and_colour_read_from_their_cells
         t_memory_grid grid(1);
         grid.set_row(0, {L"10", L"5", L"2", L"oak ", c.texture, L"door", L" Ann", L"", c.enabled});
         grid.set_background(0, colour, 0x123456);
-        const t_part_record part = read_part_grid_row(grid, 0, columns);
+        const t_part_record part = new_part_of_row(grid, 0);
         SCOPED_TRACE(testing::Message() << grid.row_text(0));
         EXPECT_EQ(part.grain, c.grain);
         EXPECT_EQ(part.use_it, c.use_it);
@@ -100,7 +117,7 @@ TEST_F(PartsGridRows, a_record_writes_its_row_and_reads_back_the_same)
     EXPECT_EQ(grid.cell(1, colour).background, 0x0000FF);
     for (int c = 0; c < 9; ++c) EXPECT_EQ(grid.cell(1, c).colour, t_text_colour::disabled) << c;
 
-    const t_part_record back = read_part_grid_row(grid, 1, columns);
+    const t_part_record back = new_part_of_row(grid, 1);
     EXPECT_TRUE(t_mixed_number::equals(back.length, part.length));
     EXPECT_EQ(back.length.numerator, 3);
     EXPECT_TRUE(t_mixed_number::equals(back.width, part.width));
@@ -146,7 +163,7 @@ TEST_F(PartsGridRows, read_grid_takes_the_filled_rows_and_reports_the_last_blank
         t_parts_table table;
         table.rows.resize(5);
         int last_blank_row = 99;
-        read_grid(table, grid, columns, last_blank_row);
+        read_grid(table, grid, columns, last_blank_row, no_links);
         EXPECT_EQ(table.rows.size(), c.parts);
         EXPECT_EQ(last_blank_row, c.last_blank_row);
         for (std::size_t k = 0; k < table.rows.size(); ++k) EXPECT_EQ(table.rows[k].id, static_cast<int>(k));
@@ -161,7 +178,7 @@ TEST_F(PartsGridRows, read_grid_of_blank_rows_keeps_an_empty_table_saved)
     grid.set_row(1, {L"", L"5", L"2", L"oak"});
     t_parts_table table;
     int last_blank_row = 0;
-    read_grid(table, grid, columns, last_blank_row);
+    read_grid(table, grid, columns, last_blank_row, no_links);
     EXPECT_TRUE(table.rows.empty());
     EXPECT_EQ(table.saved, 1);
     EXPECT_EQ(last_blank_row, -1);
@@ -207,11 +224,15 @@ TEST_F(PartsGridRows, a_part_goes_into_the_first_blank_row_or_a_new_one)
     grid.set_row(0, {L"1"});
     grid.set_row(1, {L"  ", L"5", L"2", L"oak"});  // blank, though it holds texts
     grid.set_row(2, {L"3"});
-    EXPECT_EQ(put_part_in_free_row(grid, part, columns), 1);
+    t_parts_table parts;
+    parts.rows = {t_part_record{}, part};
+    EXPECT_EQ(put_part_in_free_row(grid, parts, 1, columns), 1);
     EXPECT_EQ(grid.text(1, length), L"7");
     EXPECT_EQ(grid.text(1, material), L"");
-    EXPECT_EQ(put_part_in_free_row(grid, part, columns), 3);
+    EXPECT_EQ(grid.row_key(1), 1);
+    EXPECT_EQ(put_part_in_free_row(grid, parts, 1, columns), 3);
     EXPECT_EQ(grid.row_count(), 4);
+    EXPECT_EQ(grid.row_key(3), 1);
 }
 
 TEST_F(PartsGridRows, a_pasted_block_is_cleaned_column_by_column_with_a_box_for_enabled_colour_and_texture)
@@ -284,18 +305,18 @@ TEST_F(PartsGridRows, a_sort_keeps_near_equal_lengths_in_order_and_moves_the_fil
     EXPECT_TRUE(sort_part_rows(grid, columns, length, true));
     t_parts_table table;
     int last_blank_row = 0;
-    read_grid(table, grid, columns, last_blank_row);
+    read_grid(table, grid, columns, last_blank_row, no_links);
     EXPECT_EQ(labels(table), (std::vector<std::wstring>{L"c", L"a", L"b"}));
     EXPECT_EQ(last_blank_row, -1);
     EXPECT_EQ(grid.text(0, texture), L" ");  // every cell as a written row shows it
     EXPECT_EQ(grid.row_text(5), L";;;;;;;;1");
 
     EXPECT_TRUE(sort_part_rows(grid, columns, label, false));
-    read_grid(table, grid, columns, last_blank_row);
+    read_grid(table, grid, columns, last_blank_row, no_links);
     EXPECT_EQ(labels(table), (std::vector<std::wstring>{L"c", L"b", L"a"}));
 
     EXPECT_FALSE(sort_part_rows(grid, columns, texture, true));  // no key: rewritten only
-    read_grid(table, grid, columns, last_blank_row);
+    read_grid(table, grid, columns, last_blank_row, no_links);
     EXPECT_EQ(labels(table), (std::vector<std::wstring>{L"c", L"b", L"a"}));
 
     t_memory_grid empty(2);
@@ -325,6 +346,214 @@ TEST_F(PartsGridRows, the_check_before_a_run_trims_skips_blank_rows_and_names_th
 
     grid.set_text(3, length, L"4");
     EXPECT_EQ(check_all_part_cells(grid, columns, 3).code, 0);
+}
+
+// A free-shape part (a disc), and an angled bar piece with edge bands and grinding: every field the
+// grid has no column for away from its default.
+t_part_record disc_part()
+{
+    t_part_record part;
+    part.kind = 0;
+    part.length.whole = 300;
+    part.width.whole = 300;
+    part.quantity = 2;
+    part.label = L"disc";
+    part.grain = 1;
+    part.shape = std::make_unique<t_part_shape>();
+    part.shape->main_shape.circle = std::make_unique<t_circle>();
+    part.shape->main_shape.circle->radius = 150;
+    part.shape->main_shape.circle->centre_x = 150;
+    part.shape->main_shape.circle->centre_y = 150;
+    part.shape->main_shape.circle->update_bounds();
+    part.rotation_step = 45;
+    part.rotation_table = {0, 45, 135};
+    part.allow_mirror = 1;
+    return part;
+}
+
+t_part_record angled_bar_part()
+{
+    t_part_record part;
+    part.kind = 1;
+    part.length.whole = 1200;
+    part.label = L"rail";
+    part.angle_1 = 45;
+    part.angle_2 = 60;
+    part.allow_rotation = 0;
+    part.edge_band.top_name = L"Oak";
+    part.edge_band.top_thick.whole = 2;
+    part.edge_band.right_name = L"Ash";
+    part.grinding.left_thick.whole = 1.5;
+    return part;
+}
+
+TEST_F(PartsGridRows, a_read_back_keeps_what_the_grid_does_not_show_and_a_new_row_starts_new)
+{
+    t_parts_table table;
+    table.rows = {disc_part(), angled_bar_part()};
+    t_memory_grid grid(5);
+    fill_from_table(grid, table, columns);
+    grid.set_text(0, quantity, L"7");
+    grid.set_text(0, texture, L" ");  // the disc's grain taken away
+    grid.set_text(1, label, L"top rail");
+    grid.set_background(1, colour, 0x00FF00);
+    grid.set_row(3, {L"500", L"200"});  // typed into a row that held no record
+    const t_parts_table before = table;
+    int last_blank_row = 0;
+    read_grid(table, grid, columns, last_blank_row, table);  // the table is its own link target
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_EQ(last_blank_row, 2);
+
+    const t_part_record& disc = table.rows[0];
+    EXPECT_EQ(disc.quantity, 7);
+    EXPECT_EQ(disc.grain, 0);
+    EXPECT_EQ(disc.kind, 0);
+    ASSERT_NE(disc.shape, nullptr);
+    EXPECT_TRUE(disc.shape->equals(*before.rows[0].shape));
+    EXPECT_EQ(disc.rotation_step, 45);
+    EXPECT_EQ(disc.rotation_table, before.rows[0].rotation_table);
+    EXPECT_EQ(disc.allow_mirror, 1);
+
+    const t_part_record& rail = table.rows[1];
+    EXPECT_EQ(rail.label, L"top rail");
+    EXPECT_EQ(rail.color, 0x00FF00);
+    EXPECT_EQ(rail.kind, 1);
+    EXPECT_EQ(rail.angle_1, 45);
+    EXPECT_EQ(rail.angle_2, 60);
+    EXPECT_EQ(rail.allow_rotation, 0);
+    EXPECT_EQ(rail.grain, 255) << "its Texture shows no grain, which a grain never set also shows";
+    EXPECT_TRUE(rail.edge_band.same_names(before.rows[1].edge_band));
+    EXPECT_EQ(rail.edge_band.top_thick.to_double(), 2);
+    EXPECT_FALSE(rail.grinding.differs(before.rows[1].grinding));
+    EXPECT_EQ(rail.id, 1);
+
+    const t_part_record& typed = table.rows[2];
+    const t_part_record fresh;
+    EXPECT_EQ(typed.kind, 2);
+    EXPECT_EQ(typed.grain, 0);
+    EXPECT_EQ(typed.length.to_double(), 500);
+    EXPECT_EQ(typed.shape, nullptr);
+    EXPECT_EQ(typed.angle_1, 90);
+    EXPECT_EQ(typed.allow_rotation, fresh.allow_rotation);
+    EXPECT_FALSE(typed.edge_band.has_any_band());
+    EXPECT_TRUE(typed.grinding.is_exactly_zero());
+    EXPECT_EQ(table.saved, 0);
+}
+
+// Three parts told apart by an end angle the grid does not show, with lengths 3, 1 and 2 and labels
+// a, b and c, each row moved or edited as a user can; the grid is read back twice (the second read
+// finds the links the first left), and each part must come back with its own angle. A new row
+// reads 90.
+struct t_row_move_case {
+    const char* name;
+    std::function<void(t_memory_grid& grid, t_parts_table& table)> move;
+    std::vector<std::pair<std::wstring, double>> read;  // label and first angle, in table order
+};
+
+const t_row_move_case k_row_move_cases[] = {
+    {"nothing moved", [](t_memory_grid&, t_parts_table&) {}, {{L"a", 10}, {L"b", 20}, {L"c", 30}}},
+    {"first row deleted", [](t_memory_grid& grid, t_parts_table&) { grid.delete_rows(0, 1); },
+     {{L"b", 20}, {L"c", 30}}},
+    {"a Length cleared drops its row, the rows below keep theirs",
+     [](t_memory_grid& grid, t_parts_table&) { grid.set_text(1, length, L""); }, {{L"a", 10}, {L"c", 30}}},
+    {"a Length cleared and typed again keeps its part",
+     [](t_memory_grid& grid, t_parts_table&) {
+         grid.set_text(1, length, L"");
+         grid.set_text(1, length, L"9");
+     },
+     {{L"a", 10}, {L"b", 20}, {L"c", 30}}},
+    {"a row emptied and typed into anew is a new part",
+     [](t_memory_grid& grid, t_parts_table&) {
+         for (int column = 0; column < grid.column_count(); ++column)
+             if (column != enabled) grid.set_text(1, column, L"");
+         unlink_emptied_row(grid, 1, enabled);
+         grid.set_row(1, {L"9", L"", L"", L"", L"", L"new"});
+     },
+     {{L"a", 10}, {L"new", 90}, {L"c", 30}}},
+    {"a row still holding a text is not emptied",
+     [](t_memory_grid& grid, t_parts_table&) {
+         grid.set_text(1, length, L"");
+         unlink_emptied_row(grid, 1, enabled);
+         grid.set_text(1, length, L"9");
+     },
+     {{L"a", 10}, {L"b", 20}, {L"c", 30}}},
+    {"sorted by length", [](t_memory_grid& grid, t_parts_table&) { sort_part_rows(grid, parts_columns(), length, true); },
+     {{L"b", 20}, {L"c", 30}, {L"a", 10}}},
+    {"blank rows between, then sorted by label",
+     [](t_memory_grid& grid, t_parts_table&) {
+         grid.delete_rows(1, 1);
+         grid.append_rows(1);
+         grid.set_row(3, {L"4", L"", L"", L"", L"", L"d"});
+         sort_part_rows(grid, parts_columns(), label, false);
+     },
+     {{L"d", 90}, {L"c", 30}, {L"a", 10}}},
+    {"rows pasted over a row, into the blank one below and into one appended",
+     [](t_memory_grid& grid, t_parts_table&) {
+         paste_text(grid, L"5\t\t\t\t\tpasted\n6\t\t\t\t\tbelow\n7\t\t\t\t\tappended", 2, 0, enabled);
+     },
+     {{L"a", 10}, {L"b", 20}, {L"pasted", 30}, {L"below", 90}, {L"appended", 90}}},
+    {"a piece inserted in the layout view",
+     [](t_memory_grid& grid, t_parts_table& table) {
+         t_part_record part;
+         part.length.whole = 8;
+         part.label = L"inserted";
+         part.angle_1 = 40;
+         table.rows.push_back(part);
+         grid.set_text(0, length, L" ");
+         put_part_in_free_row(grid, table, 3, parts_columns());
+     },
+     {{L"inserted", 40}, {L"b", 20}, {L"c", 30}}},
+    {"the grid cleared and typed into",
+     [](t_memory_grid& grid, t_parts_table&) {
+         clear_part_cells(grid, parts_columns());
+         grid.set_row(0, {L"1", L"", L"", L"", L"", L"x"});
+     },
+     {{L"x", 90}}},
+};
+
+TEST_F(PartsGridRows, the_fields_the_grid_does_not_show_follow_their_rows)
+{
+    for (const t_row_move_case& c : k_row_move_cases) {
+        SCOPED_TRACE(c.name);
+        t_parts_table table;
+        const wchar_t* const names[] = {L"a", L"b", L"c"};
+        const double lengths[] = {3, 1, 2};
+        for (int i = 0; i < 3; ++i) {
+            t_part_record part;
+            part.length.whole = lengths[i];
+            part.label = names[i];
+            part.angle_1 = 10.0 * (i + 1);
+            table.rows.push_back(part);
+        }
+        t_memory_grid grid(4);
+        fill_from_table(grid, table, columns);
+        c.move(grid, table);
+        for (int read = 0; read < 2; ++read) {
+            int last_blank_row = -1;
+            read_grid(table, grid, columns, last_blank_row, table);
+            relink_rows_after_read(grid, columns.length.position, last_blank_row);
+            std::vector<std::pair<std::wstring, double>> read_back;
+            for (const t_part_record& part : table.rows) read_back.emplace_back(part.label, part.angle_1);
+            EXPECT_EQ(read_back, c.read) << "read " << read + 1;
+        }
+    }
+}
+
+// Parts that the grid shows alike but whose edge bands differ stay apart when grouped after an edit.
+TEST_F(PartsGridRows, grouping_after_an_edit_tells_parts_apart_by_what_the_grid_does_not_show)
+{
+    t_parts_table table;
+    table.rows = {angled_bar_part(), angled_bar_part(), angled_bar_part()};
+    table.rows[1].edge_band.top_name = L"Walnut";
+    t_memory_grid grid(3);
+    fill_from_table(grid, table, columns);
+    grid.set_text(2, quantity, L"4");
+    int last_blank_row = -1;
+    read_grid(table, grid, columns, last_blank_row, table);
+    EXPECT_TRUE(merge_identical_parts(table));
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[0].quantity, 5);
+    EXPECT_EQ(table.rows[1].edge_band.top_name, L"Walnut");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,11 @@ TEST_F(StockGridRows, price_priority_and_quantity_read_leniently)
     for (const t_case& c : cases) {
         t_memory_grid grid(1);
         grid.set_row(0, {L"2440", L"1220", c.quantity, L"mdf", L"=", L"board", c.price, c.priority, L"0"});
-        const t_stock_record stock = read_stock_grid_row(grid, 0, columns);
+        t_stock_table table;
+        int last_blank_row = -1;
+        read_grid(table, grid, columns, last_blank_row, t_stock_table{});
+        ASSERT_EQ(table.rows.size(), 1u);
+        const t_stock_record& stock = table.rows[0];
         SCOPED_TRACE(testing::Message() << grid.row_text(0));
         EXPECT_EQ(stock.kind, 2);
         EXPECT_EQ(stock.quantity, c.expected_quantity);
@@ -54,7 +59,9 @@ TEST_F(StockGridRows, price_priority_and_quantity_read_leniently)
     }
 }
 
-TEST_F(StockGridRows, a_record_shows_its_price_short_and_reads_back_without_trims)
+// The grid has no trim or outline columns: a row read back keeps those of the record it shows, a
+// row typed fresh has none.
+TEST_F(StockGridRows, a_record_shows_its_price_short_and_reads_back_with_its_trims_and_outline)
 {
     struct t_case {
         double price;
@@ -63,25 +70,38 @@ TEST_F(StockGridRows, a_record_shows_its_price_short_and_reads_back_without_trim
     const t_case cases[] = {{12.5, L"12.5"}, {3, L"3"}, {0.1234567, L"0.1234567"}};
     for (const t_case& c : cases) {
         t_stock_record stock;
+        stock.kind = 0;
         stock.length.whole = 2440;
         stock.price = c.price;
         stock.priority = 2;
         stock.quantity = 5;
         stock.trim.top_thick.whole = 10;
         stock.trim.right_thick.whole = 5;
+        stock.shape = std::make_unique<t_part_shape>();
+        stock.shape->main_shape.circle = std::make_unique<t_circle>();
+        stock.shape->main_shape.circle->radius = 1000;
         stock.use_it = 1;
         t_stock_table table;
         table.rows.push_back(stock);
         t_memory_grid grid(2);
         fill_from_table(grid, table, columns);
         EXPECT_EQ(grid.row_text(0), std::wstring(L"2440;0;5;; ;;") + c.shown + L";2;1");
-        t_stock_table back;
+        grid.set_text(0, quantity, L"6");
+        grid.set_row(1, {L"1000", L"500"});
         int last_blank_row = 0;
-        read_grid(back, grid, columns, last_blank_row);
-        ASSERT_EQ(back.rows.size(), 1u);
-        EXPECT_DOUBLE_EQ(back.rows[0].price, c.price);
-        EXPECT_TRUE(back.rows[0].trim.is_exactly_zero());
-        EXPECT_EQ(back.saved, 0);
+        read_grid(table, grid, columns, last_blank_row, table);
+        ASSERT_EQ(table.rows.size(), 2u);
+        const t_stock_record& back = table.rows[0];
+        EXPECT_DOUBLE_EQ(back.price, c.price);
+        EXPECT_EQ(back.quantity, 6);
+        EXPECT_EQ(back.kind, 0);
+        EXPECT_FALSE(back.trim.differs(stock.trim));
+        ASSERT_NE(back.shape, nullptr);
+        EXPECT_TRUE(back.shape->equals(*stock.shape));
+        EXPECT_EQ(table.rows[1].kind, 2);
+        EXPECT_TRUE(table.rows[1].trim.is_exactly_zero());
+        EXPECT_EQ(table.rows[1].shape, nullptr);
+        EXPECT_EQ(table.saved, 0);
     }
 }
 

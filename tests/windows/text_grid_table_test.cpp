@@ -73,4 +73,42 @@ TEST(TextGridTable, KeepsEveryTextAsRowsAndColumnsComeAndGo)
     pump_events();
 }
 
+// Each row's key moves with it through the grid's own row commands: rows inserted (also past the
+// last, which the table appends) and appended have none, a deleted row takes its key with it.
+TEST(TextGridTable, RowKeysMoveWithTheirRows)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "grid");
+    auto* grid = new wxGrid(frame, wxID_ANY);
+    auto* table = new t_text_grid_table(4, 2);
+    grid->SetTable(table, true, wxGrid::wxGridSelectCells);
+    for (int row = 0; row < 4; ++row) {
+        table->set_key(row, row);
+        grid->SetCellValue(row, 0, std::to_string(10 + row));
+    }
+    const auto keys = [grid, table] {
+        std::vector<int> result;
+        for (int row = 0; row < grid->GetNumberRows(); ++row) result.push_back(table->key(row));
+        return result;
+    };
+    grid->InsertRows(1, 2);
+    EXPECT_EQ(keys(), (std::vector<int>{0, -1, -1, 1, 2, 3}));
+    grid->DeleteRows(0, 2);
+    EXPECT_EQ(keys(), (std::vector<int>{-1, 1, 2, 3}));
+    grid->AppendRows(1);
+    grid->InsertRows(grid->GetNumberRows(), 1);
+    grid->ClearGrid();  // the texts go, the rows and their keys stay
+    EXPECT_EQ(keys(), (std::vector<int>{-1, 1, 2, 3, -1, -1}));
+    grid->SetCellValue(2, 0, "12");
+    grid->DeleteRows(1, 1);
+    grid->DeleteRows(2, 10);  // no further than the last row
+    EXPECT_EQ(keys(), (std::vector<int>{-1, 2}));
+    EXPECT_EQ(grid->GetCellValue(1, 0), "12") << "the texts moved as the keys did";
+    EXPECT_EQ(table->key(2), -1);
+    table->set_key(-1, 5);
+    table->set_key(2, 5);
+    EXPECT_EQ(keys(), (std::vector<int>{-1, 2}));
+    frame->Destroy();
+    pump_events();
+}
+
 }  // namespace

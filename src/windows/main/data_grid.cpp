@@ -125,6 +125,17 @@ void t_wx_grid_cells::set_cell_text_colour(int row, int column, t_text_colour co
     grid_.SetCellTextColour(row, column, text_colour(colour));
 }
 
+int t_wx_grid_cells::stored_row_key(int row) const
+{
+    const auto* table = dynamic_cast<const t_text_grid_table*>(grid_.GetTable());
+    return table == nullptr ? -1 : table->key(row);
+}
+
+void t_wx_grid_cells::store_row_key(int row, int key)
+{
+    if (auto* table = dynamic_cast<t_text_grid_table*>(grid_.GetTable())) table->set_key(row, key);
+}
+
 wxColour text_colour(t_text_colour colour)
 {
     switch (colour) {
@@ -197,13 +208,6 @@ void t_data_grid::apply_widths(std::initializer_list<const t_column_entry*> entr
 bool grid_row_is_blank(const wxGrid& grid, int row, int length_column)
 {
     return grid_row_is_blank(t_wx_grid_cells(grid), row, length_column);
-}
-
-void grid_remove_blank_rows(wxGrid& grid, int length_column, int limit)
-{
-    wxGridUpdateLocker batch(&grid);
-    t_wx_grid_cells cells(grid);
-    grid_remove_blank_rows(cells, length_column, limit);
 }
 
 void grid_set_row_text_colour(wxGrid& grid, int row, const wxColour& colour)

@@ -15,7 +15,8 @@
 #include <vector>
 
 // The table rules' view of a toolkit grid: wide texts, backgrounds as 0xBBGGRR, the three text
-// colours (the system's button text and grey text, and red), a hidden column of width 0.
+// colours (the system's button text and grey text, and red), a hidden column of width 0, and the
+// row keys of a grid over a t_text_grid_table (any other grid has the key -1 in every row).
 class t_wx_grid_cells : public t_grid_cells {
 public:
     explicit t_wx_grid_cells(wxGrid& grid) : grid_(grid) {}
@@ -35,6 +36,8 @@ protected:
     void set_cell_text_colour(int row, int column, t_text_colour colour) override;
     bool cell_column_shown(int column) const override { return grid_.GetColSize(column) > 0; }
     bool cell_selected(int row, int column) const override { return grid_.IsInSelection(row, column); }
+    int stored_row_key(int row) const override;
+    void store_row_key(int row, int key) override;
 
 private:
     // Whether the cell has an attribute of its own, beyond its column's and the grid's defaults.
@@ -76,7 +79,6 @@ protected:
 
 // Shared by both grids (the table rules over the toolkit's grid).
 bool grid_row_is_blank(const wxGrid& grid, int row, int length_column);
-void grid_remove_blank_rows(wxGrid& grid, int length_column, int limit);
 void grid_set_row_text_colour(wxGrid& grid, int row, const wxColour& colour);
 // A copy of the cell's text, as the checks before a run take it.
 std::wstring grid_cell_text_copy(const wxGrid& grid, int row, int column);

@@ -6,7 +6,9 @@
 
 #include "files/interface_layout.h"
 #include "project/project.h"
+#include "tables/parts_grid_rows.h"
 #include "tables/row_colouring.h"
+#include "tables/stock_grid_rows.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
 
@@ -20,12 +22,16 @@ namespace {
 const t_column_layout_parts& parts_columns() { return g_interface_layout.columns.parts; }
 const t_column_layout_stock& stock_columns() { return g_interface_layout.columns.stock; }
 
-template <typename t_table, typename t_grid, typename t_layout>
-void read_back(t_table& table, t_grid& grid, const t_layout& columns)
+// The table is what the grid was last filled from or read into: each row starts from the record it
+// is linked to there, so the fields the grid has no column for stay as they were.
+template <typename t_table, typename t_layout>
+void read_back(t_table& table, wxGrid& grid, const t_layout& columns)
 {
+    wxGridUpdateLocker batch(&grid);
+    t_wx_grid_cells cells(grid);
     int last_blank_row = -1;
-    read_grid(table, grid, columns, last_blank_row);
-    if (last_blank_row != -1) grid_remove_blank_rows(grid, columns.length.position, last_blank_row);
+    read_grid(table, cells, columns, last_blank_row, table);
+    relink_rows_after_read(cells, columns.length.position, last_blank_row);
 }
 
 }  // namespace
@@ -100,7 +106,7 @@ void Tf_main_window::mark_unplaced_parts()
     wxBusyCursor busy;
     t_parts_table parts;
     int last_blank_row = -1;
-    read_grid(parts, *parts_grid, parts_columns(), last_blank_row);
+    read_grid(parts, *parts_grid, parts_columns(), last_blank_row, g_project->parts);
     const std::vector<std::int64_t> unplaced =
         unplaced_quantities(parts, g_project->bars, g_project->sheets_2d, g_project->sheets_any);
     wxGridUpdateLocker batch(parts_grid);

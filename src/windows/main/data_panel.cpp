@@ -14,6 +14,7 @@
 #include "model/text_helpers.h"
 #include "project/project.h"
 #include "tables/cell_checks.h"
+#include "tables/grid_rows.h"
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
@@ -105,11 +106,21 @@ bool is_clear_key(const wxKeyEvent& event, const wxGrid& grid)
            !grid.IsCellEditControlEnabled();
 }
 
-// Empties each clearable cell that accept takes, as typing an empty text would.
-void clear_cells(wxGrid& grid, const std::function<bool(int column, const std::wstring& text)>& accept)
+void unlink_if_emptied(wxGrid& grid, int row, int enabled_column)
 {
-    for (const wxGridCellCoords& cell : clearable_cells(grid))
-        if (accept(cell.GetCol(), std::wstring())) grid.SetCellValue(cell, wxString());
+    t_wx_grid_cells cells(grid);
+    unlink_emptied_row(cells, row, enabled_column);
+}
+
+// Empties each clearable cell that accept takes, as typing an empty text would.
+void clear_cells(wxGrid& grid, int enabled_column,
+                 const std::function<bool(int column, const std::wstring& text)>& accept)
+{
+    for (const wxGridCellCoords& cell : clearable_cells(grid)) {
+        if (!accept(cell.GetCol(), std::wstring())) continue;
+        grid.SetCellValue(cell, wxString());
+        unlink_if_emptied(grid, cell.GetRow(), enabled_column);
+    }
 }
 
 }  // namespace
@@ -137,6 +148,7 @@ void Tf_main_window::build_data_panel()
     parts_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &Tf_main_window::on_parts_cell_left_click, this);
     parts_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &Tf_main_window::on_parts_cell_right_click, this);
     parts_grid->Bind(wxEVT_GRID_CELL_CHANGING, &Tf_main_window::on_parts_cell_changing, this);
+    parts_grid->Bind(wxEVT_GRID_CELL_CHANGED, &Tf_main_window::on_parts_cell_changed, this);
     parts_grid->Bind(wxEVT_KEY_DOWN, &Tf_main_window::on_parts_grid_key_down, this);
 
     stock_caption = bold_caption(stock_panel, txt_stock_caps);
@@ -150,6 +162,7 @@ void Tf_main_window::build_data_panel()
     stock_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &Tf_main_window::on_stock_cell_left_click, this);
     stock_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &Tf_main_window::on_stock_cell_right_click, this);
     stock_grid->Bind(wxEVT_GRID_CELL_CHANGING, &Tf_main_window::on_stock_cell_changing, this);
+    stock_grid->Bind(wxEVT_GRID_CELL_CHANGED, &Tf_main_window::on_stock_cell_changed, this);
     stock_grid->Bind(wxEVT_KEY_DOWN, &Tf_main_window::on_stock_grid_key_down, this);
 
     parts_panel->SetSizer(panel_box(parts_caption, parts_toolbar, parts_grid));
@@ -297,6 +310,18 @@ void Tf_main_window::on_stock_cell_changing(wxGridEvent& event)
     if (!accept_stock_cell_text(event.GetCol(), trailing_trimmed(event.GetString()))) event.Veto();
 }
 
+void Tf_main_window::on_parts_cell_changed(wxGridEvent& event)
+{
+    unlink_if_emptied(*parts_grid, event.GetRow(), parts_columns().use_it.position);
+    event.Skip();
+}
+
+void Tf_main_window::on_stock_cell_changed(wxGridEvent& event)
+{
+    unlink_if_emptied(*stock_grid, event.GetRow(), stock_columns().use_it.position);
+    event.Skip();
+}
+
 bool Tf_main_window::accept_parts_cell_text(int column, const std::wstring& text)
 {
     if (layout_canvas != nullptr && layout_canvas->HasCapture()) layout_canvas->ReleaseMouse();
@@ -328,12 +353,14 @@ bool Tf_main_window::accept_stock_cell_text(int column, const std::wstring& text
 
 void Tf_main_window::clear_parts_cells()
 {
-    clear_cells(*parts_grid, [this](int column, const std::wstring& text) { return accept_parts_cell_text(column, text); });
+    clear_cells(*parts_grid, parts_columns().use_it.position,
+                [this](int column, const std::wstring& text) { return accept_parts_cell_text(column, text); });
 }
 
 void Tf_main_window::clear_stock_cells()
 {
-    clear_cells(*stock_grid, [this](int column, const std::wstring& text) { return accept_stock_cell_text(column, text); });
+    clear_cells(*stock_grid, stock_columns().use_it.position,
+                [this](int column, const std::wstring& text) { return accept_stock_cell_text(column, text); });
 }
 
 void Tf_main_window::on_parts_grid_key_down(wxKeyEvent& event)

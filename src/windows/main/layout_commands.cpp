@@ -87,8 +87,8 @@ void Tf_main_window::on_insert_piece(wxCommandEvent&)
     if (result != k_insert_done) return;
     // The part as the parts table keeps it, with the board's grain.
     if (parts_grid != nullptr)
-        sheet->pieces.back().part_index = parts_grid->put_part_in_free_row(g_project->parts.rows.back(),
-                                                                             g_interface_layout.columns.parts);
+        sheet->pieces.back().part_index = parts_grid->put_part_in_free_row(
+            g_project->parts, g_project->parts.rows.size() - 1, g_interface_layout.columns.parts);
     rebuild_layout_drawing_2d();
     note_parts_grid_edited();
     enable_result_buttons();

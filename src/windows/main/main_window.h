@@ -116,17 +116,20 @@ public:
     void on_parts_cell_left_click(wxGridEvent& event);
     void on_parts_cell_right_click(wxGridEvent& event);
     void on_parts_cell_changing(wxGridEvent& event);
+    void on_parts_cell_changed(wxGridEvent& event);
     void on_parts_grid_key_down(wxKeyEvent& event);
     void on_stock_cell_left_click(wxGridEvent& event);
     void on_stock_cell_right_click(wxGridEvent& event);
     void on_stock_cell_changing(wxGridEvent& event);
+    void on_stock_cell_changed(wxGridEvent& event);
     void on_stock_grid_key_down(wxKeyEvent& event);
     // What typing a text into a cell does before the grid keeps it: the cell check, whose refusal
     // shows its reason and gives false; then the shown results go and the grid counts as edited.
     bool accept_parts_cell_text(int column, const std::wstring& text);
     bool accept_stock_cell_text(int column, const std::wstring& text);
     // Delete or Backspace outside an editor: the clearable cells of the selection become empty,
-    // each as if an empty text had been typed into it.
+    // each as if an empty text had been typed into it. A row emptied by typing or clearing holds no
+    // record any more: a part typed into it later starts as a new one.
     void clear_parts_cells();
     void clear_stock_cells();
     // What the table commands share (data_panel.cpp). The import dialog over the chosen file, with

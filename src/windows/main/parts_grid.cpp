@@ -49,10 +49,11 @@ void t_parts_grid::fill_from_table(const t_parts_table& table, const t_column_la
     ::fill_from_table(cells, table, columns);
 }
 
-int t_parts_grid::put_part_in_free_row(const t_part_record& part, const t_column_layout_parts& columns)
+int t_parts_grid::put_part_in_free_row(const t_parts_table& parts, std::size_t record,
+                                       const t_column_layout_parts& columns)
 {
     t_wx_grid_cells cells(*this);
-    return ::put_part_in_free_row(cells, part, columns);
+    return ::put_part_in_free_row(cells, parts, record, columns);
 }
 
 void t_parts_grid::sort_by_column(const t_column_layout_parts& columns, int column, int direction)
@@ -63,18 +64,13 @@ void t_parts_grid::sort_by_column(const t_column_layout_parts& columns, int colu
     if (sort_part_rows(cells, columns, column, ascending)) SetSortingColumn(column, ascending);
 }
 
-t_part_record t_parts_grid::read_row(int row, const t_column_layout_parts& columns) const
-{
-    return read_part_grid_row(t_wx_grid_cells(*this), row, columns);
-}
-
 t_cell_failure t_parts_grid::check_all_cells(const t_column_layout_parts& columns, int k) const
 {
     return check_all_part_cells(t_wx_grid_cells(*this), columns, k);
 }
 
 void read_grid(t_parts_table& table, const t_parts_grid& grid, const t_column_layout_parts& columns,
-               int& last_blank_row)
+               int& last_blank_row, const t_parts_table& linked)
 {
-    read_grid(table, t_wx_grid_cells(grid), columns, last_blank_row);
+    read_grid(table, t_wx_grid_cells(grid), columns, last_blank_row, linked);
 }

@@ -27,16 +27,17 @@ public:
     void clear_cells(const t_column_layout_parts& columns);
     void write_row(const t_part_record& part, const t_column_layout_parts& columns, int row);
     void fill_from_table(const t_parts_table& table, const t_column_layout_parts& columns);
-    // The row the part was written into: the first blank one, or one appended.
-    int put_part_in_free_row(const t_part_record& part, const t_column_layout_parts& columns);
+    // The row record `record` of the parts was written into and linked to: the first blank one, or
+    // one appended.
+    int put_part_in_free_row(const t_parts_table& parts, std::size_t record, const t_column_layout_parts& columns);
     // direction: -4 ascending (the sort dialog's answer), anything else descending. The sorted
     // column shows the sort indicator.
     void sort_by_column(const t_column_layout_parts& columns, int column, int direction);
-    t_part_record read_row(int row, const t_column_layout_parts& columns) const;
     // The check before a run; code 0 when every filled row passes.
     t_cell_failure check_all_cells(const t_column_layout_parts& columns, int k) const;
 };
 
-// Rebuilds the table from the filled rows; last_blank_row as the table rules give it.
+// Rebuilds the table from the filled rows, each from the record of `linked` its row is linked to;
+// last_blank_row as the table rules give it.
 void read_grid(t_parts_table& table, const t_parts_grid& grid, const t_column_layout_parts& columns,
-               int& last_blank_row);
+               int& last_blank_row, const t_parts_table& linked);

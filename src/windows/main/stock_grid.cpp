@@ -50,18 +50,13 @@ void t_stock_grid::fill_from_table(const t_stock_table& table, const t_column_la
     size_rows_to_texts(*this);
 }
 
-t_stock_record t_stock_grid::read_row(int row, const t_column_layout_stock& columns) const
-{
-    return read_stock_grid_row(t_wx_grid_cells(*this), row, columns);
-}
-
 t_cell_failure t_stock_grid::check_all_cells(const t_column_layout_stock& columns, int k) const
 {
     return check_all_stock_cells(t_wx_grid_cells(*this), columns, k);
 }
 
 void read_grid(t_stock_table& table, const t_stock_grid& grid, const t_column_layout_stock& columns,
-               int& last_blank_row)
+               int& last_blank_row, const t_stock_table& linked)
 {
-    read_grid(table, t_wx_grid_cells(grid), columns, last_blank_row);
+    read_grid(table, t_wx_grid_cells(grid), columns, last_blank_row, linked);
 }

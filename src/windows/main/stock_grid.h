@@ -23,10 +23,9 @@ public:
     void write_row(const t_stock_record& stock, const t_column_layout_stock& columns, int row);
     // Also sizes every row to its contents.
     void fill_from_table(const t_stock_table& table, const t_column_layout_stock& columns);
-    t_stock_record read_row(int row, const t_column_layout_stock& columns) const;
     // The check of the stock before a run; code 0 when every filled row passes.
     t_cell_failure check_all_cells(const t_column_layout_stock& columns, int k) const;
 };
 
 void read_grid(t_stock_table& table, const t_stock_grid& grid, const t_column_layout_stock& columns,
-               int& last_blank_row);
+               int& last_blank_row, const t_stock_table& linked);

@@ -180,7 +180,7 @@ TEST_F(DataGrids, more_records_than_rows_add_rows_and_read_back_with_colours)
     t_parts_table back;
     back.saved = 1;
     int last_blank_row = 0;
-    read_grid(back, grid, columns.parts, last_blank_row);
+    read_grid(back, grid, columns.parts, last_blank_row, table);
     ASSERT_EQ(back.rows.size(), 60u);
     EXPECT_EQ(last_blank_row, -1);
     EXPECT_EQ(back.saved, 0);
@@ -194,7 +194,9 @@ TEST_F(DataGrids, more_records_than_rows_add_rows_and_read_back_with_colours)
     // A colour cell that was never set reads as white, the colour of a new part.
     t_parts_grid& fresh = parts_grid();
     fresh.SetCellValue(0, length, "5");
-    EXPECT_EQ(fresh.read_row(0, columns.parts).color, 0xFFFFFF);
+    read_grid(back, fresh, columns.parts, last_blank_row, table);
+    ASSERT_EQ(back.rows.size(), 1u);
+    EXPECT_EQ(back.rows[0].color, 0xFFFFFF);
 }
 
 // What the process holds of the heap, its mapped blocks included.
@@ -226,7 +228,11 @@ TEST_F(DataGrids, a_filled_row_costs_little_more_than_its_texts)
     EXPECT_LT(per_row, 250.0) << "bytes a row";
     EXPECT_EQ(grid.GetCellValue(19999, customer), "Customer 39");
     EXPECT_EQ(grid.GetCellTextColour(19999, customer), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
-    EXPECT_EQ(grid.read_row(19999, columns.parts).color, 0xFFFFFF);
+    t_parts_table back;
+    int last_blank_row = -1;
+    read_grid(back, grid, columns.parts, last_blank_row, table);
+    ASSERT_EQ(back.rows.size(), 20000u);
+    EXPECT_EQ(back.rows[19999].color, 0xFFFFFF);
 }
 
 // A label of two lines: the stock grid's fill sizes its row to it, the parts grid's leaves the row.

@@ -785,7 +785,7 @@ TEST_F(OptimisationStart, accept_with_a_stock_file_that_cannot_be_written_names_
     EXPECT_NE(quantities(g_project->stock), stock_before);
     t_stock_table shown;
     int last_blank_row = -1;
-    read_grid(shown, *window().stock_grid, stock_columns(), last_blank_row);
+    read_grid(shown, *window().stock_grid, stock_columns(), last_blank_row, g_project->stock);
     EXPECT_EQ(quantities(shown), quantities(g_project->stock)) << "the grid shows the applied stock";
     g_stock_file_path = kept_path;
 }
