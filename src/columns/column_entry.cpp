@@ -6,12 +6,6 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::int32_t t_column_entry::shown_width() const
-{
-    if (!visible) return 0;
-    return width > 0 ? width : k_default_column_width;
-}
-
 void t_column_entry::write_xml(pugi::xml_node element) const
 {
     append_int_element(element, "i", position);

@@ -10,19 +10,16 @@
 #include <cstdint>
 #include <string_view>
 
-constexpr std::int32_t k_default_column_width = 70;
-
 struct t_column_entry {
     std::int32_t position = -1;  // display position; -1 when the table has no such column
-    std::int32_t width = k_default_column_width;  // pixels; 0 or less stands for the default width
+    // Pixels, a width the user gave the column; 0 or less stands for the default width, which
+    // the views fit to the column's caption and texts.
+    std::int32_t width = 0;
     bool visible = true;
 
     bool operator==(const t_column_entry&) const = default;
 
     bool is_placed() const { return position != -1; }
-
-    // The width a view gives the column: 0 when hidden, the default when none was kept.
-    std::int32_t shown_width() const;
 
     // Appends `i`, `v` and `w` to the column's element.
     void write_xml(pugi::xml_node element) const;

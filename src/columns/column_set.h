@@ -13,6 +13,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // A header caption: up to four pieces joined without separators. A piece is either an interface
@@ -41,6 +42,25 @@ template <class T>
 void hide_all_columns(T& set)
 {
     for (const auto& member : T::members()) (set.*member.entry).position = -1;
+}
+
+// The entry at a display position; nullptr when no column of the set is there. Const for a const set.
+template <class T>
+auto* entry_at_position(T& set, int position)
+{
+    using t_entry = std::conditional_t<std::is_const_v<T>, const t_column_entry, t_column_entry>;
+    t_entry* found = nullptr;
+    if (position < 0) return found;
+    for (const auto& member : std::remove_const_t<T>::members())
+        if ((set.*member.entry).position == position) return &(set.*member.entry);
+    return found;
+}
+
+// Every column of the set back to the default width.
+template <class T>
+void reset_column_widths(T& set)
+{
+    for (const auto& member : T::members()) (set.*member.entry).width = 0;
 }
 
 template <class T>
@@ -107,15 +127,16 @@ void read_columns(T& set, pugi::xml_node element)
     }
 }
 
-// The columns a writer puts out, in display order: visible, placed and wider than 0; ties keep the
-// order of the members (or of `subset`). With a subset only its members are considered.
+// The columns a writer puts out, in display order: visible and placed, whatever their width (0 is
+// the default width, at which the views show them); ties keep the order of the members (or of
+// `subset`). With a subset only its members are considered.
 template <class T>
 std::vector<t_column_entry> columns_in_display_order(const T& set, std::span<t_column_entry T::* const> subset)
 {
     std::vector<t_column_entry> shown;
     for (t_column_entry T::*member : subset) {
         const t_column_entry& entry = set.*member;
-        if (entry.visible && entry.is_placed() && entry.width > 0) shown.push_back(entry);
+        if (entry.visible && entry.is_placed()) shown.push_back(entry);
     }
     std::stable_sort(shown.begin(), shown.end(), [](const t_column_entry& a, const t_column_entry& b) {
         return compare_int_ascending(a, b) < 0;

@@ -51,6 +51,18 @@ std::vector<std::int32_t> read_list(pugi::xml_node columns, const std::string& p
 
 }  // namespace
 
+void reset_all_column_widths(t_table_columns& c)
+{
+    const auto reset = [](auto&... sets) { (reset_column_widths(sets), ...); };
+    reset(c.parts, c.stock, c.edge_bands, c.import_edge_bands, c.extra_components, c.import_extra_components,
+          c.extra_components_of_parts, c.sheets_bars, c.import_sheets_bars, c.bars, c.import_bars, c.results_1d,
+          c.utilized_parts_1d, c.utilized_parts_2d, c.utilized_parts_any, c.utilized_stock_1d, c.utilized_stock_2d,
+          c.utilized_stock_any, c.waste_2d, c.waste_1d, c.materials_stats_2d, c.materials_stats_any,
+          c.materials_stats_1d, c.final_stats_2d, c.final_stats_any, c.final_stats_1d, c.summary_2d, c.pieces_2d,
+          c.pieces_1d, c.pieces_any, c.cuts_2d, c.cuts_relative_2d, c.wastes_2d, c.manual_polygon, c.products,
+          c.product_parts);
+}
+
 void t_table_columns::write_xml(pugi::xml_node columns) const
 {
     write_set(columns, "parts", parts);

@@ -63,6 +63,9 @@ struct t_table_columns {
 // positions of every shown table. Widths and visible flags are not touched.
 void set_default_column_layouts(t_table_columns& columns);
 
+// Every column of every table back to the default width, which the views fit to the texts.
+void reset_all_column_widths(t_table_columns& columns);
+
 // Installs the default visible flags; positions and widths are not touched.
 void set_default_column_visibility(t_table_columns& columns);
 

@@ -1,5 +1,7 @@
 #include "windows/virtual_grid_table.h"
 
+#include "windows/column_widths.h"
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -65,6 +67,7 @@ wxGrid* create_virtual_grid(wxWindow* parent, t_virtual_grid_table* table, bool 
     grid->SetTable(table, true, wxGrid::wxGridSelectCells);
     grid->EnableEditing(false);
     grid->DisableDragRowSize();
+    ellipsize_long_texts(*grid);
     if (!row_labels) grid->SetRowLabelSize(0);
     return grid;
 }

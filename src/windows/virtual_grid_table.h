@@ -41,7 +41,8 @@ public:
     }
 };
 
-// A read-only grid over the table, which it owns; no row labels unless asked for.
+// A read-only grid over the table, which it owns; no row labels unless asked for; texts too long
+// for their cells end in an ellipsis.
 wxGrid* create_virtual_grid(wxWindow* parent, t_virtual_grid_table* table, bool row_labels = false);
 
 // Sizes every row to its texts, as AutoSizeRows(false) does, without measuring each row: rows whose

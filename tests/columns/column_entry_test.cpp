@@ -27,7 +27,7 @@ TEST(ColumnEntry, NewEntryIsAbsentVisibleAndDefaultWide)
 {
     const t_column_entry entry;
     EXPECT_EQ(entry.position, -1);
-    EXPECT_EQ(entry.width, 70);
+    EXPECT_EQ(entry.width, 0) << "the default: the views fit the column to its texts";
     EXPECT_TRUE(entry.visible);
 }
 
@@ -70,14 +70,6 @@ TEST(ColumnEntry, ReadsWidthAndVisibleOnlyForPlacedEntries)
         entry.read_xml(parse(doc, c.xml));
         EXPECT_EQ(entry, c.after) << c.xml;
     }
-}
-
-TEST(ColumnEntry, ShownWidthIsZeroWhenHiddenAndDefaultWhenNoneKept)
-{
-    EXPECT_EQ((t_column_entry{0, -1, true}.shown_width()), 70);
-    EXPECT_EQ((t_column_entry{0, 0, true}.shown_width()), 70);
-    EXPECT_EQ((t_column_entry{0, 33, true}.shown_width()), 33);
-    EXPECT_EQ((t_column_entry{0, 33, false}.shown_width()), 0);
 }
 
 TEST(ColumnEntry, CountsFromFilesAreBoundedByTheElementsPresent)

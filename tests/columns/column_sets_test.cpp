@@ -108,7 +108,7 @@ TEST_F(ColumnSets, TablesWithoutDefaultsPlaceNothing)
     EXPECT_EQ(fresh.column_count(), 0);
     columns.parts.hide_all();
     EXPECT_EQ(columns.parts.column_count(), 0);
-    EXPECT_EQ(columns.parts.length.width, 70);
+    EXPECT_EQ(columns.parts.length.width, 0);
 }
 
 TEST_F(ColumnSets, CaptionsOfAllPlacedMembersInEveryCompositeForm)
@@ -270,14 +270,16 @@ TEST_F(ColumnSets, WidthsAndFlagsSurviveWriteAndRead)
     expect_round_trip(columns.bars);
 }
 
-TEST_F(ColumnSets, DisplayOrderSkipsHiddenAbsentAndZeroWidthColumns)
+// The default width (0 or less) is no hidden column: the grids show it, so writers put it out.
+TEST_F(ColumnSets, DisplayOrderSkipsHiddenAndAbsentColumnsOnly)
 {
     columns.parts.label.visible = false;
     columns.parts.material.width = 0;
+    columns.parts.quantity.width = -1;
     columns.parts.color.visible = true;
     std::vector<int> positions;
     for (const t_column_entry& entry : columns_in_display_order(columns.parts)) positions.push_back(entry.position);
-    EXPECT_EQ(positions, (std::vector<int>{0, 1, 2, 4, 6, 7, 8}));
+    EXPECT_EQ(positions, (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8}));
 }
 
 }  // namespace

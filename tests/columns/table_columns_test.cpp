@@ -90,7 +90,7 @@ TEST(TableColumns, WritesEveryStoredTableInItsOrder)
     for (const char* empty : {"waste_1d", "waste_2d", "cuts_2d", "cuts_relative_2d", "wastes_2d"})
         EXPECT_FALSE(out.columns.child(empty).first_child()) << empty;
     EXPECT_STREQ(out.columns.child("import_parts_order_count").child_value(), "0");
-    EXPECT_EQ(text_of(out.columns.child("edge_bands").child("name")), "<name><i>-1</i><v>1</v><w>70</w></name>");
+    EXPECT_EQ(text_of(out.columns.child("edge_bands").child("name")), "<name><i>-1</i><v>1</v><w>0</w></name>");
 }
 
 TEST(TableColumns, ImportOrderListsAreBoundedAndCleanedOfRepeats)

@@ -144,13 +144,13 @@ TEST_F(TableCells, PartsSectionTakesTheShownExportableColumnsInDisplayOrder)
          false, "500;10;Door\r\n500;2;\"Shelf;top \"\"A\"\"\"\r\n"},
         {"label moved first", [](t_parts& l) { place_columns(l, {&t_parts::label, &t_parts::length, &t_parts::quantity}); },
          true, "PIECES\r\nLabel;Length;Quantity\r\nDoor;500;10\r\n\"Shelf;top \"\"A\"\"\";500;2\r\n"},
-        {"hidden and width 0 left out",
+        {"hidden left out, the default width 0 kept",
          [](t_parts& l) {
              place_columns(l, {&t_parts::length, &t_parts::quantity, &t_parts::label});
              l.quantity.visible = false;
              l.label.width = 0;
          },
-         true, "PIECES\r\nLength\r\n500\r\n500\r\n"},
+         true, "PIECES\r\nLength;Label\r\n500;Door\r\n500;\"Shelf;top \"\"A\"\"\"\r\n"},
         {"index and rotation permission never exported",
          [](t_parts& l) { place_columns(l, {&t_parts::index, &t_parts::allow_rotation, &t_parts::length}); }, true,
          "PIECES\r\nLength\r\n500\r\n500\r\n"},

@@ -2,6 +2,7 @@
 
 #include "model/sheet_result.h"
 #include "texts/text_buffers.h"
+#include "windows/column_widths.h"
 #include "windows/control_ids.h"
 #include "windows/main/app.h"
 #include "windows/wx_text.h"
@@ -9,12 +10,14 @@
 #include <wx/grid.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int k_rows = 8;
 constexpr int k_grid_height = 350;
+constexpr int k_value_width = 150;  // the value column at the least
 
 // The toolkit's general number form: six significant digits, no trailing zeros (1234.5678 is
 // 1234.57, 1/2 is 0.5).
@@ -34,7 +37,8 @@ t_piece_2d_properties_window::t_piece_2d_properties_window(wxWindow* parent)
     grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(-1, k_grid_height), wxWANTS_CHARS, "grid");
     grid->CreateGrid(k_rows, 1);
     grid->EnableEditing(false);
-    grid->SetDefaultColSize(150);
+    grid->SetDefaultColSize(k_value_width);
+    ellipsize_long_texts(*grid);
     grid->SetRowLabelSize(200);
     grid->SetColMinimalAcceptableWidth(30);
     grid->SetRowMinimalAcceptableHeight(20);
@@ -53,6 +57,8 @@ void t_piece_2d_properties_window::fill_from_piece(const t_placed_piece& piece)
     for (int row = 0; row < 6; ++row) grid->SetCellValue(row, 0, general_number(*lengths[row]));
     grid->SetCellValue(6, 0, wxString(piece.label));
     grid->SetCellValue(7, 0, wxString(piece.customer));
+    // A long label widens the column; what still does not fit ends in an ellipsis.
+    grid->SetColSize(0, std::max(k_value_width, fitted_column_width(*grid, 0)));
 }
 
 void t_piece_2d_properties_window::update_texts()

@@ -5,6 +5,7 @@
 #include "files/program_settings.h"
 #include "layout/fonts.h"
 #include "texts/text_buffers.h"
+#include "windows/column_widths.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
 #include "windows/dialogs/export_cuts_options_window.h"
@@ -42,10 +43,11 @@ wxGrid* table_grid(wxWindow* parent, const t_statistics_table& table)
     cells->resize(static_cast<int>(table.rows), static_cast<int>(table.columns()));
     wxGrid* grid = create_virtual_grid(parent, cells);
     apply_grid_font(*grid);
-    for (std::size_t col = 0; col < table.columns(); ++col) {
-        const t_column_entry* entry = table.entries[col];
-        grid->SetColSize(static_cast<int>(col), entry != nullptr && entry->width > 0 ? entry->width : k_default_column_width);
-    }
+    for (std::size_t col = 0; col < table.columns(); ++col)
+        apply_column_width(*grid, static_cast<int>(col), table.entries[col], true);
+    keep_dragged_widths(*grid, [&table](int col) {
+        return col >= 0 && static_cast<std::size_t>(col) < table.columns() ? table.entries[col] : nullptr;
+    });
     // Several lines in a cell of the summary: rows as high as their texts.
     if (table.section == t_statistics_section::summary) grid->AutoSizeRows(false);
     int height = grid->GetColLabelSize() + 2;
@@ -169,5 +171,5 @@ void statistics_window_store_column_widths(Tf_statistics_window& window)
         for (Tf_statistics_window::t_shown_table& shown : page->tables)
             for (std::size_t col = 0; col < shown.table.columns(); ++col)
                 if (t_column_entry* entry = shown.table.entries[col])
-                    entry->width = shown.grid->GetColSize(static_cast<int>(col));
+                    keep_column_width(*shown.grid, static_cast<int>(col), *entry);
 }

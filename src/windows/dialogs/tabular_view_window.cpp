@@ -13,6 +13,7 @@
 #include "model/utf8.h"
 #include "project/project.h"
 #include "texts/text_buffers.h"
+#include "windows/column_widths.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
 #include "windows/dialogs/csv_options_window.h"
@@ -51,10 +52,7 @@ int position_count(const Layout& layout)
 template <class Layout>
 void apply_widths(wxGrid& grid, const Layout& layout)
 {
-    for (const auto& member : Layout::members()) {
-        const t_column_entry& entry = layout.*member.entry;
-        if (entry.is_placed() && entry.position < grid.GetNumberCols()) grid.SetColSize(entry.position, entry.shown_width());
-    }
+    for (const auto& member : Layout::members()) apply_column_width(grid, layout.*member.entry);
 }
 
 template <class Layout>
@@ -63,7 +61,7 @@ void capture_widths(const wxGrid* grid, Layout& layout)
     if (grid == nullptr) return;
     for (const auto& member : Layout::members()) {
         t_column_entry& entry = layout.*member.entry;
-        if (entry.is_placed() && entry.position < grid->GetNumberCols()) entry.width = grid->GetColSize(entry.position);
+        keep_column_width(*grid, entry.position, entry);
     }
 }
 
@@ -165,6 +163,7 @@ void Tf_tabular_view_window::rebuild_grids()
                                        [](const t_bar_piece& p, const t_column_layout_pieces_1d& l, int col) {
                                            return utf8_to_wide(cell_text(p, l, col));
                                        });
+        keep_dragged_widths(*bar_pieces_grid, [](int col) { return entry_at_position(columns().pieces_1d, col); });
         notebook->AddPage(bar_pieces_grid, text(txt_pieces));
     } else if (shown.sheet != nullptr) {
         sheet_pieces_grid = records_grid(notebook, c.pieces_2d, shown.sheet->pieces,
@@ -179,6 +178,9 @@ void Tf_tabular_view_window::rebuild_grids()
                                  [](const t_cut_line& cut, const t_column_layout_cuts_2d& l, int col) {
                                      return utf8_to_wide(cell_text(cut, l, col));
                                  });
+        // The cuts grid's widths are not kept.
+        keep_dragged_widths(*sheet_pieces_grid, [](int col) { return entry_at_position(columns().pieces_2d, col); });
+        keep_dragged_widths(*wastes_grid, [](int col) { return entry_at_position(columns().wastes_2d, col); });
         notebook->AddPage(sheet_pieces_grid, text(txt_pieces));
         notebook->AddPage(wastes_grid, text(txt_waste));
         notebook->AddPage(cuts_grid, text(txt_cuts));

@@ -111,7 +111,6 @@ bool t_Vell_app_WX::start_gui()
     limit_thread_counts(g_project->technical_parameters, desktop().processor_count());
     g_main_window = new Tf_main_window;
     g_main_window->layout_view().results_from_file = loaded_results;
-    if (first_run()) g_main_window->set_default_column_widths();
     // Sized to the work area first: where no window manager maximises the frame, the splitters keep
     // the positions they were built with instead of those of the frame's small default size.
     g_main_window->SetSize(wxGetClientDisplayRect());

@@ -7,8 +7,8 @@
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "layout/fonts.h"
+#include "windows/column_widths.h"
 #include "windows/control_ids.h"
-#include "windows/main/caption_metrics.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
 #include "windows/virtual_grid_table.h"
@@ -53,15 +53,13 @@ void size_rows(wxGrid* grid)
     if (grid != nullptr) size_rows_to_texts(*grid);
 }
 
-// The grid's width of each listed column, at the column's position, becomes its stored width.
+// The grid's width of each listed column, at the column's position, becomes its stored width; a
+// default width stays the default.
 template <class T>
 void capture_widths(const wxGrid* grid, T& set, std::initializer_list<t_column_entry T::*> columns)
 {
     if (grid == nullptr) return;
-    for (t_column_entry T::*column : columns) {
-        t_column_entry& entry = set.*column;
-        if (entry.position >= 0 && entry.position < grid->GetNumberCols()) entry.width = grid->GetColSize(entry.position);
-    }
+    for (t_column_entry T::*column : columns) keep_column_width(*grid, (set.*column).position, set.*column);
 }
 
 }  // namespace
@@ -98,6 +96,10 @@ void Tf_main_window::apply_table_font()
         set_grid_font(grid, font);
         size_rows(grid);
     }
+    // Columns without a width of their own fit their texts in the new font.
+    apply_parts_column_widths();
+    apply_stock_column_widths();
+    if (results_grid_1d != nullptr) apply_results_grid_1d_column_widths(*results_grid_1d, g_interface_layout.columns.results_1d);
 }
 
 void Tf_main_window::apply_interface_layout()
@@ -164,15 +166,4 @@ void Tf_main_window::capture_column_widths()
     capture_widths(results_grid_1d, columns.results_1d,
                    {&t_results::length, &t_results::quantity, &t_results::material, &t_results::label,
                     &t_results::waste, &t_results::waste_percent, &t_results::price, &t_results::pieces});
-}
-
-void Tf_main_window::set_default_column_widths()
-{
-    wxWindow& window = parts_grid != nullptr ? *static_cast<wxWindow*>(parts_grid) : *static_cast<wxWindow*>(data_panel);
-    measure_grid_caption_widths(window);
-    measure_results_1d_caption_widths(window);
-    measure_statistics_2d_caption_widths(window);
-    measure_statistics_1d_caption_widths(window);
-    measure_pieces_1d_caption_widths(window);
-    measure_sheet_tables_caption_widths(window);
 }

@@ -1,6 +1,7 @@
 #include "windows/main/data_grid.h"
 
 #include "tables/grid_rows.h"
+#include "windows/column_widths.h"
 #include "windows/desktop.h"
 #include "windows/text_grid_table.h"
 
@@ -190,7 +191,7 @@ void t_data_grid::build(int column_count, int texture_column, int enabled_column
     SetRowLabelSize(35);
     SetColMinimalAcceptableWidth(30);
     SetRowMinimalAcceptableHeight(20);
-    SetDefaultCellOverflow(false);
+    ellipsize_long_texts(*this);
     SetColLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
     // Column labels drawn as the system's header buttons, which show the sort indicator; the grid's
     // own labels have none.
@@ -200,9 +201,7 @@ void t_data_grid::build(int column_count, int texture_column, int enabled_column
 
 void t_data_grid::apply_widths(std::initializer_list<const t_column_entry*> entries)
 {
-    for (const t_column_entry* entry : entries)
-        if (entry->position >= 0 && entry->position < GetNumberCols())
-            SetColSize(entry->position, entry->shown_width());
+    for (const t_column_entry* entry : entries) apply_column_width(*this, *entry);
 }
 
 bool grid_row_is_blank(const wxGrid& grid, int row, int length_column)

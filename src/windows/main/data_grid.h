@@ -62,11 +62,13 @@ protected:
     // The construction both grids take: 50 rows of cells selected one by one; the Texture editor
     // that takes only the grain choices; the Enabled check box, read-only, "1" in every row; the
     // Color column, where there is one, read-only; columns that stay where they are; row labels of
-    // 35 pixels, columns of at least 30 and rows of at least 20; clipped cell texts; column labels
-    // at the left, centred in height; every row sized to its contents.
+    // 35 pixels, columns of at least 30 and rows of at least 20; cell texts too long for their
+    // cells ending in an ellipsis; column labels at the left, centred in height; every row sized
+    // to its contents.
     void build(int column_count, int texture_column, int enabled_column, int colour_column);
-    // Each placed column gets the width its entry keeps (70 when none was kept, 0 when hidden). A
-    // width from 1 to 29 lies below the grid's minimum and leaves the column as it is.
+    // Each placed column gets the width its entry keeps, or when it keeps none the width of its
+    // caption and texts (column_widths.h); 0 when hidden. A width from 1 to 29 lies below the
+    // grid's minimum and leaves the column as it is.
     void apply_widths(std::initializer_list<const t_column_entry*> entries);
     // Each column's caption from the layout, in the current language.
     template <class t_layout>

@@ -1,5 +1,6 @@
 // The calls of the frame into the parts and stock grids: filling them from the project's tables,
-// reading edited ones back, their column captions and widths, and the colours of the parts rows.
+// reading edited ones back, their column captions and widths (columns without a width of their own
+// fit their texts again after every fill), and the colours of the parts rows.
 
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
@@ -41,6 +42,7 @@ void Tf_main_window::fill_parts_grid()
     if (parts_grid == nullptr || g_project == nullptr) return;
     parts_grid->clear_cells(parts_columns());
     parts_grid->fill_from_table(g_project->parts, parts_columns());
+    apply_parts_column_widths();
     g_parts_grid_edited = false;
     update_parts_file_status();
 }
@@ -50,6 +52,7 @@ void Tf_main_window::fill_stock_grid()
     if (stock_grid == nullptr || g_project == nullptr) return;
     stock_grid->clear_cells(stock_columns());
     stock_grid->fill_from_table(g_project->stock, stock_columns());
+    apply_stock_column_widths();
     g_stock_grid_edited = false;
 }
 

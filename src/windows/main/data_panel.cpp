@@ -16,6 +16,7 @@
 #include "tables/cell_checks.h"
 #include "tables/grid_rows.h"
 #include "texts/text_buffers.h"
+#include "windows/column_widths.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
 #include "windows/dialogs/import_data_window.h"
@@ -96,6 +97,14 @@ bool append_row_below_last(wxGrid& grid, int enabled_column)
     return true;
 }
 
+// A text typed into a column without a width of its own: the column fits its texts again.
+template <class t_layout>
+void fit_typed_column(wxGrid& grid, const t_layout& columns, int column)
+{
+    const t_column_entry* entry = entry_at_position(columns, column);
+    if (entry != nullptr && entry->width <= 0) apply_column_width(grid, *entry);
+}
+
 bool is_control_key(const wxKeyEvent& event, int key) { return event.GetKeyCode() == key && event.ControlDown(); }
 
 // Delete or Backspace, alone, on a grid that shows no editor: the keys that empty the selection.
@@ -150,6 +159,7 @@ void Tf_main_window::build_data_panel()
     parts_grid->Bind(wxEVT_GRID_CELL_CHANGING, &Tf_main_window::on_parts_cell_changing, this);
     parts_grid->Bind(wxEVT_GRID_CELL_CHANGED, &Tf_main_window::on_parts_cell_changed, this);
     parts_grid->Bind(wxEVT_KEY_DOWN, &Tf_main_window::on_parts_grid_key_down, this);
+    keep_dragged_widths(*parts_grid, [](int column) { return entry_at_position(g_interface_layout.columns.parts, column); });
 
     stock_caption = bold_caption(stock_panel, txt_stock_caps);
     build_stock_toolbar();
@@ -164,6 +174,7 @@ void Tf_main_window::build_data_panel()
     stock_grid->Bind(wxEVT_GRID_CELL_CHANGING, &Tf_main_window::on_stock_cell_changing, this);
     stock_grid->Bind(wxEVT_GRID_CELL_CHANGED, &Tf_main_window::on_stock_cell_changed, this);
     stock_grid->Bind(wxEVT_KEY_DOWN, &Tf_main_window::on_stock_grid_key_down, this);
+    keep_dragged_widths(*stock_grid, [](int column) { return entry_at_position(g_interface_layout.columns.stock, column); });
 
     parts_panel->SetSizer(panel_box(parts_caption, parts_toolbar, parts_grid));
     stock_panel->SetSizer(panel_box(stock_caption, stock_toolbar, stock_grid));
@@ -313,12 +324,14 @@ void Tf_main_window::on_stock_cell_changing(wxGridEvent& event)
 void Tf_main_window::on_parts_cell_changed(wxGridEvent& event)
 {
     unlink_if_emptied(*parts_grid, event.GetRow(), parts_columns().use_it.position);
+    fit_typed_column(*parts_grid, parts_columns(), event.GetCol());
     event.Skip();
 }
 
 void Tf_main_window::on_stock_cell_changed(wxGridEvent& event)
 {
     unlink_if_emptied(*stock_grid, event.GetRow(), stock_columns().use_it.position);
+    fit_typed_column(*stock_grid, stock_columns(), event.GetCol());
     event.Skip();
 }
 

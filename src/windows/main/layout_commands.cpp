@@ -90,6 +90,7 @@ void Tf_main_window::on_insert_piece(wxCommandEvent&)
         sheet->pieces.back().part_index = parts_grid->put_part_in_free_row(
             g_project->parts, g_project->parts.rows.size() - 1, g_interface_layout.columns.parts);
     rebuild_layout_drawing_2d();
+    apply_parts_column_widths();
     note_parts_grid_edited();
     enable_result_buttons();
 }

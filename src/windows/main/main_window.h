@@ -222,8 +222,6 @@ public:
     void apply_interface_layout();
     // The column widths the user left and the two sash positions, into the interface layout.
     void capture_column_widths();
-    // Column widths from the captions in the table font: the first run and the restored defaults.
-    void set_default_column_widths();
 
     // A run and its results (optimisation_start.cpp). Start checks and reads the input, runs the
     // project on a thread of its own while the progress box is shown, and reports the outcome.

@@ -328,6 +328,11 @@ void Tf_main_window::add_results_pages()
     if (!project.bars.empty()) add_results_page(*results_notebook, *results_1d_page, wxstring_from_utf8(txt_linear));
     Layout();
     results_panel->Layout();
+    if (!project.bars.empty() && results_grid_1d != nullptr) {
+        // Columns without a width of their own fit the new texts, at the page's size.
+        sync_results_grid_1d_size();
+        apply_results_grid_1d_column_widths(*results_grid_1d, g_interface_layout.columns.results_1d);
+    }
     if (results_notebook->GetPageCount() > 0) results_notebook->SetSelection(0);
     if (!project.sheets_2d.empty()) {
         select_layout_2d(0);

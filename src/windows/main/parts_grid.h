@@ -19,7 +19,8 @@ public:
     void setup(const t_column_layout_parts& columns);
     // The captions of the columns in the current language.
     void set_column_labels(const t_column_layout_parts& columns);
-    // The stored widths of the nine columns (70 when none was kept; 0 hides a column).
+    // The stored widths of the nine columns, or where none was kept the width of their caption and
+    // texts; 0 hides a column.
     void apply_column_widths(const t_column_layout_parts& columns);
     // Cleans the block just pasted (k = fraction precision setting + 1); each refused Enabled, Color
     // or Texture value shows its own box.

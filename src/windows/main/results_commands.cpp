@@ -5,6 +5,7 @@
 #include "windows/main/main_window.h"
 
 #include "editor/layout_view_state.h"
+#include "files/interface_layout.h"
 #include "export/dxf_layouts.h"
 #include "files/program_settings.h"
 #include "model/file_helpers.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -46,6 +48,19 @@ t_results_page current_results_page(const Tf_main_window& window)
 }
 
 wxString text(const char* buffer) { return wxstring_from_utf8(buffer); }
+
+// A view whose column borders the user may drag, shown modally: OK keeps the widths it shows
+// (store), Cancel gives every column the width it had before.
+int show_keeping_widths_on_ok(wxDialog& view, const std::function<void()>& store)
+{
+    const t_table_columns before = g_interface_layout.columns;
+    const int code = desktop().show_modal(view);
+    if (code == k_dialog_ok)
+        store();
+    else
+        g_interface_layout.columns = before;
+    return code;
+}
 
 std::filesystem::path file_path(const wxString& path) { return std::filesystem::path(path.ToStdWstring()); }
 
@@ -184,7 +199,7 @@ void Tf_main_window::on_statistics_clicked(wxCommandEvent&)
 {
     if (statistics_window == nullptr) statistics_window = new Tf_statistics_window(this);
     t_canvas_events_paused paused(*this);
-    if (desktop().show_modal(*statistics_window) == k_dialog_ok) statistics_window_store_column_widths(*statistics_window);
+    show_keeping_widths_on_ok(*statistics_window, [this] { statistics_window_store_column_widths(*statistics_window); });
 }
 
 const t_bar_result* Tf_main_window::current_bar() const
@@ -217,7 +232,7 @@ void Tf_main_window::on_tabular_clicked(wxCommandEvent&)
     // table, and discarded results cleared the source.
     if (g_tabular_view_source.empty()) return;
     t_canvas_events_paused paused(*this);
-    if (desktop().show_modal(view) == k_dialog_ok) view.store_column_widths();
+    show_keeping_widths_on_ok(view, [&view] { view.store_column_widths(); });
 }
 
 void Tf_main_window::on_labels_clicked(wxCommandEvent&)

@@ -9,6 +9,7 @@
 #include "model/file_helpers.h"
 #include "project/project.h"
 #include "texts/text_buffers.h"
+#include "windows/column_widths.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
 #include "layout/fonts.h"
@@ -129,6 +130,7 @@ void Tf_main_window::create_results_grid_1d()
     results_grid_1d->SetDefaultCellFont(font);
     sync_results_grid_1d_size();
     apply_results_grid_1d_column_widths(*results_grid_1d, results_layout());
+    keep_dragged_widths(*results_grid_1d, [](int column) { return entry_at_position(results_layout(), column); });
 }
 
 bool Tf_main_window::sync_results_grid_1d_size()
@@ -231,8 +233,7 @@ void Tf_main_window::export_results_1d()
 void apply_results_grid_1d_column_widths(wxGrid& grid, const t_column_layout_results_1d& columns)
 {
     const auto give = [&grid](const t_column_entry& entry, bool shown) {
-        if (!entry.is_placed() || entry.position >= grid.GetNumberCols()) return;
-        grid.SetColSize(entry.position, shown ? (entry.width > 0 ? entry.width : k_default_column_width) : 0);
+        apply_column_width(grid, entry.position, &entry, shown);
     };
     for (t_column_entry t_results::*always : {&t_results::length, &t_results::quantity, &t_results::pieces})
         give(columns.*always, true);

@@ -91,7 +91,7 @@ void Tf_main_window::restore_default_interface()
     make_font_record_usable(g_program_settings.font);
     make_font_record_usable(g_program_settings.font_print);
     make_font_record_usable(g_interface_layout.font_grid);
-    set_default_column_widths();
+    reset_all_column_widths(g_interface_layout.columns);
     set_default_column_visibility(g_interface_layout.columns);
     apply_display_options();
     apply_interface_layout();

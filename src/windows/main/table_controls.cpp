@@ -1,6 +1,7 @@
 #include "windows/main/table_controls.h"
 
 #include "texts/text_buffers.h"
+#include "windows/column_widths.h"
 #include "windows/desktop.h"
 #include "windows/wx_text.h"
 
@@ -29,9 +30,8 @@ void toggle_table_column(wxGrid& grid, t_column_entry& entry)
     entry.visible = !was_shown;
     if (entry.position < 0 || entry.position >= grid.GetNumberCols()) return;
     // A stored width below the grid's least would leave the column hidden: it shows at the default.
-    int width = entry.shown_width();
-    if (width < grid.GetColMinimalAcceptableWidth()) width = k_default_column_width;
-    grid.SetColSize(entry.position, was_shown ? 0 : width);
+    const bool own_width = entry.width >= grid.GetColMinimalAcceptableWidth();
+    grid.SetColSize(entry.position, was_shown ? 0 : own_width ? entry.width : fitted_column_width(grid, entry.position));
     grid.ForceRefresh();
 }
 

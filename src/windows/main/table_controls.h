@@ -65,9 +65,9 @@ std::unique_ptr<wxMenu> build_command_menu(t_owner& owner, std::initializer_list
     return menu;
 }
 
-// Shows a hidden column at its stored width (70 when none was kept, or one below the grid's least
-// width) or hides a shown one, and
-// flips the entry's visible flag; the stored width stays.
+// Shows a hidden column at its stored width (or, when none was kept or one below the grid's least
+// width, at the width of its caption and texts) or hides a shown one, and flips the entry's
+// visible flag; the stored width stays.
 void toggle_table_column(wxGrid& grid, t_column_entry& entry);
 
 // Asks how many rows to append (1 to 100) and appends that many empty ones; nothing on cancel.

@@ -147,9 +147,16 @@ TEST_F(PieceDialogs, properties_show_the_pieces_values_read_only)
     for (int row = 0; row < 8; ++row) EXPECT_EQ(grid.GetCellValue(row, 0), expected[row]) << row;
     EXPECT_FALSE(grid.IsEditable());
 
+    // A long label widens the value column past its 150 pixels, as far as the cap.
+    piece.label = L"Door of the upper left wall cupboard";
+    dialog->fill_from_piece(piece);
+    EXPECT_GT(grid.GetColSize(0), 150);
+    expect_column_fits_its_texts(*dialog->grid, 0, "properties");
+
     piece.label = L"Door";
     piece.customer = L"Smith";
     dialog->fill_from_piece(piece);
+    EXPECT_EQ(grid.GetColSize(0), 150);
     test_desktop().answer_modal([](wxDialog& shown) {
         const wxGrid& g = *static_cast<t_piece_2d_properties_window&>(shown).grid;
         EXPECT_EQ(g.GetRowLabelValue(2), "Top");

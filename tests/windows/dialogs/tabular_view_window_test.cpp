@@ -92,6 +92,19 @@ TEST_F(TabularView, ABarShowsItsPiecesAndOkKeepsTheirWidths)
     EXPECT_EQ(layout.label.width, 90);
 }
 
+// Columns of the default width fit their captions and every coordinate and label of a sheet or a bar.
+TEST_F(TabularView, DefaultColumnsFitTheirCaptionsAndFigures)
+{
+    tabular_view_set_layout(1, &project->sheets_2d[0]);
+    while_shown([&] {
+        for (wxGrid* grid : {window->sheet_pieces_grid, window->wastes_grid, window->cuts_grid})
+            expect_columns_fit_their_texts(*grid, "sheet");
+        EXPECT_FALSE(save_window_screenshot(*window, "tabular_view_fitted_columns").empty());
+    });
+    tabular_view_set_layout(0, &project->bars[0]);
+    while_shown([&] { expect_columns_fit_their_texts(*window->bar_pieces_grid, "bar"); });
+}
+
 TEST_F(TabularView, TheCsvOfTheTableShownHoldsItsVisibleColumns)
 {
     tabular_view_set_layout(1, &project->sheets_2d[0]);

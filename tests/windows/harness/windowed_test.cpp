@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/textentry.h>
@@ -17,6 +18,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstring>
@@ -45,6 +47,45 @@ void expect_check_boxes_fit(const wxWindow& window)
         }
         expect_check_boxes_fit(*child);
     }
+}
+
+void drag_column_border(wxGrid& grid, int column, int width)
+{
+    grid.SetColSize(column, width);
+    wxGridSizeEvent event(grid.GetId(), wxEVT_GRID_COL_SIZE, &grid, column);
+    grid.GetEventHandler()->ProcessEvent(event);
+}
+
+void expect_column_fits_its_texts(wxGrid& grid, int column, const std::string& name)
+{
+    // Room the toolkit keeps around a text: a pixel on either side of a cell and its grid line, the
+    // header button's padding.
+    constexpr int k_cell_room = 4;
+    constexpr int k_caption_room = 8;
+    const int width = grid.GetColSize(column);
+    if (width <= 0) return;
+    wxClientDC dc(&grid);
+    dc.SetFont(grid.GetLabelFont());
+    const wxString caption = grid.GetColLabelValue(column);
+    int needed = dc.GetMultiLineTextExtent(caption).x + k_caption_room;
+    wxString widest = caption;
+    dc.SetFont(grid.GetDefaultCellFont());
+    for (int row = 0; row < grid.GetNumberRows(); ++row) {
+        const wxString text = grid.GetCellValue(row, column);
+        const int text_needs = dc.GetMultiLineTextExtent(text).x + k_cell_room;
+        if (text_needs > needed) {
+            needed = text_needs;
+            widest = text;
+        }
+    }
+    if (width >= needed) return;
+    EXPECT_GE(width, grid.GetClientSize().x * 2 / 5) << name << ": column " << column << " (" << caption << ") is "
+                                                     << width << " wide, \"" << widest << "\" needs " << needed;
+}
+
+void expect_columns_fit_their_texts(wxGrid& grid, const std::string& name)
+{
+    for (int column = 0; column < grid.GetNumberCols(); ++column) expect_column_fits_its_texts(grid, column, name);
 }
 
 void use_default_program_settings()

@@ -132,14 +132,14 @@ TEST_F(DataGrids, stored_widths_apply_with_the_default_for_none_and_zero_for_hid
 {
     t_parts_grid& grid = parts_grid();
     t_column_layout_parts& c = columns.parts;
-    c.length.width = 0;        // none kept: 70
+    c.length.width = 0;        // none kept: as wide as its caption
     c.width.width = 100;
     c.quantity.width = 10;     // below the grid's minimum of 30: the column keeps its width
     c.material.visible = false;
     c.material.width = 90;
     grid.SetColSize(quantity, 55);
     grid.apply_column_widths(c);
-    EXPECT_EQ(grid.GetColSize(length), 70);
+    expect_column_fits_its_texts(grid, length, "parts");
     EXPECT_EQ(grid.GetColSize(width), 100);
     EXPECT_EQ(grid.GetColSize(quantity), 55);
     EXPECT_EQ(grid.GetColSize(material), 0);

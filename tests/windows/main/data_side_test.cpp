@@ -624,6 +624,27 @@ TEST_F(DataSide, every_change_of_the_parts_grid_turns_the_save_button_on)
     EXPECT_EQ(parts_grid().GetCellValue(1, parts_columns().width.position), "60");
 }
 
+// Parts and stock show every figure and label whole: the columns of the default width fit them when
+// the grids are filled, and a longer text typed widens its column.
+TEST_F(DataSide, default_columns_fit_the_figures_and_labels_they_show)
+{
+    t_app_session session;
+    t_part_record wide = part(1103.25, 1200);
+    wide.label = L"top-bottom window";
+    wide.customer = L"Smith & Sons";
+    show_parts({part(500, 1), wide});
+    expect_columns_fit_their_texts(parts_grid(), "parts");
+    expect_columns_fit_their_texts(stock_grid(), "stock");
+
+    const int material = parts_columns().material.position;
+    const wxString typed = "Birch plywood 18 mm";
+    ASSERT_TRUE(edit_cell(parts_grid(), 0, material, typed));
+    parts_grid().SetCellValue(0, material, typed);
+    send_cell_event(parts_grid(), wxEVT_GRID_CELL_CHANGED, 0, material);
+    expect_column_fits_its_texts(parts_grid(), material, "parts");
+    EXPECT_FALSE(save_screenshot(window(), "data_side_fitted_columns").empty());
+}
+
 TEST_F(DataSide, down_in_the_last_row_appends_one_switched_on)
 {
     t_app_session session;
@@ -679,17 +700,20 @@ TEST_F(DataSide, column_toggles_hide_and_show_at_the_stored_width)
     EXPECT_EQ(parts_grid().GetColSize(width.position), 90);
     EXPECT_EQ(width.width, 90) << "the stored width is the close's to change";
 
-    // Hidden with no stored width: shown again at 70. The stock's Priority alike.
+    // Hidden with no stored width: shown again as wide as its caption and texts. The stock's
+    // Priority alike.
     toggle(k_menu_parts_column_width);
     width.width = 0;
     toggle(k_menu_parts_column_width);
-    EXPECT_EQ(parts_grid().GetColSize(width.position), 70);
+    EXPECT_GT(parts_grid().GetColSize(width.position), 0);
+    expect_column_fits_its_texts(parts_grid(), width.position, "parts");
     t_column_entry& priority = g_interface_layout.columns.stock.priority;
     toggle(k_menu_stock_column_priority);
     EXPECT_EQ(stock_grid().GetColSize(priority.position), 0);
     priority.width = -5;
     toggle(k_menu_stock_column_priority);
-    EXPECT_EQ(stock_grid().GetColSize(priority.position), 70);
+    EXPECT_GT(stock_grid().GetColSize(priority.position), 0);
+    expect_column_fits_its_texts(stock_grid(), priority.position, "stock");
 
     // The Columns button offers the menu; a choice toggles its own mark.
     test_desktop().answer_popup(k_menu_parts_column_material);

@@ -1,7 +1,8 @@
-// Controls and settings in step: caption metrics, check marks, fonts, column widths and sashes kept
-// across a restart, the image and DXF dialogs, and the bindings made once.
+// Controls and settings in step: default column widths, check marks, fonts, column widths and sashes
+// kept across a restart, the image and DXF dialogs, and the bindings made once.
 
 #include "windows/harness/app_session.h"
+#include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
@@ -73,57 +74,30 @@ t_font_record dejavu_sans_10()
     return font;
 }
 
-TEST_F(MainWindowColumns, caption_metrics_give_listed_columns_their_caption_width_and_leave_the_rest)
+// Restoring the defaults gives every column of every table the default width again, which the grids
+// then fit to their captions in the table font.
+TEST_F(MainWindowColumns, restoring_the_defaults_gives_every_column_the_default_width_again)
 {
-    g_interface_layout.font_grid = dejavu_sans_10();
     Tf_main_window& window = make_frame();
+    window.SetSize(0, 0, 1400, 900);
+    window.Show();
+    pump_events();
     t_table_columns& c = g_interface_layout.columns;
-    c.parts.customer.position = -1;  // hidden: measured all the same
-    // The measured columns of each of the six operations, and the columns none of them lists.
-    const std::pair<std::int32_t*, const char*> measured[] = {
-        {&c.parts.length.width, "Length"},
-        {&c.parts.customer.width, "Customer"},
-        {&c.parts.use_it.width, "Enabled"},
-        {&c.stock.priority.width, "Priority"},
-        {&c.stock.grain.width, "Texture"},
-        {&c.results_1d.price.width, "Price"},
-        {&c.results_1d.waste_percent.width, "Waste %"},
-        {&c.utilized_parts_2d.color.width, "Color"},
-        {&c.utilized_stock_2d.use_it.width, "Enabled"},
-        {&c.waste_2d.grain.width, "Texture"},
-        {&c.materials_stats_2d.length_of_cuts.width, "Length of cuts"},
-        {&c.summary_2d.material.width, "Material"},
-        {&c.utilized_parts_1d.edge_band_top.width, "Top:Edge bands"},
-        {&c.utilized_stock_1d.trim_left.width, "Left:Trim"},
-        {&c.waste_1d.price.width, "Price"},
-        {&c.materials_stats_1d.count_parts.width, "Number of pieces"},
-        {&c.pieces_1d.end_bottom.width, "Right - Bottom"},
-        {&c.pieces_2d.customer.width, "Customer"},
-        {&c.cuts_2d.thickness.width, "Thickness"},
-        {&c.cuts_relative_2d.level.width, "Level"},
-        {&c.wastes_2d.right.width, "Right"},
+    std::int32_t* const widths[] = {
+        &c.parts.length.width,          &c.parts.index.width,         &c.stock.priority.width,
+        &c.results_1d.pieces.width,     &c.utilized_parts_2d.color.width, &c.summary_2d.cuts.width,
+        &c.materials_stats_1d.count_parts.width, &c.pieces_2d.left.width, &c.cuts_relative_2d.level.width,
+        &c.wastes_2d.right.width,
     };
-    std::int32_t* const untouched[] = {
-        &c.parts.index.width,          &c.parts.shape.width,           &c.stock.shape.width,
-        &c.results_1d.image.width,     &c.results_1d.width.width,      &c.results_1d.mass.width,
-        &c.results_1d.area.width,      &c.summary_2d.relative_cuts.width, &c.utilized_parts_2d.edge_band_top.width,
-        &c.utilized_stock_1d.use_it.width, &c.utilized_stock_2d.trim_top.width, &c.pieces_1d.start_top.width,
-    };
-    for (const auto& [width, caption] : measured) *width = 1;
-    for (std::int32_t* width : untouched) *width = 1;
-    window.set_default_column_widths();
-
-    wxClientDC context(window.data_panel);
-    wxFont font;
-    set_font_from_record_scaled(font, dejavu_sans_10(), 1.0);
-    context.SetFont(font);
-    const auto extent = [&](const char* text) { return context.GetTextExtent(wxString::FromUTF8(text)).GetWidth(); };
-    for (const auto& [width, caption] : measured) EXPECT_EQ(*width, extent(caption) + 4) << caption;
-    for (std::int32_t* width : untouched) EXPECT_EQ(*width, 1);
-    EXPECT_EQ(c.results_1d.pieces.width, 50 * extent("0"));
-    for (const std::int32_t width : {c.summary_2d.pieces.width, c.summary_2d.wastes.width, c.summary_2d.cuts.width})
-        EXPECT_EQ(width, 10 * extent("A") + 4);
-    EXPECT_GT(extent("Length"), 20) << "DejaVu Sans 10 measured";
+    for (std::int32_t* width : widths) *width = 123;
+    window.apply_interface_layout();
+    EXPECT_EQ(window.parts_grid->GetColSize(c.parts.length.position), 123);
+    test_desktop().answer_message(wxYES);
+    window.restore_default_interface();
+    for (std::int32_t* width : widths) EXPECT_EQ(*width, 0);
+    EXPECT_NE(window.parts_grid->GetColSize(c.parts.length.position), 123);
+    expect_columns_fit_their_texts(*window.parts_grid, "parts");
+    expect_columns_fit_their_texts(*window.stock_grid, "stock");
 }
 
 // Check marks follow the settings both ways, and setting them runs none of the items' handlers.
@@ -224,7 +198,8 @@ TEST_F(MainWindowColumns, every_menu_item_is_bound_once_when_built_and_rebuildin
 }
 
 // What the user left at close comes back at the next start: dragged widths, a hidden column as 0
-// (shown again later, it takes the default width), and both sashes.
+// (shown again later, it takes the default width), a column never dragged as the default, and both
+// sashes.
 TEST(MainWindowRestart, widths_and_sashes_left_at_close_come_back)
 {
     g_program_settings = t_program_settings{};
@@ -235,10 +210,14 @@ TEST(MainWindowRestart, widths_and_sashes_left_at_close_come_back)
         const t_table_columns& c = g_interface_layout.columns;
         window.results_grid_1d = new wxGrid(window.results_1d_page, wxID_ANY);
         window.results_grid_1d->CreateGrid(1, 9);
-        window.parts_grid->SetColSize(c.parts.length.position, 123);
+        drag_column_border(*window.parts_grid, c.parts.length.position, 123);
+        drag_column_border(*window.parts_grid, c.parts.material.position, 90);
         window.parts_grid->HideCol(c.parts.material.position);
-        window.stock_grid->SetColSize(c.stock.price.position, 77);
+        drag_column_border(*window.stock_grid, c.stock.price.position, 77);
+        // A width the file kept follows the grid; one the user never gave stays the default.
+        g_interface_layout.columns.results_1d.pieces.width = 200;
         window.results_grid_1d->SetColSize(c.results_1d.pieces.position, 345);
+        window.stock_grid->SetColSize(c.stock.label.position, 99);
         window.main_splitter->SetSashPosition(450);
         window.data_splitter->SetSashPosition(300);
     }
@@ -247,9 +226,9 @@ TEST(MainWindowRestart, widths_and_sashes_left_at_close_come_back)
     t_app_session second;
     const t_table_columns& c = g_interface_layout.columns;
     EXPECT_EQ(c.parts.length.width, 123);
-    EXPECT_EQ(c.parts.material.width, 0);
-    EXPECT_EQ(c.parts.material.shown_width(), k_default_column_width);
+    EXPECT_EQ(c.parts.material.width, 0) << "hidden at close";
     EXPECT_EQ(c.stock.price.width, 77);
+    EXPECT_EQ(c.stock.label.width, 0);
     EXPECT_EQ(c.results_1d.pieces.width, 345);
     EXPECT_EQ(g_interface_layout.BasicDataWidth, 450);
     EXPECT_EQ(g_interface_layout.PartsPanelHeight, 300);

@@ -466,7 +466,7 @@ TEST_F(ResultsCommands, the_tabular_view_shows_the_current_layout_and_ok_keeps_p
             EXPECT_EQ(c.page == frame->results_1d_page ? static_cast<const void*>(shown.bar) : shown.sheet, c.shown);
             for (wxGrid* grid : {g_tabular_view_window->bar_pieces_grid, g_tabular_view_window->sheet_pieces_grid,
                                  g_tabular_view_window->wastes_grid, g_tabular_view_window->cuts_grid})
-                if (grid != nullptr) grid->SetColSize(0, 77);
+                if (grid != nullptr) drag_column_border(*grid, 0, 77);
             return c.code;
         });
         click(*frame->tabular_button);
@@ -484,11 +484,12 @@ TEST_F(ResultsCommands, statistics_keep_the_widths_on_ok_only)
     for (int code : {k_dialog_cancel, k_dialog_ok}) {
         test_desktop().answer_modal([&](wxDialog&) {
             for (const auto& page : frame->statistics_window->pages)
-                for (const auto& shown : page->tables) shown.grid->SetColSize(0, 77);
+                for (const auto& shown : page->tables) drag_column_border(*shown.grid, 0, 77);
             return code;
         });
         click(*frame->statistics_button);
         EXPECT_EQ(g_interface_layout.columns == before, code == k_dialog_cancel) << code;
+        g_interface_layout.columns = before;
     }
 }
 

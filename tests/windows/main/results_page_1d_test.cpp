@@ -21,6 +21,7 @@
 #include <wx/checkbox.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/radiobox.h>
 
 namespace {
@@ -87,8 +88,23 @@ TEST_F(ResultsPage1d, TheGridFollowsTheBarCountAndTheLastVisibleColumn)
     layout.length.width = 123;
     apply_results_grid_1d_column_widths(grid(), layout);
     EXPECT_EQ(grid().GetColSize(layout.material.position), 0);
-    EXPECT_EQ(grid().GetColSize(layout.quantity.position), 70);
+    expect_column_fits_its_texts(grid(), layout.quantity.position, "bar results");
     EXPECT_EQ(grid().GetColSize(layout.length.position), 123);
+}
+
+// After a run the bar results' columns of the default width fit their captions, figures, labels
+// and pieces (not "top-b"); a text past 40 % of the grid ends in an ellipsis.
+TEST_F(ResultsPage1d, DefaultColumnsFitTheirTextsAfterARun)
+{
+    frame->SetSize(0, 0, 1400, 900);
+    frame->Show();
+    pump_events();
+    frame->rebuild_results_pages();
+    frame->results_notebook->SetSelection(1);
+    pump_events();
+    ASSERT_GT(grid().GetNumberRows(), 0);
+    expect_columns_fit_their_texts(grid(), "bar results");
+    EXPECT_FALSE(save_screenshot(*frame, "results_1d_fitted_columns").empty());
 }
 
 TEST_F(ResultsPage1d, CellsAreTheBarListsCellTextsAndEmptyPastTheEnd)
@@ -135,7 +151,8 @@ TEST_F(ResultsPage1d, ThePanelsTogglesStoreTheirOptionAndRedrawTheCells)
     EXPECT_EQ(grid().GetColSize(layout.price.position), 0);
     choose_menu_item(*frame->results_1d_columns_button, k_menu_results_1d_column_price);
     EXPECT_TRUE(layout.price.visible);
-    EXPECT_EQ(grid().GetColSize(layout.price.position), 70);
+    EXPECT_GT(grid().GetColSize(layout.price.position), 0);
+    expect_column_fits_its_texts(grid(), layout.price.position, "bar results");
 }
 
 // The export options dialog answered with the list separator item (0 ';', 1 ',').

@@ -11,6 +11,7 @@
 #include "windows/dialogs/settings_selector_window.h"
 #include "windows/dialogs/technical_settings_window.h"
 #include "windows/main/main_window.h"
+#include "windows/main/parts_grid.h"
 
 #include "editor/layout_view_state.h"
 #include "files/interface_layout.h"
@@ -196,7 +197,8 @@ TEST_F(SettingsCommands, default_interface_no_changes_nothing_and_yes_restores_a
     t_table_columns default_columns = layout.columns;
     set_default_column_visibility(default_columns);
     EXPECT_EQ(g_interface_layout.columns.parts.color.visible, default_columns.parts.color.visible);
-    EXPECT_GT(g_interface_layout.columns.parts.length.width, 3) << "measured from its caption";
+    EXPECT_EQ(g_interface_layout.columns.parts.length.width, 0) << "the default, fitted to the caption";
+    expect_columns_fit_their_texts(*frame->parts_grid, "parts");
     EXPECT_FALSE(frame->two_panels_check->GetValue());
     EXPECT_TRUE(frame->main_splitter->IsShown());
     EXPECT_TRUE(frame->main_splitter->IsSplit());

@@ -140,6 +140,7 @@ void Tf_main_window::on_parts_paste()
         if (grid_paste(*parts_grid, parts_columns().use_it.position, block))
             parts_grid->normalize_block(parts_columns(), block, fraction_exponent());
     }
+    apply_parts_column_widths();
     note_parts_grid_edited();
     if (has_results()) discard_results();
 }

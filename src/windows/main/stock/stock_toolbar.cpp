@@ -113,6 +113,7 @@ void Tf_main_window::on_stock_paste()
         if (grid_paste(*stock_grid, stock_columns().use_it.position, block))
             stock_grid->normalize_block(stock_columns(), block, fraction_exponent());
     }
+    apply_stock_column_widths();
     g_stock_grid_edited = true;
     if (g_project != nullptr) g_project->stock.saved = 0;
     if (has_results()) discard_results();

@@ -1,0 +1,93 @@
+#include "windows/column_widths.h"
+
+#include <wx/dcclient.h>
+#include <wx/grid.h>
+#include <wx/hashset.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+constexpr double k_cap_share = 0.4;
+// A grid not laid out yet counts as wide as its window, and as at least this wide.
+constexpr int k_least_cap_basis = 400;
+constexpr int k_caption_margin = 16;  // the header's border and padding on either side
+constexpr int k_sort_arrow_room = 16;
+constexpr int k_cell_margin = 8;      // the renderer's inset on either side, and some air
+constexpr std::size_t k_fully_measured = 5000;
+
+WX_DECLARE_HASH_SET(wxString, wxStringHash, wxStringEqual, t_text_set);
+
+int width_cap(wxGrid& grid)
+{
+    int basis = grid.GetClientSize().x;
+    if (basis < k_least_cap_basis)
+        if (const wxWindow* top = wxGetTopLevelParent(&grid)) basis = std::max(basis, top->GetClientSize().x);
+    return static_cast<int>(std::max(basis, k_least_cap_basis) * k_cap_share);
+}
+
+int widest_cell_text(wxGrid& grid, int column, wxDC& dc)
+{
+    t_text_set measured;
+    std::size_t longest = 0;  // characters of the longest text measured
+    int widest = 0;
+    for (int row = 0; row < grid.GetNumberRows(); ++row) {
+        const wxString text = grid.GetCellValue(row, column);
+        if (text.empty() || (measured.size() >= k_fully_measured && text.length() <= longest)) continue;
+        if (!measured.insert(text).second) continue;
+        widest = std::max(widest, dc.GetMultiLineTextExtent(text).x);
+        longest = std::max(longest, text.length());
+    }
+    return widest;
+}
+
+}  // namespace
+
+int fitted_column_width(wxGrid& grid, int column)
+{
+    wxClientDC dc(&grid);
+    dc.SetFont(grid.GetLabelFont());
+    int width = dc.GetMultiLineTextExtent(grid.GetColLabelValue(column)).x + k_caption_margin;
+    if (grid.IsSortingBy(column)) width += k_sort_arrow_room;
+    dc.SetFont(grid.GetDefaultCellFont());
+    width = std::max(width, widest_cell_text(grid, column, dc) + k_cell_margin);
+    return std::max(std::min(width, width_cap(grid)), grid.GetColMinimalAcceptableWidth());
+}
+
+void apply_column_width(wxGrid& grid, int column, const t_column_entry* entry, bool shown)
+{
+    if (column < 0 || column >= grid.GetNumberCols()) return;
+    if (!shown) {
+        grid.SetColSize(column, 0);
+        return;
+    }
+    const int own = entry != nullptr ? entry->width : 0;
+    grid.SetColSize(column, own > 0 ? own : fitted_column_width(grid, column));
+}
+
+void apply_column_width(wxGrid& grid, const t_column_entry& entry)
+{
+    apply_column_width(grid, entry.position, &entry, entry.visible);
+}
+
+void keep_dragged_widths(wxGrid& grid, std::function<t_column_entry*(int column)> entry_at)
+{
+    grid.Bind(wxEVT_GRID_COL_SIZE, [&grid, entry_at = std::move(entry_at)](wxGridSizeEvent& event) {
+        event.Skip();
+        const int column = event.GetRowOrCol();
+        if (t_column_entry* entry = entry_at(column)) entry->width = grid.GetColSize(column);
+    });
+}
+
+void keep_column_width(const wxGrid& grid, int column, t_column_entry& entry)
+{
+    if (entry.width > 0 && column >= 0 && column < grid.GetNumberCols()) entry.width = grid.GetColSize(column);
+}
+
+void ellipsize_long_texts(wxGrid& grid)
+{
+    grid.SetDefaultCellFitMode(wxGridFitMode::Ellipsize());
+}
