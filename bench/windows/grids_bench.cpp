@@ -2,8 +2,8 @@
 //
 //   tavlo_bench_grids [--rows N] [--runs N]
 //
-// Times, as the median of the runs in ms: filling a new grid from a table of N parts, reading it
-// back, sorting it by Label and by Length, pasting N lines from the clipboard with the cleaning
+// Times, as the median of the runs in ms: filling a new grid from a table of N parts, fitting its
+// columns of the default width to their texts, reading it back, sorting it by Label and by Length, pasting N lines from the clipboard with the cleaning
 // that follows, repainting one scrolled page, and filling a stock grid of N rows (which sizes its
 // rows). Each figure is checked before it is reported: the table read back is the one written, the
 // sort is in order, the pasted rows are there and cleaned, the last stock row is as high as the
@@ -20,6 +20,7 @@
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 
@@ -165,7 +166,7 @@ int main(int argc, char** argv)
         stock.rows.push_back(std::move(row));
     }
 
-    std::vector<double> fill, read, sort, sort_length, paste, page, page_cpu, page_latency, fill_stock;
+    std::vector<double> fill, fit, read, sort, sort_length, paste, page, page_cpu, page_latency, fill_stock;
     for (int run = 0; run < runs; ++run) {
         t_parts_grid& grid = bench.new_grid();
         pump();
@@ -173,6 +174,15 @@ int main(int argc, char** argv)
         t_clock::time_point start = t_clock::now();
         grid.fill_from_table(table, columns);
         fill.push_back(ms_since(start));
+
+        start = t_clock::now();
+        grid.apply_column_widths(columns);
+        fit.push_back(ms_since(start));
+        wxClientDC dc(&grid);
+        dc.SetFont(grid.GetDefaultCellFont());
+        const int label = columns.label.position;
+        if (grid.GetColSize(label) < std::min(dc.GetTextExtent(grid.GetCellValue(rows - 1, label)).x, grid.GetClientSize().x / 3))
+            fail("the Label column is narrower than its last label");
 
         t_parts_table back;
         int last_blank_row = 0;
@@ -238,6 +248,7 @@ int main(int argc, char** argv)
     }
     std::printf("parts grid of %d rows, median of %d runs (ms)\n", rows, runs);
     std::printf("fill_from_table  %8.1f\n", median(fill));
+    std::printf("widths fitted    %8.1f\n", median(fit));
     std::printf("read_grid        %8.1f\n", median(read));
     std::printf("sort by Label    %8.1f\n", median(sort));
     std::printf("sort by Length   %8.1f\n", median(sort_length));
