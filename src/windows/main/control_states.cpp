@@ -96,7 +96,10 @@ void Tf_main_window::apply_table_font()
         set_grid_font(grid, font);
         size_rows(grid);
     }
-    // Columns without a width of their own fit their texts in the new font.
+}
+
+void Tf_main_window::apply_grid_column_widths()
+{
     apply_parts_column_widths();
     apply_stock_column_widths();
     if (results_grid_1d != nullptr) apply_results_grid_1d_column_widths(*results_grid_1d, g_interface_layout.columns.results_1d);
@@ -120,7 +123,6 @@ void Tf_main_window::apply_interface_layout()
                                               {k_menu_parts_column_color, parts.color.visible},
                                               {k_menu_parts_column_enabled, parts.use_it.visible},
                                           });
-    apply_parts_column_widths();
     const t_column_layout_stock& stock = columns.stock;
     check_items(stock_columns_menu.get(), {
                                               {k_menu_stock_column_width, stock.width.visible},
@@ -131,7 +133,6 @@ void Tf_main_window::apply_interface_layout()
                                               {k_menu_stock_column_price, stock.price.visible},
                                               {k_menu_stock_column_texture, stock.grain.visible},
                                           });
-    apply_stock_column_widths();
 
     two_panels_check->SetValue(g_interface_layout.two_panels != 0);
     apply_two_panels();
@@ -145,7 +146,7 @@ void Tf_main_window::apply_interface_layout()
                                                     results.waste_percent.visible},
                                                    {k_menu_results_1d_column_price, results.price.visible},
                                                });
-    if (results_grid_1d != nullptr) apply_results_grid_1d_column_widths(*results_grid_1d, results);
+    apply_grid_column_widths();
 }
 
 void Tf_main_window::capture_column_widths()

@@ -293,6 +293,9 @@ public:
     void change_language();
     // The table font on the parts, stock and bar result grids, their rows fitted to it.
     void apply_table_font();
+    // The column widths of the parts, stock and bar result grids: the stored ones, or the widths of
+    // their captions and texts where none is kept (again after a change of font or language).
+    void apply_grid_column_widths();
     Tf_settings_selector_window* settings_selector_window = nullptr;
     Tf_technical_settings_window* technical_settings_window = nullptr;
     Tf_interface_settings_window* interface_settings_window = nullptr;

@@ -76,6 +76,7 @@ void Tf_main_window::edit_interface_settings()
     // Assigning the table font marks it, so the statistics and tabular views take it from now on.
     dialog.interface_settings_from_window(g_program_settings, g_interface_layout.font_grid);
     apply_table_font();
+    apply_grid_column_widths();  // the texts take other widths in the new font
     g_program_settings.show_info_2d.drawing_margin = measure_drawing_margin();
     if (layout_page_shown()) rebuild_layout_drawing_2d();
 }
@@ -108,6 +109,7 @@ void Tf_main_window::change_language()
     g_program_settings.set_language(utf8_from_wxstring(language_window->selected_name()).c_str());
     apply_language(g_program_settings.language);
     refresh_texts();
+    apply_grid_column_widths();  // the captions take other widths in the new language
     if (layout_page_shown()) redraw_sheet_canvas();
 }
 

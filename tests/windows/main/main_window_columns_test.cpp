@@ -15,6 +15,7 @@
 #include "layout/fonts.h"
 #include "texts/languages.h"
 #include "windows/control_ids.h"
+#include "windows/dialogs/choose_language_window.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/radiobox.h>
 #include <wx/splitter.h>
 
 #include <cstdint>
@@ -98,6 +100,29 @@ TEST_F(MainWindowColumns, restoring_the_defaults_gives_every_column_the_default_
     EXPECT_NE(window.parts_grid->GetColSize(c.parts.length.position), 123);
     expect_columns_fit_their_texts(*window.parts_grid, "parts");
     expect_columns_fit_their_texts(*window.stock_grid, "stock");
+}
+
+// Longer captions in another language ("Comprimento", "Quantidade") fit where no width was kept.
+TEST_F(MainWindowColumns, a_change_of_language_fits_the_columns_to_the_new_captions)
+{
+    init_language_names();
+    fill_language_choice_names();
+    Tf_main_window& window = make_frame();
+    window.SetSize(0, 0, 1400, 900);
+    window.Show();
+    pump_events();
+    test_desktop().answer_modal([](wxDialog& shown) {
+        auto& chooser = static_cast<Tf_choose_language_window&>(shown);
+        chooser.language_choice->SetSelection(find_language_index("Português"));
+        click(*chooser.FindWindow(wxID_OK));
+        return 0;
+    });
+    window.change_language();
+    EXPECT_EQ(window.parts_grid->GetColLabelValue(g_interface_layout.columns.parts.length.position), "Comprimento");
+    expect_columns_fit_their_texts(*window.parts_grid, "parts");
+    expect_columns_fit_their_texts(*window.stock_grid, "stock");
+    apply_language("English");
+    g_program_settings.set_language("English");
 }
 
 // Check marks follow the settings both ways, and setting them runs none of the items' handlers.

@@ -216,6 +216,7 @@ void Tf_main_window::sort_parts()
         wxBusyCursor busy;
         parts_grid->sort_by_column(parts_columns(), column, direction);
     }
+    apply_parts_column_widths();  // room for the sort indicator
     note_parts_grid_edited();
     discard_results();
 }
