@@ -2,6 +2,7 @@
 // screenshots it takes.
 
 #include "windows/desktop.h"
+#include "windows/harness/glib_log.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 
@@ -175,6 +176,22 @@ TEST(windowed_harness, a_logged_error_is_kept_for_the_test)
     const std::vector<std::string> errors = take_logged_errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "cannot print parts");
+}
+
+// GLib's log, as GTK writes to it (G_LOG_LEVEL_CRITICAL is 1 << 3, G_LOG_LEVEL_WARNING 1 << 4).
+extern "C" void g_log(const char* domain, int level, const char* format, ...);
+
+// A warning or critical of GTK is kept (the harness fails the test for it when the test ends); the
+// platform's own, about the session the tests run in, are let pass by their domain.
+TEST(windowed_harness, gtk_warnings_are_kept_for_the_test_and_the_platforms_pass)
+{
+    g_log("Gtk", 1 << 4, "Negative content width %d", -18);
+    g_log("Gtk", 1 << 3, "gtk_widget_set_allocation: assertion failed");
+    for (const char* const* domain = k_platform_log_domains; *domain != nullptr; ++domain)
+        g_log(*domain, 1 << 4, "not ours");
+    g_log("Gtk", 1 << 7, "a debug message");
+    EXPECT_EQ(take_glib_warnings(), (std::vector<std::string>{"Gtk-WARNING: Negative content width -18",
+                                                              "Gtk-CRITICAL: gtk_widget_set_allocation: assertion failed"}));
 }
 
 TEST(windowed_harness, a_screenshot_is_a_png_of_the_frame_at_1400_by_900)

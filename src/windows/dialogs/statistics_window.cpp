@@ -52,6 +52,11 @@ wxGrid* table_grid(wxWindow* parent, const t_statistics_table& table)
     if (table.section == t_statistics_section::summary) grid->AutoSizeRows(false);
     int height = grid->GetColLabelSize() + 2;
     for (int row = 0; row < grid->GetNumberRows() && height < k_max_grid_height; ++row) height += grid->GetRowSize(row);
+    // An empty table keeps a row's room, and a grid as high as its rows needs no vertical scroll
+    // bar: scroll bars squeezed into the few pixels of an empty table made GTK complain.
+    if (grid->GetNumberRows() == 0) height += grid->GetDefaultRowSize();
+    if (height + wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y) < k_max_grid_height)
+        grid->ShowScrollbars(wxSHOW_SB_DEFAULT, wxSHOW_SB_NEVER);
     grid->SetMinSize(wxSize(-1, std::min(height + wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y), k_max_grid_height)));
     return grid;
 }

@@ -153,9 +153,26 @@ t_data_grid::t_data_grid(wxWindow* parent)
     grain_choices.Add(" ");
     grain_choices.Add("=");
     grain_choices.Add("||");
+    Bind(wxEVT_GRID_EDITOR_HIDDEN, &t_data_grid::on_editor_hidden, this);
 }
 
 t_data_grid::~t_data_grid() = default;
+
+// A hidden editor control stays a child of the cells' window, and the toolkit moves every child as
+// the grid scrolls, which GTK refuses for a hidden one (a critical at each step): the control goes
+// once the edit has ended, refused or not, and the next edit makes it again.
+void t_data_grid::on_editor_hidden(wxGridEvent& event)
+{
+    event.Skip();
+    const int row = event.GetRow();
+    const int column = event.GetCol();
+    CallAfter([this, row, column] {
+        if (IsCellEditControlEnabled() || row >= GetNumberRows() || column >= GetNumberCols()) return;
+        wxGridCellEditor* editor = GetCellEditor(row, column);
+        if (editor->IsCreated()) editor->Destroy();
+        editor->DecRef();
+    });
+}
 
 void t_data_grid::build(int column_count, int texture_column, int enabled_column, int colour_column)
 {

@@ -58,6 +58,9 @@ public:
     // " ", "=" and "||", the choices of the Texture editor.
     wxArrayString grain_choices;
 
+private:
+    void on_editor_hidden(wxGridEvent& event);
+
 protected:
     // The construction both grids take: 50 rows of cells selected one by one; the Texture editor
     // that takes only the grain choices; the Enabled check box, read-only, "1" in every row; the

@@ -188,8 +188,8 @@ bool same_pixels(const wxImage& one, const wxImage& other)
     return std::memcmp(one.GetData(), other.GetData(), bytes) == 0;
 }
 
-// What the screen shows of the window once the toolkit's drawing has reached it: the window painted,
-// the queued events delivered and the toolkit's X requests done, and two reads in a row alike. The
+// What the screen shows of the window once the toolkit's drawing has reached it: the queued events
+// delivered, the window painted and the toolkit's X requests done, and two reads in a row alike. The
 // X server draws what a connection asks in its own time, so the screen may still change between
 // rounds. After half a minute the last read is taken as it is.
 wxImage settled_screen(wxWindow& window, const std::string& name)
@@ -197,6 +197,9 @@ wxImage settled_screen(wxWindow& window, const std::string& name)
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     wxImage last;
     for (;;) {
+        // Sizes given first: drawn before GTK has placed what a resize or a new page changed, its
+        // widgets would be drawn at sizes they do not have (GTK warns of negative dimensions).
+        pump_events();
         window.Update();
         pump_events();
         XSync(wxGetX11Display(), False);

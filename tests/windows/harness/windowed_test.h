@@ -5,8 +5,9 @@
 // own (own_display.h), points HOME and the XDG folders at a fresh temporary folder (emptied again
 // before each test), starts the toolkit once, registers the
 // image handlers, makes a failed toolkit assertion fail the running test and records the toolkit's
-// log, and points the update check at no server (a test that checks names its own, see
-// test_http_server.h). After each test it destroys the top-level windows the test left.
+// log, watches GLib's log for GTK's warnings and criticals (glib_log.h), and points the update check
+// at no server (a test that checks names its own, see test_http_server.h). After each test it
+// destroys the top-level windows the test left, and fails the test for every GTK warning kept.
 
 #include <wx/string.h>
 

@@ -1,5 +1,6 @@
 // The main of every windowed test executable (in place of gtest_main): see windowed_test.h.
 
+#include "windows/harness/glib_log.h"
 #include "windows/harness/own_display.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
@@ -102,6 +103,7 @@ public:
         wxSetAssertHandler(fail_on_toolkit_assertion);
         delete wxLog::SetActiveTarget(new t_recording_log);
         set_desktop(&test_desktop());
+        for (const std::string& warning : take_glib_warnings()) ADD_FAILURE() << "the toolkit's start logged " << warning;
     }
 
     void TearDown() override
@@ -142,6 +144,7 @@ public:
         destroy_top_level_windows();
         for (const t_logged_error& error : g_logged_errors) ADD_FAILURE() << "the toolkit logged: " << error.message;
         g_logged_errors.clear();
+        for (const std::string& warning : take_glib_warnings()) ADD_FAILURE() << "GTK logged " << warning;
     }
 };
 
@@ -179,6 +182,7 @@ std::vector<std::string> take_logged_errors()
 
 int main(int argc, char** argv)
 {
+    watch_glib_log();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new t_windowed_environment(argc, argv));
     // Appended after the printer: its end-of-test checks run before the printer reports the test.

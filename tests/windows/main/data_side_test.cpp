@@ -27,6 +27,7 @@
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
 #include <wx/prntbase.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/radiobox.h>
 #include <wx/splitter.h>
@@ -806,6 +807,39 @@ TEST_F(DataSide, cell_edits_are_checked_before_they_are_stored)
     EXPECT_TRUE(edit_cell(stock_grid(), 0, stock_columns().price.position, "2.5"));
     EXPECT_EQ(g_project->stock.saved, 0);
     EXPECT_TRUE(g_stock_grid_edited);
+}
+
+// Typed into the grid's own editor: a refused text is told and the cell keeps its value; the grid
+// scrolled afterwards leaves the editor alone (GTK refused to move it hidden, a critical at each
+// step), and the next edit stores its text.
+TEST_F(DataSide, an_edit_in_the_cell_editor_then_a_scroll_then_another_edit)
+{
+    t_app_session session;
+    show_parts({part(500, 1)});
+    t_parts_grid& grid = parts_grid();
+    const int length = parts_columns().length.position;
+    const auto type_into = [&](int row, const wxString& text) {
+        grid.SetGridCursor(row, length);
+        grid.EnableCellEditControl();
+        ASSERT_TRUE(grid.IsCellEditControlShown());
+        wxGridCellEditor* editor = grid.GetCellEditor(row, length);
+        static_cast<wxTextCtrl*>(editor->GetControl())->SetValue(text);
+        editor->DecRef();
+        grid.DisableCellEditControl();
+        pump_events();
+    };
+    test_desktop().answer_message(wxOK);
+    type_into(0, "abc");
+    EXPECT_TRUE(test_desktop().asked().back().text.EndsWith(": abc"));
+    EXPECT_EQ(grid.GetCellValue(0, length), "500");
+    for (int row = 1; row < 40; ++row) grid.Scroll(0, row);
+    pump_events();
+    grid.Scroll(0, 0);
+    type_into(1, "250");
+    EXPECT_EQ(grid.GetCellValue(1, length), "250");
+    EXPECT_TRUE(g_parts_grid_edited);
+    for (int row = 1; row < 40; ++row) grid.Scroll(0, row);
+    pump_events();
 }
 
 TEST_F(DataSide, sort_names_its_column_and_refuses_the_others)

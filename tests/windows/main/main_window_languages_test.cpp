@@ -52,8 +52,8 @@ TEST_P(MainWindowLanguage, the_frame_takes_its_captions_from_the_chosen_pack)
     apply_language(c.language);
     g_program_settings.set_defaults();
     g_interface_layout.reset_defaults();
-    auto* frame = new Tf_main_window;
-    frame->Show();
+    // Sized before it is shown, as the program sizes it to the screen.
+    Tf_main_window* frame = show_main_window(1400, 900);
     pump_events();
     const wxString shown[] = {
         frame->settings_button->GetLabel(), frame->project_button->GetLabel(),
