@@ -17,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,7 @@ TEST_F(OptimizationProgressWindow, in_every_language_the_box_is_as_wide_as_its_t
     init_language_names();
     Tf_optimization_progress_window box(parent);
     for (const char* language : g_english_language_names) {
+        if (HasFailure()) break;  // one language too narrow tells it all
         SCOPED_TRACE(language);
         apply_language(language);
         test_desktop().answer_modal([&](wxDialog&) {
@@ -139,6 +141,9 @@ TEST_F(OptimizationProgressWindow, in_every_language_the_box_is_as_wide_as_its_t
             int title = 0;
             int height = 0;
             box.GetTextExtent(box.GetTitle(), &title, &height, nullptr, nullptr, &bold);
+            // The X server may report the first size of the showing after the widened one.
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (box.GetSize().GetWidth() < title + 60 && std::chrono::steady_clock::now() < give_up) pump_events();
             EXPECT_GE(box.GetSize().GetWidth(), title + 60) << box.GetTitle();
             if (std::string(language) == "Greek") {
                 EXPECT_FALSE(save_window_screenshot(box, "progress_greek").empty());
