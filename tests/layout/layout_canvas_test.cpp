@@ -267,7 +267,9 @@ TEST_F(LayoutCanvas, dragged_pieces_drop_through_the_glue_and_the_drawing_follow
 {
     g_program_settings.manual_arrange_mode_2d = 1;
     t_layout_view_state& view = canvas->view;
-    const t_drawing_rectangle* before = sheet().pieces[0].drawing_rectangle;
+    // A mark no drawing gives: the rectangle drawn anew has none (its address says nothing, the
+    // new one may take the old one's place).
+    sheet().pieces[0].drawing_rectangle->line_width = 7;
     mouse(wxEVT_LEFT_DOWN, pixel(150, 75));
     EXPECT_EQ(view.dragged_piece_index, 0);
     EXPECT_FALSE(canvas->HasCapture());
@@ -276,7 +278,7 @@ TEST_F(LayoutCanvas, dragged_pieces_drop_through_the_glue_and_the_drawing_follow
     mouse(wxEVT_LEFT_UP, pixel(850, 375));
     EXPECT_EQ(view.dragged_piece_index, -1);
     EXPECT_GT(sheet().pieces[0].top_x.to_double(), 600.0);
-    EXPECT_NE(sheet().pieces[0].drawing_rectangle, before) << "the drawing was built again";
+    EXPECT_NE(sheet().pieces[0].drawing_rectangle->line_width, 7) << "the drawing was built again";
     EXPECT_DOUBLE_EQ(sheet().pieces[0].drawing_rectangle->x, sheet().pieces[0].top_x.to_double());
     t_layout_editor_engine again;
     t_layout_view_state check_view = view;

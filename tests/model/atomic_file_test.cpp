@@ -7,7 +7,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -67,7 +66,16 @@ protected:
     mode_t old_umask_ = 0;
 };
 
-const std::regex k_temporary_name(R"(out\.xml\.tavlo-[a-z2-7]{12}\.tmp)");
+// "out.xml.tavlo-" + 12 of a-z and 2-7 + ".tmp"
+bool is_temporary_name(const std::string& name)
+{
+    const std::string head = "out.xml.tavlo-";
+    const std::string tail = ".tmp";
+    if (name.size() != head.size() + 12 + tail.size() || name.rfind(head, 0) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    return name.find_first_not_of("abcdefghijklmnopqrstuvwxyz234567", head.size()) == name.size() - tail.size();
+}
 
 TEST_F(AtomicFile, TemporariesArePrivateUnguessableAndReplaceTheTargetOnlyAtCommit)
 {
@@ -83,7 +91,7 @@ TEST_F(AtomicFile, TemporariesArePrivateUnguessableAndReplaceTheTargetOnlyAtComm
     ASSERT_EQ(names.size(), 3u);
     EXPECT_EQ(names[0], "out.xml");
     for (const std::string& temporary : {names[1], names[2]}) {
-        EXPECT_TRUE(std::regex_match(temporary, k_temporary_name)) << temporary;
+        EXPECT_TRUE(is_temporary_name(temporary)) << temporary;
         EXPECT_EQ(mode_of(temporary), 0600u) << temporary;
     }
     EXPECT_EQ(read("out.xml"), "old");

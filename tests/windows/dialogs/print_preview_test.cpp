@@ -58,11 +58,12 @@ TEST(PrintPreview, OpensPrinterlessAndPrintsThroughTheDesktop)
     EXPECT_EQ(test_desktop().asked()[0].kind, t_prompt_kind::print_dialog);
     EXPECT_EQ(test_desktop().asked()[0].text, "Adhesive labels");
     save_window_screenshot(*frame, "print_preview_labels");
-    frame->Destroy();
+    // Closed as its close box closes it: that also ends the frame's hold on the other windows.
+    frame->Close(true);
     // The command's own form makes the same frame.
     wxPreviewFrame* second = open_print_preview(parent, labels_printout(), labels_printout(), "handle");
     ASSERT_NE(second, nullptr);
-    second->Destroy();
+    second->Close(true);
     parent->Destroy();
     pump_events();
 }

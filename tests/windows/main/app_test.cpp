@@ -120,12 +120,13 @@ TEST_F(App, three_arguments_are_kept_and_the_rest_ignored)
     EXPECT_EQ(app->argument_1, "a.xml");
     EXPECT_EQ(app->argument_2, "b");
     EXPECT_EQ(app->argument_3, "c");
+    // One program at a time, as in life: the second would replace the first one's icon.
+    app->OnExit();
     t_scoped_app one;
     ASSERT_TRUE(one->init_with_arguments({"only.xml"}));
     EXPECT_EQ(one->argument_1, "only.xml");
     EXPECT_EQ(one->argument_2, "");
     one->OnExit();
-    app->OnExit();
 }
 
 TEST_F(App, a_first_run_asks_for_the_language_shows_the_sample_and_saves_the_settings_at_exit)

@@ -947,7 +947,7 @@ TEST_F(DataSide, print_and_labels_reach_the_print_dialog_and_the_preview)
     wxPreviewFrame* preview = open_preview();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetTitle(), "Preview");
-    preview->Destroy();
+    preview->Close(true);  // as its close box: that also ends the frame's hold on the other windows
     pump_events();
     test_desktop().answer_modal(k_dialog_cancel);
     window().parts_print_adhesive_labels();

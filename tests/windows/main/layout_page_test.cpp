@@ -306,7 +306,7 @@ TEST_F(LayoutPage, display_options_store_their_key_and_redraw_what_they_change)
 {
     hand_made();
     show();
-    const t_drawing_rectangle* piece = shown().pieces[0].drawing_rectangle;
+    t_drawing_rectangle* piece = shown().pieces[0].drawing_rectangle;
     ASSERT_NE(piece, nullptr);
     const std::size_t texts = canvas().drawing.layers.at(0).texts.size();
     test_desktop().answer_popup(k_menu_show_cut_index);
@@ -315,11 +315,15 @@ TEST_F(LayoutPage, display_options_store_their_key_and_redraw_what_they_change)
     EXPECT_EQ(shown().pieces[0].drawing_rectangle, piece) << "texts only";
     EXPECT_GT(canvas().drawing.layers.at(0).texts.size(), texts) << "the cut numbers";
 
+    // A mark no drawing gives, on the rectangle drawn now: a rectangle drawn anew has none (its
+    // address says nothing, the new one may take the old one's place).
+    piece->line_width = 7;
     shown().pieces[0].color = 0x00FF00;
     test_desktop().answer_popup(k_menu_show_piece_color);
     click(*frame->layout_additional_button);
     EXPECT_EQ(g_program_settings.show_info_2d.show_color_pieces_2d, 0);
-    ASSERT_NE(shown().pieces[0].drawing_rectangle, piece) << "the geometry drawn anew";
+    ASSERT_NE(shown().pieces[0].drawing_rectangle, nullptr);
+    ASSERT_NE(shown().pieces[0].drawing_rectangle->line_width, 7) << "the geometry drawn anew";
     EXPECT_EQ(shown().pieces[0].drawing_rectangle->fill_colour, k_white);
 
     click_check_box(*frame->show_part_label_check, false);

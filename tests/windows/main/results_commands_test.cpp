@@ -250,8 +250,9 @@ std::vector<int> open_previews()
     std::vector<int> pages;
     for (wxWindow* window : wxTopLevelWindows)
         if (auto* preview = dynamic_cast<wxPreviewFrame*>(window)) {
-            if (!window->IsBeingDeleted()) pages.push_back(preview->GetControlBar()->GetPrintPreview()->GetMaxPage());
-            window->Destroy();
+            if (window->IsBeingDeleted()) continue;
+            pages.push_back(preview->GetControlBar()->GetPrintPreview()->GetMaxPage());
+            window->Close(true);  // as its close box: that also ends the frame's hold on the other windows
         }
     pump_events();
     return pages;

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/grid.h>
@@ -215,11 +217,13 @@ TEST_F(ResultsPage1d, AFileThatCannotBeWrittenIsReported)
 {
     t_temp_folder folder;
     write_bytes(folder / "plain", "x");
-    for (auto export_command : {&Tf_main_window::export_results_grid_1d, &Tf_main_window::export_results_1d}) {
+    const std::function<void()> export_commands[] = {[this] { frame->export_results_grid_1d(); },
+                                                     [this] { frame->export_results_1d(); }};
+    for (const std::function<void()>& export_command : export_commands) {
         answer_options(0);
         test_desktop().answer_file((folder / "plain" / "out.csv").string());
         test_desktop().answer_message(wxOK);
-        (frame->*export_command)();
+        export_command();
         EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file");
     }
 }
