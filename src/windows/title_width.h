@@ -9,5 +9,6 @@ class wxTopLevelWindow;
 // icon and the close box.
 int title_bar_width(const wxTopLevelWindow& window);
 
-// Widens the window to that width when it is narrower, about its centre.
+// Widens the window to that width when it is narrower, about its centre, and makes it its least
+// width.
 void widen_to_title(wxTopLevelWindow& window);

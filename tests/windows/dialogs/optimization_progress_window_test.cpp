@@ -8,6 +8,7 @@
 #include "texts/text_buffers.h"
 #include "texts/text_table.h"
 #include "windows/control_ids.h"
+#include "windows/title_width.h"
 
 #include <gtest/gtest.h>
 
@@ -145,13 +146,24 @@ TEST_F(OptimizationProgressWindow, in_every_language_the_box_is_as_wide_as_its_t
             const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(3);
             while (box.GetSize().GetWidth() < title + 60 && std::chrono::steady_clock::now() < give_up) pump_events();
             EXPECT_GE(box.GetSize().GetWidth(), title + 60) << box.GetTitle();
-            if (std::string(language) == "Greek") {
-                EXPECT_FALSE(save_window_screenshot(box, "progress_greek").empty());
-            }
             return k_dialog_cancel;
         });
         desktop().show_modal(box);
     }
+}
+
+TEST_F(OptimizationProgressWindow, screenshot_in_greek)
+{
+    apply_language("Ελληνικά");
+    Tf_optimization_progress_window box(parent);
+    test_desktop().answer_modal([&](wxDialog&) {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (box.GetSize().GetWidth() < title_bar_width(box) && std::chrono::steady_clock::now() < give_up)
+            pump_events();
+        EXPECT_FALSE(save_window_screenshot(box, "progress_greek").empty());
+        return k_dialog_cancel;
+    });
+    desktop().show_modal(box);
 }
 
 }  // namespace
