@@ -49,7 +49,6 @@ wxString taken(char* text)
 t_file_choice run_real_file_chooser(wxFileDialog& dialog, const wxString& folder, const t_chooser_action& action,
                                     t_chooser_view& view)
 {
-    dialog.SetDirectory(folder);
     const bool saving = dialog.HasFlag(wxFD_SAVE);
     if (action.accept && !saving) ADD_FAILURE() << "the real chooser is accepted only when it saves";
     const auto start = std::chrono::steady_clock::now();
@@ -84,10 +83,6 @@ t_file_choice run_real_file_chooser(wxFileDialog& dialog, const wxString& folder
         gtk_dialog_response(chooser, response);
     });
     timer.Start(20);
-    t_file_choice choice;
-    if (dialog.ShowModal() != wxID_OK) return choice;
-    choice.chosen = true;
-    choice.path = dialog.GetPath();
-    choice.filter_index = dialog.GetFilterIndex();
-    return choice;
+    // Shown and read as the program's desktop does.
+    return t_system_desktop().choose_file(dialog, folder);
 }

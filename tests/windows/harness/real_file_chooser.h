@@ -23,7 +23,7 @@ struct t_chooser_view {
     wxString name;  // the name it proposed (save choosers)
 };
 
-// Shows the chooser modally, told to open in the folder as the program's desktop tells it; once it
+// Shows the chooser modally through the program's own desktop, told to open in the folder; once it
 // is mapped, records what it shows into view, acts, and returns
 // what the dialog then reports. A chooser that does not come up or does not close within a
 // generous deadline fails the test and is cancelled. Accepting works for save choosers only, and
