@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,17 +114,18 @@ bool render_sheet_image(const t_sheet_result* sheet, int sheet_index, int sheet_
     return save_bitmap_by_extension(bitmap, path);
 }
 
-bool save_all_images(const t_list_of_sheets_2d& sheets, const std::filesystem::path& chosen,
-                     const t_program_settings& settings)
+std::vector<std::filesystem::path> save_all_images(const t_list_of_sheets_2d& sheets,
+                                                   const std::filesystem::path& chosen,
+                                                   const t_program_settings& settings)
 {
     const t_name_parts name = split_name(chosen);
     const int count = static_cast<int>(sheets.items.size());
-    bool all_saved = true;
+    std::vector<std::filesystem::path> failed;
     for (int i = 0; i < count; ++i) {
-        const std::filesystem::path path =
+        std::filesystem::path path =
             chosen.parent_path() / (name.stem + "_" + std::to_string(i) + "." + name.extension);
         if (!render_sheet_image(sheets.items[static_cast<std::size_t>(i)].get(), i, count, path, settings))
-            all_saved = false;
+            failed.push_back(std::move(path));
     }
-    return all_saved;
+    return failed;
 }

@@ -6,6 +6,7 @@
 // beside their target and renamed over it once complete.
 
 #include <filesystem>
+#include <vector>
 
 class wxBitmap;
 struct t_list_of_sheets_2d;
@@ -26,6 +27,6 @@ bool render_sheet_image(const t_sheet_result* sheet, int sheet_index, int sheet_
                         const std::filesystem::path& path, const t_program_settings& settings);
 
 // Every sheet of the list, for chosen folder/NAME.EXT as folder/NAME_i.EXT with i from 0. A sheet
-// that fails does not stop the others; false when any failed.
-bool save_all_images(const t_list_of_sheets_2d& sheets, const std::filesystem::path& chosen,
+// that fails does not stop the others; returns the files that could not be written, in list order.
+std::vector<std::filesystem::path> save_all_images(const t_list_of_sheets_2d& sheets, const std::filesystem::path& chosen,
                      const t_program_settings& settings);

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -152,19 +153,20 @@ TEST_F(SheetImage, a_linked_target_is_written_through_and_a_read_only_one_refuse
     EXPECT_EQ(entries, 1) << "no temporary file left";
 }
 
-TEST_F(SheetImage, saving_all_names_the_files_from_zero_and_reports_a_failed_one)
+TEST_F(SheetImage, saving_all_names_the_files_from_zero_and_returns_the_failed_ones)
 {
     t_list_of_sheets_2d sheets;
     for (int i = 0; i < 3; ++i) sheets.append(plain_sheet());
     fs::create_directories(file("out"));
-    ASSERT_TRUE(save_all_images(sheets, file("out") / "plan.bmp", settings));
+    ASSERT_TRUE(save_all_images(sheets, file("out") / "plan.bmp", settings).empty());
     for (int i = 0; i < 3; ++i) {
         const fs::path saved = file("out") / ("plan_" + std::to_string(i) + ".bmp");
         EXPECT_EQ(identify(saved, "%m").substr(0, 3), "BMP") << saved;
     }
     // A folder where the second file should go: the other two are still written.
     fs::create_directories(file("other") / "plan_1.png");
-    EXPECT_FALSE(save_all_images(sheets, file("other") / "plan.png", settings));
+    EXPECT_EQ(save_all_images(sheets, file("other") / "plan.png", settings),
+              std::vector<fs::path>{file("other") / "plan_1.png"});
     EXPECT_TRUE(fs::is_regular_file(file("other") / "plan_0.png"));
     EXPECT_TRUE(fs::is_directory(file("other") / "plan_1.png"));
     EXPECT_TRUE(fs::is_regular_file(file("other") / "plan_2.png"));

@@ -25,6 +25,7 @@
 #include <wx/textctrl.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,14 @@ wxString text(const char* buffer) { return wxstring_from_utf8(buffer); }
 wxString time_stamp() { return wxstring_from_utf8(local_time_stamp(desktop().current_time())); }
 
 std::filesystem::path file_path(const wxString& path) { return std::filesystem::path(path.ToStdWstring()); }
+
+// One file a line, as a message box shows them.
+wxString file_list(const std::vector<std::filesystem::path>& files)
+{
+    wxString list;
+    for (const std::filesystem::path& file : files) list += (list.empty() ? "" : "\n") + wxString(file.wstring());
+    return list;
+}
 
 }  // namespace
 
@@ -88,9 +97,12 @@ void Tf_main_window::export_layout_images()
     const t_file_choice choice = choose_save_path(image_save_dialog, text(txt_sheet) + "_" + time_stamp(), this);
     if (!choice.chosen) return;
     g_program_settings.save_image_filter_index = choice.filter_index;
-    const bool saved = all ? save_all_images(g_project->sheets_2d, file_path(choice.path), g_program_settings)
-                           : render_sheet_image(view.selected_sheet, view.selected_sheet_index,
-                                                static_cast<int>(sheet_count), file_path(choice.path),
-                                                g_program_settings);
-    if (!saved) show_message(text(txt_cannot_save_the_file), "Message", this);
+    const std::filesystem::path path = file_path(choice.path);
+    std::vector<std::filesystem::path> failed;
+    if (all)
+        failed = save_all_images(g_project->sheets_2d, path, g_program_settings);
+    else if (!render_sheet_image(view.selected_sheet, view.selected_sheet_index, static_cast<int>(sheet_count),
+                                 path, g_program_settings))
+        failed.push_back(path);
+    if (!failed.empty()) show_message(text(txt_cannot_save_the_file) + ": " + file_list(failed), "Message", this);
 }

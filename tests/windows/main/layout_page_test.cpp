@@ -540,6 +540,40 @@ TEST_F(LayoutPage, the_image_save_asks_current_or_all_only_with_several_sheets)
     EXPECT_TRUE(fs::exists(folder / "single.png"));
 }
 
+// A folder where the second image should go: the others are written, and the one that could not
+// be is named in the box.
+TEST_F(LayoutPage, saving_all_images_names_the_file_it_could_not_write)
+{
+    solve();
+    show();
+    const fs::path folder = test_home() / "all";
+    fs::create_directories(folder / "plan_1.png");
+    test_desktop().answer_modal(wxID_OK);  // all images, as the question proposes
+    test_desktop().answer_modal(wxID_OK);  // the image height as it is
+    test_desktop().answer_file(wxString((folder / "plan.png").string()));
+    test_desktop().answer_message(wxOK);
+    click(*frame->save_table_button);
+    EXPECT_EQ(g_program_settings.save_all_images, 1);
+    EXPECT_TRUE(fs::is_regular_file(folder / "plan_0.png"));
+    ASSERT_FALSE(test_desktop().asked().empty());
+    EXPECT_EQ(test_desktop().asked().back().caption, "Message");
+    EXPECT_EQ(test_desktop().asked().back().text,
+              "Cannot save the file: " + wxString((folder / "plan_1.png").string()));
+    EXPECT_TRUE(canvas().input_bound());
+
+    // The shown sheet alone, over the same folder.
+    test_desktop().answer_modal([](wxDialog& dialog) {
+        static_cast<Tf_choose_current_or_all_layouts_window&>(dialog).current_image->SetValue(true);
+        return wxID_OK;
+    });
+    test_desktop().answer_modal(wxID_OK);
+    test_desktop().answer_file(wxString((folder / "plan_1.png").string()));
+    test_desktop().answer_message(wxOK);
+    click(*frame->save_table_button);
+    EXPECT_EQ(test_desktop().asked().back().text,
+              "Cannot save the file: " + wxString((folder / "plan_1.png").string()));
+}
+
 // ---- pictures -----------------------------------------------------------------------------
 
 // A sheet of 60 pieces as the page shows it: fitted with the default options, with every option,
