@@ -18,13 +18,23 @@
 #include <string>
 #include <thread>
 
+// Under ThreadSanitizer the engines run ten times slower or more: the stop comes later and may
+// take longer in proportion. Every other build keeps the user's figures.
+#if defined(__SANITIZE_THREAD__)
+inline constexpr int k_stop_slowdown = 10;
+#else
+inline constexpr int k_stop_slowdown = 1;
+#endif
+// The half second a user waits for a stop, in this build.
+inline constexpr double k_stop_answer_seconds = 0.5 * k_stop_slowdown;
+
 class t_stop_timer {
 public:
-    // Made on the thread that then runs the job.
+    // Made on the thread that then runs the job; the stop comes `after` times the build's slowdown.
     explicit t_stop_timer(std::chrono::milliseconds after)
         : run_thread_stats_("/proc/self/task/" + std::to_string(::syscall(SYS_gettid)) + "/schedstat"),
           thread_([this, after] {
-              std::this_thread::sleep_for(after);
+              std::this_thread::sleep_for(after * k_stop_slowdown);
               raised_at_ = std::chrono::steady_clock::now();
               waited_at_stop_ = queue_wait_ns(run_thread_stats_);
               raised_.store(true);

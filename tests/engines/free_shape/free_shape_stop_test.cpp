@@ -67,7 +67,7 @@ TEST(free_shape_stop, a_stop_answers_within_half_a_second_with_sound_placements)
         const t_captured_run run = run_engine(engine);
         const double wall = stop.seconds_since_stop();
         ASSERT_GE(wall, 0.0) << "the job ended before the stop: it no longer tests one";
-        EXPECT_LT(stop.seconds_on_processor_since_stop(), 0.5) << wall << " s in all";
+        EXPECT_LT(stop.seconds_on_processor_since_stop(), k_stop_answer_seconds) << wall << " s in all";
         // A stop that preparation sees ends the run with nothing to deliver.
         EXPECT_LE(run.solution_calls, 1);
         EXPECT_EQ(check_placements(run.checked, 0, 0, 1e-4), "");

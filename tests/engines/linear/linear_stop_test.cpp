@@ -58,7 +58,7 @@ TEST(LinearStop, AStopAnswersWithinHalfASecondWithASoundPartialPlan)
         const t_linear_run_result& result = h.run();
         const double wall = stop.seconds_since_stop();
         ASSERT_GE(wall, 0.0) << "the job ended before the stop: it no longer tests one";
-        EXPECT_LT(stop.seconds_on_processor_since_stop(), 0.5) << wall << " s in all";
+        EXPECT_LT(stop.seconds_on_processor_since_stop(), k_stop_answer_seconds) << wall << " s in all";
         EXPECT_EQ(result.deliveries, 1);
         EXPECT_GT(result.placed_piece_count, 0);
         for (const std::string& problem :

@@ -83,7 +83,7 @@ TEST(sheet_stop, a_stop_answers_within_half_a_second_with_a_sound_solution)
         });
         const double wall = stop.seconds_since_stop();
         ASSERT_GE(wall, 0.0) << "the job ended before the stop: it no longer tests one";
-        EXPECT_LT(stop.seconds_on_processor_since_stop(), 0.5) << wall << " s in all";
+        EXPECT_LT(stop.seconds_on_processor_since_stop(), k_stop_answer_seconds) << wall << " s in all";
         EXPECT_EQ(out.solution_calls, 1);
         const t_layout_check_result verdict =
             check_strategy_solution(c.job.strategy, {c.job.parts, c.job.sheets, 0}, out);
