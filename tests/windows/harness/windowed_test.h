@@ -18,6 +18,7 @@
 class Tf_main_window;
 class wxCheckBox;
 class wxGrid;
+class wxMenu;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -72,3 +73,8 @@ std::filesystem::path screenshot_folder();
 std::filesystem::path save_window_screenshot(wxWindow& window, const std::string& name);
 // The same for a frame, first placed at the top left and sized to 1400 by 900.
 std::filesystem::path save_screenshot(wxTopLevelWindow& frame, const std::string& name);
+// The menu as the toolkit pops it up below the control of window: once it is on the screen, window
+// with the menu over it is saved as name.png and the menu closed without a choice. Returns the file
+// written, or "" after failing the test.
+std::filesystem::path save_popup_menu_screenshot(wxWindow& window, wxMenu& menu, const wxWindow& control,
+                                                 const std::string& name);

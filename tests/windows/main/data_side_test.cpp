@@ -28,14 +28,11 @@
 #include <wx/menu.h>
 #include <wx/prntbase.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/radiobox.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <chrono>
-#include <dlfcn.h>
 #include <fstream>
 #include <functional>
 
@@ -993,30 +990,9 @@ TEST_F(DataSide, screenshot_of_the_additional_menu)
     t_app_session session;
     window().SetSize(0, 0, 1400, 900);
     pump_events();
-    using t_popdown = void (*)(void*);
-    using t_mapped = int (*)(void*);
-    const auto popdown = reinterpret_cast<t_popdown>(dlsym(RTLD_DEFAULT, "gtk_menu_popdown"));
-    const auto mapped = reinterpret_cast<t_mapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
-    if (popdown == nullptr || mapped == nullptr) GTEST_SKIP() << "the toolkit's menus cannot be closed from here";
-    wxMenu& menu = *window().parts_additional_menu;
-    // The menu's own loop runs the timer: once the menu is on the screen (or after half a minute),
-    // the picture is taken and the menu closed.
-    wxTimer timer;
-    fs::path picture;
-    bool shown = false;
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        shown = mapped(menu.m_menu) != 0;
-        if (!shown && std::chrono::steady_clock::now() < give_up) return;
-        timer.Stop();
-        picture = save_window_screenshot(window(), "data_side_additional_menu");
-        popdown(menu.m_menu);
-    });
-    timer.Start(10);
-    wxButton& button = *window().parts_additional_button;
-    window().PopupMenu(&menu, window().ScreenToClient(button.GetScreenRect().GetBottomLeft()));
-    EXPECT_TRUE(shown) << "the menu came up";
-    EXPECT_FALSE(picture.empty());
+    EXPECT_FALSE(save_popup_menu_screenshot(window(), *window().parts_additional_menu,
+                                            *window().parts_additional_button, "data_side_additional_menu")
+                     .empty());
 }
 
 }  // namespace

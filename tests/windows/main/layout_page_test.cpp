@@ -598,6 +598,9 @@ TEST_F(LayoutPage, screenshots_of_the_canvas)
         click(*frame->layout_additional_button);
     }
     EXPECT_FALSE(save_screenshot(*frame, "layout_canvas_every_option").empty());
+    EXPECT_FALSE(save_popup_menu_screenshot(*frame, *frame->display_options_menu, *frame->layout_additional_button,
+                                            "layout_display_options_menu")
+                     .empty());
 
     const t_placed_piece& piece = sheet.pieces[3];
     const double x = (piece.top_x.to_double() + piece.bottom_x.to_double()) / 2;
