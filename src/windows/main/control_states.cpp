@@ -66,22 +66,8 @@ void capture_widths(const wxGrid* grid, T& set, std::initializer_list<t_column_e
 
 void Tf_main_window::apply_display_options()
 {
-    const t_show_info_2d& show_2d = g_program_settings.show_info_2d;
     const t_show_info_1d& show_1d = g_program_settings.show_info_1d;
-    check_items(display_options_menu.get(), {
-                                                {k_menu_group_layouts, show_2d.group_similar_layout != 0},
-                                                {k_menu_show_customer, show_2d.show_customer_name_2d != 0},
-                                                {k_menu_show_cut_index, show_2d.show_cut_index != 0},
-                                                {k_menu_show_waste_sizes, show_2d.show_waste_size_2d != 0},
-                                                {k_menu_show_piece_color, show_2d.show_color_pieces_2d != 0},
-                                                {k_menu_show_piece_index, show_2d.show_piece_index != 0},
-                                                {k_menu_show_material_name, show_2d.show_material_name != 0},
-                                                {k_menu_show_sheet_label, show_2d.show_label_sheet != 0},
-                                                {k_menu_show_num_pieces, show_2d.show_num_pieces != 0},
-                                                {k_menu_show_utilization, show_2d.show_utilization_percent != 0},
-                                            });
-    set_check(show_part_size_check, show_2d.show_part_size_2d);
-    set_check(show_part_label_check, show_2d.show_part_label_2d);
+    check_display_options();
     set_check(manual_arrange_check, g_program_settings.manual_arrange_mode_2d);
     set_check(results_1d_label_check, show_1d.show_part_label_1d);
     check_item(results_1d_additional_menu.get(), k_menu_results_1d_show_customer, show_1d.show_customer_name_1d != 0);

@@ -197,22 +197,7 @@ void Tf_main_window::refresh_results_1d_panel_texts()
 
 void Tf_main_window::refresh_layout_view_texts()
 {
-    set_label(show_part_size_check, bracketed(txt_sizes, txt_piece));
-    set_item_labels(display_options_menu.get(), {{k_menu_show_waste_sizes, bracketed(txt_sizes, txt_waste)}});
-    set_label(show_part_label_check, bracketed(txt_label, txt_piece));
-    set_item_labels(display_options_menu.get(), {
-                                                    {k_menu_show_customer, text(txt_customer)},
-                                                    {k_menu_group_layouts, text(txt_group_identical_sheets)},
-                                                    {k_menu_show_cut_index, bracketed(txt_index, txt_cut)},
-                                                    {k_menu_show_piece_color, bracketed(txt_color, txt_piece)},
-                                                    {k_menu_show_piece_index, bracketed(txt_index, txt_piece)},
-                                                    {k_menu_show_sheet_label, bracketed(txt_label, txt_sheet)},
-                                                    {k_menu_show_material_name,
-                                                     bracketed(txt_name_of_the_material, txt_sheet)},
-                                                    {k_menu_show_num_pieces, text(txt_number_of_pieces)},
-                                                    {k_menu_show_utilization,
-                                                     text(txt_area_of_utilized_parts) + " (%)"},
-                                                });
+    refresh_display_option_texts();
     set_label(manual_arrange_check, text(txt_manual_arrange));
     set_label(axis_button, "XY", text(txt_set_the_origin_and_the_direction_of_the_axes));
     set_label(centering_button, text(txt_centering));

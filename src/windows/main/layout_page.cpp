@@ -1,6 +1,7 @@
 // The layout page of the sheet results: the sheet navigator, the row of display options and the
-// canvas; choosing the shown sheet; the display options and the other buttons of the row; the
-// enabling of the row's controls; and the pausing of the canvas around modal dialogs. The canvas
+// canvas; choosing the shown sheet; the buttons of the row (its display options are made in
+// display_options.cpp); the enabling of the row's controls; and the pausing of the canvas around
+// modal dialogs. The canvas
 // itself (src/layout/layout_canvas) holds the view state and handles the pointer.
 
 #include "windows/main/gui_state.h"
@@ -52,11 +53,6 @@ wxString sheet_button_tool_tip(std::int32_t quantity)
     return text(txt_quantity) + wxString::Format(":%i", static_cast<int>(quantity));
 }
 
-void store_option(std::uint8_t t_show_info_2d::*key, const wxCommandEvent& event)
-{
-    g_program_settings.show_info_2d.*key = event.IsChecked() ? 1 : 0;
-}
-
 bool edge_to_edge_strategy()
 {
     return g_project == nullptr || g_project->technical_parameters.rectangular.which_optimization_engine == 0;
@@ -102,8 +98,7 @@ void Tf_main_window::build_layout_navigator_panel()
 
 void Tf_main_window::build_layout_options_panel(wxWindow* panel)
 {
-    show_part_size_check = new wxCheckBox(panel, wxID_ANY, "Sizes (Piece)");
-    show_part_label_check = new wxCheckBox(panel, wxID_ANY, "Label (Piece)");
+    build_display_option_boxes(panel);
     layout_additional_button = new wxButton(panel, wxID_ANY, "Additional...");
     centering_button = new wxButton(panel, wxID_ANY, "Centering");
     centering_button->SetBitmap(wxBitmapBundle::FromBitmap(centering_image()), wxLEFT);
@@ -112,8 +107,6 @@ void Tf_main_window::build_layout_options_panel(wxWindow* panel)
     axis_button->SetBitmap(g_program_settings.mirror != 0 ? *axis_image_mirrored : *axis_image_normal, wxLEFT);
     axis_button->SetToolTip("Set the origin and the direction of the axes of coordinates.");
 
-    show_part_size_check->Bind(wxEVT_CHECKBOX, &Tf_main_window::on_show_part_size_toggled, this);
-    show_part_label_check->Bind(wxEVT_CHECKBOX, &Tf_main_window::on_show_part_label_toggled, this);
     layout_additional_button->Bind(wxEVT_BUTTON, &Tf_main_window::on_additional_clicked, this);
     centering_button->Bind(wxEVT_BUTTON, &Tf_main_window::on_centering_clicked, this);
     manual_arrange_check->Bind(wxEVT_CHECKBOX, &Tf_main_window::on_manual_arrange_toggled, this);
@@ -235,87 +228,6 @@ void Tf_main_window::enable_results_2d_controls()
     }
     centering_button->Enable();
     axis_button->Enable();
-}
-
-void Tf_main_window::on_show_part_size_toggled(wxCommandEvent& event)
-{
-    store_option(&t_show_info_2d::show_part_size_2d, event);
-    redraw_sheet_canvas();
-}
-
-void Tf_main_window::on_show_part_label_toggled(wxCommandEvent& event)
-{
-    store_option(&t_show_info_2d::show_part_label_2d, event);
-    redraw_sheet_canvas();
-}
-
-void Tf_main_window::on_show_piece_color_toggled(wxCommandEvent& event)
-{
-    store_option(&t_show_info_2d::show_color_pieces_2d, event);
-    // Fill colours are geometry.
-    rebuild_layout_drawing_2d();
-}
-
-void Tf_main_window::on_show_piece_index_toggled(wxCommandEvent& event)
-{
-    store_option(&t_show_info_2d::show_piece_index, event);
-    redraw_sheet_canvas();
-}
-
-void Tf_main_window::on_show_customer_toggled(wxCommandEvent& event)
-{
-    store_option(&t_show_info_2d::show_customer_name_2d, event);
-    redraw_sheet_canvas();
-}
-
-void Tf_main_window::on_show_waste_sizes_toggled(wxCommandEvent& event)
-{
-    store_option(&t_show_info_2d::show_waste_size_2d, event);
-    redraw_sheet_canvas();
-}
-
-void Tf_main_window::on_show_cut_index_toggled(wxCommandEvent& event)
-{
-    store_option(&t_show_info_2d::show_cut_index, event);
-    redraw_sheet_canvas();
-}
-
-void Tf_main_window::on_show_material_name_toggled(wxCommandEvent& event)
-{
-    store_option(&t_show_info_2d::show_material_name, event);
-    redraw_sheet_canvas();
-}
-
-void Tf_main_window::on_show_sheet_label_toggled(wxCommandEvent& event)
-{
-    store_option(&t_show_info_2d::show_label_sheet, event);
-    redraw_sheet_canvas();
-}
-
-void Tf_main_window::on_show_utilization_toggled(wxCommandEvent& event)
-{
-    store_option(&t_show_info_2d::show_utilization_percent, event);
-    redraw_sheet_canvas();
-}
-
-void Tf_main_window::on_show_num_pieces_toggled(wxCommandEvent& event)
-{
-    store_option(&t_show_info_2d::show_num_pieces, event);
-    redraw_sheet_canvas();
-}
-
-// Regrouping replaces the sheet records, so every pointer into them goes first.
-void Tf_main_window::on_group_layouts_toggled(wxCommandEvent& event)
-{
-    store_option(&t_show_info_2d::group_similar_layout, event);
-    if (g_project == nullptr) return;
-    forget_result_pointers();
-    if (event.IsChecked())
-        g_project->sheets_2d.group_identical();
-    else
-        g_project->sheets_2d.expand_repeats();
-    enable_result_buttons();
-    rebuild_results_pages();
 }
 
 void Tf_main_window::on_additional_clicked(wxCommandEvent&)

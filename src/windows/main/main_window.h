@@ -352,11 +352,21 @@ public:
     // results toolbar's two save commands while the layout page is current.
     void export_results_2d();
     void export_layout_images();
+    // The display options (display_options.cpp), one row of a table each: the option row's check
+    // boxes and the Additional menu's check items made, their texts from the text table, their
+    // checks from the settings (no handler runs), and the one handler of them all, which stores the
+    // setting and draws again what it changes.
+    void build_display_option_boxes(wxWindow* panel);
+    void build_display_options_menu();
+    void refresh_display_option_texts();
+    void check_display_options();
+    void on_display_option_toggled(wxCommandEvent& event);
+    // Grouping the identical sheets of the solution, or expanding them again, and the results
+    // pages rebuilt.
+    void group_layouts_2d(bool grouped);
     // The option row and the navigator's buttons.
     void build_layout_options_panel(wxWindow* panel);
     void build_layout_navigator_panel();
-    void on_show_part_size_toggled(wxCommandEvent& event);
-    void on_show_part_label_toggled(wxCommandEvent& event);
     void on_additional_clicked(wxCommandEvent& event);
     void on_centering_clicked(wxCommandEvent& event);
     void on_manual_arrange_toggled(wxCommandEvent& event);
@@ -369,17 +379,7 @@ public:
     int measure_drawing_margin();
     // Whether a modal dialog has the canvas's handlers unbound now (t_canvas_events_paused).
     bool layout_canvas_paused() const { return canvas_pauses_ > 0; }
-    // The display options menu and the canvas's context menus.
-    void on_group_layouts_toggled(wxCommandEvent& event);
-    void on_show_piece_color_toggled(wxCommandEvent& event);
-    void on_show_piece_index_toggled(wxCommandEvent& event);
-    void on_show_customer_toggled(wxCommandEvent& event);
-    void on_show_waste_sizes_toggled(wxCommandEvent& event);
-    void on_show_cut_index_toggled(wxCommandEvent& event);
-    void on_show_material_name_toggled(wxCommandEvent& event);
-    void on_show_sheet_label_toggled(wxCommandEvent& event);
-    void on_show_utilization_toggled(wxCommandEvent& event);
-    void on_show_num_pieces_toggled(wxCommandEvent& event);
+    // The canvas's context menus.
     void on_delete_piece(wxCommandEvent& event);
     void on_piece_properties(wxCommandEvent& event);
     void on_insert_piece(wxCommandEvent& event);

@@ -52,31 +52,6 @@ const t_result_command k_result_commands[] = {
     {&Tf_main_window::labels_button, txt_labels, t_toolbar_image::labels, &Tf_main_window::on_labels_clicked},
 };
 
-struct t_menu_command {
-    int id;
-    const char* caption;  // fixed English: the text refresh gives them their language
-    t_handler handler;
-};
-
-const t_menu_command k_display_options[] = {
-    {k_menu_group_layouts, "Group", &Tf_main_window::on_group_layouts_toggled},
-    {k_menu_show_piece_color, "Show piece color", &Tf_main_window::on_show_piece_color_toggled},
-    {k_menu_show_piece_index, "Show piece index", &Tf_main_window::on_show_piece_index_toggled},
-    {k_menu_show_customer, "Show customer", &Tf_main_window::on_show_customer_toggled},
-    {k_menu_show_waste_sizes, nullptr, &Tf_main_window::on_show_waste_sizes_toggled},
-    {k_menu_show_cut_index, "Show cut index", &Tf_main_window::on_show_cut_index_toggled},
-    {k_menu_show_material_name, "Show material name", &Tf_main_window::on_show_material_name_toggled},
-    {k_menu_show_sheet_label, "Show sheet label", &Tf_main_window::on_show_sheet_label_toggled},
-    {k_menu_show_utilization, "Show utilization percent", &Tf_main_window::on_show_utilization_toggled},
-    {k_menu_show_num_pieces, "Show num pieces", &Tf_main_window::on_show_num_pieces_toggled},
-};
-
-// The one caption of the display options that is made of texts from the start.
-wxString waste_sizes_caption()
-{
-    return wxstring_from_utf8(txt_sizes) + " (" + wxstring_from_utf8(txt_waste) + ")";
-}
-
 }  // namespace
 
 void Tf_main_window::build_results_panel()
@@ -112,12 +87,7 @@ void Tf_main_window::build_results_panel()
     results_panel_sizer->Add(status_window, 0, wxEXPAND, 0);
     results_panel->SetSizer(results_panel_sizer);
 
-    display_options_menu = std::make_unique<wxMenu>();
-    for (const t_menu_command& command : k_display_options) {
-        display_options_menu->AppendCheckItem(command.id, command.caption ? wxString(command.caption)
-                                                                          : waste_sizes_caption());
-        Bind(wxEVT_MENU, command.handler, this, command.id);
-    }
+    build_display_options_menu();
     const auto add_item = [this](wxMenu& menu, int id, const char* caption, t_menu_image image, t_handler handler) {
         auto* item = new wxMenuItem(&menu, id, caption);
         item->SetBitmap(menu_image(image));

@@ -300,6 +300,46 @@ TEST_F(LayoutPage, manual_arrange_is_refused_for_old_results_and_other_strategie
     EXPECT_EQ(g_program_settings.manual_arrange_mode_2d, 0);
 }
 
+// Each display option turns its own setting, and no other, over and back.
+TEST_F(LayoutPage, each_display_option_turns_its_own_setting)
+{
+    hand_made();
+    show();
+    struct t_option {
+        int menu_id;  // 0: the check box
+        wxCheckBox* Tf_main_window::*box;
+        std::uint8_t t_show_info_2d::*setting;
+    };
+    const t_option options[] = {
+        {0, &Tf_main_window::show_part_size_check, &t_show_info_2d::show_part_size_2d},
+        {0, &Tf_main_window::show_part_label_check, &t_show_info_2d::show_part_label_2d},
+        {k_menu_group_layouts, nullptr, &t_show_info_2d::group_similar_layout},
+        {k_menu_show_piece_color, nullptr, &t_show_info_2d::show_color_pieces_2d},
+        {k_menu_show_piece_index, nullptr, &t_show_info_2d::show_piece_index},
+        {k_menu_show_customer, nullptr, &t_show_info_2d::show_customer_name_2d},
+        {k_menu_show_waste_sizes, nullptr, &t_show_info_2d::show_waste_size_2d},
+        {k_menu_show_cut_index, nullptr, &t_show_info_2d::show_cut_index},
+        {k_menu_show_material_name, nullptr, &t_show_info_2d::show_material_name},
+        {k_menu_show_sheet_label, nullptr, &t_show_info_2d::show_label_sheet},
+        {k_menu_show_utilization, nullptr, &t_show_info_2d::show_utilization_percent},
+        {k_menu_show_num_pieces, nullptr, &t_show_info_2d::show_num_pieces},
+    };
+    for (const t_option& option : options) {
+        for (int round = 0; round < 2; ++round) {
+            t_show_info_2d expected = g_program_settings.show_info_2d;
+            expected.*option.setting = expected.*option.setting != 0 ? 0 : 1;
+            if (option.box != nullptr) {
+                wxCheckBox& box = *(frame->*option.box);
+                click_check_box(box, !box.GetValue());
+            } else {
+                test_desktop().answer_popup(option.menu_id);
+                click(*frame->layout_additional_button);
+            }
+            EXPECT_EQ(g_program_settings.show_info_2d, expected) << option.menu_id << " round " << round;
+        }
+    }
+}
+
 // Piece colours are geometry: their entry draws the rectangles anew; a text option only the texts.
 // "XY" turns the vertical axis at the next paint without drawing anything anew.
 TEST_F(LayoutPage, display_options_store_their_key_and_redraw_what_they_change)
