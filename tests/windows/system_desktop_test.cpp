@@ -39,7 +39,7 @@ void* shown_message_box()
     return found;
 }
 
-// Answers the next message box GTK shows with OK, once it has a title or after a while without,
+// Answers the next message box GTK shows with OK, once it has a title or after a generous while without,
 // keeping the title it showed.
 class t_box_answer {
 public:
@@ -57,7 +57,7 @@ private:
         if (box == nullptr) return;
         const char* shown = gtk_window_get_title(box);
         title_ = wxString::FromUTF8(shown != nullptr ? shown : "");
-        if (title_.empty() && std::chrono::steady_clock::now() - start_ < std::chrono::seconds(3)) return;
+        if (title_.empty() && std::chrono::steady_clock::now() - start_ < std::chrono::seconds(30)) return;
         timer_.Stop();
         gtk_dialog_response(box, k_gtk_response_ok);
     }

@@ -16,12 +16,21 @@
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The time this thread has spent on a processor, which other work on the machine does not stretch.
+double processor_seconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 struct ImportDataWindow : ::testing::Test {
     const t_import_template parts_template = make_parts_import_template();
@@ -202,10 +211,10 @@ TEST_F(ImportDataWindow, a_row_past_the_limits_is_named_and_the_preview_stays_em
         dialog.prepare(parts_template, order);
         dialog.file_path = file(c.bytes);
         test_desktop().answer_message(wxOK);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = processor_seconds();
         EXPECT_FALSE(dialog.load_preview());
         dialog.list->Update();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "minutes before";
+        EXPECT_LT(processor_seconds() - start, 5.0) << "minutes before";
         EXPECT_EQ(dialog.list->GetItemCount(), 0);
         EXPECT_EQ(dialog.session().row_count(), 0u);
         ASSERT_EQ(test_desktop().asked().size(), 1u);

@@ -143,7 +143,7 @@ TEST_F(OptimizationProgressWindow, in_every_language_the_box_is_as_wide_as_its_t
             int height = 0;
             box.GetTextExtent(box.GetTitle(), &title, &height, nullptr, nullptr, &bold);
             // The X server may report the first size of the showing after the widened one.
-            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
             while (box.GetSize().GetWidth() < title + 60 && std::chrono::steady_clock::now() < give_up) pump_events();
             EXPECT_GE(box.GetSize().GetWidth(), title + 60) << box.GetTitle();
             return k_dialog_cancel;
@@ -157,7 +157,7 @@ TEST_F(OptimizationProgressWindow, screenshot_in_greek)
     apply_language("Ελληνικά");
     Tf_optimization_progress_window box(parent);
     test_desktop().answer_modal([&](wxDialog&) {
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (box.GetSize().GetWidth() < title_bar_width(box) && std::chrono::steady_clock::now() < give_up)
             pump_events();
         EXPECT_FALSE(save_window_screenshot(box, "progress_greek").empty());

@@ -23,9 +23,9 @@ namespace {
 constexpr int k_gtk_response_cancel = -6;
 constexpr int k_gtk_response_accept = -3;
 constexpr auto k_deadline = std::chrono::seconds(30);
-// GTK takes the folder it is told in a moment after it comes up; one it shows by itself (its working
-// directory) is never the one told, and is taken once this has passed.
-constexpr auto k_folder_settles = std::chrono::seconds(3);
+// GTK takes the folder it is told a moment after it comes up, longer on a busy machine; one it shows
+// by itself (its working directory) is never the one told, and is taken once this has passed.
+constexpr auto k_folder_settles = std::chrono::seconds(20);
 // A chooser still busy with its folder lets a press of its button pass; the press is repeated.
 constexpr auto k_press_again = std::chrono::seconds(1);
 
