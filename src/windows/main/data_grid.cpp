@@ -216,11 +216,6 @@ void t_data_grid::build(int column_count, int texture_column, int enabled_column
     AutoSizeRows(false);
 }
 
-void t_data_grid::apply_widths(std::initializer_list<const t_column_entry*> entries)
-{
-    for (const t_column_entry* entry : entries) apply_column_width(*this, *entry);
-}
-
 bool grid_row_is_blank(const wxGrid& grid, int row, int length_column)
 {
     return grid_row_is_blank(t_wx_grid_cells(grid), row, length_column);

@@ -10,7 +10,6 @@
 #include <wx/arrstr.h>
 #include <wx/grid.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -69,10 +68,6 @@ protected:
     // cells ending in an ellipsis; column labels at the left, centred in height; every row sized
     // to its contents.
     void build(int column_count, int texture_column, int enabled_column, int colour_column);
-    // Each placed column gets the width its entry keeps, or when it keeps none the width of its
-    // caption and texts (column_widths.h); 0 when hidden. A width from 1 to 29 lies below the
-    // grid's minimum and leaves the column as it is.
-    void apply_widths(std::initializer_list<const t_column_entry*> entries);
     // Each column's caption from the layout, in the current language.
     template <class t_layout>
     void set_labels(const t_layout& columns)
