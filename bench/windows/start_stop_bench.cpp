@@ -24,6 +24,8 @@
 #include "windows/main/app.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/table_side.h"
+#include "windows/main/main_window.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -101,8 +103,8 @@ void show_project(const std::function<void(t_project&)>& fill)
     p.parts.rows.clear();
     p.stock.rows.clear();
     fill(p);
-    g_main_window->fill_parts_grid();
-    g_main_window->fill_stock_grid();
+    g_main_window->parts_side->fill_grid();
+    g_main_window->stock_side->fill_grid();
 }
 
 void fill_large_input(t_project& p)
@@ -193,7 +195,8 @@ void bench_start(int runs)
     show_project(fill_large_input);
     t_figures figures;
     for (int run = 0; run < runs; ++run) {
-        g_parts_grid_edited = g_stock_grid_edited = true;
+        g_main_window->parts_side->file.edited();
+        g_main_window->stock_side->file.edited();
         t_clock::time_point shown;
         g_on_progress_shown = [&shown](Tf_optimization_progress_window& box) {
             shown = t_clock::now();

@@ -3,7 +3,6 @@
 #include "model/file_helpers.h"
 
 t_data_paths g_data_paths;
-std::wstring g_parts_file_path;
 std::wstring g_stock_file_path;
 
 namespace {

@@ -51,8 +51,6 @@ struct t_data_paths {
 };
 
 extern t_data_paths g_data_paths;
-// The parts list open now (empty when none); the parts and project commands set and empty it.
-extern std::wstring g_parts_file_path;
 // stock.xml in the data folder: loaded at the start, saved when the main window closes.
 extern std::wstring g_stock_file_path;
 

@@ -61,9 +61,9 @@ std::wstring without_trailing_white_space(std::wstring text)
     return text;
 }
 
-void note_project_origin(t_project_metadata& metadata)
+void note_project_origin(t_project_metadata& metadata, const std::wstring& parts_file_path)
 {
-    metadata.demand_file_name = g_parts_file_path;
+    metadata.demand_file_name = parts_file_path;
     metadata.working_dir = g_data_paths.data_folder;
 }
 
@@ -87,9 +87,6 @@ t_project_import import_project_sections(t_project& project, const std::wstring&
                                                      g_data_paths.backup_stock_folder, local_time);
         project.stock.saved = 0;
     }
-    if (choice.take_parts) {
-        g_parts_file_path.clear();
-        project.parts.saved = 0;
-    }
+    if (choice.take_parts) project.parts.saved = 0;
     return outcome;
 }

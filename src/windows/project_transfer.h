@@ -53,8 +53,9 @@ std::string default_project_file_name(std::time_t when);
 // The text without the blanks, tabs and line breaks at its end; those at its start stay.
 std::wstring without_trailing_white_space(std::wstring text);
 
-// The parts list open and the data folder, into the metadata the next project save carries.
-void note_project_origin(t_project_metadata& metadata);
+// The parts list open (its path, "" when none is) and the data folder, into the metadata the next
+// project save carries.
+void note_project_origin(t_project_metadata& metadata, const std::wstring& parts_file_path);
 
 struct t_project_import {
     bool read = false;         // false: the file could not be read and the tables are as they were
@@ -66,7 +67,7 @@ struct t_project_import {
 // result lists. Only the tables read are cleaned of what a project load strips. After a good read:
 // the thread counts lowered to the processors, the statistics rebuilt from the results, the stop
 // flag raised; stock taken is written to stock.xml with a backup copy named by the time now and
-// stays unsaved; parts taken close the parts list (g_parts_file_path empties) and stay unsaved.
+// stays unsaved; parts taken stay unsaved (the caller closes the parts list they replace).
 t_project_import import_project_sections(t_project& project, const std::wstring& path,
                                          const t_project_sections_choice& choice, unsigned processors,
                                          std::time_t now);

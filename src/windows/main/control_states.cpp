@@ -9,8 +9,7 @@
 #include "layout/fonts.h"
 #include "windows/column_widths.h"
 #include "windows/control_ids.h"
-#include "windows/main/parts_grid.h"
-#include "windows/main/stock_grid.h"
+#include "windows/main/table_side.h"
 #include "windows/virtual_grid_table.h"
 
 #include <wx/button.h>
@@ -78,7 +77,7 @@ void Tf_main_window::apply_table_font()
 {
     wxFont font;
     set_font_from_record(font, g_interface_layout.font_grid);
-    for (wxGrid* grid : std::initializer_list<wxGrid*>{parts_grid, stock_grid, results_grid_1d}) {
+    for (wxGrid* grid : std::initializer_list<wxGrid*>{parts_side->grid, stock_side->grid, results_grid_1d}) {
         set_grid_font(grid, font);
         size_rows(grid);
     }
@@ -86,8 +85,8 @@ void Tf_main_window::apply_table_font()
 
 void Tf_main_window::apply_grid_column_widths()
 {
-    apply_parts_column_widths();
-    apply_stock_column_widths();
+    parts_side->apply_column_widths();
+    stock_side->apply_column_widths();
     if (results_grid_1d != nullptr) apply_results_grid_1d_column_widths(*results_grid_1d, g_interface_layout.columns.results_1d);
 }
 
@@ -99,26 +98,8 @@ void Tf_main_window::apply_interface_layout()
         axis_button->SetBitmap(g_program_settings.mirror != 0 ? *axis_image_mirrored : *axis_image_normal, wxLEFT);
 
     const t_table_columns& columns = g_interface_layout.columns;
-    const t_column_layout_parts& parts = columns.parts;
-    check_items(parts_columns_menu.get(), {
-                                              {k_menu_parts_column_width, parts.width.visible},
-                                              {k_menu_parts_column_material, parts.material.visible},
-                                              {k_menu_parts_column_label, parts.label.visible},
-                                              {k_menu_parts_column_texture, parts.grain.visible},
-                                              {k_menu_parts_column_customer, parts.customer.visible},
-                                              {k_menu_parts_column_color, parts.color.visible},
-                                              {k_menu_parts_column_enabled, parts.use_it.visible},
-                                          });
-    const t_column_layout_stock& stock = columns.stock;
-    check_items(stock_columns_menu.get(), {
-                                              {k_menu_stock_column_width, stock.width.visible},
-                                              {k_menu_stock_column_priority, stock.priority.visible},
-                                              {k_menu_stock_column_enabled, stock.use_it.visible},
-                                              {k_menu_stock_column_material, stock.material.visible},
-                                              {k_menu_stock_column_label, stock.label.visible},
-                                              {k_menu_stock_column_price, stock.price.visible},
-                                              {k_menu_stock_column_texture, stock.grain.visible},
-                                          });
+    parts_side->check_column_items();
+    stock_side->check_column_items();
 
     two_panels_check->SetValue(g_interface_layout.two_panels != 0);
     apply_two_panels();
@@ -137,16 +118,10 @@ void Tf_main_window::apply_interface_layout()
 
 void Tf_main_window::capture_column_widths()
 {
-    using t_parts = t_column_layout_parts;
-    using t_stock = t_column_layout_stock;
     using t_results = t_column_layout_results_1d;
     t_table_columns& columns = g_interface_layout.columns;
-    capture_widths(parts_grid, columns.parts, {&t_parts::length, &t_parts::width, &t_parts::quantity,
-                                               &t_parts::material, &t_parts::color, &t_parts::label,
-                                               &t_parts::customer, &t_parts::grain, &t_parts::use_it});
-    capture_widths(stock_grid, columns.stock, {&t_stock::length, &t_stock::width, &t_stock::quantity,
-                                               &t_stock::priority, &t_stock::label, &t_stock::price,
-                                               &t_stock::material, &t_stock::grain, &t_stock::use_it});
+    parts_side->capture_column_widths();
+    stock_side->capture_column_widths();
     // With "Two panels" on the splitter holds no sash: the stored one stays for the next start.
     if (main_splitter->IsSplit()) g_interface_layout.BasicDataWidth = main_splitter->GetSashPosition();
     g_interface_layout.PartsPanelHeight = data_splitter->GetSashPosition();

@@ -9,6 +9,7 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/table_side.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
@@ -30,20 +31,11 @@ wxString text(const char* buffer) { return wxstring_from_utf8(buffer); }
 // "Sizes (Piece)": a text with another in brackets after it.
 wxString bracketed(const char* outer, const char* inner) { return text(outer) + " (" + text(inner) + ")"; }
 
-wxString joined(const char* first, const char* second) { return text(first) + "+" + text(second); }
-
 void set_label(wxWindow* control, const wxString& label, const wxString& tool_tip = {})
 {
     if (control == nullptr) return;
     control->SetLabel(label);
     if (!tool_tip.empty()) control->SetToolTip(tool_tip);
-}
-
-void set_fitted_label(wxWindow* control, const wxString& label)
-{
-    if (control == nullptr) return;
-    control->SetLabel(label);
-    control->SetSize(control->GetBestSize());
 }
 
 void set_item_labels(wxMenu* menu, std::initializer_list<std::pair<int, wxString>> items)
@@ -62,94 +54,15 @@ void lay_out(wxWindow* panel)
 
 void Tf_main_window::refresh_texts()
 {
-    refresh_grid_column_labels();
     if (results_grid_1d != nullptr) results_grid_1d->Refresh(true);
-    refresh_parts_panel_texts();
-    refresh_parts_column_toggle_texts();
-    refresh_stock_panel_texts();
-    refresh_stock_column_toggle_texts();
-    lay_out(parts_panel);
-    lay_out(stock_panel);
+    parts_side->refresh_texts();
+    stock_side->refresh_texts();
     fit_data_side_to_toolbars();
     refresh_top_toolbar_texts();
     refresh_results_toolbar_texts();
     refresh_results_1d_panel_texts();
     refresh_layout_view_texts();
     refresh_results_1d_column_toggle_texts();
-}
-
-void Tf_main_window::refresh_parts_panel_texts()
-{
-    set_fitted_label(parts_caption, text(txt_pieces_caps));
-    set_label(parts_clear_button, text(txt_clear));
-    set_label(parts_open_button, text(txt_open), "xml");
-    set_label(parts_save_button, text(txt_save), "xml");
-    set_label(parts_sort_button, text(txt_sort));
-    set_label(parts_labels_button, text(txt_sticker), text(txt_adhesive_labels));
-    set_label(parts_import_button, text(txt_import), "csv");
-    set_label(parts_columns_button, text(txt_columns));
-    set_label(parts_additional_button, text(txt_additional));
-    lay_out(parts_panel);
-    set_item_labels(parts_additional_menu.get(), {
-                                                     {k_menu_parts_save_as, text(txt_save_as)},
-                                                     {k_menu_parts_print, text(txt_print)},
-                                                     {k_menu_parts_open_append, joined(txt_open, txt_append)},
-                                                     {k_menu_parts_import_append, joined(txt_import, txt_append)},
-                                                     {k_menu_parts_export, text(txt_export)},
-                                                     {k_menu_parts_append_rows, text(txt_append_more_rows)},
-                                                     {k_menu_parts_group_identical, text(txt_group_identical_parts)},
-                                                 });
-    set_item_labels(parts_context_menu.get(), {{k_menu_parts_delete_row, text(txt_delete_row)}});
-    parts_save_dialog.set_message(text(txt_save));
-    parts_export_dialog.set_message(text(txt_export));
-    parts_open_dialog.set_message(text(txt_open));
-    parts_import_dialog.set_message(text(txt_import));
-}
-
-void Tf_main_window::refresh_parts_column_toggle_texts()
-{
-    set_item_labels(parts_columns_menu.get(), {
-                                                  {k_menu_parts_column_color, text(txt_color)},
-                                                  {k_menu_parts_column_customer, text(txt_customer)},
-                                                  {k_menu_parts_column_enabled, text(txt_enabled)},
-                                                  {k_menu_parts_column_width, text(txt_width)},
-                                                  {k_menu_parts_column_texture, text(txt_texture)},
-                                                  {k_menu_parts_column_material, text(txt_material)},
-                                                  {k_menu_parts_column_label, text(txt_label)},
-                                              });
-}
-
-void Tf_main_window::refresh_stock_panel_texts()
-{
-    set_fitted_label(stock_caption, text(txt_stock_caps));
-    set_fitted_label(stock_print_button, text(txt_print));
-    set_label(stock_columns_button, text(txt_columns));
-    set_label(stock_additional_button, text(txt_additional));
-    set_label(stock_import_button, text(txt_import), "csv");
-    lay_out(stock_panel);
-    set_item_labels(stock_additional_menu.get(), {
-                                                     {k_menu_stock_append_rows, text(txt_append_more_rows)},
-                                                     {k_menu_stock_export, text(txt_export)},
-                                                     {k_menu_stock_import_append, joined(txt_import, txt_append)},
-                                                     {k_menu_stock_clear, text(txt_clear)},
-                                                     {k_menu_stock_group_identical, text(txt_group_identical_parts)},
-                                                 });
-    set_item_labels(stock_context_menu.get(), {{k_menu_stock_delete_row, text(txt_delete_row)}});
-    stock_export_dialog.set_message(text(txt_export));
-    stock_import_dialog.set_message(text(txt_import));
-}
-
-void Tf_main_window::refresh_stock_column_toggle_texts()
-{
-    set_item_labels(stock_columns_menu.get(), {
-                                                  {k_menu_stock_column_enabled, text(txt_enabled)},
-                                                  {k_menu_stock_column_width, text(txt_width)},
-                                                  {k_menu_stock_column_priority, text(txt_priority)},
-                                                  {k_menu_stock_column_price, text(txt_price)},
-                                                  {k_menu_stock_column_texture, text(txt_texture)},
-                                                  {k_menu_stock_column_material, text(txt_material)},
-                                                  {k_menu_stock_column_label, text(txt_label)},
-                                              });
 }
 
 void Tf_main_window::refresh_top_toolbar_texts()

@@ -12,6 +12,4 @@
 extern int g_accept_state;
 // Set by the run's thread once its run has returned; the main window's run timer reads it.
 extern std::atomic<bool> g_optimisation_done;
-// A grid was edited since it was last read into its table. Held by data_grids.cpp.
-extern bool g_parts_grid_edited;
-extern bool g_stock_grid_edited;
+

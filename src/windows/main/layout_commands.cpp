@@ -5,7 +5,7 @@
 
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
-#include "windows/main/parts_grid.h"
+#include "windows/main/table_side.h"
 
 #include "editor/layout_editor_engine.h"
 #include "editor/layout_pointer.h"
@@ -86,12 +86,11 @@ void Tf_main_window::on_insert_piece(wxCommandEvent&)
     g_accept_state = 0;
     if (result != k_insert_done) return;
     // The part as the parts table keeps it, with the board's grain.
-    if (parts_grid != nullptr)
-        sheet->pieces.back().part_index = parts_grid->put_part_in_free_row(
-            g_project->parts, g_project->parts.rows.size() - 1, g_interface_layout.columns.parts);
+    sheet->pieces.back().part_index = parts_side->grid->put_part_in_free_row(
+        g_project->parts, g_project->parts.rows.size() - 1, g_interface_layout.columns.parts);
     rebuild_layout_drawing_2d();
-    apply_parts_column_widths();
-    note_parts_grid_edited();
+    parts_side->apply_column_widths();
+    parts_side->file.edited();
     enable_result_buttons();
 }
 

@@ -10,6 +10,7 @@
 #include "windows/images.h"
 #include "windows/main/app.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/table_side.h"
 #include "windows/wx_text.h"
 
 #include <wx/filedlg.h>

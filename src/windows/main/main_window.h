@@ -49,8 +49,12 @@ class wxSplitterWindow;
 class wxStaticText;
 class wxTimer;
 class wxTimerEvent;
-class t_parts_grid;
-class t_stock_grid;
+template <class t_layout>
+class t_table_side;
+struct t_column_layout_parts;
+struct t_column_layout_stock;
+using t_parts_side = t_table_side<t_column_layout_parts>;
+using t_stock_side = t_table_side<t_column_layout_stock>;
 class wxToggleButton;
 class t_piece_2d_properties_window;
 class t_results_provider_1d;
@@ -80,39 +84,18 @@ public:
     void on_exit_clicked(wxCommandEvent& event);
     void on_updates_clicked(wxCommandEvent& event);
 
-    // The data side: panel, grids and parts commands (data_panel.cpp, data_grids.cpp).
+    // The data side (data_panel.cpp): the PIECES panel above the STOCK panel on data_splitter, each
+    // one t_table_side built from its design (table_side.h, table_designs.cpp).
     void build_data_panel();
     // The data side's least width: its captions and toolbar rows at their best sizes.
     void fit_data_side_to_toolbars();
-    // Clear a grid and fill it again from its table of the project.
-    void fill_parts_grid();
-    void fill_stock_grid();
-    // Read an edited grid back into its table, remove the blank rows that lay above a filled row,
-    // and clear the edited flag; an unedited grid is left.
-    void read_parts_grid();
-    void read_stock_grid();
-    // Saves the parts table as a parts list; false when it could not be written.
-    bool save_parts_file(const wxString& path);
-    // Asks for the file to save the parts to; false when the user cancelled. The chosen path
-    // becomes g_parts_file_path.
-    bool choose_parts_save_path();
-    // The parts Save button and the file name shown above the parts grid, as the parts table's
-    // saved flag and the grid's edited flag say; run after every change of either.
-    void update_parts_file_status();
-    // A change by hand in the parts grid: it counts as edited, and the Save button and file line
-    // follow. (The stock has no Save button or file line: its handlers set its edited flag.)
-    void note_parts_grid_edited();
-    // The grids' column captions in the current language, and the stored widths of their shown
-    // columns (data_grids.cpp).
-    void refresh_grid_column_labels();
-    void apply_parts_column_widths();
-    void apply_stock_column_widths();
     // Row text colours of the parts grid: grey for disabled parts, which also takes away red marks;
-    // red for the parts of which the current solution left pieces unplaced.
+    // red for the parts of which the current solution left pieces unplaced (data_grids.cpp).
     void grey_disabled_parts();
     void mark_unplaced_parts();
 
-    // The data side's grid handlers (data_panel.cpp): clicks, right clicks, edits and keys.
+    // The handlers the grids are bound to, each side's own (data_panel.cpp): clicks, right clicks,
+    // edits and keys.
     void on_parts_cell_left_click(wxGridEvent& event);
     void on_parts_cell_right_click(wxGridEvent& event);
     void on_parts_cell_changing(wxGridEvent& event);
@@ -123,15 +106,6 @@ public:
     void on_stock_cell_changing(wxGridEvent& event);
     void on_stock_cell_changed(wxGridEvent& event);
     void on_stock_grid_key_down(wxKeyEvent& event);
-    // What typing a text into a cell does before the grid keeps it: the cell check, whose refusal
-    // shows its reason and gives false; then the shown results go and the grid counts as edited.
-    bool accept_parts_cell_text(int column, const std::wstring& text);
-    bool accept_stock_cell_text(int column, const std::wstring& text);
-    // Delete or Backspace outside an editor: the clearable cells of the selection become empty,
-    // each as if an empty text had been typed into it. A row emptied by typing or clearing holds no
-    // record any more: a part typed into it later starts as a new one.
-    void clear_parts_cells();
-    void clear_stock_cells();
     // What the table commands share (data_panel.cpp). The import dialog over the chosen file, with
     // the table's template and stored column assignment; true when the user confirmed, and the
     // confirmed assignment is then stored. A file that cannot be read ends it with a box.
@@ -146,41 +120,52 @@ public:
     // The fraction exponent of the cell checks: the precision setting + 1.
     int fraction_exponent() const;
 
-    // The parts commands (parts/parts_commands.cpp).
+    // The commands only the parts have (parts/parts_commands.cpp): their file, the sort, the labels
+    // and the part colours.
     void open_parts_file();
     void on_parts_save_clicked();
     void on_parts_save_as();
+    void append_parts_file();
+    void sort_parts();
+    void parts_print_adhesive_labels();
+    void pick_part_colour(int row);
+    // Saves the parts table as a parts list; false when it could not be written.
+    bool save_parts_file(const wxString& path);
+    // Asks for the file to save the parts to; false when the user cancelled. The chosen path
+    // becomes the parts' open file.
+    bool choose_parts_save_path();
+    // The parts Save button and the file name shown above the parts grid, as the parts table's
+    // saved flag and the grid's edited flag say.
+    void update_parts_file_status();
+    // Asks whether to save parts that changed in the table or the grid, and saves them on Yes;
+    // false when the command must stop: Cancel, or Yes without a file chosen or written.
+    bool offer_to_save_parts(const char* question, wxWindow* parent);
+    // The question before the parts are replaced or cleared: "Do you want to save the parts?".
+    bool ask_to_save_parts();
+    // The question before the stock is cleared: "Do you want to delete the data?", Yes or No.
+    bool ask_to_delete_stock();
+    // Reads the stock grid and saves the stock list: stock.xml when the table changed, and in any
+    // case a new backup copy; false when stock.xml could not be written.
+    bool save_stock_list();
+
+    // The commands both tables have, one entry for each side (data_panel.cpp; t_table_side).
     void import_parts();
     void append_imported_parts();
-    void append_parts_file();
     void new_parts();
     void export_parts_csv();
-    void sort_parts();
     void merge_identical_parts();
     void parts_print();
-    void parts_print_adhesive_labels();
-    // The parts toolbar, its menus and the grid's click actions (parts/parts_toolbar.cpp).
-    void build_parts_toolbar();
-    void build_parts_columns_menu();
-    void build_parts_menus();
     void on_parts_append_rows();
     void on_parts_delete_row();
     void on_parts_copy();
     void on_parts_paste();
     void toggle_part_enabled(int row);
-    void pick_part_colour(int row);
-
-    // The stock commands (stock/stock_commands.cpp).
     void import_stock();
     void append_imported_stock();
     void export_stock_csv();
     void clear_stock();
     void merge_identical_stock();
     void stock_print();
-    // The stock toolbar, its menus and the Enabled click (stock/stock_toolbar.cpp).
-    void build_stock_toolbar();
-    void build_stock_columns_menu();
-    void build_stock_menus();
     void on_stock_append_rows();
     void on_stock_delete_row();
     void on_stock_copy();
@@ -206,10 +191,6 @@ public:
     // Every text of the frame again from the text table: at the first show and after a change of
     // language (frame_texts.cpp).
     void refresh_texts();
-    void refresh_parts_panel_texts();
-    void refresh_parts_column_toggle_texts();
-    void refresh_stock_panel_texts();
-    void refresh_stock_column_toggle_texts();
     void refresh_top_toolbar_texts();
     void refresh_results_toolbar_texts();
     void refresh_results_1d_panel_texts();
@@ -434,42 +415,10 @@ public:
     wxButton* exit_button = nullptr;
     wxCheckBox* two_panels_check = nullptr;
 
-    // The data side. Pop-up menus are no children of the frame: it deletes them itself.
-    wxSplitterWindow* data_splitter = nullptr;  // parts above, stock below
-    wxPanel* parts_panel = nullptr;
-    wxPanel* stock_panel = nullptr;
-    wxStaticText* parts_caption = nullptr;
-    wxStaticText* stock_caption = nullptr;
-    wxStaticText* parts_file_label = nullptr;
-    t_parts_grid* parts_grid = nullptr;
-    t_stock_grid* stock_grid = nullptr;
-    wxBoxSizer* parts_toolbar_row_1 = nullptr;
-    wxBoxSizer* parts_toolbar_row_2 = nullptr;
-    wxBoxSizer* stock_toolbar_row = nullptr;
-    wxButton* parts_open_button = nullptr;
-    wxButton* parts_save_button = nullptr;
-    wxButton* parts_import_button = nullptr;
-    wxButton* parts_clear_button = nullptr;
-    wxButton* parts_labels_button = nullptr;
-    wxButton* parts_sort_button = nullptr;
-    wxButton* parts_columns_button = nullptr;
-    wxButton* parts_additional_button = nullptr;
-    std::unique_ptr<wxMenu> parts_columns_menu;
-    std::unique_ptr<wxMenu> parts_additional_menu;
-    std::unique_ptr<wxMenu> parts_context_menu;
-    wxButton* stock_import_button = nullptr;
-    wxButton* stock_print_button = nullptr;
-    wxButton* stock_columns_button = nullptr;
-    wxButton* stock_additional_button = nullptr;
-    std::unique_ptr<wxMenu> stock_columns_menu;
-    std::unique_ptr<wxMenu> stock_additional_menu;
-    std::unique_ptr<wxMenu> stock_context_menu;
-    t_lazy_file_dialog parts_open_dialog;
-    t_lazy_file_dialog parts_import_dialog;
-    t_lazy_file_dialog parts_save_dialog;
-    t_lazy_file_dialog parts_export_dialog;
-    t_lazy_file_dialog stock_import_dialog;
-    t_lazy_file_dialog stock_export_dialog;
+    // The data side: the parts above, the stock below.
+    wxSplitterWindow* data_splitter = nullptr;
+    std::unique_ptr<t_parts_side> parts_side;
+    std::unique_ptr<t_stock_side> stock_side;
     int context_menu_row = -1;  // the grid row of the last right click; -1 below the last row
 
     // The results side: toolbar, notebook and status line.
@@ -538,14 +487,10 @@ private:
     void report_run_outcome();
 
     void delete_menus_and_dialogs();
-    // Asks whether to save parts that changed in the table or the grid, and saves them on Yes;
-    // false when the command must stop: Cancel, or Yes without a file chosen or written.
-    bool offer_to_save_parts(const char* question, wxWindow* parent);
     // The project commands' path of a project file to write, "" when cancelled, and the grids read
     // back into the tables for it.
     wxString choose_project_save_path();
     void read_grids_for_project_save();
-    bool save_stock_list();
 
     // How many modal dialogs have the layout canvas's handlers unbound (t_canvas_events_paused).
     int canvas_pauses_ = 0;

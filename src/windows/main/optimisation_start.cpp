@@ -23,8 +23,7 @@
 #include "windows/images.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/optimisation_worker.h"
-#include "windows/main/parts_grid.h"
-#include "windows/main/stock_grid.h"
+#include "windows/main/table_side.h"
 #include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"
 
@@ -153,11 +152,11 @@ bool Tf_main_window::check_grids_before_run()
     t_cell_failure failure;
     {
         wxBusyCursor busy;
-        if (parts_grid != nullptr) failure = parts_grid->check_all_cells(columns.parts, k);
-        grid = parts_grid;
-        if (failure.code == k_cell_accepted && stock_grid != nullptr) {
-            failure = stock_grid->check_all_cells(columns.stock, k);
-            grid = stock_grid;
+        failure = parts_side->grid->check_all_cells(columns.parts, k);
+        grid = parts_side->grid;
+        if (failure.code == k_cell_accepted) {
+            failure = stock_side->grid->check_all_cells(columns.stock, k);
+            grid = stock_side->grid;
         }
     }
     if (failure.code == k_cell_accepted) return true;
@@ -176,23 +175,23 @@ bool Tf_main_window::read_input_for_run()
     const t_table_columns& columns = g_interface_layout.columns;
     {
         wxBusyCursor busy;
-        read_parts_grid();
+        parts_side->read_grid();
     }
     if (project.parts.rows.empty() || project.parts.total_enabled_quantity() == 0) {
         show_input_message(wxstring_from_utf8(txt_pieces_caps) + ": " +
                                wxstring_from_utf8(txt_you_must_enter_at_least_one_piece),
                            this);
-        show_first_length_cell(parts_grid, columns.parts.length.position);
+        show_first_length_cell(parts_side->grid, columns.parts.length.position);
         return false;
     }
     {
         wxBusyCursor busy;
-        read_stock_grid();
+        stock_side->read_grid();
     }
     if (project.stock.rows.empty() || project.stock.total_enabled_quantity() == 0) {
         show_input_message(wxstring_from_utf8(txt_stock) + ": " + wxstring_from_utf8(txt_the_data_cannot_be_empty),
                            this);
-        show_first_length_cell(stock_grid, columns.stock.length.position);
+        show_first_length_cell(stock_side->grid, columns.stock.length.position);
         return false;
     }
     bool match = false;
@@ -379,8 +378,8 @@ void Tf_main_window::on_accept_clicked(wxCommandEvent&)
             // Both tables count as changed: the stock list file keeps the applied stock until the
             // frame closes and writes this one.
             project.undo_apply_to_stock();
-            fill_parts_grid();
-            fill_stock_grid();
+            parts_side->fill_grid();
+            stock_side->fill_grid();
         }
         return;
     }
@@ -391,8 +390,8 @@ void Tf_main_window::on_accept_clicked(wxCommandEvent&)
             show_input_message(wxstring_from_utf8(txt_cannot_save_the_file) + ": " + wxString(g_stock_file_path),
                                this);
         project.apply_solution_to_stock();  // both tables count as changed
-        fill_parts_grid();
-        fill_stock_grid();
+        parts_side->fill_grid();
+        stock_side->fill_grid();
     }
     // The stock list file now holds the stock left after the solution, with a second copy of it.
     save_stock_with_backup();

@@ -16,7 +16,7 @@
 #include "windows/dialogs/project_about_window.h"
 #include "windows/dialogs/project_options_window.h"
 #include "windows/dialogs/project_selector_window.h"
-#include "windows/main/gui_state.h"
+#include "windows/main/table_side.h"
 #include "windows/project_transfer.h"
 #include "windows/save_path.h"
 #include "windows/wx_text.h"
@@ -64,10 +64,10 @@ void Tf_main_window::read_grids_for_project_save()
 {
     {
         wxBusyCursor busy;
-        read_stock_grid();
-        read_parts_grid();
+        stock_side->read_grid();
+        parts_side->read_grid();
     }
-    if (g_project_metadata != nullptr) note_project_origin(*g_project_metadata);
+    if (g_project_metadata != nullptr) note_project_origin(*g_project_metadata, parts_side->file.path());
 }
 
 void Tf_main_window::export_project_everything()
@@ -137,13 +137,10 @@ void Tf_main_window::import_project()
         discard_results();
         outcome = import_project_sections(*g_project, path, choice, desktop().processor_count(),
                                           desktop().current_time());
-        if (outcome.read && choice.take_stock) {
-            fill_stock_grid();
-            g_stock_grid_edited = false;
-        }
+        if (outcome.read && choice.take_stock) stock_side->fill_grid();
         if (outcome.read && choice.take_parts) {
-            g_parts_grid_edited = false;
-            fill_parts_grid();
+            parts_side->fill_grid();
+            parts_side->file.imported();
         }
     }
     update_parts_file_status();

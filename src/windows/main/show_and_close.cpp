@@ -12,6 +12,7 @@
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/table_side.h"
 #include "windows/wx_text.h"
 
 #include <wx/bitmap.h>
@@ -31,37 +32,21 @@ void Tf_main_window::on_show(wxShowEvent& event)
     apply_display_options();
     if (g_project != nullptr) {
         wxBusyCursor busy;
-        fill_parts_grid();
-        fill_stock_grid();
+        parts_side->fill_grid();
+        stock_side->fill_grid();
     }
-    g_parts_grid_edited = false;
-    update_parts_file_status();
-    g_stock_grid_edited = false;
+    parts_side->file.filled();
+    stock_side->file.filled();
     rebuild_results_pages();
     g_accept_state = 0;
     enable_result_buttons();
-}
-
-// Yes without a file chosen or written stops the command too: going on would lose the parts the
-// user asked to keep.
-bool Tf_main_window::offer_to_save_parts(const char* question, wxWindow* parent)
-{
-    if (g_project == nullptr || (g_project->parts.saved != 0 && !g_parts_grid_edited)) return true;
-    const int answer = desktop().message_box(wxstring_from_utf8(question), wxstring_from_utf8(txt_info),
-                                             wxYES_NO | wxCANCEL, parent);
-    if (answer == wxNO) return true;
-    if (answer != wxYES) return false;
-    if (g_parts_file_path.empty() && !choose_parts_save_path()) return false;
-    const bool saved = save_parts_file(wxString(g_parts_file_path));
-    update_parts_file_status();
-    return saved;
 }
 
 // stock.xml when the table changed, and in any case a new backup copy.
 bool Tf_main_window::save_stock_list()
 {
     wxBusyCursor busy;
-    read_stock_grid();
+    stock_side->read_grid();
     return save_stock_with_backup();
 }
 
@@ -93,13 +78,12 @@ void Tf_main_window::on_close(wxCloseEvent& event)
 void Tf_main_window::delete_menus_and_dialogs()
 {
     for (std::unique_ptr<wxMenu>* menu :
-         {&parts_columns_menu, &parts_additional_menu, &parts_context_menu, &stock_columns_menu,
-          &stock_additional_menu, &stock_context_menu, &display_options_menu, &piece_menu, &waste_menu, &cut_menu,
-          &direction_menu, &results_1d_additional_menu, &results_1d_columns_menu})
+         {&display_options_menu, &piece_menu, &waste_menu, &cut_menu, &direction_menu, &results_1d_additional_menu,
+          &results_1d_columns_menu})
         menu->reset();
-    for (t_lazy_file_dialog* dialog :
-         {&parts_open_dialog, &parts_import_dialog, &parts_save_dialog, &parts_export_dialog, &stock_import_dialog,
-          &stock_export_dialog, &project_open_dialog, &project_save_dialog, &table_export_dialog,
-          &solution_export_dialog, &image_save_dialog, &dxf_save_dialog})
+    parts_side->release();
+    stock_side->release();
+    for (t_lazy_file_dialog* dialog : {&project_open_dialog, &project_save_dialog, &table_export_dialog,
+                                       &solution_export_dialog, &image_save_dialog, &dxf_save_dialog})
         dialog->destroy();
 }

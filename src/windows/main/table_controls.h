@@ -1,19 +1,14 @@
 #pragma once
 
-// What the toolbars and menus of the parts and the stock table share: their buttons, the column
-// toggles, appending empty rows, the cursor after a Clear.
-
-#include <initializer_list>
-#include <memory>
-
-#include <wx/menu.h>
-#include <wx/string.h>
+// What the toolbars and menus of the parts and the stock table are made of: their buttons, the
+// column toggles, appending empty rows, the cursor after a Clear.
 
 #include "columns/column_entry.h"
 #include "windows/images.h"
 
 class wxButton;
 class wxGrid;
+class wxMenu;
 class wxSizer;
 class wxWindow;
 
@@ -31,39 +26,6 @@ struct t_column_toggle {
     const char* caption;
     t_column_entry t_layout::*entry;
 };
-
-// A Columns menu of check items, bound on `owner`; choosing one calls toggle(entry).
-template <class t_layout, class t_owner, class t_toggle>
-std::unique_ptr<wxMenu> build_columns_menu(t_owner& owner, std::initializer_list<t_column_toggle<t_layout>> toggles,
-                                           const t_toggle& toggle)
-{
-    auto menu = std::make_unique<wxMenu>();
-    for (const auto& item : toggles) {
-        append_column_toggle(*menu, item.id, item.caption);
-        owner.Bind(wxEVT_MENU, [toggle, entry = item.entry](wxCommandEvent&) { toggle(entry); }, item.id);
-    }
-    return menu;
-}
-
-// An item of a table menu that runs one of the owner's commands.
-template <class t_owner>
-struct t_menu_command {
-    int id;
-    wxString caption;
-    void (t_owner::*command)();
-};
-
-// A menu of such items, bound on `owner`.
-template <class t_owner>
-std::unique_ptr<wxMenu> build_command_menu(t_owner& owner, std::initializer_list<t_menu_command<t_owner>> items)
-{
-    auto menu = std::make_unique<wxMenu>();
-    for (const auto& item : items) {
-        menu->Append(item.id, item.caption);
-        owner.Bind(wxEVT_MENU, [&owner, command = item.command](wxCommandEvent&) { (owner.*command)(); }, item.id);
-    }
-    return menu;
-}
 
 // Shows a hidden column at its stored width (or, when none was kept or one below the grid's least
 // width, at the width of its caption and texts) or hides a shown one, and flips the entry's

@@ -5,6 +5,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/table_side.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
 
@@ -167,14 +168,14 @@ TEST_F(InterfaceSettings, cancel_keeps_the_three_fonts_and_the_next_opening_show
 
 TEST_F(InterfaceSettings, ok_marks_the_table_font_and_applies_it_to_the_grids_and_the_layout_margin)
 {
-    ASSERT_NE(frame->parts_grid, nullptr);
-    ASSERT_NE(frame->stock_grid, nullptr);
+    ASSERT_NE(frame->parts_side->grid, nullptr);
+    ASSERT_NE(frame->stock_side->grid, nullptr);
     if (frame->results_grid_1d == nullptr) {  // built with the first results; a stand-in here
         frame->results_grid_1d = new wxGrid(frame->data_panel, wxID_ANY);
         frame->results_grid_1d->CreateGrid(2, 2);
     }
-    wxGrid* const parts = frame->parts_grid;
-    const std::initializer_list<wxGrid*> grids = {parts, frame->stock_grid, frame->results_grid_1d};
+    wxGrid* const parts = frame->parts_side->grid;
+    const std::initializer_list<wxGrid*> grids = {parts, frame->stock_side->grid, frame->results_grid_1d};
     edit([](t_dialog& dialog) {
         click(*dialog.FindWindow(wxID_OK));
         return 0;

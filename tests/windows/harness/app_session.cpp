@@ -3,7 +3,6 @@
 #include "windows/dialogs/choose_language_window.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
-#include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 
 #include "project/project.h"
@@ -61,10 +60,13 @@ void answer_first_run_chooser(const char* language)
     });
 }
 
+t_table_file_state& parts_file_state() { return g_main_window->parts_side->file; }
+t_table_file_state& stock_file_state() { return g_main_window->stock_side->file; }
+
 void close_main_window()
 {
     ASSERT_NE(g_main_window, nullptr);
-    if (g_project != nullptr && (g_project->parts.saved == 0 || g_parts_grid_edited)) test_desktop().answer_message(wxNO);
+    if (g_project != nullptr && parts_file_state().unsaved()) test_desktop().answer_message(wxNO);
     g_main_window->Close(true);
     pump_events();
     EXPECT_EQ(g_main_window, nullptr);

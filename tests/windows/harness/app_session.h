@@ -4,6 +4,7 @@
 // destroying it leaves none, so these keep the harness's own in place throughout.
 
 #include "windows/main/app.h"
+#include "windows/main/table_side.h"
 
 #include <filesystem>
 #include <memory>
@@ -44,6 +45,10 @@ private:
     t_scoped_app app_;
     bool running_ = false;
 };
+
+// The file states of the main frame's parts and stock tables.
+t_table_file_state& parts_file_state();
+t_table_file_state& stock_file_state();
 
 // The language chooser of a first run, as the next modal answer: checks it has no parent and offers
 // English, then picks language (a native or English name) or, for null, cancels.

@@ -5,7 +5,6 @@
 #include "windows/harness/app_session.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
-#include "windows/main/gui_state.h"
 #include "windows/main/grid_clipboard.h"
 #include "windows/main/main_window.h"
 #include "windows/main/parts_grid.h"
@@ -414,11 +413,11 @@ TEST_F(DataGridsInFrame, the_frame_fills_reads_back_and_colours_its_grids)
 {
     t_app_session session;
     Tf_main_window& window = *g_main_window;
-    ASSERT_NE(window.parts_grid, nullptr);
+    ASSERT_NE(window.parts_side->grid, nullptr);
     t_project& project = *g_project;
     add_results_leaving_parts_unplaced(project);
-    window.fill_parts_grid();
-    t_parts_grid& grid = *window.parts_grid;
+    window.parts_side->fill_grid();
+    t_parts_grid& grid = *window.parts_side->grid;
     const t_column_layout_parts& c = g_interface_layout.columns.parts;
     // A blank row moves the third part down: the mapping still finds it.
     grid.InsertRows(2, 1);
@@ -436,9 +435,9 @@ TEST_F(DataGridsInFrame, the_frame_fills_reads_back_and_colours_its_grids)
     EXPECT_EQ(grid.GetCellTextColour(0, c.label.position), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
     EXPECT_EQ(grid.GetCellTextColour(1, c.label.position), wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
 
-    g_parts_grid_edited = true;
-    window.read_parts_grid();
-    EXPECT_FALSE(g_parts_grid_edited);
+    parts_file_state().edited();
+    window.parts_side->read_grid();
+    EXPECT_FALSE(parts_file_state().grid_edited());
     EXPECT_EQ(project.parts.rows.size(), 3u);
     EXPECT_EQ(grid.GetCellValue(2, c.label.position), "Plinth") << "the blank row above a filled one is gone";
     EXPECT_EQ(grid.GetNumberRows(), 50);
@@ -460,9 +459,9 @@ TEST_F(DataGridsInFrame, an_emptied_stock_grid_is_saved_as_an_empty_stock_list_a
     t_app_session session;
     ASSERT_EQ(g_project->stock.rows.size(), 2u);
     ASSERT_EQ(g_project->stock.saved, 1);
-    t_stock_grid& grid = *g_main_window->stock_grid;
+    t_stock_grid& grid = *g_main_window->stock_side->grid;
     grid.DeleteRows(0, 2);
-    g_stock_grid_edited = true;
+    stock_file_state().edited();
     session.end();
     EXPECT_EQ(run_python(count_rows, stock_file), "0\n") << read_file(stock_file);
 }
@@ -483,8 +482,8 @@ TEST_F(DataGridsInFrame, screenshot_of_both_grids)
     project.stock.rows[1].use_it = 0;
     add_results_leaving_parts_unplaced(project);
     g_main_window->apply_interface_layout();
-    g_main_window->fill_parts_grid();
-    g_main_window->fill_stock_grid();
+    g_main_window->parts_side->fill_grid();
+    g_main_window->stock_side->fill_grid();
     g_main_window->mark_unplaced_parts();
     g_main_window->main_splitter->SetSashPosition(620);
     EXPECT_FALSE(save_screenshot(*g_main_window, "data_grids").empty());
@@ -503,8 +502,8 @@ TEST_F(DataGridsInFrame, screenshot_of_a_sorted_grid_with_a_grey_row_and_a_clean
     t_project& project = *g_project;
     project.parts.rows[1].use_it = 0;
     window.apply_interface_layout();
-    window.fill_parts_grid();
-    t_parts_grid& grid = *window.parts_grid;
+    window.parts_side->fill_grid();
+    t_parts_grid& grid = *window.parts_side->grid;
     const t_column_layout_parts& c = g_interface_layout.columns.parts;
     grid.sort_by_column(c, c.label.position, -5);
     window.grey_disabled_parts();

@@ -4,7 +4,6 @@
 #include "windows/harness/app_session.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
-#include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 
 #include "files/data_paths.h"
@@ -81,7 +80,7 @@ void show_parts(const std::vector<t_part_record>& records)
     g_project->parts.rows = records;
     for (std::size_t i = 0; i < records.size(); ++i) g_project->parts.rows[i].id = static_cast<std::int32_t>(i);
     g_project->parts.saved = 1;
-    g_main_window->fill_parts_grid();
+    g_main_window->parts_side->fill_grid();
 }
 
 // The prompts asked since the index, as "kind: text".
@@ -123,13 +122,11 @@ struct DataSide : ::testing::Test {
     {
         g_program_settings = t_program_settings{};
         g_interface_layout.reset_defaults();
-        g_parts_file_path.clear();
     }
-    void TearDown() override { g_parts_file_path.clear(); }
 
     static Tf_main_window& window() { return *g_main_window; }
-    static t_parts_grid& parts_grid() { return *g_main_window->parts_grid; }
-    static t_stock_grid& stock_grid() { return *g_main_window->stock_grid; }
+    static t_parts_grid& parts_grid() { return *g_main_window->parts_side->grid; }
+    static t_stock_grid& stock_grid() { return *g_main_window->stock_side->grid; }
 };
 
 // The save question before Clear, by the answers a person can give; Clear goes on only when the
@@ -159,14 +156,14 @@ TEST_F(DataSide, the_save_question_before_clear_by_its_answers)
         t_app_session session;
         show_parts({part(500, 2), part(300, 1), part(400, 1)});
         g_project->parts.saved = c.edited_only ? 1 : 0;
-        g_parts_grid_edited = c.edited_only;
+        if (c.edited_only) parts_file_state().edited();
         window().update_parts_file_status();
         const fs::path chosen = test_home() / (std::string(c.name) + "_parts");
         test_desktop().answer_message(c.answer);
         if (c.after_yes == t_question_case::file_chosen) test_desktop().answer_file(wxString(chosen.string()));
         if (c.after_yes == t_question_case::file_cancelled) test_desktop().cancel_file();
         if (c.after_yes == t_question_case::save_fails) {
-            g_parts_file_path = below_a_regular_file("regular").wstring();
+            parts_file_state().chosen(below_a_regular_file("regular").wstring());
             test_desktop().answer_message(wxOK);
         }
         const std::size_t first = test_desktop().asked().size();
@@ -181,14 +178,14 @@ TEST_F(DataSide, the_save_question_before_clear_by_its_answers)
         EXPECT_EQ(g_project->parts.rows.empty(), c.cleared);
         EXPECT_EQ(grid_row_is_blank(parts_grid(), 0, parts_columns().length.position), c.cleared);
         if (c.cleared) {
-            EXPECT_TRUE(g_parts_file_path.empty());
+            EXPECT_TRUE(parts_file_state().path().empty());
             EXPECT_EQ(g_project->parts.saved, 1);
-            EXPECT_FALSE(g_parts_grid_edited);
-            EXPECT_FALSE(window().parts_save_button->IsEnabled());
+            EXPECT_FALSE(parts_file_state().grid_edited());
+            EXPECT_FALSE(window().parts_side->save_button->IsEnabled());
             EXPECT_EQ(parts_grid().GetGridCursorRow(), 0);
         } else {
             EXPECT_EQ(g_project->parts.rows.size(), 3u);
-            EXPECT_TRUE(window().parts_save_button->IsEnabled()) << "the unsaved parts stay unsaved";
+            EXPECT_TRUE(window().parts_side->save_button->IsEnabled()) << "the unsaved parts stay unsaved";
         }
     }
 }
@@ -204,23 +201,23 @@ TEST_F(DataSide, open_takes_a_parts_list_in_any_case_of_xml_and_nothing_else)
     ASSERT_TRUE(write_parts_list_file(file.wstring(), list, components));
 
     g_project->parts.saved = 1;
-    g_parts_grid_edited = true;
+    parts_file_state().edited();
     test_desktop().answer_message(wxNO);
     test_desktop().answer_file(wxString(file.string()));
     window().open_parts_file();
-    EXPECT_EQ(g_parts_file_path, file.wstring());
+    EXPECT_EQ(parts_file_state().path(), file.wstring());
     EXPECT_EQ(quantities(g_project->parts), (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(parts_grid().GetCellValue(1, parts_columns().length.position), "240");
     EXPECT_TRUE(grid_row_is_blank(parts_grid(), 2, parts_columns().length.position));
-    EXPECT_FALSE(g_parts_grid_edited);
-    EXPECT_EQ(window().parts_file_label->GetLabel(), "list.XML");
-    EXPECT_EQ(window().parts_file_label->GetToolTipText(), wxString(file.string()));
-    EXPECT_FALSE(window().parts_save_button->IsEnabled());
+    EXPECT_FALSE(parts_file_state().grid_edited());
+    EXPECT_EQ(window().parts_side->file_line->GetLabel(), "list.XML");
+    EXPECT_EQ(window().parts_side->file_line->GetToolTipText(), wxString(file.string()));
+    EXPECT_FALSE(window().parts_side->save_button->IsEnabled());
 
     const fs::path other = write_file("list.csv", "500;1\n");
     test_desktop().answer_file(wxString(other.string()));
     window().open_parts_file();
-    EXPECT_EQ(g_parts_file_path, file.wstring()) << "a .csv file is not opened";
+    EXPECT_EQ(parts_file_state().path(), file.wstring()) << "a .csv file is not opened";
     EXPECT_EQ(g_project->parts.rows.size(), 2u);
 
     // Open+Append adds the list's parts after the table's, numbered on.
@@ -229,8 +226,8 @@ TEST_F(DataSide, open_takes_a_parts_list_in_any_case_of_xml_and_nothing_else)
     EXPECT_EQ(quantities(g_project->parts), (std::vector<std::int32_t>{1, 2, 1, 2}));
     EXPECT_EQ(g_project->parts.rows[3].id, 3);
     EXPECT_EQ(g_project->parts.saved, 0);
-    EXPECT_TRUE(window().parts_save_button->IsEnabled());
-    EXPECT_EQ(g_parts_file_path, file.wstring());
+    EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
+    EXPECT_EQ(parts_file_state().path(), file.wstring());
 }
 
 // A parts list that cannot be read is told by name and changes nothing: not the rows, the grid's
@@ -258,11 +255,11 @@ TEST_F(DataSide, a_file_that_cannot_be_read_is_told_and_changes_nothing)
         SCOPED_TRACE(f.name);
         const fs::path unreadable = write_file(f.name, f.bytes);
         show_parts({part(500, 2), part(300, 1), part(400, 1)});
-        g_parts_file_path = current.wstring();
+        parts_file_state().chosen(current.wstring());
         g_project->parts.saved = 0;
         ASSERT_TRUE(edit_cell(parts_grid(), 0, parts_columns().quantity.position, "7"));
         parts_grid().SetCellValue(0, parts_columns().quantity.position, "7");
-        g_parts_grid_edited = true;
+        parts_file_state().edited();
         window().update_parts_file_status();
         for (void (Tf_main_window::*command)() : {&Tf_main_window::open_parts_file, &Tf_main_window::append_parts_file}) {
             if (command == &Tf_main_window::open_parts_file) test_desktop().answer_message(wxNO);
@@ -274,11 +271,11 @@ TEST_F(DataSide, a_file_that_cannot_be_read_is_told_and_changes_nothing)
             EXPECT_EQ(box.caption, "Error");
             EXPECT_EQ(quantities(g_project->parts), (std::vector<std::int32_t>{2, 1, 1}));
             EXPECT_EQ(parts_grid().GetCellValue(0, parts_columns().quantity.position), "7") << "the edit stays";
-            EXPECT_TRUE(g_parts_grid_edited);
+            EXPECT_TRUE(parts_file_state().grid_edited());
             EXPECT_EQ(g_project->parts.saved, 0);
-            EXPECT_EQ(g_parts_file_path, current.wstring());
-            EXPECT_EQ(window().parts_file_label->GetLabel(), "current.xml");
-            EXPECT_TRUE(window().parts_save_button->IsEnabled());
+            EXPECT_EQ(parts_file_state().path(), current.wstring());
+            EXPECT_EQ(window().parts_side->file_line->GetLabel(), "current.xml");
+            EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
         }
         window().on_parts_save_clicked();
         EXPECT_EQ(read_file(unreadable), f.bytes);
@@ -300,7 +297,7 @@ TEST_F(DataSide, group_identical_parts_adds_quantities_and_numbers_the_rest)
     EXPECT_EQ(parts_grid().GetCellValue(0, parts_columns().quantity.position), "5");
     EXPECT_TRUE(grid_row_is_blank(parts_grid(), 3, parts_columns().length.position));
     EXPECT_EQ(g_project->parts.saved, 0);
-    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+    EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
 }
 
 // The import dialog answered by a person: OK after the preview, or the dialog's own check.
@@ -332,9 +329,9 @@ TEST_F(DataSide, import_replaces_the_parts_with_the_ticked_rows_and_keeps_the_as
     EXPECT_EQ(g_project->parts.rows[1].grain, 2);
     EXPECT_EQ(g_project->parts.rows[1].quantity, 1);
     EXPECT_EQ(parts_grid().GetCellValue(1, parts_columns().length.position), "900");
-    EXPECT_TRUE(g_parts_file_path.empty());
-    EXPECT_EQ(window().parts_file_label->GetLabel(), "");
-    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+    EXPECT_TRUE(parts_file_state().path().empty());
+    EXPECT_EQ(window().parts_side->file_line->GetLabel(), "");
+    EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
 
     // Length moved to column 4 in the dialog is the stored assignment; the first row then fails.
     test_desktop().answer_message(wxNO);  // the imported parts are unsaved
@@ -428,7 +425,7 @@ TEST_F(DataSide, stock_import_and_append_through_the_menu)
     g_interface_layout.columns.import_stock_as_string.keywords = {"LENGTH", "WIDTH", "QUANTITY"};
     // An edited cell is read back before the rows are appended.
     stock_grid().SetCellValue(0, stock_columns().quantity.position, "9");
-    g_stock_grid_edited = true;
+    stock_file_state().edited();
     test_desktop().answer_file(wxString(file.string()));
     confirm_import();
     window().append_imported_stock();
@@ -502,20 +499,20 @@ TEST_F(DataSide, delete_row_takes_the_row_right_clicked)
     EXPECT_EQ(window().context_menu_row, 1);
     EXPECT_EQ(parts_grid().GetNumberRows(), rows - 1);
     EXPECT_EQ(parts_grid().GetCellValue(1, parts_columns().quantity.position), "3");
-    EXPECT_TRUE(g_parts_grid_edited);
-    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+    EXPECT_TRUE(parts_file_state().grid_edited());
+    EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
 
-    g_parts_grid_edited = false;
+    parts_file_state().filled();
     test_desktop().answer_popup(k_menu_parts_delete_row);
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_RIGHT_CLICK, 5, 0);
     EXPECT_EQ(parts_grid().GetNumberRows(), rows - 2);
-    EXPECT_FALSE(g_parts_grid_edited) << "a blank row is no part";
+    EXPECT_FALSE(parts_file_state().grid_edited()) << "a blank row is no part";
 
     // The stock twin.
     test_desktop().answer_popup(k_menu_stock_delete_row);
     send_cell_event(stock_grid(), wxEVT_GRID_CELL_RIGHT_CLICK, 0, 0);
     EXPECT_EQ(stock_grid().GetCellValue(0, stock_columns().length.position), "2000");
-    EXPECT_TRUE(g_stock_grid_edited);
+    EXPECT_TRUE(stock_file_state().grid_edited());
 }
 
 // Delete and Backspace on the selection, outside an editor, empty its cells as typing an empty text
@@ -530,14 +527,14 @@ TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing
     const t_column_layout_parts& c = parts_columns();
     wxGrid& grid = parts_grid();
     const auto cell = [&grid](int row, const t_column_entry& column) { return grid.GetCellValue(row, column.position); };
-    ASSERT_FALSE(window().parts_save_button->IsEnabled());
+    ASSERT_FALSE(window().parts_side->save_button->IsEnabled());
 
     grid.SetGridCursor(0, c.length.position);
     send_key(grid, WXK_DELETE);
     EXPECT_EQ(cell(0, c.length), "") << "not 96";
     EXPECT_EQ(cell(0, c.width), "100");
-    EXPECT_TRUE(g_parts_grid_edited);
-    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+    EXPECT_TRUE(parts_file_state().grid_edited());
+    EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
 
     grid.SelectBlock(1, c.length.position, 2, c.width.position);
     send_key(grid, WXK_BACK);
@@ -573,13 +570,13 @@ TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing
 
     // The stock twin: its table is no longer saved.
     g_project->stock.saved = 1;
-    g_stock_grid_edited = false;
+    stock_file_state().filled();
     const int price = stock_columns().price.position;
     stock_grid().SetCellValue(0, price, "12.5");
     stock_grid().SetGridCursor(0, price);
     send_key(stock_grid(), WXK_DELETE);
     EXPECT_EQ(stock_grid().GetCellValue(0, price), "");
-    EXPECT_TRUE(g_stock_grid_edited);
+    EXPECT_TRUE(stock_file_state().grid_edited());
     EXPECT_EQ(g_project->stock.saved, 0);
     EXPECT_FALSE(save_screenshot(window(), "data_side_cleared_cells").empty());
 }
@@ -612,10 +609,10 @@ TEST_F(DataSide, every_change_of_the_parts_grid_turns_the_save_button_on)
         show_parts({part(500, 1)});
         g_project->sheets_2d.items.push_back(std::make_unique<t_sheet_result>());
         window().update_parts_file_status();
-        ASSERT_FALSE(window().parts_save_button->IsEnabled()) << change.name;
+        ASSERT_FALSE(window().parts_side->save_button->IsEnabled()) << change.name;
         change.run();
-        EXPECT_TRUE(g_parts_grid_edited) << change.name;
-        EXPECT_TRUE(window().parts_save_button->IsEnabled()) << change.name;
+        EXPECT_TRUE(parts_file_state().grid_edited()) << change.name;
+        EXPECT_TRUE(window().parts_side->save_button->IsEnabled()) << change.name;
         EXPECT_EQ(g_project->sheets_2d.empty(), change.results_go) << change.name;
         g_project->clear_results();
     }
@@ -669,15 +666,15 @@ TEST_F(DataSide, ctrl_v_of_three_lines_appends_a_row_and_normalises_the_block)
     wxTheClipboard->SetData(new wxTextDataObject("100\t50\n200\tabc\n300\t70"));
     wxTheClipboard->Close();
     parts_grid().SetGridCursor(rows - 2, length);
-    g_parts_grid_edited = false;
+    parts_file_state().filled();
     send_key(parts_grid(), 'V', true);
     ASSERT_EQ(parts_grid().GetNumberRows(), rows + 1);
     EXPECT_EQ(parts_grid().GetCellValue(rows, length), "300");
     EXPECT_EQ(parts_grid().GetCellValue(rows, parts_columns().use_it.position), "1");
     EXPECT_EQ(parts_grid().GetCellValue(rows - 1, parts_columns().width.position), "") << "abc is no width";
     EXPECT_EQ(parts_grid().GetCellValue(0, parts_columns().width.position), "x");
-    EXPECT_TRUE(g_parts_grid_edited);
-    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+    EXPECT_TRUE(parts_file_state().grid_edited());
+    EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
 }
 
 TEST_F(DataSide, column_toggles_hide_and_show_at_the_stored_width)
@@ -715,7 +712,7 @@ TEST_F(DataSide, column_toggles_hide_and_show_at_the_stored_width)
 
     // The Columns button offers the menu; a choice toggles its own mark.
     test_desktop().answer_popup(k_menu_parts_column_material);
-    click(*window().parts_columns_button);
+    click(*window().parts_side->columns_button);
     EXPECT_FALSE(g_interface_layout.columns.parts.material.visible);
 }
 
@@ -732,16 +729,16 @@ TEST_F(DataSide, a_colour_for_row_2_recolours_only_part_2s_pieces)
         sheet->pieces.push_back(piece);
     }
     g_project->sheets_2d.items.push_back(std::move(sheet));
-    g_parts_grid_edited = false;
+    parts_file_state().filled();
     test_desktop().answer_colour(wxColour(255, 128, 0));
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 2, parts_columns().color.position);
     std::vector<std::int32_t> colours;
     for (const t_placed_piece& piece : g_project->sheets_2d.items[0]->pieces) colours.push_back(piece.color);
     EXPECT_EQ(colours, (std::vector<std::int32_t>{0x123456, 0x0080FF, 0x123456, 0x0080FF}));
     EXPECT_EQ(parts_grid().GetCellBackgroundColour(2, parts_columns().color.position).GetAsString(wxC2S_HTML_SYNTAX), "#FF8000");
-    EXPECT_TRUE(g_parts_grid_edited);
+    EXPECT_TRUE(parts_file_state().grid_edited());
     EXPECT_EQ(g_project->sheets_2d.count(), 1u) << "the results stay";
-    window().read_parts_grid();
+    window().parts_side->read_grid();
     EXPECT_EQ(g_project->parts.rows[2].color, 0x0080FF) << "the part takes it when the grid is read";
 
     test_desktop().cancel_colour();
@@ -757,7 +754,7 @@ TEST_F(DataSide, a_click_in_enabled_switches_the_row_and_other_columns_only_refr
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, enabled);
     EXPECT_EQ(parts_grid().GetCellValue(0, enabled), "");
     EXPECT_EQ(parts_grid().GetCellTextColour(0, 0), text_colour(t_text_colour::disabled));
-    EXPECT_TRUE(g_parts_grid_edited);
+    EXPECT_TRUE(parts_file_state().grid_edited());
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, enabled);
     EXPECT_EQ(parts_grid().GetCellValue(0, enabled), "1");
     EXPECT_EQ(parts_grid().GetCellTextColour(0, 0), text_colour(t_text_colour::normal));
@@ -765,16 +762,16 @@ TEST_F(DataSide, a_click_in_enabled_switches_the_row_and_other_columns_only_refr
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, enabled);
     EXPECT_EQ(parts_grid().GetCellValue(0, enabled), "1");
 
-    g_parts_grid_edited = false;
+    parts_file_state().filled();
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, parts_columns().quantity.position);
-    EXPECT_FALSE(g_parts_grid_edited);
+    EXPECT_FALSE(parts_file_state().grid_edited());
     EXPECT_EQ(parts_grid().GetCellValue(0, parts_columns().quantity.position), "1");
 
     const int stock_enabled = stock_columns().use_it.position;
     g_project->stock.saved = 1;
     send_cell_event(stock_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 1, stock_enabled);
     EXPECT_EQ(stock_grid().GetCellValue(1, stock_enabled), "");
-    EXPECT_TRUE(g_stock_grid_edited);
+    EXPECT_TRUE(stock_file_state().grid_edited());
     EXPECT_EQ(g_project->stock.saved, 1) << "the click leaves the saved flag";
 }
 
@@ -784,7 +781,7 @@ TEST_F(DataSide, cell_edits_are_checked_before_they_are_stored)
 {
     t_app_session session;
     show_parts({part(500, 1)});
-    g_parts_grid_edited = false;
+    parts_file_state().filled();
     window().update_parts_file_status();
     const int length = parts_columns().length.position;
     test_desktop().answer_message(wxOK);
@@ -792,10 +789,10 @@ TEST_F(DataSide, cell_edits_are_checked_before_they_are_stored)
     ASSERT_FALSE(test_desktop().asked().empty());
     EXPECT_TRUE(test_desktop().asked().back().text.EndsWith(": abc")) << test_desktop().asked().back().text;
     EXPECT_EQ(test_desktop().asked().back().caption, "Message");
-    EXPECT_FALSE(g_parts_grid_edited);
+    EXPECT_FALSE(parts_file_state().grid_edited());
     EXPECT_TRUE(edit_cell(parts_grid(), 0, length, "250  "));
-    EXPECT_TRUE(g_parts_grid_edited);
-    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+    EXPECT_TRUE(parts_file_state().grid_edited());
+    EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
 
     g_project->stock.saved = 1;
     test_desktop().answer_message(wxOK);
@@ -803,7 +800,7 @@ TEST_F(DataSide, cell_edits_are_checked_before_they_are_stored)
     EXPECT_EQ(g_project->stock.saved, 1);
     EXPECT_TRUE(edit_cell(stock_grid(), 0, stock_columns().price.position, "2.5"));
     EXPECT_EQ(g_project->stock.saved, 0);
-    EXPECT_TRUE(g_stock_grid_edited);
+    EXPECT_TRUE(stock_file_state().grid_edited());
 }
 
 // Typed into the grid's own editor: a refused text is told and the cell keeps its value; the grid
@@ -834,7 +831,7 @@ TEST_F(DataSide, an_edit_in_the_cell_editor_then_a_scroll_then_another_edit)
     grid.Scroll(0, 0);
     type_into(1, "250");
     EXPECT_EQ(grid.GetCellValue(1, length), "250");
-    EXPECT_TRUE(g_parts_grid_edited);
+    EXPECT_TRUE(parts_file_state().grid_edited());
     for (int row = 1; row < 40; ++row) grid.Scroll(0, row);
     pump_events();
 }
@@ -858,7 +855,7 @@ TEST_F(DataSide, sort_names_its_column_and_refuses_the_others)
     window().sort_parts();
     EXPECT_EQ(parts_grid().GetCellValue(0, parts_columns().quantity.position), "2");
     EXPECT_EQ(parts_grid().GetCellValue(2, parts_columns().quantity.position), "1");
-    EXPECT_TRUE(g_parts_grid_edited);
+    EXPECT_TRUE(parts_file_state().grid_edited());
     EXPECT_EQ(quantities(g_project->parts), (std::vector<std::int32_t>{1, 2, 3})) << "the table waits for a read";
 }
 
@@ -990,8 +987,8 @@ TEST_F(DataSide, screenshot_of_the_additional_menu)
     t_app_session session;
     window().SetSize(0, 0, 1400, 900);
     pump_events();
-    EXPECT_FALSE(save_popup_menu_screenshot(window(), *window().parts_additional_menu,
-                                            *window().parts_additional_button, "data_side_additional_menu")
+    EXPECT_FALSE(save_popup_menu_screenshot(window(), *window().parts_side->additional_menu,
+                                            *window().parts_side->additional_button, "data_side_additional_menu")
                      .empty());
 }
 

@@ -12,7 +12,6 @@
 #include "windows/harness/solved_project.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
-#include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 
 #include "files/data_paths.h"
@@ -81,8 +80,8 @@ struct FileDialogs : ::testing::Test {
         elsewhere = std::make_unique<t_working_directory>(test_home() / "elsewhere");
         session = std::make_unique<t_app_session>();
         project = std::make_unique<t_solved_project>();
-        frame().fill_parts_grid();
-        frame().fill_stock_grid();
+        frame().parts_side->fill_grid();
+        frame().stock_side->fill_grid();
         frame().rebuild_results_pages();
     }
 
@@ -221,7 +220,7 @@ TEST_P(SaveCommand, accepts_its_proposed_name_twice_in_its_folder)
     for (std::time_t now : {1761303907, 1761303908}) {
         SCOPED_TRACE(now);
         test_desktop().set_current_time(now);
-        g_parts_file_path.clear();
+        parts_file_state().chosen(L"");
         const std::size_t asked = test_desktop().asked().size();
         c.command([&c] { test_desktop().accept_in_chooser(c.filter_index, c.typed_name); });
         ASSERT_GT(test_desktop().asked().size(), asked);
@@ -269,7 +268,7 @@ TEST_P(OpenCommand, opens_in_its_folder_each_time)
 {
     const t_open_case& c = GetParam();
     g_project->parts.saved = 1;  // no question before opening
-    g_parts_grid_edited = false;
+    parts_file_state().filled();
     for (int round = 0; round < 2; ++round) {
         test_desktop().cancel_in_chooser();
         c.command();

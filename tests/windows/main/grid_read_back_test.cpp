@@ -5,7 +5,6 @@
 #include "windows/harness/app_session.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
-#include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
@@ -97,13 +96,13 @@ TEST(GridReadBack, a_parts_list_edited_and_saved_keeps_what_the_grid_does_not_sh
     g_project->parts.saved = 1;  // the sample is left without the save question
     Tf_main_window& window = *g_main_window;
     test_desktop().answer_file(wxString(list.string()));
-    click(*window.parts_open_button);
-    ASSERT_EQ(g_parts_file_path, list.wstring());
+    click(*window.parts_side->open_button);
+    ASSERT_EQ(parts_file_state().path(), list.wstring());
 
-    type_cell(*window.parts_grid, 0, g_interface_layout.columns.parts.quantity.position, "7");
-    ASSERT_TRUE(g_parts_grid_edited);
-    click(*window.parts_save_button);
-    EXPECT_FALSE(g_parts_grid_edited);
+    type_cell(*window.parts_side->grid, 0, g_interface_layout.columns.parts.quantity.position, "7");
+    ASSERT_TRUE(parts_file_state().grid_edited());
+    click(*window.parts_side->save_button);
+    EXPECT_FALSE(parts_file_state().grid_edited());
     EXPECT_FALSE(save_screenshot(window, "parts_list_saved_after_an_edit").empty());
 
     // Read again, the saved list has the new quantity and everything else it had.
@@ -121,12 +120,12 @@ TEST(GridReadBack, a_row_emptied_and_typed_into_again_is_a_new_part)
     t_app_session session;
     Tf_main_window& window = *g_main_window;
     g_project->parts = parts_beyond_the_grid();
-    window.fill_parts_grid();
-    t_parts_grid& grid = *window.parts_grid;
+    window.parts_side->fill_grid();
+    t_parts_grid& grid = *window.parts_side->grid;
     const t_column_layout_parts& c = g_interface_layout.columns.parts;
 
     grid.SelectRow(0);
-    window.clear_parts_cells();  // what Delete does
+    window.parts_side->clear_cells();  // what Delete does
     grid.ClearSelection();
     for (const int column : {c.length.position, c.width.position, c.quantity.position, c.material.position,
                              c.label.position})
@@ -135,7 +134,7 @@ TEST(GridReadBack, a_row_emptied_and_typed_into_again_is_a_new_part)
         type_cell(grid, row, c.length.position, "800");
         type_cell(grid, row, c.width.position, "400");
     }
-    window.read_parts_grid();
+    window.parts_side->read_grid();
     ASSERT_EQ(g_project->parts.rows.size(), 2u);
     for (const t_part_record& part : g_project->parts.rows) {
         EXPECT_EQ(part.kind, 2);
@@ -171,8 +170,8 @@ TEST(GridReadBack, stock_edited_keeps_its_trims_and_outline_in_the_stock_list)
     {
         t_app_session session;  // reads the stock list
         ASSERT_EQ(g_project->stock.rows.size(), 2u);
-        type_cell(*g_main_window->stock_grid, 0, g_interface_layout.columns.stock.quantity.position, "9");
-        ASSERT_TRUE(g_stock_grid_edited);
+        type_cell(*g_main_window->stock_side->grid, 0, g_interface_layout.columns.stock.quantity.position, "9");
+        ASSERT_TRUE(stock_file_state().grid_edited());
     }  // the close reads the grid back and writes the stock list
 
     t_stock_table saved;

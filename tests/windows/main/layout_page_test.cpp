@@ -170,7 +170,7 @@ struct LayoutPage : ::testing::Test {
     }
     wxString parts_cell(int row, const t_column_entry& column) const
     {
-        return frame->parts_grid->GetCellValue(row, column.position);
+        return frame->parts_side->grid->GetCellValue(row, column.position);
     }
 };
 
@@ -403,7 +403,7 @@ TEST_F(LayoutPage, delete_piece_marks_the_part_red_and_an_applied_sheet_offers_o
     EXPECT_EQ(right_click(150, 75, k_menu_delete_piece), frame->piece_menu.get());
     EXPECT_TRUE(frame->piece_menu->IsEnabled(k_menu_delete_piece));
     EXPECT_TRUE(shown().pieces.empty());
-    EXPECT_EQ(frame->parts_grid->GetCellTextColour(0, columns.label.position), wxColour(255, 0, 0));
+    EXPECT_EQ(frame->parts_side->grid->GetCellTextColour(0, columns.label.position), wxColour(255, 0, 0));
     EXPECT_EQ(right_click(150, 75, wxID_NONE), frame->waste_menu.get()) << "a waste area where the piece was";
 
     // The statistics read the edited sheet: no parts, and offcuts and scrap make up the board.
@@ -451,10 +451,10 @@ TEST_F(LayoutPage, insert_piece_fills_the_first_blank_grid_row_or_refuses_a_size
     EXPECT_EQ(parts_cell(1, columns.length), "");
     EXPECT_EQ(view().selected_waste_index, -1);
 
-    g_parts_grid_edited = false;
+    frame->parts_side->file.filled();
     g_project->parts.saved = 1;
     frame->update_parts_file_status();
-    ASSERT_FALSE(frame->parts_save_button->IsEnabled());
+    ASSERT_FALSE(frame->parts_side->save_button->IsEnabled());
     right_click(300, 300, k_menu_insert_piece, [&] { enter("200", "100"); });
     ASSERT_EQ(shown().pieces.size(), 2u);
     EXPECT_EQ(shown().pieces[1].part_index, 1);
@@ -463,8 +463,8 @@ TEST_F(LayoutPage, insert_piece_fills_the_first_blank_grid_row_or_refuses_a_size
     EXPECT_EQ(parts_cell(1, columns.material), "wood");
     EXPECT_EQ(parts_cell(1, columns.quantity), "2") << "the sheet's quantity";
     EXPECT_EQ(parts_cell(1, columns.label), "new");
-    EXPECT_TRUE(g_parts_grid_edited);
-    EXPECT_TRUE(frame->parts_save_button->IsEnabled()) << "the new row is not saved";
+    EXPECT_TRUE(frame->parts_side->file.grid_edited());
+    EXPECT_TRUE(frame->parts_side->save_button->IsEnabled()) << "the new row is not saved";
     EXPECT_EQ(g_accept_state, 0);
     EXPECT_EQ(view().selected_waste_index, -1);
     ASSERT_NE(shown().pieces[1].drawing_rectangle, nullptr) << "drawn with the sheet";

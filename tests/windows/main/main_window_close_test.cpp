@@ -4,7 +4,6 @@
 #include "windows/harness/app_session.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
-#include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 
 #include "files/data_paths.h"
@@ -87,15 +86,15 @@ struct MainWindowClose : ::testing::TestWithParam<t_close_case> {
     {
         g_program_settings = t_program_settings{};
         g_interface_layout.reset_defaults();
-        g_parts_file_path.clear();
     }
-
-    void TearDown() override { g_parts_file_path.clear(); }
 
     static void set_parts_state(t_parts_state state)
     {
         g_project->parts.saved = state == t_parts_state::unsaved ? 0 : 1;
-        g_parts_grid_edited = state == t_parts_state::grid_edited;
+        if (state == t_parts_state::grid_edited)
+            parts_file_state().edited();
+        else
+            parts_file_state().filled();
     }
 
     // Everything a close that runs to its end changes, put somewhere else first.
@@ -134,7 +133,7 @@ TEST_P(MainWindowClose, the_question_the_files_and_whether_the_frame_goes)
         if (c.answer == t_answer::yes) test_desktop().answer_file(wxString(parts_file.string()));
         if (c.answer == t_answer::yes_then_no_file) test_desktop().cancel_file();
         if (c.answer == t_answer::yes_then_failed_save) {
-            g_parts_file_path = below_a_regular_file("parts_file").wstring();
+            parts_file_state().chosen(below_a_regular_file("parts_file").wstring());
             test_desktop().answer_message(wxOK);
         }
     }

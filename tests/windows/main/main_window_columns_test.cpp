@@ -4,7 +4,6 @@
 #include "windows/harness/app_session.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
-#include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
@@ -64,7 +63,7 @@ struct MainWindowColumns : ::testing::Test {
 // The parts, stock and bar results grids.
 std::vector<wxGrid*> grids_of(Tf_main_window& window)
 {
-    return {window.parts_grid, window.stock_grid, window.results_grid_1d};
+    return {window.parts_side->grid, window.stock_side->grid, window.results_grid_1d};
 }
 
 // The table font of the tests below.
@@ -93,13 +92,13 @@ TEST_F(MainWindowColumns, restoring_the_defaults_gives_every_column_the_default_
     };
     for (std::int32_t* width : widths) *width = 123;
     window.apply_interface_layout();
-    EXPECT_EQ(window.parts_grid->GetColSize(c.parts.length.position), 123);
+    EXPECT_EQ(window.parts_side->grid->GetColSize(c.parts.length.position), 123);
     test_desktop().answer_message(wxYES);
     window.restore_default_interface();
     for (std::int32_t* width : widths) EXPECT_EQ(*width, 0);
-    EXPECT_NE(window.parts_grid->GetColSize(c.parts.length.position), 123);
-    expect_columns_fit_their_texts(*window.parts_grid, "parts");
-    expect_columns_fit_their_texts(*window.stock_grid, "stock");
+    EXPECT_NE(window.parts_side->grid->GetColSize(c.parts.length.position), 123);
+    expect_columns_fit_their_texts(*window.parts_side->grid, "parts");
+    expect_columns_fit_their_texts(*window.stock_side->grid, "stock");
 }
 
 // Longer captions in another language ("Comprimento", "Quantidade") fit where no width was kept.
@@ -118,9 +117,9 @@ TEST_F(MainWindowColumns, a_change_of_language_fits_the_columns_to_the_new_capti
         return 0;
     });
     window.change_language();
-    EXPECT_EQ(window.parts_grid->GetColLabelValue(g_interface_layout.columns.parts.length.position), "Comprimento");
-    expect_columns_fit_their_texts(*window.parts_grid, "parts");
-    expect_columns_fit_their_texts(*window.stock_grid, "stock");
+    EXPECT_EQ(window.parts_side->grid->GetColLabelValue(g_interface_layout.columns.parts.length.position), "Comprimento");
+    expect_columns_fit_their_texts(*window.parts_side->grid, "parts");
+    expect_columns_fit_their_texts(*window.stock_side->grid, "stock");
     apply_language("English");
     g_program_settings.set_language("English");
 }
@@ -235,14 +234,14 @@ TEST(MainWindowRestart, widths_and_sashes_left_at_close_come_back)
         const t_table_columns& c = g_interface_layout.columns;
         window.results_grid_1d = new wxGrid(window.results_1d_page, wxID_ANY);
         window.results_grid_1d->CreateGrid(1, 9);
-        drag_column_border(*window.parts_grid, c.parts.length.position, 123);
-        drag_column_border(*window.parts_grid, c.parts.material.position, 90);
-        window.parts_grid->HideCol(c.parts.material.position);
-        drag_column_border(*window.stock_grid, c.stock.price.position, 77);
+        drag_column_border(*window.parts_side->grid, c.parts.length.position, 123);
+        drag_column_border(*window.parts_side->grid, c.parts.material.position, 90);
+        window.parts_side->grid->HideCol(c.parts.material.position);
+        drag_column_border(*window.stock_side->grid, c.stock.price.position, 77);
         // A width the file kept follows the grid; one the user never gave stays the default.
         g_interface_layout.columns.results_1d.pieces.width = 200;
         window.results_grid_1d->SetColSize(c.results_1d.pieces.position, 345);
-        window.stock_grid->SetColSize(c.stock.label.position, 99);
+        window.stock_side->grid->SetColSize(c.stock.label.position, 99);
         window.main_splitter->SetSashPosition(450);
         window.data_splitter->SetSashPosition(300);
     }

@@ -2,6 +2,7 @@
 
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/table_side.h"
 
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
@@ -59,7 +60,7 @@ TEST_P(MainWindowLanguage, the_frame_takes_its_captions_from_the_chosen_pack)
         frame->settings_button->GetLabel(), frame->project_button->GetLabel(),
         frame->about_button->GetLabel(),    frame->updates_button->GetLabel(),
         frame->exit_button->GetLabel(),     frame->two_panels_check->GetLabel(),
-        frame->parts_caption->GetLabel(),   frame->stock_caption->GetLabel(),
+        frame->parts_side->caption->GetLabel(),   frame->stock_side->caption->GetLabel(),
     };
     for (int i = 0; i < 8; ++i) EXPECT_EQ(shown[i].utf8_string(), std::string(c.captions[i]));
     EXPECT_EQ(frame->start_button->GetLabel(), "Start");

@@ -4,6 +4,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/table_side.h"
 
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
@@ -97,8 +98,8 @@ TEST_F(MainWindow, the_frame_splits_data_and_results_and_keeps_the_notebook_hidd
     EXPECT_FALSE(window.two_panel_notebook->IsShown());
     ASSERT_NE(window.two_panel_notebook->GetImageList(), nullptr);
     EXPECT_EQ(window.two_panel_notebook->GetImageList()->GetImageCount(), 2);
-    EXPECT_EQ(window.parts_caption->GetLabel(), "PIECES");
-    EXPECT_EQ(window.stock_caption->GetLabel(), "STOCK");
+    EXPECT_EQ(window.parts_side->caption->GetLabel(), "PIECES");
+    EXPECT_EQ(window.stock_side->caption->GetLabel(), "STOCK");
     EXPECT_EQ(window.status_text->GetLabel(), "         ");
     EXPECT_EQ(window.run_timer->GetId(), 1300);
     EXPECT_FALSE(window.run_timer->IsRunning());

@@ -318,12 +318,12 @@ TEST_F(OptimisationStart, a_stopped_run_keeps_what_it_placed_and_reports_code_9)
     EXPECT_NE(last_box()->style & wxICON_ERROR, 0);
     EXPECT_EQ(g_project->sheets_2d.count(), 2u) << "expanded, as the option says";
     EXPECT_EQ(g_accept_state, 1);
-    EXPECT_TRUE(row_is_red(*window().parts_grid, 0)) << "the layouts hold none of the parts";
+    EXPECT_TRUE(row_is_red(*window().parts_side->grid, 0)) << "the layouts hold none of the parts";
     pump_events();
     EXPECT_FALSE(window().progress_window->IsShown());
 
     window().discard_results();
-    EXPECT_FALSE(row_is_red(*window().parts_grid, 0));
+    EXPECT_FALSE(row_is_red(*window().parts_side->grid, 0));
 }
 
 // The run lowers its stop flag as it begins: a Stop that came first must still reach it. The run's
@@ -431,13 +431,13 @@ TEST_P(OptimisationStartRefusal, nothing_runs_and_the_solution_is_gone)
 {
     show_a_solution();
     GetParam().change(*g_project);
-    for (wxGrid* grid : {static_cast<wxGrid*>(window().parts_grid), static_cast<wxGrid*>(window().stock_grid)})
+    for (wxGrid* grid : {static_cast<wxGrid*>(window().parts_side->grid), static_cast<wxGrid*>(window().stock_side->grid)})
         grid->SetGridCursor(1, 2);
     test_desktop().answer_message(wxOK);
     click(*window().start_button);
     for (const t_grid_told told : {t_grid_told::parts, t_grid_told::stock}) {
-        const wxGrid& grid = told == t_grid_told::parts ? static_cast<wxGrid&>(*window().parts_grid)
-                                                        : static_cast<wxGrid&>(*window().stock_grid);
+        const wxGrid& grid = told == t_grid_told::parts ? static_cast<wxGrid&>(*window().parts_side->grid)
+                                                        : static_cast<wxGrid&>(*window().stock_side->grid);
         const int length = told == t_grid_told::parts ? parts_columns().length.position
                                                       : stock_columns().length.position;
         const bool current = grid.GetGridCursorRow() == 0 && grid.GetGridCursorCol() == length;
@@ -492,9 +492,9 @@ TEST_P(OptimisationStartGridCheck, a_refused_cell_stops_start_before_the_solutio
 {
     const t_grid_check_case& c = GetParam();
     show_a_solution();
-    wxGrid& grid = c.stock ? static_cast<wxGrid&>(*window().stock_grid) : *window().parts_grid;
+    wxGrid& grid = c.stock ? static_cast<wxGrid&>(*window().stock_side->grid) : *window().parts_side->grid;
     grid.SetCellValue(c.row, c.column, c.text);
-    (c.stock ? g_stock_grid_edited : g_parts_grid_edited) = true;
+    (c.stock ? stock_file_state() : parts_file_state()).edited();
     if (c.message == nullptr) {
         start();
         EXPECT_EQ(g_fake.calls, 1);
@@ -739,11 +739,11 @@ TEST_F(OptimisationStart, accept_then_undo_gives_the_tables_back_and_leaves_the_
     const auto parts_counted_as_saved = [this] {
         g_project->parts.saved = 1;
         window().update_parts_file_status();
-        ASSERT_FALSE(window().parts_save_button->IsEnabled());
+        ASSERT_FALSE(window().parts_side->save_button->IsEnabled());
     };
     parts_counted_as_saved();
     click(*window().accept_button);
-    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+    EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
     EXPECT_EQ(g_accept_state, 2);
     EXPECT_NE(quantities(g_project->stock), stock_before);
     EXPECT_EQ(g_project->stock.saved, 1) << "the second save wrote the applied stock";
@@ -755,7 +755,7 @@ TEST_F(OptimisationStart, accept_then_undo_gives_the_tables_back_and_leaves_the_
 
     parts_counted_as_saved();
     click(*window().accept_button);
-    EXPECT_TRUE(window().parts_save_button->IsEnabled());
+    EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
     EXPECT_EQ(g_accept_state, 0);
     EXPECT_FALSE(window().accept_button->IsEnabled());
     EXPECT_EQ(window().accept_button->GetLabel(), "Accept");
@@ -785,7 +785,7 @@ TEST_F(OptimisationStart, accept_with_a_stock_file_that_cannot_be_written_names_
     EXPECT_NE(quantities(g_project->stock), stock_before);
     t_stock_table shown;
     int last_blank_row = -1;
-    read_grid(shown, *window().stock_grid, stock_columns(), last_blank_row, g_project->stock);
+    read_grid(shown, *window().stock_side->grid, stock_columns(), last_blank_row, g_project->stock);
     EXPECT_EQ(quantities(shown), quantities(g_project->stock)) << "the grid shows the applied stock";
     g_stock_file_path = kept_path;
 }

@@ -11,7 +11,6 @@
 #include "windows/harness/app_session.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
-#include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 
 #include "files/data_paths.h"
@@ -100,13 +99,11 @@ struct ProjectCommands : ::testing::Test {
         use_default_program_settings();
         g_data_paths = t_data_paths{};
         g_stock_file_path = set_up_data_folder(g_data_paths, test_home().wstring());
-        g_parts_file_path.clear();
         project = std::make_unique<t_project>();
         g_project = project.get();
         std::tm created{};
         metadata = std::make_unique<t_project_metadata>(created);
         g_project_metadata = metadata.get();
-        g_parts_grid_edited = g_stock_grid_edited = false;
         test_desktop().set_current_time(fixed_clock());
         frame = show_main_window(1400, 900);
     }
@@ -159,7 +156,7 @@ void answer_options(bool parts, bool stock, bool technical, bool results, const 
 TEST_F(ProjectCommands, export_everything_proposes_the_stamped_name_and_writes_every_section_with_the_origin)
 {
     solve_sample();
-    g_parts_file_path = (test_home() / "kitchen.xml").wstring();
+    frame->parts_side->file.chosen((test_home() / "kitchen.xml").wstring());
     test_desktop().answer_file(wxString((test_home() / "job").string()));
     frame->export_project_everything();
     const std::vector<t_prompt>& asked = test_desktop().asked();
@@ -371,7 +368,7 @@ TEST_F(ProjectCommands, import_takes_the_sections_chosen_and_cleans_only_the_tab
         project->parts.rows[0].angle_1 = 30.0;
         if (!c.no_stock_before) project->stock.rows.emplace_back().trim.left_thick = decimal(5);
         project->technical_parameters.rectangular.num_threads = 8;
-        g_parts_file_path = open_parts.wstring();
+        frame->parts_side->file.chosen(open_parts.wstring());
         frame->layout_view().results_from_file = false;
         metadata->comments = L"current";
 
@@ -396,7 +393,7 @@ TEST_F(ProjectCommands, import_takes_the_sections_chosen_and_cleans_only_the_tab
         EXPECT_EQ(p.technical_parameters.linear.optimization_level == 7, c.technical || c.results);
         EXPECT_EQ(p.technical_parameters.rectangular.num_threads, 3) << "lowered to the processors";
         EXPECT_EQ(metadata->comments, L"From the file");
-        EXPECT_EQ(g_parts_file_path.empty(), !c.parts_file_open);
+        EXPECT_EQ(frame->parts_side->file.path().empty(), !c.parts_file_open);
         const bool took_parts = c.parts || c.results;
         const bool took_stock = c.stock || c.results;
         EXPECT_EQ(p.parts.saved, took_parts ? 0 : 1);
@@ -463,9 +460,12 @@ TEST_F(ProjectCommands, import_asks_to_save_changed_parts_and_stops_unless_they_
         fs::remove(parts_file.utf8_string());
         project->parts.rows.assign(1, t_part_record{});
         project->parts.saved = c.saved ? 1 : 0;
-        g_parts_grid_edited = c.grid_edited;
+        if (c.grid_edited)
+            frame->parts_side->file.edited();
+        else
+            frame->parts_side->file.filled();
         const std::string open = c.open_path;
-        g_parts_file_path = open.empty() ? L"" : (open == "parts" ? parts_file : unwritable).ToStdWstring();
+        frame->parts_side->file.chosen(open.empty() ? L"" : (open == "parts" ? parts_file : unwritable).ToStdWstring());
         const std::size_t first = test_desktop().asked().size();
         if (c.answer != 0) test_desktop().answer_message(c.answer);
         if (c.answer == wxYES && open.empty()) {

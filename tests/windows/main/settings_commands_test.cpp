@@ -198,7 +198,7 @@ TEST_F(SettingsCommands, default_interface_no_changes_nothing_and_yes_restores_a
     set_default_column_visibility(default_columns);
     EXPECT_EQ(g_interface_layout.columns.parts.color.visible, default_columns.parts.color.visible);
     EXPECT_EQ(g_interface_layout.columns.parts.length.width, 0) << "the default, fitted to the caption";
-    expect_columns_fit_their_texts(*frame->parts_grid, "parts");
+    expect_columns_fit_their_texts(*frame->parts_side->grid, "parts");
     EXPECT_FALSE(frame->two_panels_check->GetValue());
     EXPECT_TRUE(frame->main_splitter->IsShown());
     EXPECT_TRUE(frame->main_splitter->IsSplit());

@@ -44,7 +44,7 @@ Tf_main_window& frame() { return *g_main_window; }
 void type_part(int row, const char* length, const char* width, const char* quantity, const char* material)
 {
     const t_column_layout_parts& c = g_interface_layout.columns.parts;
-    wxGrid& grid = *frame().parts_grid;
+    wxGrid& grid = *frame().parts_side->grid;
     type_cell(grid, row, c.length.position, length);
     type_cell(grid, row, c.width.position, width);
     type_cell(grid, row, c.quantity.position, quantity);
@@ -153,12 +153,12 @@ TEST_F(UserSession, a_bar_and_a_sheet_job_typed_solved_accepted_saved_and_opened
         EXPECT_FALSE(screenshot("1_first_run").empty());
 
         // The sample is cleared as a user clears it, then the job goes in.
-        t_stock_grid& stock = *frame().stock_grid;
+        t_stock_grid& stock = *frame().stock_side->grid;
         test_desktop().answer_message(wxNO);  // the sample parts are not kept
-        click(*frame().parts_clear_button);
+        click(*frame().parts_side->clear_button);
         test_desktop().answer_popup(k_menu_stock_clear);
         test_desktop().answer_message(wxYES);
-        click(*frame().stock_additional_button);
+        click(*frame().stock_side->additional_button);
         ASSERT_TRUE(g_project->parts.rows.empty());
         ASSERT_TRUE(g_project->stock.rows.empty());
         type_part(0, "1200", "0", "3", "Steel");
@@ -167,8 +167,8 @@ TEST_F(UserSession, a_bar_and_a_sheet_job_typed_solved_accepted_saved_and_opened
         type_part(3, "300", "200", "5", "Birch");
         const t_column_layout_stock& s = g_interface_layout.columns.stock;
         paste_into(stock, 0, s.length.position, "6000\t0\t2\tSteel\n2000\t1000\t2\tBirch\n");
-        EXPECT_TRUE(g_parts_grid_edited);
-        EXPECT_TRUE(g_stock_grid_edited);
+        EXPECT_TRUE(parts_file_state().grid_edited());
+        EXPECT_TRUE(stock_file_state().grid_edited());
         EXPECT_EQ(stock.GetCellValue(1, s.material.position), "Birch");
         EXPECT_FALSE(screenshot("2_typed").empty());
 

@@ -1,38 +1,30 @@
-// The commands of the PIECES panel: open, save and save as, import, append, clear, export, sort,
-// group identical parts, print and print labels. Every dialog they show has the layout canvas's
-// handlers paused.
+// The commands only the PIECES panel has: its file (open, save, save as, open and append, the save
+// question), the sort, the adhesive labels and the part colours. Every dialog they show has the
+// layout canvas's handlers paused.
 
 #include "windows/main/main_window.h"
 
-#include "columns/import_template.h"
-#include "export/csv_export_options.h"
-#include "export/csv_file.h"
-#include "export/table_cells.h"
-#include "files/data_paths.h"
 #include "files/interface_layout.h"
 #include "files/parts_list_file.h"
 #include "files/program_settings.h"
-#include "files/table_import_fill.h"
+#include "model/file_helpers.h"
 #include "project/project.h"
+#include "tables/grid_rows.h"
 #include "tables/table_edits.h"
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
-#include "windows/dialogs/import_data_window.h"
-#include "windows/main/gui_state.h"
-#include "windows/main/parts_grid.h"
-#include "windows/main/table_controls.h"
+#include "windows/main/table_side.h"
+#include "windows/save_path.h"
 #include "windows/wx_text.h"
 
+#include <wx/colordlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <utility>
+
 namespace {
-
-t_column_layout_parts& parts_columns() { return g_interface_layout.columns.parts; }
-
-// Where the parts commands report a printer fault or a preview that could not be made.
-constexpr const char* k_parts_commands_source = "windows\\main\\parts\\main_window_toolbar_parts_events_handlers";
 
 // The Open dialog's choice when it names a parts list (".xml" in any case), else "".
 wxString chosen_parts_list(t_lazy_file_dialog& dialog)
@@ -55,30 +47,74 @@ const char* sort_caption(const t_column_layout_parts& columns, int column)
     return nullptr;
 }
 
+// 0xBBGGRR, red in the low byte.
+std::int32_t bgr_of(const wxColour& colour)
+{
+    return static_cast<std::int32_t>(colour.Red() | (colour.Green() << 8) | (colour.Blue() << 16));
+}
+
 }  // namespace
+
+void Tf_main_window::update_parts_file_status() { parts_side->file.refresh(); }
+
+bool Tf_main_window::choose_parts_save_path()
+{
+    const wxString name = wxstring_from_utf8(txt_pieces_caps) + "_" + local_time_stamp(desktop().current_time());
+    const wxString path = choose_save_path(parts_side->save_dialog, name, this).path;
+    if (path.empty()) return false;
+    parts_side->file.chosen(path.ToStdWstring());
+    return true;
+}
+
+// On failure the path is forgotten, so the next Save asks for one; the table stays unsaved.
+bool Tf_main_window::save_parts_file(const wxString& path)
+{
+    parts_side->read_grid();
+    const bool written =
+        g_project != nullptr && write_parts_list_file(path.ToStdWstring(), g_project->parts, g_project->extra_components);
+    if (!written) show_message(wxstring_from_utf8(txt_cannot_save_the_file), "Message", this);
+    parts_side->file.save_ended(written);
+    return written;
+}
+
+// Yes without a file chosen or written stops the command too: going on would lose the parts the
+// user asked to keep.
+bool Tf_main_window::offer_to_save_parts(const char* question, wxWindow* parent)
+{
+    if (g_project == nullptr || !parts_side->file.unsaved()) return true;
+    const int answer = desktop().message_box(wxstring_from_utf8(question), wxstring_from_utf8(txt_info),
+                                             wxYES_NO | wxCANCEL, parent);
+    if (answer == wxNO) return true;
+    if (answer != wxYES) return false;
+    if (parts_side->file.path().empty() && !choose_parts_save_path()) return false;
+    return save_parts_file(wxString(parts_side->file.path()));
+}
+
+bool Tf_main_window::ask_to_save_parts() { return offer_to_save_parts(txt_do_you_want_to_save_the_parts, this); }
+
+bool Tf_main_window::ask_to_delete_stock()
+{
+    return desktop().message_box(wxstring_from_utf8(txt_do_you_want_to_delete_the_data), wxstring_from_utf8(txt_info),
+                                 wxYES_NO, this) == wxYES;
+}
 
 void Tf_main_window::on_parts_save_clicked()
 {
     t_canvas_events_paused paused(*this);
-    if (!g_parts_file_path.empty() || choose_parts_save_path()) {
-        save_parts_file(wxString(g_parts_file_path));
-        update_parts_file_status();
-    }
+    if (!parts_side->file.path().empty() || choose_parts_save_path()) save_parts_file(wxString(parts_side->file.path()));
 }
 
 void Tf_main_window::on_parts_save_as()
 {
     t_canvas_events_paused paused(*this);
-    if (!choose_parts_save_path()) return;
-    save_parts_file(wxString(g_parts_file_path));
-    update_parts_file_status();
+    if (choose_parts_save_path()) save_parts_file(wxString(parts_side->file.path()));
 }
 
 void Tf_main_window::open_parts_file()
 {
     t_canvas_events_paused paused(*this);
-    if (!offer_to_save_parts(txt_do_you_want_to_save_the_parts, this)) return;
-    const wxString path = chosen_parts_list(parts_open_dialog);
+    if (!ask_to_save_parts()) return;
+    const wxString path = chosen_parts_list(parts_side->open_dialog);
     if (path.empty()) return;
     std::string message;
     bool read = false;
@@ -87,21 +123,20 @@ void Tf_main_window::open_parts_file()
         // A file that cannot be read leaves everything as it was: the rows, the grid and its edits,
         // the open file and the saved flags, so that the next Save cannot write over it.
         read = read_parts_list_file(path.ToStdWstring(), g_project->parts, &message);
-        if (read) fill_parts_grid();
+        if (read) parts_side->fill_grid();
     }
     if (!read) {
         show_file_error(message, this);
         return;
     }
-    g_parts_file_path = path.ToStdWstring();
-    update_parts_file_status();
+    parts_side->file.opened(path.ToStdWstring());
     discard_results();
 }
 
 void Tf_main_window::append_parts_file()
 {
     t_canvas_events_paused paused(*this);
-    const wxString path = chosen_parts_list(parts_open_dialog);
+    const wxString path = chosen_parts_list(parts_side->open_dialog);
     if (path.empty()) return;
     t_parts_table added;
     std::string message;
@@ -116,95 +151,23 @@ void Tf_main_window::append_parts_file()
     }
     {
         wxBusyCursor busy;
-        read_parts_grid();
+        parts_side->read_grid();
         append_records(g_project->parts, added);
-        fill_parts_grid();
+        parts_side->fill_grid();
     }
-    update_parts_file_status();
     discard_results();
-}
-
-void Tf_main_window::import_parts()
-{
-    t_canvas_events_paused paused(*this);
-    if (!offer_to_save_parts(txt_do_you_want_to_save_the_parts, this)) return;
-    const t_file_choice choice = parts_import_dialog.choose();
-    if (!choice.chosen) return;
-    if (!run_import_dialog(choice.path, g_parts_import_template, g_interface_layout.columns.import_parts_as_string))
-        return;
-    {
-        wxBusyCursor busy;
-        const t_import_session& session = g_import_data_window->session();
-        t_column_layout_parts map;
-        session.order().to_parts_layout(map);
-        fill_from_import(g_project->parts, session.cells(), session.ticked_rows(), map,
-                         g_import_data_window->decimal_separator());
-        fill_parts_grid();
-    }
-    g_parts_file_path.clear();
-    update_parts_file_status();
-    discard_results();
-}
-
-void Tf_main_window::append_imported_parts()
-{
-    t_canvas_events_paused paused(*this);
-    const t_file_choice choice = parts_import_dialog.choose();
-    if (!choice.chosen) return;
-    if (!run_import_dialog(choice.path, g_parts_import_template, g_interface_layout.columns.import_parts_as_string))
-        return;
-    wxBusyCursor busy;
-    t_parts_table added;
-    const t_import_session& session = g_import_data_window->session();
-    t_column_layout_parts map;
-    session.order().to_parts_layout(map);
-    fill_from_import(added, session.cells(), session.ticked_rows(), map, g_import_data_window->decimal_separator());
-    if (added.rows.empty()) return;
-    read_parts_grid();
-    append_records(g_project->parts, added);
-    fill_parts_grid();
-    update_parts_file_status();
-    discard_results();
-}
-
-void Tf_main_window::new_parts()
-{
-    t_canvas_events_paused paused(*this);
-    if (!offer_to_save_parts(txt_do_you_want_to_save_the_parts, this)) return;
-    parts_grid->clear_cells(parts_columns());
-    g_project->parts.clear();
-    move_cursor_to_first_shown_column(*parts_grid);
-    g_parts_file_path.clear();
-    g_parts_grid_edited = false;
-    g_project->parts.saved = 1;
-    update_parts_file_status();
-    discard_results();
-}
-
-void Tf_main_window::export_parts_csv()
-{
-    t_canvas_events_paused paused(*this);
-    t_export_table_csv_options options;
-    const wxString path = choose_table_export_path(parts_export_dialog, txt_pieces_caps, options);
-    if (path.empty()) return;
-    wxBusyCursor busy;
-    read_parts_grid();
-    t_csv_file file;
-    const bool written = file.open(std::filesystem::path(path.utf8_string()), options.field_separator,
-                                   number_locale_for(options.decimal_separator)) &&
-                         write_csv(g_project->parts, file, options.header != 0, parts_columns()) && file.close();
-    if (!written) show_message(wxstring_from_utf8(txt_cannot_save_the_file), "Message", this);
 }
 
 void Tf_main_window::sort_parts()
 {
     t_canvas_events_paused paused(*this);
-    const int column = parts_grid->GetGridCursorCol();
+    t_parts_grid& grid = *parts_side->grid;
+    const int column = grid.GetGridCursorCol();
     if (column < 0) {
         desktop().message_box("Please select a column first!", wxstring_from_utf8(txt_info), wxOK | wxICON_ERROR, this);
         return;
     }
-    const char* caption = sort_caption(parts_columns(), column);
+    const char* caption = sort_caption(parts_side->columns(), column);
     if (caption == nullptr) {
         desktop().message_box("Cannot sort based on the selected column!", wxstring_from_utf8(txt_info),
                               wxOK | wxICON_ERROR, this);
@@ -214,34 +177,18 @@ void Tf_main_window::sort_parts()
     if (direction != k_sort_ascending && direction != k_sort_descending) return;
     {
         wxBusyCursor busy;
-        parts_grid->sort_by_column(parts_columns(), column, direction);
+        grid.sort_by_column(parts_side->columns(), column, direction);
     }
-    apply_parts_column_widths();  // room for the sort indicator
-    note_parts_grid_edited();
+    parts_side->apply_column_widths();  // room for the sort indicator
+    parts_side->file.edited();
     discard_results();
-}
-
-void Tf_main_window::merge_identical_parts()
-{
-    wxBusyCursor busy;
-    read_parts_grid();
-    if (!::merge_identical_parts(g_project->parts)) return;
-    fill_parts_grid();
-    update_parts_file_status();
-    if (has_results()) discard_results();
-}
-
-void Tf_main_window::parts_print()
-{
-    print_table_grid(*parts_grid, parts_columns().length.position, wxstring_from_utf8(txt_pieces_caps), true,
-                     "parts_print", k_parts_commands_source);
 }
 
 void Tf_main_window::parts_print_adhesive_labels()
 {
     {
         wxBusyCursor busy;
-        read_parts_grid();
+        parts_side->read_grid();
     }
     t_adhesive_labels_settings& labels = g_program_settings.demand_labels;
     labels.num_labels_parts = g_project->parts.total_enabled_quantity();
@@ -253,4 +200,32 @@ void Tf_main_window::parts_print_adhesive_labels()
     }
     t_canvas_events_paused paused(*this);
     print_parts_adhesive_labels(k_parts_commands_source);
+}
+
+void Tf_main_window::pick_part_colour(int row)
+{
+    t_parts_grid& grid = *parts_side->grid;
+    const int column = parts_side->columns().color.position;
+    if (row < 0 || row >= grid.GetNumberRows() || column < 0 || column >= grid.GetNumberCols()) return;
+    wxColourData data;
+    data.SetColour(grid.GetCellBackgroundColour(row, column));
+    bool chosen = false;
+    {
+        t_canvas_events_paused paused(*this);
+        chosen = desktop().choose_colour(this, data);
+    }
+    if (!chosen) return;
+    const std::int32_t colour = bgr_of(data.GetColour());
+    t_wx_grid_cells cells(grid);
+    cells.set_background(row, column, colour);
+    grid.ForceRefresh();
+    // The pieces of the row's part take the colour in every sheet layout.
+    const int part = grid_record_of_row(cells, parts_side->columns().length.position, row);
+    if (g_project != nullptr && part >= 0) {
+        for (auto& sheet : g_project->sheets_2d.items)
+            for (t_placed_piece& piece : sheet->pieces)
+                if (piece.part_index == part) piece.color = colour;
+    }
+    if (layout_page_shown()) rebuild_layout_drawing_2d();
+    parts_side->file.edited();
 }
