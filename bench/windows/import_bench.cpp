@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         dialog->SetSize(800, 600);
         dialog->Show();
         pump();
-        dialog->prepare(import_template, order);
+        dialog->prepare_import_data_window(import_template, order);
         dialog->file_path = file;
         t_clock::time_point start = t_clock::now();
         if (!dialog->load_preview()) fail("the file was not read");

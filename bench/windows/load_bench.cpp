@@ -172,7 +172,7 @@ int bench_csv(const std::filesystem::path& file, wxFrame& frame)
     dialog->SetSize(800, 600);
     dialog->Show();
     pump();
-    dialog->prepare(import_template, order);
+    dialog->prepare_import_data_window(import_template, order);
     dialog->file_path = file;
     if (std::string message; !read_delimited_text_file(file, ';', counter(), &message)) {
         std::printf("refused: %s\n", message.c_str());

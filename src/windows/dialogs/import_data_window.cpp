@@ -128,8 +128,8 @@ Tf_import_data_window::~Tf_import_data_window()
     if (g_import_data_window == this) g_import_data_window = nullptr;
 }
 
-void Tf_import_data_window::prepare(const t_import_template& import_template,
-                                    const t_import_column_order& stored_order)
+void Tf_import_data_window::prepare_import_data_window(const t_import_template& import_template,
+                                                       const t_import_column_order& stored_order)
 {
     session_.prepare(import_template, stored_order);
     column_menu = std::make_unique<wxMenu>();

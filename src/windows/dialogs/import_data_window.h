@@ -51,7 +51,8 @@ public:
 
     // Before each showing: the table's template (kept by the caller) and its stored assignment,
     // and a new column menu offering the template's fields.
-    void prepare(const t_import_template& import_template, const t_import_column_order& stored_order);
+    void prepare_import_data_window(const t_import_template& import_template,
+                                    const t_import_column_order& stored_order);
     // Reads the file with the separator chosen and shows it. False, after a box captioned "Error"
     // that names the file, when it cannot be read.
     bool load_preview();

@@ -63,7 +63,7 @@ bool Tf_main_window::run_import_dialog(const wxString& path, const t_import_temp
     if (g_import_data_window == nullptr) g_import_data_window = new Tf_import_data_window(this);
     Tf_import_data_window& dialog = *g_import_data_window;
     dialog.file_path = std::filesystem::path(path.utf8_string());
-    dialog.prepare(import_template, stored_order);
+    dialog.prepare_import_data_window(import_template, stored_order);
     if (!dialog.load_preview()) return false;
     t_canvas_events_paused paused(*this);
     if (desktop().show_modal(dialog) != k_dialog_ok) return false;

@@ -50,7 +50,7 @@ struct ImportDataWindow : ::testing::Test {
     {
         t_import_column_order order;
         order.keywords = std::move(stored);
-        dialog.prepare(import_template, order);
+        dialog.prepare_import_data_window(import_template, order);
         dialog.file_path = path;
         ASSERT_TRUE(dialog.load_preview());
     }
@@ -208,7 +208,7 @@ TEST_F(ImportDataWindow, a_row_past_the_limits_is_named_and_the_preview_stays_em
         Tf_import_data_window dialog(nullptr);
         t_import_column_order order;
         order.keywords = {"LENGTH", "LABEL"};
-        dialog.prepare(parts_template, order);
+        dialog.prepare_import_data_window(parts_template, order);
         dialog.file_path = file(c.bytes);
         test_desktop().answer_message(wxOK);
         const double start = processor_seconds();
