@@ -234,7 +234,6 @@ void t_table_side<t_layout>::refresh_texts()
             const wxString tip = item.tool_tip == nullptr ? wxString() : text(item.tool_tip);
             if (!tip.empty()) button->SetToolTip(tip);
         }
-    if (panel != nullptr) panel->Layout();
     for (const t_menu_item_design& item : design.additional_items)
         set_item_label(additional_menu.get(), item.id, caption_of(item));
     for (const t_menu_item_design& item : design.context_items)
@@ -439,7 +438,6 @@ void t_table_side<t_layout>::append_imported_rows()
         fill_grid();
         if (design.saves_stock_list) save_stock_with_backup();
     }
-    file.refresh();
     frame_.discard_results();
 }
 
