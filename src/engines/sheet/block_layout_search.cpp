@@ -251,19 +251,6 @@ t_block_layout_search::t_block_layout_search()
     parameters.optimization_level = 100;
 }
 
-void t_block_layout_search::allocate_population(int n, int count, int length, int width, int capacity)
-{
-    // The population keeps its arrays from one run to the next; only their sizes are set again.
-    population_.resize(count);
-    for (t_block_layout_candidate& c : population_) {
-        c.length = length;
-        c.width = width;
-        c.capacity = capacity;
-        c.waste_type = parameters.waste_type;
-        c.allocate_genome(n);
-    }
-}
-
 void t_block_layout_search::seed_population(int n, const std::vector<t_solver_part>& parts, int population_size,
                                             int pass_type, t_random_state& random,
                                             const t_sheet_engine_sheet& sheet, t_worker_pool* pool)
@@ -312,47 +299,7 @@ void t_block_layout_search::run(t_sheet_layout_state& layout_out, const std::vec
                                 t_divisor_pair_table& divisors, const t_engine_callback& progress,
                                 t_random_state& random)
 {
-    if (capacity <= 0) return;
-    const int n = static_cast<int>(parts.size());
-    layout_out.length = sheet.length;
-    layout_out.width = sheet.width;
-    divisors.ensure(n);
-
-    const int population_size = std::max(parameters.optimization_level, 1);
-    allocate_population(n, 4 * population_size, sheet.length, sheet.width, capacity);
-    best_ = t_block_layout_candidate{};
-    best_.length = sheet.length;
-    best_.width = sheet.width;
-    best_.capacity = capacity;
-    best_.allocate(n);
-    best_.waste_type = parameters.waste_type;
-
-    turnable_.resize(n);
-    for (int k = 0; k < n; ++k) turnable_[k] = parts[k].may_rotate != 0 ? 1 : 0;
-    const std::unique_ptr<t_worker_pool> pool = make_search_pool(parameters.num_threads, n, population_size);
-    scratch_.prepare(pool ? pool->size() : 1, 2 * population_size, [&](t_block_layout_arrays& arrays) {
-        arrays.allocate(capacity);
-        arrays.positions.describe(parts);
-    });
-    seed_population(n, parts, population_size, pass_type, random, sheet, pool.get());
-
-    const t_breeding_steps steps{
-        [&] {
-            // A layout that leaves no free area cannot be bettered.
-            if (best_.total_free_area <= 1e-4) return false;
-            progress.call();
-            return control == nullptr || !control->stop_requested();
-        },
-        [&](t_block_layout_candidate& child, int k, t_random_state& draws) {
-            child.mutate(turnable_, mutation_rate, k, draws);
-        },
-        [&](t_block_layout_candidate& c, t_block_layout_arrays& arrays) {
-            c.decode(parts, sheet, divisors, parameters, arrays);
-        }};
-    const int bred = breed_generations(population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate, best_,
-                                       progress, random, pool.get(), scratch_, steps, score_of, compare_scores);
-    if (counts != nullptr) counts->add_search(population_size, bred);
-
-    best_.copy_to_layout(layout_out);
-    if (own_arrays) best_.arrays.release();
+    turnable_.resize(parts.size());
+    for (std::size_t k = 0; k < parts.size(); ++k) turnable_[k] = parts[k].may_rotate != 0 ? 1 : 0;
+    search(layout_out, parts, sheet, pass_type, capacity, divisors, progress, random, score_of, compare_scores);
 }

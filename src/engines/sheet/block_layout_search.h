@@ -151,7 +151,44 @@ struct t_block_layout_candidate {
 // -1 when a is better, 1 when b is better, 0 when they are equal.
 int compare_block_layout_candidates(const t_block_layout_candidate& a, const t_block_layout_candidate& b);
 
-class t_block_layout_search {
+// What the block and the strip search share: their settings, a population of 4N candidates (the
+// first 2N seeded, the last 2N their children), the best layout kept apart and the arrays the
+// decodings write. search() (layout_generations.h) sets these up for a run and breeds the
+// generations; `Search` gives what differs, through these of its own:
+//   set_up(c): its settings in candidate c, which holds the sheet and the capacity already;
+//   allocate_arrays(arrays, capacity): sizes one set of layout arrays (static);
+//   seed_population(n, parts, N, pass_type, random, sheet, pool): fills the first 2N genomes;
+//   cannot_improve(): true when its best layout cannot be bettered, which ends the search;
+//   mutate(child, k, random, parts): alters child k as its mutation of `mutation_rate` does.
+template <class Search, class Candidate>
+class t_layout_search {
+public:
+    // Whether the best layout's arrays are released after the run; 0 leaves them to the caller.
+    uint8_t own_arrays = 1;
+    // The run whose stop request ends the search after the current generation; none: it runs to
+    // its end.
+    const t_run_control* control = nullptr;
+    t_sheet_engine_parameters parameters;
+    int rounds_limit = 1;
+    double mutation_rate = 0.1;
+    // Where the run's effort is counted; none when null.
+    t_sheet_search_counts* counts = nullptr;
+
+protected:
+    // Writes the best layout into layout_out, whose arrays hold at least `capacity` pieces. Nothing is
+    // written when capacity is 0. Candidates are ranked by compare_scores(score_of(a), score_of(b)).
+    template <class Score_of, class Compare_scores>
+    void search(t_sheet_layout_state& layout_out, const std::vector<t_solver_part>& parts,
+                const t_sheet_engine_sheet& sheet, int pass_type, int capacity, t_divisor_pair_table& divisors,
+                const t_engine_callback& progress, t_random_state& random, const Score_of& score_of,
+                const Compare_scores& compare_scores);
+
+    std::vector<Candidate> population_;
+    Candidate best_;
+    t_decoding_scratch scratch_;
+};
+
+class t_block_layout_search : public t_layout_search<t_block_layout_search, t_block_layout_candidate> {
 public:
     t_block_layout_search();
 
@@ -164,23 +201,18 @@ public:
     void release_best() { best_.release(); }
     const t_block_layout_candidate& best() const { return best_; }
 
-    uint8_t own_arrays = 1;
-    // The run whose stop request ends the search after the current generation; none: it runs to
-    // its end.
-    const t_run_control* control = nullptr;
-    t_sheet_engine_parameters parameters;
-    int rounds_limit = 1;
-    double mutation_rate = 0.1;
-    // Where the run's effort is counted; none when null.
-    t_sheet_search_counts* counts = nullptr;
-
 private:
-    void allocate_population(int n, int count, int length, int width, int capacity);
+    friend class t_layout_search<t_block_layout_search, t_block_layout_candidate>;
+    void set_up(t_block_layout_candidate& c) const { c.waste_type = parameters.waste_type; }
+    static void allocate_arrays(t_block_layout_arrays& arrays, int capacity) { arrays.allocate(capacity); }
     // Fills the first 2N genomes, on the pool's threads when there is one.
     void seed_population(int n, const std::vector<t_solver_part>& parts, int population_size, int pass_type,
                          t_random_state& random, const t_sheet_engine_sheet& sheet, t_worker_pool* pool);
-    t_block_layout_candidate best_;
-    std::vector<t_block_layout_candidate> population_;
-    t_decoding_scratch scratch_;
+    // A layout that leaves no free area.
+    bool cannot_improve() const { return best_.total_free_area <= 1e-4; }
+    void mutate(t_block_layout_candidate& child, int k, t_random_state& random, const std::vector<t_solver_part>&)
+    {
+        child.mutate(turnable_, mutation_rate, k, random);
+    }
     std::vector<uint8_t> turnable_;  // by part index, for the mutations
 };

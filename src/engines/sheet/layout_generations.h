@@ -192,3 +192,57 @@ int breed_generations(std::vector<Candidate>& population, int population_size, i
     }
     return bred;
 }
+
+template <class Search, class Candidate>
+template <class Score_of, class Compare_scores>
+void t_layout_search<Search, Candidate>::search(t_sheet_layout_state& layout_out,
+                                                const std::vector<t_solver_part>& parts,
+                                                const t_sheet_engine_sheet& sheet, int pass_type, int capacity,
+                                                t_divisor_pair_table& divisors, const t_engine_callback& progress,
+                                                t_random_state& random, const Score_of& score_of,
+                                                const Compare_scores& compare_scores)
+{
+    if (capacity <= 0) return;
+    Search& self = static_cast<Search&>(*this);
+    const int n = static_cast<int>(parts.size());
+    layout_out.length = sheet.length;
+    layout_out.width = sheet.width;
+    divisors.ensure(n);
+
+    const int population_size = std::max(parameters.optimization_level, 1);
+    auto set_up = [&](Candidate& c) {
+        c.length = sheet.length;
+        c.width = sheet.width;
+        c.capacity = capacity;
+        self.set_up(c);
+        c.allocate_genome(n);
+    };
+    // The population keeps its arrays from one run to the next; only their sizes are set again.
+    population_.resize(4 * population_size);
+    for (Candidate& c : population_) set_up(c);
+    best_ = Candidate{};
+    set_up(best_);
+    Search::allocate_arrays(best_.arrays, capacity);
+
+    const std::unique_ptr<t_worker_pool> pool = make_search_pool(parameters.num_threads, n, population_size);
+    scratch_.prepare(pool ? pool->size() : 1, 2 * population_size, [&](t_block_layout_arrays& arrays) {
+        Search::allocate_arrays(arrays, capacity);
+        arrays.positions.describe(parts);
+    });
+    self.seed_population(n, parts, population_size, pass_type, random, sheet, pool.get());
+
+    const t_breeding_steps steps{
+        [&] {
+            if (self.cannot_improve()) return false;
+            progress.call();
+            return control == nullptr || !control->stop_requested();
+        },
+        [&](Candidate& child, int k, t_random_state& draws) { self.mutate(child, k, draws, parts); },
+        [&](Candidate& c, t_block_layout_arrays& arrays) { c.decode(parts, sheet, divisors, parameters, arrays); }};
+    const int bred = breed_generations(population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate, best_,
+                                       progress, random, pool.get(), scratch_, steps, score_of, compare_scores);
+    if (counts != nullptr) counts->add_search(population_size, bred);
+
+    best_.copy_to_layout(layout_out);
+    if (own_arrays) best_.arrays.release();
+}

@@ -81,19 +81,6 @@ int compare_scores(const t_strip_score& a, const t_strip_score& b)
 
 }  // namespace
 
-void t_strip_layout_search::allocate_population(int n, int count, int length, int width, int capacity)
-{
-    population_.assign(count, t_strip_layout_candidate{});
-    for (t_strip_layout_candidate& c : population_) {
-        c.length = length;
-        c.width = width;
-        c.capacity = capacity;
-        c.first_direction = static_cast<uint8_t>(parameters.first_direction_multi_stages & 0xFF);
-        c.waste_type = parameters.waste_type == 1 ? 1 : 0;
-        c.allocate_genome(n);
-    }
-}
-
 void t_strip_layout_search::seed_population(int n, const std::vector<t_solver_part>& parts, int population_size,
                                             int pass_type, t_random_state& random, const t_sheet_engine_sheet& sheet,
                                             t_worker_pool* pool)
@@ -126,57 +113,10 @@ void t_strip_layout_search::seed_population(int n, const std::vector<t_solver_pa
     seed_pairs(population_size, random, pool, seed, [&](int i) { return fixed(i) ? 0 : shuffled_draws; });
 }
 
-bool t_strip_layout_search::poll(const t_engine_callback& progress)
-{
-    progress.call();
-    if (control != nullptr && control->stop_requested()) stop = true;
-    return stop;
-}
-
 void t_strip_layout_search::run(t_sheet_layout_state& layout_out, const std::vector<t_solver_part>& parts,
                                 const t_sheet_engine_sheet& sheet, int pass_type, int capacity,
                                 t_divisor_pair_table& divisors, const t_engine_callback& progress,
                                 t_random_state& random)
 {
-    if (capacity <= 0) return;
-    const int n = static_cast<int>(parts.size());
-    layout_out.length = sheet.length;
-    layout_out.width = sheet.width;
-    divisors.ensure(n);
-
-    const int population_size = std::max(parameters.optimization_level, 1);
-    allocate_population(n, 4 * population_size, sheet.length, sheet.width, capacity);
-    best_ = t_strip_layout_candidate{};
-    best_.length = sheet.length;
-    best_.width = sheet.width;
-    best_.capacity = capacity;
-    best_.allocate_genome(n);
-    t_strip_layout_candidate::allocate_arrays(best_.arrays, capacity);
-    best_.waste_type = parameters.waste_type == 1 ? 1 : 0;
-    best_.first_direction = static_cast<uint8_t>(parameters.first_direction_multi_stages & 0xFF);
-    stop = false;
-
-    const std::unique_ptr<t_worker_pool> pool = make_search_pool(parameters.num_threads, n, population_size);
-    seed_population(n, parts, population_size, pass_type, random, sheet, pool.get());
-    scratch_.prepare(pool ? pool->size() : 1, 2 * population_size, [&](t_block_layout_arrays& arrays) {
-        t_strip_layout_candidate::allocate_arrays(arrays, capacity);
-    });
-
-    const t_breeding_steps steps{
-        [&] { return !poll(progress); },
-        [&](t_strip_layout_candidate& child, int k, t_random_state& draws) {
-            child.mutate(parts, mutation_rate, k, draws);
-        },
-        [&](t_strip_layout_candidate& c, t_block_layout_arrays& arrays) {
-            c.decode(parts, sheet, divisors, parameters, arrays);
-        }};
-    const int bred = breed_generations(population_, population_size, n == 1 ? 2 : rounds_limit, mutation_rate, best_,
-                                       progress, random, pool.get(), scratch_, steps, score_of, compare_scores);
-    if (counts != nullptr) counts->add_search(population_size, bred);
-
-    stop = true;
-    population_.clear();
-    best_.copy_to_layout(layout_out);
-    best_.arrays.release();
-    scratch_.release();
+    search(layout_out, parts, sheet, pass_type, capacity, divisors, progress, random, score_of, compare_scores);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -45,7 +44,7 @@ struct t_strip_layout_candidate : t_block_layout_candidate {
                 t_block_layout_arrays& out);
 };
 
-class t_strip_layout_search {
+class t_strip_layout_search : public t_layout_search<t_strip_layout_search, t_strip_layout_candidate> {
 public:
     // Writes the best layout into layout_out, whose arrays hold at least `capacity` pieces. Nothing is
     // written when capacity is 0.
@@ -53,24 +52,24 @@ public:
              const t_sheet_engine_sheet& sheet, int pass_type, int capacity, t_divisor_pair_table& divisors,
              const t_engine_callback& progress, t_random_state& random);
 
+private:
+    friend class t_layout_search<t_strip_layout_search, t_strip_layout_candidate>;
+    void set_up(t_strip_layout_candidate& c) const
+    {
+        c.first_direction = static_cast<uint8_t>(parameters.first_direction_multi_stages & 0xFF);
+        c.waste_type = parameters.waste_type == 1 ? 1 : 0;
+    }
+    static void allocate_arrays(t_block_layout_arrays& arrays, int capacity)
+    {
+        t_strip_layout_candidate::allocate_arrays(arrays, capacity);
+    }
     // Fills the first 2N genomes of the population, on the pool's threads when there is one.
     void seed_population(int n, const std::vector<t_solver_part>& parts, int population_size, int pass_type,
-                         t_random_state& random, const t_sheet_engine_sheet& sheet, t_worker_pool* pool = nullptr);
-    const std::vector<t_strip_layout_candidate>& population() const { return population_; }
-
-    t_sheet_engine_parameters parameters;
-    std::atomic<bool> stop{true};
-    // The run whose stop request ends the search; none: it runs to its end.
-    const t_run_control* control = nullptr;
-    int rounds_limit = 1;
-    double mutation_rate = 0.1;
-    // Where the run's effort is counted; none when null.
-    t_sheet_search_counts* counts = nullptr;
-
-private:
-    void allocate_population(int n, int count, int length, int width, int capacity);
-    bool poll(const t_engine_callback& progress);
-    std::vector<t_strip_layout_candidate> population_;
-    t_strip_layout_candidate best_;
-    t_decoding_scratch scratch_;
+                         t_random_state& random, const t_sheet_engine_sheet& sheet, t_worker_pool* pool);
+    bool cannot_improve() const { return false; }
+    void mutate(t_strip_layout_candidate& child, int k, t_random_state& random,
+                const std::vector<t_solver_part>& parts)
+    {
+        child.mutate(parts, mutation_rate, k, random);
+    }
 };

@@ -67,13 +67,16 @@ void run_strip_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_tabl
         found.length = L;
         found.width = W;
         found.allocate();
-        t_strip_layout_search search;
-        search.parameters = solver.parameters;
-        search.rounds_limit = solver.stall_limit;
-        search.counts = solver.counts;
-        search.mutation_rate = solver.ratio;
-        search.control = solver.control;
-        search.run(found, list, sheet, variant, estimate, divisors, progress, random);
+        {
+            // Its population goes as soon as it has found the layout.
+            t_strip_layout_search search;
+            search.parameters = solver.parameters;
+            search.rounds_limit = solver.stall_limit;
+            search.counts = solver.counts;
+            search.mutation_rate = solver.ratio;
+            search.control = solver.control;
+            search.run(found, list, sheet, variant, estimate, divisors, progress, random);
+        }
 
         // The search's layout names list positions; the solver's marks go by solver index.
         const std::vector<int> placed = found.copy_of;
