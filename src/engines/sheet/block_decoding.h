@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,7 +13,8 @@
 
 // What the block placement and the staged block placement share while they decode a genome: the
 // near offsets that keep a block clear of the sheet's trims, the layout records they append, the
-// split of a free rectangle around a placed block, and the walk over a part's block shapes.
+// split of a free rectangle around a placed block, and the choice of the free rectangle and block shape
+// a part goes to.
 class t_block_decoding {
 public:
     t_block_decoding(t_block_layout_candidate& candidate, const std::vector<t_solver_part>& parts,
@@ -266,6 +270,110 @@ protected:
             }
             if (found) break;
         }
+    }
+
+    // Where a block of part q goes: an area, the block's shape and whether it is turned, and how the
+    // area is split after it where the decoding leaves that to the choice. No area: none takes one.
+    struct t_choice {
+        int area = -1;
+        uint8_t direction = 0;
+        int columns = 0;
+        int rows = 0;
+        bool turned = false;
+    };
+    // What area `a` leaves a block: past its near offsets (ox, oy) uw by uh, of which the far trims fr
+    // and fb stay clear; ex by ey is the length along which parts count with a kerf after each.
+    struct t_area_room {
+        int ox = 0;
+        int oy = 0;
+        int uw = 0;
+        int uh = 0;
+        int fr = 0;
+        int fb = 0;
+        int ex = 0;
+        int ey = 0;
+    };
+    // How many parts fit along x and y as the part lies (cx by cy) and turned (tx by ty).
+    struct t_block_counts {
+        int cx = 0;
+        int cy = 0;
+        int tx = 0;
+        int ty = 0;
+    };
+    // How much room a block leaves for what comes after it (more is better), and the split direction.
+    struct t_block_score {
+        double score = 0.0;
+        uint8_t direction = 0;
+    };
+    // What a decoding's choice of areas and blocks differs in, for choose_area: areas and scores
+    // closer than `tolerance` count as equal; fits(a, room, pw, ph) says whether the part, pw by ph as
+    // it lies, may go into area a at all; counts(a, room, pw, ph) how many fit each way; score(a, bw,
+    // bh, sx, sy) the score of a bw by bh block of parts sx by sy, or none when the block may not go.
+    template <class Fits, class Counts, class Score>
+    struct t_area_rules {
+        double tolerance;
+        Fits fits;
+        Counts counts;
+        Score score;
+    };
+
+    // The smallest of `areas` (indexes of free areas, in the order they are tried) that takes a block
+    // of part q, with the block of the most parts it takes, the better score deciding between areas of
+    // one size: the block lies inside the area's room and fits it by the sheet's rules.
+    template <class Areas, class Rules>
+    t_choice choose_area(const Areas& areas, const t_runs& runs, int q, const Rules& rules) const
+    {
+        const t_solver_part& part = parts_[q];
+        const bool turned_bit = c_.rotation[q] != 0;
+        const int pw = turned_bit ? part.width : part.length;
+        const int ph = turned_bit ? part.length : part.width;
+        const int K = kerf_;
+        const double tolerance = rules.tolerance;
+        t_choice choice;
+        double best_area = static_cast<double>(c_.length) * c_.width;
+        double best_score = 0.0;
+        long long best_block = 0;
+        for (const int index : areas) {
+            const t_sheet_free_area& A = out_.free_areas[index];
+            const double area_size = static_cast<double>(A.area_width) * A.area_height;
+            // Once an area is chosen only a smaller one, or one as large with a better score, wins: no
+            // block of a larger area can, and trying one leaves nothing behind.
+            if (choice.area >= 0 && area_size > best_area + tolerance) continue;
+            t_area_room room;
+            room.ox = near_x(A);
+            room.oy = near_y(A);
+            if (room.ox > A.area_width || room.oy > A.area_height) continue;
+            room.uw = A.area_width - room.ox;
+            room.uh = A.area_height - room.oy;
+            if (!rules.fits(A, room, pw, ph)) continue;
+            room.fb = A.y2 == sheet_.width ? sheet_.trims.bottom : 0;
+            room.fr = A.x2 == sheet_.length ? sheet_.trims.right : 0;
+            room.ex = room.uw + K - room.fr;
+            room.ey = room.uh + K - room.fb;
+            const t_block_counts n = rules.counts(A, room, pw, ph);
+            auto try_block = [&](int columns, int rows, int sx, int sy, bool turned) {
+                const int bw = columns * sx + (columns - 1) * K;
+                const int bh = rows * sy + (rows - 1) * K;
+                // Inside the usable part of the area and clear of its far trims: the fit rule alone
+                // reads the sheet's trim where the search keeps a wider near offset.
+                if (bw > room.uw - room.fr || bh > room.uh - room.fb) return false;
+                t_solver_part block;
+                block.length = bw;
+                block.width = bh;
+                if (!piece_fits_free_area(block, A, 0, sheet_, parameters_)) return false;
+                const std::optional<t_block_score> scored = rules.score(A, bw, bh, sx, sy);
+                if (!scored) return false;
+                const bool wins = choice.area < 0 || area_size < best_area - tolerance ||
+                                  (std::fabs(area_size - best_area) <= tolerance && scored->score > best_score);
+                if (!wins) return false;
+                best_area = area_size;
+                best_score = scored->score;
+                choice = t_choice{index, scored->direction, columns, rows, turned};
+                return true;
+            };
+            offer_block_shapes(runs, q, pw, ph, n.cx, n.cy, n.tx, n.ty, best_block, try_block);
+        }
+        return choice;
     }
 
     t_block_layout_candidate& c_;

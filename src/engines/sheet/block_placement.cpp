@@ -7,20 +7,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <ranges>
 #include <utility>
 #include <vector>
 
 #include "engines/sheet/block_decoding.h"
 
 namespace {
-
-struct t_choice {
-    int area = -1;
-    uint8_t direction = 0;
-    int columns = 0;
-    int rows = 0;
-    bool turned = false;
-};
 
 // Which way an area J joins its parent P: side by side (J right of P, along x) or stacked (J below P,
 // along y). `cross_cut` is the cut both areas start from, `near_cut` and `far_cut` bound an area
@@ -61,6 +55,11 @@ public:
 private:
     t_choice choose_free_area(const t_runs& runs, int q) const;
     static int count_in(int room, int size, bool single);
+    // How many parts fit each way in the room, at least one where no far trim is in the way.
+    t_block_counts count_parts(const t_area_room& room, int pw, int ph, bool single) const;
+    // The score of a bw by bh block of part q in area a and the split after it; none past the
+    // longest cut.
+    std::optional<t_block_score> score_block(const t_sheet_free_area& a, int bw, int bh, int q) const;
     bool room_for_block(int pieces) const;
     void place_block(const t_choice& choice, int position, int q);
     void split(int i, int n_index, uint8_t direction, int ox, int oy, int bw, int bh, int columns, int rows);
@@ -93,106 +92,66 @@ bool t_decoder::room_for_block(int pieces) const
            c_.free_area_count + 3 <= static_cast<int>(out_.free_areas.size());
 }
 
-t_choice t_decoder::choose_free_area(const t_runs& runs, int q) const
+t_decoder::t_choice t_decoder::choose_free_area(const t_runs& runs, int q) const
 {
-    const t_solver_part& part = parts_[q];
-    const bool turned_bit = c_.rotation[q] != 0;
-    const int pw = turned_bit ? part.width : part.length;
-    const int ph = turned_bit ? part.length : part.width;
-    const bool may_rotate = part.may_rotate != 0;
-    const int K = kerf_;
-    const t_four_trims& trims = sheet_.trims;
-
+    const bool may_rotate = parts_[q].may_rotate != 0;
+    const auto holds = [may_rotate](int pw, int ph, int w, int h) {
+        return (pw <= w && ph <= h) || (may_rotate && ph <= w && pw <= h);
+    };
     // A part without a twin after it only ever forms a block of one.
     const bool single = runs.identical == 1;
-    t_choice choice;
-    double best_area = static_cast<double>(c_.length) * c_.width;
-    double best_score = 0.0;
-    long long best_block = 0;
+    const t_area_rules rules{
+        0.01,
+        [&](const t_sheet_free_area& a, const t_area_room& room, int pw, int ph) {
+            return holds(pw, ph, a.area_width, a.area_height) && holds(pw, ph, room.uw, room.uh);
+        },
+        [&](const t_sheet_free_area&, const t_area_room& room, int pw, int ph) {
+            return count_parts(room, pw, ph, single);
+        },
+        [&](const t_sheet_free_area& a, int bw, int bh, int, int) { return score_block(a, bw, bh, q); }};
+    return choose_area(std::views::iota(0, c_.free_area_count), runs, q, rules);
+}
 
-    for (int index = 0; index < c_.free_area_count; ++index) {
-        const t_sheet_free_area& A = out_.free_areas[index];
-        if (!((pw <= A.area_width && ph <= A.area_height) ||
-              (may_rotate && ph <= A.area_width && pw <= A.area_height)))
-            continue;
-        const double W = A.area_width;
-        const double H = A.area_height;
-        const double area_size = W * H;
-        // Once an area is chosen only a smaller one, or one as large with a better score, wins: no
-        // block of a larger area can, and trying one leaves nothing behind.
-        if (choice.area >= 0 && area_size > best_area + 0.01) continue;
-        const int ox = near_x(A);
-        const int oy = near_y(A);
-        if (ox > A.area_width || oy > A.area_height) continue;
-        const int uw = A.area_width - ox;
-        const int uh = A.area_height - oy;
-        if (!((pw <= uw && ph <= uh) || (may_rotate && ph <= uw && pw <= uh))) continue;
-        const int fb = A.y2 == sheet_.width ? trims.bottom : 0;
-        const int fr = A.x2 == sheet_.length ? trims.right : 0;
-        int ex = uw + K - fr;
-        int ey = uh + K - fb;
-        if (max_cut_ > 0) {
-            ex = std::min(ex, max_cut_);
-            ey = std::min(ey, max_cut_);
-        }
-        int cx = count_in(ex, pw + K, single);
-        int cy = count_in(ey, ph + K, single);
-        int tx = count_in(ex, ph + K, single);
-        int ty = count_in(ey, pw + K, single);
-        if (cx == 0 && fr == 0 && ph <= uh) cx = 1;
-        if (cy == 0 && fb == 0 && pw <= uw) cy = 1;
-        if (tx == 0 && fr == 0 && pw <= uh) tx = 1;
-        if (ty == 0 && fb == 0 && ph <= uw) ty = 1;
-        auto try_block = [&](int columns, int rows, int sx, int sy, bool turned) {
-            const int bw = columns * sx + (columns - 1) * K;
-            const int bh = rows * sy + (rows - 1) * K;
-            // Inside the usable part of the area and clear of its far trims: the fit rule alone
-            // reads the sheet's trim where the search keeps a wider near offset.
-            if (bw > uw - fr || bh > uh - fb) return false;
-            t_solver_part block;
-            block.length = bw;
-            block.width = bh;
-            if (!piece_fits_free_area(block, A, 0, sheet_, parameters_)) return false;
-            if (max_cut_ > 0 &&
-                !((A.area_height <= max_cut_ || A.area_width <= max_cut_) && bw <= max_cut_ && bh <= max_cut_))
-                return false;
-            const double s1 = std::max(bw * (H - bh), H * (W - bw));
-            const double s2 = std::max(W * (H - bh), bh * (W - bw));
-            double score;
-            uint8_t direction;
-            if (max_cut_ > 0 && max_cut_ < H) {
-                direction = 0;
-                score = s2;
-            } else if (max_cut_ > 0 && max_cut_ < W) {
-                direction = 1;
-                score = s1;
-            } else {
-                score = std::max(s1, s2);
-                if (bw == A.area_width) {
-                    direction = 1;
-                } else if (bh == A.area_height) {
-                    direction = 0;
-                } else if (c_.scoring_rule == 0) {
-                    direction = c_.direction[q];
-                } else if (std::fabs(s1 - s2) <= 0.01) {
-                    const double m1 = std::min(bw * (H - bh), H * (W - bw));
-                    const double m2 = std::min(W * (H - bh), bh * (W - bw));
-                    direction = m1 < m2 - 0.01 ? 1 : 0;
-                } else {
-                    direction = s1 >= s2 ? 1 : 0;
-                }
-            }
-            const bool wins = choice.area < 0 || area_size < best_area - 0.01 ||
-                              (std::fabs(area_size - best_area) <= 0.01 && score > best_score);
-            if (!wins) return false;
-            best_area = area_size;
-            best_score = score;
-            choice = t_choice{index, direction, columns, rows, turned};
-            return true;
-        };
-        offer_block_shapes(runs, q, pw, ph, cx, cy, tx, ty, best_block, try_block);
+t_decoder::t_block_counts t_decoder::count_parts(const t_area_room& room, int pw, int ph, bool single) const
+{
+    const int K = kerf_;
+    const int ex = max_cut_ > 0 ? std::min(room.ex, max_cut_) : room.ex;
+    const int ey = max_cut_ > 0 ? std::min(room.ey, max_cut_) : room.ey;
+    t_block_counts n{count_in(ex, pw + K, single), count_in(ey, ph + K, single), count_in(ex, ph + K, single),
+                     count_in(ey, pw + K, single)};
+    if (n.cx == 0 && room.fr == 0 && ph <= room.uh) n.cx = 1;
+    if (n.cy == 0 && room.fb == 0 && pw <= room.uw) n.cy = 1;
+    if (n.tx == 0 && room.fr == 0 && pw <= room.uh) n.tx = 1;
+    if (n.ty == 0 && room.fb == 0 && ph <= room.uw) n.ty = 1;
+    return n;
+}
+
+std::optional<t_decoder::t_block_score> t_decoder::score_block(const t_sheet_free_area& a, int bw, int bh,
+                                                                int q) const
+{
+    if (max_cut_ > 0 && !((a.area_height <= max_cut_ || a.area_width <= max_cut_) && bw <= max_cut_ && bh <= max_cut_))
+        return std::nullopt;
+    const double W = a.area_width;
+    const double H = a.area_height;
+    const double s1 = std::max(bw * (H - bh), H * (W - bw));
+    const double s2 = std::max(W * (H - bh), bh * (W - bw));
+    if (max_cut_ > 0 && max_cut_ < H) return t_block_score{s2, 0};
+    if (max_cut_ > 0 && max_cut_ < W) return t_block_score{s1, 1};
+    uint8_t direction;
+    if (bw == a.area_width) {
+        direction = 1;
+    } else if (bh == a.area_height) {
+        direction = 0;
+    } else if (c_.scoring_rule == 0) {
+        direction = c_.direction[q];
+    } else if (std::fabs(s1 - s2) <= 0.01) {
+        const double m1 = std::min(bw * (H - bh), H * (W - bw));
+        const double m2 = std::min(W * (H - bh), bh * (W - bw));
+        direction = m1 < m2 - 0.01 ? 1 : 0;
+    } else {
+        direction = s1 >= s2 ? 1 : 0;
     }
-    return choice;
+    return t_block_score{std::max(s1, s2), direction};
 }
 
 void t_decoder::place_block(const t_choice& choice, int position, int q)

@@ -8,18 +8,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "engines/sheet/block_decoding.h"
 #include "engines/sheet/strip_layout_search.h"
 
 namespace {
-
-struct t_choice {
-    int area = -1;
-    int columns = 0;
-    int rows = 0;
-    bool turned = false;
-};
 
 class t_staged_decoder : t_block_decoding {
 public:
@@ -51,6 +45,12 @@ private:
     void update_open_areas(int chosen, int first_new);
     bool room_for_block(int columns, int rows) const;
     t_choice choose_free_area(const t_runs& runs, int q) const;
+    // How many parts fit each way in the room of area a: one across at the strip stage, and one
+    // along a strip where strips hold single pieces.
+    t_block_counts count_parts(const t_sheet_free_area& a, const t_area_room& room, int pw, int ph) const;
+    // The score of a bw by bh block of parts sx by sy in area a; none where the strip's rules or the
+    // longest cut refuse it.
+    std::optional<t_block_score> score_block(const t_sheet_free_area& a, int bw, int bh, int sx, int sy) const;
     void place_block(const t_choice& choice, int position, int q);
     void split(int i, int ox, int oy, int bw, int bh, int columns, int rows);
 
@@ -81,99 +81,69 @@ bool t_staged_decoder::room_for_block(int columns, int rows) const
            c_.free_area_count + across + 2 <= static_cast<int>(out_.free_areas.size());
 }
 
-t_choice t_staged_decoder::choose_free_area(const t_runs& runs, int q) const
+t_staged_decoder::t_choice t_staged_decoder::choose_free_area(const t_runs& runs, int q) const
 {
     const t_solver_part& part = parts_[q];
-    const bool turned_bit = c_.rotation[q] != 0;
-    const int pw = turned_bit ? part.width : part.length;
-    const int ph = turned_bit ? part.length : part.width;
     const bool may_rotate = part.may_rotate != 0;
-    const int K = kerf_;
-    const t_four_trims& trims = sheet_.trims;
+    const t_area_rules rules{
+        0.001,
+        [&](const t_sheet_free_area& a, const t_area_room&, int, int) {
+            return a.level + 1 <= stages_ && (piece_fits_free_area(part, a, 0, sheet_, parameters_) ||
+                                              (may_rotate && piece_fits_free_area(part, a, 1, sheet_, parameters_)));
+        },
+        [&](const t_sheet_free_area& a, const t_area_room& room, int pw, int ph) {
+            return count_parts(a, room, pw, ph);
+        },
+        [&](const t_sheet_free_area& a, int bw, int bh, int sx, int sy) { return score_block(a, bw, bh, sx, sy); }};
+    return choose_area(open_areas_, runs, q, rules);
+}
 
-    t_choice choice;
-    double best_area = static_cast<double>(c_.length) * c_.width;
-    double best_score = 0.0;
-    long long best_block = 0;
-    for (const int index : open_areas_) {
-        const t_sheet_free_area& A = out_.free_areas[index];
-        if (A.level + 1 > stages_) continue;
-        const double W = A.area_width;
-        const double H = A.area_height;
-        const double area_size = W * H;
-        // Once an area is chosen only a smaller one, or one as large with a better score, wins: no
-        // block of a larger area can, and trying one leaves nothing behind.
-        if (choice.area >= 0 && area_size > best_area + 0.001) continue;
-        const int ox = near_x(A);
-        const int oy = near_y(A);
-        if (ox > A.area_width || oy > A.area_height) continue;
-        const int uw = A.area_width - ox;
-        const int uh = A.area_height - oy;
-        if (!piece_fits_free_area(part, A, 0, sheet_, parameters_) &&
-            !(may_rotate && piece_fits_free_area(part, A, 1, sheet_, parameters_)))
-            continue;
-        const int fb = A.y2 == sheet_.width ? trims.bottom : 0;
-        const int fr = A.x2 == sheet_.length ? trims.right : 0;
-        const int ex = uw + K - fr;
-        const int ey = uh + K - fb;
-        int cx = ex / (pw + K);
-        int cy = ey / (ph + K);
-        int tx = ex / (ph + K);
-        int ty = ey / (pw + K);
-        const int d = direction(A);
-        const bool strip = at_strip_stage(A);
-        if (strip) {
-            if (d == 0)
-                cy = ty = 1;
-            else
-                cx = tx = 1;
-        }
-        if (parameters_.single_piece_strips != 0) {
-            if (d == 0) {
-                cy = std::min(cy, 1);
-                ty = std::min(ty, 1);
-            } else {
-                cx = std::min(cx, 1);
-                tx = std::min(tx, 1);
-            }
-        }
-        const bool same_size = strip && parameters_.only_pieces_of_the_same_size_in_a_strip != 0;
-        auto try_block = [&](int columns, int rows, int sx, int sy, bool turned) {
-            if (same_size &&
-                (d == 0 ? std::abs(A.area_height - sy) > tolerance_ : std::abs(A.area_width - sx) > tolerance_))
-                return false;
-            const int bw = columns * sx + (columns - 1) * K;
-            const int bh = rows * sy + (rows - 1) * K;
-            // Inside the usable part of the area and clear of its far trims: the fit rule alone reads
-            // the sheet's trim where the search keeps a wider near offset.
-            if (bw > uw - fr || bh > uh - fb) return false;
-            t_solver_part block;
-            block.length = bw;
-            block.width = bh;
-            if (!piece_fits_free_area(block, A, 0, sheet_, parameters_)) return false;
-            if (max_cut_ > 0) {
-                const bool ok = d == 0 ? A.area_width <= max_cut_ && (bh <= max_cut_ || bw == A.area_width)
-                                       : A.area_height <= max_cut_ && (bw <= max_cut_ || bh == A.area_height);
-                if (!ok) return false;
-            }
-            const double s1 = std::max((H - bh) * bw, (W - bw) * H);
-            const double s2 = std::max((H - bh) * W, (W - bw) * bh);
-            double score = d == 0 ? s2 : s1;
-            if (max_cut_ > 0 && H > max_cut_)
-                score = d == 0 ? s2 : 0.0;
-            else if (max_cut_ > 0 && W > max_cut_)
-                score = d == 1 ? s1 : 0.0;
-            const bool wins = choice.area < 0 || area_size < best_area - 0.001 ||
-                              (std::fabs(area_size - best_area) <= 0.001 && score > best_score);
-            if (!wins) return false;
-            best_area = area_size;
-            best_score = score;
-            choice = t_choice{index, columns, rows, turned};
-            return true;
-        };
-        offer_block_shapes(runs, q, pw, ph, cx, cy, tx, ty, best_block, try_block);
+t_staged_decoder::t_block_counts t_staged_decoder::count_parts(const t_sheet_free_area& a, const t_area_room& room,
+                                                               int pw, int ph) const
+{
+    const int K = kerf_;
+    t_block_counts n{room.ex / (pw + K), room.ey / (ph + K), room.ex / (ph + K), room.ey / (pw + K)};
+    const int d = direction(a);
+    if (at_strip_stage(a)) {
+        if (d == 0)
+            n.cy = n.ty = 1;
+        else
+            n.cx = n.tx = 1;
     }
-    return choice;
+    if (parameters_.single_piece_strips != 0) {
+        if (d == 0) {
+            n.cy = std::min(n.cy, 1);
+            n.ty = std::min(n.ty, 1);
+        } else {
+            n.cx = std::min(n.cx, 1);
+            n.tx = std::min(n.tx, 1);
+        }
+    }
+    return n;
+}
+
+std::optional<t_staged_decoder::t_block_score> t_staged_decoder::score_block(const t_sheet_free_area& a, int bw,
+                                                                             int bh, int sx, int sy) const
+{
+    const int d = direction(a);
+    const bool same_size = at_strip_stage(a) && parameters_.only_pieces_of_the_same_size_in_a_strip != 0;
+    if (same_size && (d == 0 ? std::abs(a.area_height - sy) > tolerance_ : std::abs(a.area_width - sx) > tolerance_))
+        return std::nullopt;
+    if (max_cut_ > 0) {
+        const bool ok = d == 0 ? a.area_width <= max_cut_ && (bh <= max_cut_ || bw == a.area_width)
+                               : a.area_height <= max_cut_ && (bw <= max_cut_ || bh == a.area_height);
+        if (!ok) return std::nullopt;
+    }
+    const double W = a.area_width;
+    const double H = a.area_height;
+    const double s1 = std::max((H - bh) * bw, (W - bw) * H);
+    const double s2 = std::max((H - bh) * W, (W - bw) * bh);
+    double score = d == 0 ? s2 : s1;
+    if (max_cut_ > 0 && H > max_cut_)
+        score = d == 0 ? s2 : 0.0;
+    else if (max_cut_ > 0 && W > max_cut_)
+        score = d == 1 ? s1 : 0.0;
+    return t_block_score{score, 0};
 }
 
 void t_staged_decoder::place_block(const t_choice& choice, int position, int q)
