@@ -146,6 +146,18 @@ private:
     int table_length = -1;
     int reached_by(int position) const;
     void set_reached_by(int position, int candidate);
+    void mark_reached(int position, int candidate);
+    // The exact fill's phases: the tables emptied for a bar of stock.length with only its start
+    // reached; the positions candidate c (of length l, step l and a kerf) reaches from those reached
+    // before it, from each of them in turn while they are few, else by shifting the whole bitset
+    // (each returns the furthest it adds, 0 for none); the furthest reached end whose waste is
+    // acceptable (0 for none); and the pieces that reach `end`, traced back from it, as the bar.
+    void clear_exact_tables();
+    int reach_with(int c);
+    int reach_by_walking(int c, long long l, long long step);
+    int reach_by_shifting(int c, long long l, long long step);
+    int furthest_acceptable_end(int furthest) const;
+    void place_reached(int end);
 };
 
 // The solver's progress callbacks (user data: the engine context).

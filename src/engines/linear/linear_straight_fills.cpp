@@ -94,17 +94,23 @@ std::size_t t_linear_bar_solver::exact_table_bytes() const
 
 void t_linear_bar_solver::fill_exact()
 {
-    const int L = stock.length;
-    const int k = settings.cutter_thickness;
-    const std::size_t words = static_cast<std::size_t>(L) / 64 + 1;
+    clear_exact_tables();
+    int furthest = 0;
+    for (std::size_t c = 0; c < candidates.size() && !tables_reached(stock.length); ++c)
+        if (candidate_mark[c] == 0) furthest = std::max(furthest, reach_with(static_cast<int>(c)));
+    place_reached(furthest_acceptable_end(furthest));
+}
 
+void t_linear_bar_solver::clear_exact_tables()
+{
+    const int L = stock.length;
     if (table_length == L) {
         for (int position : reached_positions) {
             reach[static_cast<std::size_t>(position) >> 6] &= ~(std::uint64_t{1} << (position & 63));
             if (!reached_by_dense.empty()) reached_by_dense[position] = -1;
         }
     } else {
-        reach.assign(words, 0);
+        reach.assign(static_cast<std::size_t>(L) / 64 + 1, 0);
         reached_by_dense.clear();
         reached_by_dense.shrink_to_fit();
         if (L < k_dense_table_limit) reached_by_dense.assign(static_cast<std::size_t>(L) + 1, -1);
@@ -115,87 +121,107 @@ void t_linear_bar_solver::fill_exact()
     segment_candidate.clear();
     reached_positions.push_back(0);
     reach[0] |= 1u;
-    int furthest = 0;
+}
 
-    const auto mark_reached = [&](int q, int c) {
-        reach[static_cast<std::size_t>(q) >> 6] |= std::uint64_t{1} << (q & 63);
-        set_reached_by(q, c);
-        reached_positions.push_back(q);
-        furthest = std::max(furthest, q);
-    };
+void t_linear_bar_solver::mark_reached(int position, int candidate)
+{
+    reach[static_cast<std::size_t>(position) >> 6] |= std::uint64_t{1} << (position & 63);
+    set_reached_by(position, candidate);
+    reached_positions.push_back(position);
+}
 
-    for (std::size_t ci = 0; ci < candidates.size() && !tables_reached(L); ++ci) {
-        if (candidate_mark[ci] != 0) continue;
-        const int c = static_cast<int>(ci);
-        const long long l = candidates[ci].length;
-        const long long step = l + k;
-        const std::size_t before = reached_positions.size();
-        const auto close_segment = [&]() {
-            if (!reached_by_dense.empty() || reached_positions.size() == before) return;
-            std::sort(reached_positions.begin() + static_cast<std::ptrdiff_t>(before), reached_positions.end());
-            segment_start.push_back(static_cast<int>(before));
-            segment_candidate.push_back(c);
-        };
-        if (before <= words || step <= 0) {
-            // Walk the positions reached before this candidate. A new position lies above its source,
-            // so it cannot be taken up again in the same step.
-            for (std::size_t r = 0; r < before; ++r) {
-                const long long p = reached_positions[r];
-                const long long q = p == 0 ? l : p + step;
-                if (q <= L && q > 0 && !tables_reached(static_cast<int>(q))) {
-                    mark_reached(static_cast<int>(q), c);
-                    if (q == L) break;
-                }
-            }
-            close_segment();
-            continue;
-        }
-        // Many positions reached: shift the whole bitset by the piece and its kerf, from the top word
-        // down so every source word is read before it changes. Position 0 starts a bar without a kerf
-        // and is added apart.
-        const std::size_t word_shift = static_cast<std::size_t>(step) >> 6;
-        const int bit_shift = static_cast<int>(step & 63);
-        reach[0] &= ~std::uint64_t{1};
-        const int last_bits = (L & 63) + 1;
-        const std::uint64_t last_mask = last_bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << last_bits) - 1;
-        for (std::size_t w = words; w-- > word_shift;) {
-            const std::size_t source = w - word_shift;
-            std::uint64_t shifted = reach[source] << bit_shift;
-            if (bit_shift != 0 && source > 0) shifted |= reach[source - 1] >> (64 - bit_shift);
-            if (w == words - 1) shifted &= last_mask;
-            std::uint64_t fresh = shifted & ~reach[w];
-            while (fresh != 0) {
-                const int bit = std::countr_zero(fresh);
-                fresh &= fresh - 1;
-                mark_reached(static_cast<int>(w * 64 + bit), c);
-            }
-        }
-        reach[0] |= 1u;
-        if (l > 0 && l <= L && !tables_reached(static_cast<int>(l))) mark_reached(static_cast<int>(l), c);
-        close_segment();
+int t_linear_bar_solver::reach_with(int c)
+{
+    const std::size_t before = reached_positions.size();
+    const long long l = candidates[c].length;
+    const long long step = l + settings.cutter_thickness;
+    const bool few = before <= reach.size() || step <= 0;
+    const int furthest = few ? reach_by_walking(c, l, step) : reach_by_shifting(c, l, step);
+    if (reached_by_dense.empty() && reached_positions.size() > before) {
+        std::sort(reached_positions.begin() + static_cast<std::ptrdiff_t>(before), reached_positions.end());
+        segment_start.push_back(static_cast<int>(before));
+        segment_candidate.push_back(c);
     }
+    return furthest;
+}
 
-    std::fill(candidate_mark.begin(), candidate_mark.end(), 0);
-    placed_count = 0;
+int t_linear_bar_solver::reach_by_walking(int c, long long l, long long step)
+{
+    // A new position lies above its source, so it cannot be taken up again in the same step.
+    const int L = stock.length;
+    const std::size_t before = reached_positions.size();
+    int furthest = 0;
+    for (std::size_t r = 0; r < before; ++r) {
+        const long long p = reached_positions[r];
+        const long long q = p == 0 ? l : p + step;
+        if (q <= L && q > 0 && !tables_reached(static_cast<int>(q))) {
+            mark_reached(static_cast<int>(q), c);
+            furthest = std::max(furthest, static_cast<int>(q));
+            if (q == L) break;
+        }
+    }
+    return furthest;
+}
 
-    int b = 0;
+int t_linear_bar_solver::reach_by_shifting(int c, long long l, long long step)
+{
+    // From the top word down, so that every source word is read before it changes. Position 0
+    // starts a bar without a kerf and is added apart.
+    const int L = stock.length;
+    const std::size_t words = reach.size();
+    const std::size_t word_shift = static_cast<std::size_t>(step) >> 6;
+    const int bit_shift = static_cast<int>(step & 63);
+    int furthest = 0;
+    reach[0] &= ~std::uint64_t{1};
+    const int last_bits = (L & 63) + 1;
+    const std::uint64_t last_mask = last_bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << last_bits) - 1;
+    for (std::size_t w = words; w-- > word_shift;) {
+        const std::size_t source = w - word_shift;
+        std::uint64_t shifted = reach[source] << bit_shift;
+        if (bit_shift != 0 && source > 0) shifted |= reach[source - 1] >> (64 - bit_shift);
+        if (w == words - 1) shifted &= last_mask;
+        std::uint64_t fresh = shifted & ~reach[w];
+        while (fresh != 0) {
+            const int bit = std::countr_zero(fresh);
+            fresh &= fresh - 1;
+            const int position = static_cast<int>(w * 64 + bit);
+            mark_reached(position, c);
+            furthest = std::max(furthest, position);
+        }
+    }
+    reach[0] |= 1u;
+    if (l > 0 && l <= L && !tables_reached(static_cast<int>(l))) {
+        mark_reached(static_cast<int>(l), c);
+        furthest = std::max(furthest, static_cast<int>(l));
+    }
+    return furthest;
+}
+
+int t_linear_bar_solver::furthest_acceptable_end(int furthest) const
+{
+    const int L = stock.length;
+    const int k = settings.cutter_thickness;
     for (int position = furthest; position >= 1; --position) {
         const std::size_t w = static_cast<std::size_t>(position) >> 6;
         if (reach[w] == 0) {
             position = static_cast<int>(w * 64);
             continue;
         }
-        if (tables_reached(position) && waste_acceptable(static_cast<double>(L - k - position))) {
-            b = position;
-            break;
-        }
+        if (tables_reached(position) && waste_acceptable(static_cast<double>(L - k - position))) return position;
     }
+    return 0;
+}
 
-    const int chosen_end = b;
-    remainder = static_cast<double>(L - k - b);
+void t_linear_bar_solver::place_reached(int end)
+{
+    const int L = stock.length;
+    const int k = settings.cutter_thickness;
+    std::fill(candidate_mark.begin(), candidate_mark.end(), 0);
+    placed_count = 0;
+    remainder = static_cast<double>(L - k - end);
     placed_value = 0.0;
     long long placed_sum = 0;
-    while (b > 0) {
+    for (int b = end; b > 0;) {
         const int c = reached_by(b);
         if (c < 0) break;
         working_entries[placed_count] = t_linear_engine_bar_entry{false, false, false, c};
@@ -207,7 +233,7 @@ void t_linear_bar_solver::fill_exact()
     }
     if (remainder < 0.0) {
         remainder = 0.0;
-        last_cut = L - chosen_end;
+        last_cut = L - end;
     } else {
         last_cut = k;
     }
