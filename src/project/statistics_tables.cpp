@@ -34,6 +34,34 @@ Row& row_of_material(std::vector<Row>& rows, const std::wstring& material, bool&
     return rows.back();
 }
 
+// The used, reused and scrap share of a row or summary in percent of its whole length or area.
+template <typename Record>
+void set_percentages(Record& record, const t_mixed_number& used, const t_mixed_number& whole)
+{
+    record.used_percent = percent_of(used, whole);
+    record.reused_percent = percent_of(record.reused_waste, whole);
+    record.garbage_percent = percent_of(record.garbage_waste, whole);
+}
+
+// A summary's totals from its per-material rows, every figure but the time: the rows' percentages
+// first, then the sums both summaries have and, by add(row), the summary's own.
+template <typename Summary, typename Materials, typename Add>
+void total_rows(Summary& summary, Materials& materials, const Add& add)
+{
+    const double time = summary.seconds;
+    summary = Summary{};
+    summary.seconds = time;
+    materials.update_percentages();
+    for (const auto& row : materials.rows) {
+        summary.reused_waste.add_assign(row.reused_waste);
+        summary.garbage_waste.add_assign(row.garbage_waste);
+        summary.piece_count = add_count(summary.piece_count, row.piece_count);
+        summary.parts_price += row.cost;
+        summary.stock_price += row.price;
+        add(row);
+    }
+}
+
 // The figures one layout adds to (sign +1) or takes off (sign -1) its material's row.
 void count_sheet(t_stats_material_row_2d& row, const t_sheet_result& sheet, int sign)
 {
@@ -142,11 +170,7 @@ void t_stats_materials_table_1d::add_bar(const t_bar_result& bar)
 
 void t_stats_materials_table_1d::update_percentages()
 {
-    for (t_stats_material_row_1d& row : rows) {
-        row.used_percent = percent_of(row.used_length, row.bar_length);
-        row.reused_percent = percent_of(row.reused_waste, row.bar_length);
-        row.garbage_percent = percent_of(row.garbage_waste, row.bar_length);
-    }
+    for (t_stats_material_row_1d& row : rows) set_percentages(row, row.used_length, row.bar_length);
 }
 
 void t_stats_materials_table_2d::add_sheet(const t_sheet_result& sheet)
@@ -168,11 +192,7 @@ void t_stats_materials_table_2d::remove_sheet(const t_sheet_result& sheet)
 
 void t_stats_materials_table_2d::update_percentages()
 {
-    for (t_stats_material_row_2d& row : rows) {
-        row.used_percent = percent_of(row.parts_area, row.sheet_area);
-        row.reused_percent = percent_of(row.reused_waste, row.sheet_area);
-        row.garbage_percent = percent_of(row.garbage_waste, row.sheet_area);
-    }
+    for (t_stats_material_row_2d& row : rows) set_percentages(row, row.parts_area, row.sheet_area);
 }
 
 void t_stats_materials_table_any::add_sheet(const t_any_sheet_result& sheet)
@@ -192,43 +212,23 @@ void t_stats_materials_table_any::add_sheet(const t_any_sheet_result& sheet)
 
 void t_stats_summary_1d::total(t_stats_materials_table_1d& materials)
 {
-    const double time = seconds;
-    *this = t_stats_summary_1d{};
-    seconds = time;
-    materials.update_percentages();
-    for (const t_stats_material_row_1d& row : materials.rows) {
+    const auto add = [this](const t_stats_material_row_1d& row) {
         used_length.add_assign(row.used_length);
-        reused_waste.add_assign(row.reused_waste);
-        garbage_waste.add_assign(row.garbage_waste);
         stock_length.add_assign(row.bar_length);
         mass.add_assign(row.mass);
         area.add_assign(row.area);
-        piece_count = add_count(piece_count, row.piece_count);
-        parts_price += row.cost;
-        stock_price += row.price;
-    }
-    used_percent = percent_of(used_length, stock_length);
-    reused_percent = percent_of(reused_waste, stock_length);
-    garbage_percent = percent_of(garbage_waste, stock_length);
+    };
+    total_rows(*this, materials, add);
+    set_percentages(*this, used_length, stock_length);
 }
 
 void t_stats_summary_2d::total(t_stats_materials_table_2d& materials)
 {
-    const double time = seconds;
-    *this = t_stats_summary_2d{};
-    seconds = time;
-    materials.update_percentages();
-    for (const t_stats_material_row_2d& row : materials.rows) {
+    const auto add = [this](const t_stats_material_row_2d& row) {
         used_area.add_assign(row.parts_area);
         stock_area.add_assign(row.sheet_area);
-        reused_waste.add_assign(row.reused_waste);
-        garbage_waste.add_assign(row.garbage_waste);
         cut_length.add_assign(row.cut_length);
-        piece_count = add_count(piece_count, row.piece_count);
-        parts_price += row.cost;
-        stock_price += row.price;
-    }
-    used_percent = percent_of(used_area, stock_area);
-    reused_percent = percent_of(reused_waste, stock_area);
-    garbage_percent = percent_of(garbage_waste, stock_area);
+    };
+    total_rows(*this, materials, add);
+    set_percentages(*this, used_area, stock_area);
 }

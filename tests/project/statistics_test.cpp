@@ -234,6 +234,42 @@ TEST(stats_summary, totals_and_percentages_of_two_materials)
     EXPECT_DOUBLE_EQ(summary.seconds, 1.5); // the run's time is not the totals' to change
 }
 
+TEST(stats_summary, sheet_totals_and_percentages_of_two_materials)
+{
+    t_sheet_result wood = make_sheet(L"wood", 2000.0, 1000.0, 2);
+    wood.size_of_parts = len(1.2e6);
+    wood.waste_surface = len(0.8e6);
+    wood.garbage_waste = len(0.2e6);
+    wood.cut_length = len(3000.0);
+    wood.solution_cost = 25.0;
+    wood.pieces.resize(3);
+    t_sheet_result oak = make_sheet(L"oak", 1000.0, 1000.0, 1);
+    oak.size_of_parts = len(0.5e6);
+    oak.waste_surface = len(0.5e6);
+    oak.cut_length = len(1000.0);
+    oak.solution_cost = 10.0;
+    oak.pieces.resize(1);
+    t_stats_materials_table_2d materials;
+    materials.add_sheet(wood);
+    materials.add_sheet(oak);
+    t_stats_summary_2d summary;
+    summary.seconds = 2.5;
+    summary.total(materials);
+    EXPECT_DOUBLE_EQ(summary.stock_area.to_double(), 5e6);
+    EXPECT_DOUBLE_EQ(summary.used_area.to_double(), 2.9e6);
+    EXPECT_DOUBLE_EQ(summary.cut_length.to_double(), 7000.0);
+    EXPECT_DOUBLE_EQ(summary.used_percent, 58.0);
+    EXPECT_DOUBLE_EQ(summary.reused_percent, 34.0);
+    EXPECT_DOUBLE_EQ(summary.garbage_percent, 8.0);
+    EXPECT_DOUBLE_EQ(materials.rows[0].used_percent, 60.0);
+    EXPECT_DOUBLE_EQ(materials.rows[0].garbage_percent, 10.0);
+    EXPECT_DOUBLE_EQ(materials.rows[1].reused_percent, 50.0);
+    EXPECT_EQ(summary.piece_count, 7u);
+    EXPECT_DOUBLE_EQ(summary.parts_price, 60.0);
+    EXPECT_DOUBLE_EQ(summary.stock_price, 300.0);
+    EXPECT_DOUBLE_EQ(summary.seconds, 2.5);
+}
+
 TEST(stats_summary, zero_lengths_and_areas_give_zero_percentages)
 {
     t_stats_materials_table_1d bars;
