@@ -97,12 +97,8 @@ void read_piece(const t_free_shape_engine& engine, std::int32_t s, std::int32_t 
     piece.placement_y = info->y;
     piece.engine_part_index = info->part_id;
     piece.part_index = info->part_id;
-    if (const t_part_record* part = row_of(parts.rows, piece.part_index)) {
-        piece.label = part->label;
-        piece.customer = part->customer;
-        piece.color = part->color;
+    if (const t_part_record* part = copy_part_labels(parts.rows, piece.part_index, piece))
         piece.rotation_step = part->rotation_step;
-    }
     if (info->kind == kind_circle)
         piece.outline = circle_outline(info->centre_x, info->centre_y, info->radius);
     else

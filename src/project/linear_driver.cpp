@@ -112,11 +112,7 @@ t_bar_result convert_bar(const t_linear_engine& engine, const t_linear_engine_ba
         turned_angles(source, placed, piece.a1, piece.a2);
         piece.id = source.tag;
         piece.length = from_engine_units(source.length, scale);
-        if (const t_part_record* part = row_of(parts.rows, piece.id)) {
-            piece.customer = part->customer;
-            piece.label = part->label;
-            piece.color = part->color;
-        }
+        copy_part_labels(parts.rows, piece.id, piece);
         if (fractions) {
             piece.length.to_fraction(scale);
             to_fraction_on_step(piece.start_bottom_x, scale, step);

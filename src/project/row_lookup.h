@@ -17,6 +17,19 @@ const Row* row_of(const std::vector<Row>& rows, std::int32_t id)
     return &rows[static_cast<std::size_t>(id)];
 }
 
+// The part row a result piece came from, by id as row_of finds it; the piece repeats its label,
+// customer and color. Null, and the piece as it was, when id names no row.
+template <typename Row, typename Piece>
+const Row* copy_part_labels(const std::vector<Row>& parts, std::int32_t id, Piece& piece)
+{
+    const Row* part = row_of(parts, id);
+    if (!part) return nullptr;
+    piece.label = part->label;
+    piece.customer = part->customer;
+    piece.color = part->color;
+    return part;
+}
+
 // The entry at position i of an engine's array, or a default entry when i is outside it.
 template <typename T>
 T entry_or_default(const std::vector<T>& items, int i)

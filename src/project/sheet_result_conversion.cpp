@@ -36,10 +36,7 @@ struct t_converter {
         piece.bottom_y = length(engine_piece.y2);
         piece.part_index = engine_piece.part_tag;
         piece.rotated = engine_piece.rotated ? 1 : 0;
-        if (const t_part_record* part = row_of(parts.rows, piece.part_index)) {
-            piece.label = part->label;
-            piece.customer = part->customer;
-            piece.color = part->color;
+        if (const t_part_record* part = copy_part_labels(parts.rows, piece.part_index, piece)) {
             piece.allow_rotation = part->allow_rotation;
             piece.grain = part->grain;
             piece.edge_band = part->edge_band;
