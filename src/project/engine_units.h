@@ -22,6 +22,12 @@ inline std::int32_t to_engine_units(const t_mixed_number& value, double scale)
     return static_cast<std::int32_t>(units);
 }
 
+// A length that may not fall below 0 (a kerf, a break, a waste bound), 0 in its place.
+inline std::int32_t non_negative(std::int32_t v)
+{
+    return v < 0 ? 0 : v;
+}
+
 // An engine length (or, with the square of the scale, an area) back as a plain decimal.
 inline t_mixed_number from_engine_units(double value, double scale)
 {

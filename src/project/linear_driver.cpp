@@ -21,11 +21,6 @@ double coordinate(const std::vector<double>& values, std::size_t j)
     return j < values.size() ? values[j] : 0.0;
 }
 
-std::int32_t non_negative(std::int32_t v)
-{
-    return v < 0 ? 0 : v;
-}
-
 // Pieces of equal end angles are listed longest first; two of equal length change places as well
 // when both their label and their customer differ (each exchange in turn, so such runs reverse).
 void order_pieces(std::vector<t_bar_piece>& pieces)

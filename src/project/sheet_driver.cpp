@@ -5,15 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::int32_t non_negative(std::int32_t v)
-{
-    return v < 0 ? 0 : v;
-}
-
-} // namespace
-
 bool material_goes_to_sheet_phase(const t_parts_table& parts, const t_stock_table& stock, const std::wstring& material)
 {
     return !parts.material_needs_free_shape_engine(material) && !stock.material_needs_free_shape_engine(material);
