@@ -65,7 +65,8 @@ void rebuild_edge_band_usage(t_project& p)
                                                       p.technical_parameters.rectangular.edge_band_tollerance);
 }
 
-void sheet_solution_callback(void* user_data)
+// The sheet engine's solution function: every layout of the run it ends becomes a result sheet.
+void collect_result_sheets(void* user_data)
 {
     const t_engine_time_scope conversion(-1.0);
     auto& p = *static_cast<t_project*>(user_data);
@@ -85,7 +86,7 @@ t_error_with_info run_sheet_phase(t_project& p, t_progress_function progress)
     p.scale_digits_2d = 0;
     p.placed_2d = 0;
     p.progress = progress;
-    p.sheet_engine->solution_handler = {sheet_solution_callback, &p};
+    p.sheet_engine->solution_handler = {collect_result_sheets, &p};
 
     // Any part row opens its material, whatever the row holds.
     std::vector<std::wstring> opened;
