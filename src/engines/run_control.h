@@ -44,8 +44,6 @@ public:
         }
         return stop_requested();
     }
-    // The caller's progress function had its turn: the next poll waits a full interval again.
-    void progress_called() { last_progress_ = std::chrono::steady_clock::now(); }
 
     // Stop answers within a few of these, far within the half second a user waits for it.
     static constexpr std::chrono::milliseconds k_poll_interval{20};

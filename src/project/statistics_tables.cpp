@@ -62,22 +62,6 @@ void total_rows(Summary& summary, Materials& materials, const Add& add)
     }
 }
 
-// The figures one layout adds to (sign +1) or takes off (sign -1) its material's row.
-void count_sheet(t_stats_material_row_2d& row, const t_sheet_result& sheet, int sign)
-{
-    const std::int64_t q = static_cast<std::int64_t>(sheet.quantity) * sign;
-    const t_mixed_number sheet_area = t_mixed_number::multiply(sheet.board.length, sheet.board.width);
-    row.parts_area.add_assign(times(sheet.size_of_parts, q));
-    row.sheet_area.add_assign(times(sheet_area, q));
-    row.reused_waste.add_assign(times(t_mixed_number::subtract(sheet.waste_surface, sheet.garbage_waste), q));
-    row.garbage_waste.add_assign(times(sheet.garbage_waste, q));
-    row.cut_length.add_assign(times(sheet.cut_length, q));
-    row.cost += static_cast<double>(q) * sheet.solution_cost;
-    row.price += static_cast<double>(q) * sheet.board.sheet_price;
-    row.piece_count = add_count(row.piece_count, static_cast<std::int64_t>(sheet.num_pieces()) * q);
-    row.mass.add_assign(times(sheet.mass, q));
-}
-
 } // namespace
 
 double safe_divide(double a, double b)
@@ -176,18 +160,18 @@ void t_stats_materials_table_1d::update_percentages()
 void t_stats_materials_table_2d::add_sheet(const t_sheet_result& sheet)
 {
     bool added = false;
-    count_sheet(row_of_material(rows, sheet.board.material, added), sheet, +1);
-}
-
-void t_stats_materials_table_2d::remove_sheet(const t_sheet_result& sheet)
-{
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].material != sheet.board.material) continue;
-        count_sheet(rows[i], sheet, -1);
-        if (rows[i].sheet_area.to_double() <= k_record_tolerance)
-            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
-        return;
-    }
+    t_stats_material_row_2d& row = row_of_material(rows, sheet.board.material, added);
+    const std::int64_t q = sheet.quantity;
+    const t_mixed_number sheet_area = t_mixed_number::multiply(sheet.board.length, sheet.board.width);
+    row.parts_area.add_assign(times(sheet.size_of_parts, q));
+    row.sheet_area.add_assign(times(sheet_area, q));
+    row.reused_waste.add_assign(times(t_mixed_number::subtract(sheet.waste_surface, sheet.garbage_waste), q));
+    row.garbage_waste.add_assign(times(sheet.garbage_waste, q));
+    row.cut_length.add_assign(times(sheet.cut_length, q));
+    row.cost += static_cast<double>(q) * sheet.solution_cost;
+    row.price += static_cast<double>(q) * sheet.board.sheet_price;
+    row.piece_count = add_count(row.piece_count, static_cast<std::int64_t>(sheet.num_pieces()) * q);
+    row.mass.add_assign(times(sheet.mass, q));
 }
 
 void t_stats_materials_table_2d::update_percentages()

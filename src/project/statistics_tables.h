@@ -114,10 +114,6 @@ struct t_stats_material_row_2d {
 
 struct t_stats_materials_table_2d : t_stats_table<t_stats_material_row_2d> {
     void add_sheet(const t_sheet_result& sheet);
-    // Takes a layout's figures back off its material's row, as the layout editor does before it
-    // adds the edited layout again. A row left without sheet area holds no sheet any more and is
-    // removed. A material without a row changes nothing.
-    void remove_sheet(const t_sheet_result& sheet);
     void update_percentages();
 };
 

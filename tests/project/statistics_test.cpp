@@ -156,7 +156,7 @@ TEST(stats_materials_table_1d, sums_bars_per_material_times_their_quantity)
     EXPECT_EQ(row.piece_count, 7u);
 }
 
-TEST(stats_materials_table_2d, remove_sheet_undoes_add_sheet)
+TEST(stats_materials_table_2d, sums_sheets_per_material_times_their_quantity)
 {
     t_sheet_result sheet = make_sheet(L"wood", 2000.0, 1000.0, 2);
     sheet.size_of_parts = len(500000.0);
@@ -171,23 +171,16 @@ TEST(stats_materials_table_2d, remove_sheet_undoes_add_sheet)
     t_stats_materials_table_2d table;
     table.add_sheet(sheet);
     table.add_sheet(other);
-    ASSERT_EQ(table.count(), 1u);
+    table.add_sheet(make_sheet(L"oak", 2000.0, 1000.0, 1));
+    ASSERT_EQ(table.count(), 2u);
     EXPECT_DOUBLE_EQ(table.rows[0].sheet_area.to_double(), 6e6);
+    EXPECT_DOUBLE_EQ(table.rows[0].parts_area.to_double(), 1.5e6);
     EXPECT_DOUBLE_EQ(table.rows[0].reused_waste.to_double(), 3 * 1400000.0);
+    EXPECT_DOUBLE_EQ(table.rows[0].cut_length.to_double(), 9000.0);
+    EXPECT_DOUBLE_EQ(table.rows[0].cost, 75.0);
+    EXPECT_DOUBLE_EQ(table.rows[0].price, 300.0);
     EXPECT_EQ(table.rows[0].piece_count, 3u);
-
-    table.remove_sheet(other);
-    ASSERT_EQ(table.count(), 1u);
-    EXPECT_DOUBLE_EQ(table.rows[0].parts_area.to_double(), 1e6);
-    EXPECT_DOUBLE_EQ(table.rows[0].cut_length.to_double(), 6000.0);
-    EXPECT_DOUBLE_EQ(table.rows[0].price, 200.0);
-    EXPECT_EQ(table.rows[0].piece_count, 2u);
-
-    t_sheet_result foreign = make_sheet(L"oak", 2000.0, 1000.0, 1);
-    table.remove_sheet(foreign);
-    EXPECT_EQ(table.count(), 1u);
-    table.remove_sheet(sheet);
-    EXPECT_EQ(table.count(), 0u); // a material without sheets has no row
+    EXPECT_EQ(table.rows[1].material, L"oak");
 }
 
 TEST(stats_materials_table_any, sums_sheets_per_material)

@@ -172,8 +172,3 @@ int compare_cuts_by_level(const t_sheet_engine_cut& a, const t_sheet_engine_cut&
     }
     return 0;
 }
-
-int compare_ints(int a, int b)
-{
-    return a - b;
-}

@@ -66,4 +66,3 @@ void sort_parts(std::vector<t_sheet_engine_part>& parts, std::vector<int>& order
 void compact_free_areas(std::vector<t_sheet_free_area>& areas, int& count);
 
 int compare_cuts_by_level(const t_sheet_engine_cut& a, const t_sheet_engine_cut& b);
-int compare_ints(int a, int b);
