@@ -42,7 +42,7 @@ const char* const k_parts_caption_order[] = {
     "allow_rotation",
 };
 
-// Member order, except that the colour column has always been stored before allow_rotation.
+// Member order, except that the color column has always been stored before allow_rotation.
 const char* const k_parts_write_order[] = {
     "index",          "use_it",         "shape",        "length",        "width",          "quantity",
     "material",       "label",          "edge_band_top", "edge_band_left", "edge_band_bottom",

@@ -161,9 +161,9 @@ bool has_text(const t_measured_text& t)
 } // namespace
 
 t_measured_text measure_text(t_text_measurer& measurer, std::wstring text, const t_font_record& font,
-                             std::int32_t colour, double font_factor, double scale)
+                             std::int32_t color, double font_factor, double scale)
 {
-    t_measured_text t{t_text_item(std::move(text), font, colour), 0.0};
+    t_measured_text t{t_text_item(std::move(text), font, color), 0.0};
     t.width = measurer.text_width(t.item, font_factor) / scale;
     return t;
 }
@@ -264,8 +264,8 @@ void add_piece_texts_2d(const t_placed_piece& piece, int index, const t_measured
                         const t_label_metrics& m)
 {
     const t_show_info_2d& show = settings.show_info_2d;
-    auto text = [&](const std::wstring& s, std::int32_t colour) {
-        return measure_text(measurer, s, font, colour, font_factor, scale);
+    auto text = [&](const std::wstring& s, std::int32_t color) {
+        return measure_text(measurer, s, font, color, font_factor, scale);
     };
     const bool with_label = show.show_part_label_2d && !piece.label.empty();
     const bool with_customer = show.show_customer_name_2d && !piece.customer.empty();

@@ -53,7 +53,7 @@ struct t_band_name_texts {
 
 // The text in the font at the factor, its width in model units.
 t_measured_text measure_text(t_text_measurer& measurer, std::wstring text, const t_font_record& font,
-                             std::int32_t colour, double font_factor, double scale);
+                             std::int32_t color, double font_factor, double scale);
 // A 0° text anchored at its top-left corner; a 90° text reading upwards from its lower end.
 void add_flat_text(t_drawing_list& list, const t_measured_text& t, double x, double y, const t_label_metrics& m);
 void add_upright_text(t_drawing_list& list, const t_measured_text& t, double x, double y);

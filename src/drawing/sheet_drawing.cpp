@@ -79,9 +79,9 @@ struct t_sheet_texts {
     double font_factor;
     t_label_metrics metrics;
 
-    t_measured_text text(std::wstring s, std::int32_t colour)
+    t_measured_text text(std::wstring s, std::int32_t color)
     {
-        return measure_text(measurer, std::move(s), font, colour, font_factor, scale);
+        return measure_text(measurer, std::move(s), font, color, font_factor, scale);
     }
     void flat(const t_measured_text& t, double x, double y) { add_flat_text(list, t, x, y, metrics); }
     void upright(const t_measured_text& t, double x, double y) { add_upright_text(list, t, x, y); }

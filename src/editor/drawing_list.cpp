@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-t_text_item::t_text_item(std::wstring text_, const t_font_record& font_, std::int32_t colour_,
+t_text_item::t_text_item(std::wstring text_, const t_font_record& font_, std::int32_t color_,
                          std::array<std::int32_t, 2> background_)
-    : text(std::move(text_)), font(font_), colour(colour_), background(background_)
+    : text(std::move(text_)), font(font_), color(color_), background(background_)
 {
 }
 
@@ -33,7 +33,7 @@ t_drawing_layer& t_drawing_list::add_layer(std::string name)
 }
 
 t_drawing_rectangle* t_drawing_list::add_rectangle(double x, double y, double width, double height,
-                                                   std::int32_t fill_colour, std::int32_t fill_mode)
+                                                   std::int32_t fill_color, std::int32_t fill_mode)
 {
     if (layers.empty()) return nullptr;
     auto rectangle = std::make_unique<t_drawing_rectangle>();
@@ -41,7 +41,7 @@ t_drawing_rectangle* t_drawing_list::add_rectangle(double x, double y, double wi
     rectangle->y = y;
     rectangle->width = width;
     rectangle->height = height;
-    rectangle->fill_colour = fill_colour;
+    rectangle->fill_color = fill_color;
     rectangle->fill_mode = fill_mode;
     return layers.front().rectangles.emplace_back(std::move(rectangle)).get();
 }

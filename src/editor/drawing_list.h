@@ -7,7 +7,7 @@
 // clear.
 
 #include "geometry/shape_geometry.h"
-#include "model/colour.h"
+#include "model/color.h"
 #include "model/font_record.h"
 
 #include <array>
@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-// Colours are 0xBBGGRR, red in the low byte.
-inline constexpr std::int32_t k_highlight_colour = 255;
+// Colors are 0xBBGGRR, red in the low byte.
+inline constexpr std::int32_t k_highlight_color = 255;
 inline constexpr std::int32_t k_black = 0;
 
 // How a rectangle or a circle is filled.
 inline constexpr std::int32_t k_fill_solid = 0;
-inline constexpr std::int32_t k_fill_hatched = 1;  // backward-diagonal lines in the fill colour
+inline constexpr std::int32_t k_fill_hatched = 1;  // backward-diagonal lines in the fill color
 inline constexpr std::int32_t k_fill_hollow = 2;
 
 struct t_drawing_rectangle {
@@ -33,8 +33,8 @@ struct t_drawing_rectangle {
     std::int32_t line_width = 1;
     // Black when added; a highlighted piece draws its outline red, a highlighted cut its outline and
     // its fill.
-    std::int32_t pen_colour = 0;
-    std::int32_t fill_colour = 0;
+    std::int32_t pen_color = 0;
+    std::int32_t fill_color = 0;
     std::int32_t fill_mode = k_fill_solid;
 };
 
@@ -51,7 +51,7 @@ struct t_drawing_line {
     double x2 = 0.0;
     double y2 = 0.0;
     std::int32_t line_width = 1;
-    std::int32_t colour = 0;
+    std::int32_t color = 0;
     std::int32_t pixel_offset = 0;
     std::uint8_t offset_axis = k_offset_none;
 };
@@ -61,8 +61,8 @@ struct t_drawing_circle {
     double centre_y = 0.0;
     double radius = 0.0;
     std::int32_t line_width = 1;
-    std::int32_t pen_colour = 0;
-    std::int32_t fill_colour = 0;
+    std::int32_t pen_color = 0;
+    std::int32_t fill_color = 0;
     std::int32_t fill_mode = k_fill_solid;
 };
 
@@ -81,14 +81,14 @@ struct t_text_item {
     double y = 0.0;
     double angle = 0.0;  // degrees counter-clockwise
     t_font_record font;
-    std::int32_t colour = 0;
+    std::int32_t color = 0;
     // Copied with the item, never drawn.
     std::array<std::int32_t, 2> background = {k_white, 0};
     std::uint8_t visible = 1;  // drawing does not consult it
     double extent = 0.0;
 
     t_text_item() = default;
-    t_text_item(std::wstring text, const t_font_record& font, std::int32_t colour,
+    t_text_item(std::wstring text, const t_font_record& font, std::int32_t color,
                 std::array<std::int32_t, 2> background = {k_white, 0});
 
     // a's text, the separator and b's text; everything else from a.
@@ -126,10 +126,10 @@ struct t_drawing_list {
 
     // Every add goes to the first layer and adds nothing when there is none (the rectangle is then
     // null). A rectangle has a black outline one pixel wide, a line is black and one pixel wide.
-    t_drawing_rectangle* add_rectangle(double x, double y, double width, double height, std::int32_t fill_colour,
+    t_drawing_rectangle* add_rectangle(double x, double y, double width, double height, std::int32_t fill_color,
                                        std::int32_t fill_mode);
     void add_line(double x1, double y1, double x2, double y2, std::uint8_t offset_axis, std::int32_t pixel_offset);
-    // A copy of the template's text, font, colour, background and visible flag at the position.
+    // A copy of the template's text, font, color, background and visible flag at the position.
     void add_text(const t_text_item& text_template, double x, double y, double angle, double extent);
 
     // The texts of every layer go; geometry, layers and extents stay.

@@ -11,14 +11,14 @@ void highlight_piece(t_sheet_result& sheet, int i, bool on)
 {
     if (checked_index(sheet.pieces, i) < 0) return;
     if (t_drawing_rectangle* rect = sheet.pieces[static_cast<std::size_t>(i)].drawing_rectangle)
-        rect->pen_colour = on ? k_highlight_colour : 0;
+        rect->pen_color = on ? k_highlight_color : 0;
 }
 
 void highlight_cut(t_sheet_result& sheet, int i, bool on)
 {
     if (checked_index(sheet.cuts, i) < 0) return;
     if (t_drawing_rectangle* rect = sheet.cuts[static_cast<std::size_t>(i)].drawing_rectangle)
-        rect->pen_colour = rect->fill_colour = on ? k_highlight_colour : 0;
+        rect->pen_color = rect->fill_color = on ? k_highlight_color : 0;
 }
 
 // Removes the hover highlight of a piece; true when there was one.

@@ -231,7 +231,7 @@ void write_polygon(t_pair_output& out, const TDXFPolygon& polygon, unsigned hand
     out.pair(0, "LWPOLYLINE");
     out.handle(5, handle);
     out.pair(8, dxf_layer_name(polygon.layer));
-    out.integer(62, polygon.colour);
+    out.integer(62, polygon.color);
     out.pair(370, "-1");
     out.pair(6, "BYLAYER");
     out.pair(100, "AcDbEntity");
@@ -275,7 +275,7 @@ void write_layout(t_pair_output& out, const t_layout& layout)
     out.pair(330, layout.block_record);
 }
 
-// A layer: colour 7 (white on black, black on white), continuous lines, the default line weight.
+// A layer: color 7 (white on black, black on white), continuous lines, the default line weight.
 void write_layer(t_pair_output& out, std::string_view name, unsigned handle)
 {
     out.pair(0, "LAYER");

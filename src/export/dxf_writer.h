@@ -20,7 +20,7 @@ struct t_dxf_vertex {
 // A closed polyline on a layer; its vertices in drawing order.
 struct TDXFPolygon {
     std::string layer;  // UTF-8
-    std::int32_t colour = 0;
+    std::int32_t color = 0;
     std::vector<t_dxf_vertex> vertices;
 };
 
@@ -46,10 +46,10 @@ public:
     // $INSUNITS: 0 unitless, 1 inches, 2 feet, 3 miles, 4 millimetres, 5 centimetres, 6 metres.
     std::int32_t units = 0;
 
-    // The four vertices (x0, y0), (x0, y1), (x1, y1), (x1, y0), colour 0.
+    // The four vertices (x0, y0), (x0, y1), (x1, y1), (x1, y0), color 0.
     void add_rectangle(std::wstring_view layer, double x0, double y0, double x1, double y1);
     void add_rectangle_utf8(std::string_view layer, double x0, double y0, double x1, double y1);
-    // A polygon without vertices, colour 0; the caller appends its vertices.
+    // A polygon without vertices, color 0; the caller appends its vertices.
     TDXFPolygon& add_polygon_utf8(std::string_view layer);
     void add_text(std::wstring_view layer, std::string_view text, double x, double y, double height, double rotation);
     void add_text_utf8(std::string_view layer, std::string_view text, double x, double y, double height,

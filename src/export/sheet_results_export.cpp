@@ -13,7 +13,7 @@ using t_pieces_2d = t_column_layout_pieces_2d;
 using t_wastes = t_column_layout_wastes_2d;
 using t_cuts = t_column_layout_cuts_2d;
 
-// Never the edge bands, grinding, colour or price of a piece.
+// Never the edge bands, grinding, color or price of a piece.
 t_column_entry t_pieces_2d::* const k_exportable_piece_columns[] = {
     &t_pieces_2d::length, &t_pieces_2d::height,  &t_pieces_2d::top,      &t_pieces_2d::left,  &t_pieces_2d::bottom,
     &t_pieces_2d::right,  &t_pieces_2d::rotated, &t_pieces_2d::customer, &t_pieces_2d::label, &t_pieces_2d::mass,

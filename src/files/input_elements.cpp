@@ -1,7 +1,7 @@
 #include "files/input_elements.h"
 
 #include "files/shape_element.h"
-#include "model/colour.h"
+#include "model/color.h"
 #include "model/record_helpers.h"
 #include "model/xml_values.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The material types of sheets_bars.xml (data > materials > rectangular > material): named sheet
-// materials with thickness, label, file name, colour and mass. The start-up reads the file when it
+// materials with thickness, label, file name, color and mass. The start-up reads the file when it
 // exists; the shut-down writes the list back only when it was marked changed.
 
 #include "model/mixed_number.h"
@@ -22,7 +22,7 @@ struct t_material_type {
 
     // name, thickness, label, filename, color, mass; every text also when empty.
     void write_xml(pugi::xml_node material) const;
-    // Missing texts are empty, missing lengths zero, a missing colour white.
+    // Missing texts are empty, missing lengths zero, a missing color white.
     void read_xml(pugi::xml_node material);
 };
 

@@ -44,7 +44,7 @@ const t_field<t_fields> k_margin_fields[] = {
     {"cell_margin", &t_fields::cell_margin},
     {"design_margin", &t_fields::design_margin},
 };
-const t_field<t_fields> k_colour_fields[] = {
+const t_field<t_fields> k_color_fields[] = {
     {"color_size", &t_fields::color_size},
     {"color_label", &t_fields::color_label},
     {"color_customer", &t_fields::color_customer},
@@ -106,7 +106,7 @@ void visit_stored(t_visitor& visit)
     visit.part(k_dxf_1d);
     visit.part(k_dxf_2d);
     visit.part(k_dxf_any);
-    visit.fields(k_colour_fields);
+    visit.fields(k_color_fields);
     visit.labels();
     visit.part(k_export_cuts);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The interface and output settings of the whole program: the interface language, the company data,
-// the fonts and text colours of layout drawings, the view, print, label, DXF and cut-export options
+// the fonts and text colors of layout drawings, the view, print, label, DXF and cut-export options
 // and a few image and number settings. One instance, g_program_settings, which windows read
 // directly and dialogs write; stored as the element `interface_settings` of interface.xml and of
 // project files saved with their settings.
@@ -46,8 +46,8 @@ inline constexpr std::int32_t k_min_image_size_to_file = 240;
 inline constexpr std::int32_t k_max_image_size_to_file = 4096;
 inline constexpr std::int32_t k_image_filter_count = 3;  // the file types the image export offers
 
-// Colours are 0x00BBGGRR, red in the lowest byte.
-using t_colour = std::int32_t;
+// Colors are 0x00BBGGRR, red in the lowest byte.
+using t_color = std::int32_t;
 
 // Every field of the program settings but the language name, so that their equality is memberwise.
 struct t_program_settings_fields {
@@ -59,13 +59,13 @@ struct t_program_settings_fields {
     t_company_data my_company;
     t_font_record font;        // texts of sheet layouts on screen
     t_font_record font_print;  // texts of printed sheet layouts
-    t_colour color_size = 0;
-    t_colour color_label = 0;
-    t_colour color_customer = 0;
-    t_colour color_piece_index = 0;
-    t_colour color_cut_index = 0;
-    t_colour color_custom_text = 0;
-    t_colour color_edge_band = 0;  // never stored, so always black
+    t_color color_size = 0;
+    t_color color_label = 0;
+    t_color color_customer = 0;
+    t_color color_piece_index = 0;
+    t_color color_cut_index = 0;
+    t_color color_custom_text = 0;
+    t_color color_edge_band = 0;  // never stored, so always black
     std::int32_t num_digits = 3;          // the five numbers from here are stored only
     std::int32_t num_digits_percent = 2;
     std::int32_t num_digits_price = 3;

@@ -1,7 +1,7 @@
 #include "files/result_elements.h"
 
 #include "files/input_elements.h"
-#include "model/colour.h"
+#include "model/color.h"
 #include "model/xml_values.h"
 
 #include <vector>

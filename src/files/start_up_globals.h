@@ -1,7 +1,7 @@
 #pragma once
 
 // The process-wide texts that belong to no record: the versions the about box shows and the
-// project metadata carries, and the stop file of an optimisation run without a main window. Each
+// project metadata carries, and the stop file of an optimization run without a main window. Each
 // is initialised from a constant; no initialiser reads another global.
 
 #include <string>

@@ -122,13 +122,13 @@ void draw_drawing_list(const t_drawing_list& list, wxDC& dc, int W, int H, doubl
         t_device_tools tools(dc);
         for (const t_drawing_layer& layer : list.layers) {
             for (const auto& r : layer.rectangles) {
-                tools.brush(r->fill_colour, r->fill_mode);
-                tools.pen(r->pen_colour, 1, wxPENSTYLE_SOLID);
+                tools.brush(r->fill_color, r->fill_mode);
+                tools.pen(r->pen_color, 1, wxPENSTYLE_SOLID);
                 draw_box(dc, map.x(r->x), map.y(r->y), map.x(r->x + r->width), map.y(r->y + r->height));
             }
             for (const t_drawing_circle& c : layer.circles) {
-                tools.brush(c.fill_colour, c.fill_mode);
-                tools.pen(c.pen_colour, 1, wxPENSTYLE_SOLID);
+                tools.brush(c.fill_color, c.fill_mode);
+                tools.pen(c.pen_color, 1, wxPENSTYLE_SOLID);
                 const int radius = static_cast<int>(c.radius * scale);
                 dc.DrawEllipse(map.x(c.centre_x) - radius, map.y(c.centre_y) - radius, 2 * radius, 2 * radius);
             }
@@ -142,12 +142,12 @@ void draw_drawing_list(const t_drawing_list& list, wxDC& dc, int W, int H, doubl
                     x1 += l.pixel_offset;
                     x2 += l.pixel_offset;
                 }
-                tools.pen(l.colour, l.line_width, wxPENSTYLE_SHORT_DASH);
+                tools.pen(l.color, l.line_width, wxPENSTYLE_SHORT_DASH);
                 dc.DrawLine(x1, y1, x2, y2);
             }
             for (const t_text_item& t : layer.texts) {
-                tools.pen(t.colour, 1, wxPENSTYLE_SOLID);
-                tools.text_colour(t.colour);
+                tools.pen(t.color, 1, wxPENSTYLE_SOLID);
+                tools.text_colour(t.color);
                 tools.font(t.font, font_factor);
                 const int x = map.x(t.x);
                 const int y = map.y(flip ? t.y + t.extent : t.y);
@@ -173,18 +173,18 @@ void draw_drawing_list_rotated(const t_drawing_list& list, wxDC& dc, int W, int 
         t_device_tools tools(dc);
         for (const t_drawing_layer& layer : list.layers) {
             for (const auto& r : layer.rectangles) {
-                tools.brush(r->fill_colour, r->fill_mode);
-                tools.pen(r->pen_colour, 1, wxPENSTYLE_SOLID);
+                tools.brush(r->fill_color, r->fill_mode);
+                tools.pen(r->pen_color, 1, wxPENSTYLE_SOLID);
                 draw_box(dc, dx(r->y), dy(r->x), dx(r->y + r->height), dy(r->x + r->width));
             }
             for (const t_drawing_circle& c : layer.circles) {
-                tools.brush(c.fill_colour, c.fill_mode);
-                tools.pen(c.pen_colour, 1, wxPENSTYLE_SOLID);
+                tools.brush(c.fill_color, c.fill_mode);
+                tools.pen(c.pen_color, 1, wxPENSTYLE_SOLID);
                 const int radius = static_cast<int>(c.radius * scale);
                 dc.DrawEllipse(dx(c.centre_y) - radius, dy(c.centre_x) - radius, 2 * radius, 2 * radius);
             }
             for (const t_drawing_line& l : layer.lines) {
-                tools.pen(l.colour, 1, wxPENSTYLE_SOLID);
+                tools.pen(l.color, 1, wxPENSTYLE_SOLID);
                 dc.DrawLine(dx(l.y1), dy(l.x1), dx(l.y2), dy(l.x2));
             }
             for (const t_text_item& t : layer.texts) {

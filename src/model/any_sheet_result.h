@@ -31,7 +31,7 @@ struct t_any_placed_piece {
 
     std::int32_t num_holes() const { return static_cast<std::int32_t>(holes.size()); }
     // The same part placed the same way: outlines and holes equal within the tolerance, the same
-    // texts, colour, angle, step and flag. Position, areas and indices are not compared.
+    // texts, color, angle, step and flag. Position, areas and indices are not compared.
     bool same_placement(const t_any_placed_piece& other, double tolerance) const;
     // Brings the outline's and the holes' areas up to date, then area and net_area.
     void update_areas();

@@ -63,7 +63,7 @@ struct t_bar_result {
     // Drops the pieces; size_of_parts zero, label empty.
     void clear();
     // The merge equality: the same stock row and bar, and the same pieces in the same order.
-    // Leftovers, costs, colours and positions are not compared.
+    // Leftovers, costs, colors and positions are not compared.
     bool same_bar(const t_bar_result& other) const;
 };
 

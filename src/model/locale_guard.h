@@ -5,7 +5,7 @@
 // user reads; a guard switches it for its own scope and puts the previous one back on every path.
 //
 // The switch is per thread (uselocale): a file written on the GUI thread never changes how the
-// optimisation thread prints or reads numbers.
+// optimization thread prints or reads numbers.
 
 #include <clocale>
 #include <locale.h>

@@ -88,7 +88,7 @@ public:
     std::int32_t first_decimal_index = k_location_none;
 
     // Raised except while a run is in progress; the GUI thread raises it to stop a run, the engine
-    // progress functions read it on the optimisation thread and the free-shape workers.
+    // progress functions read it on the optimization thread and the free-shape workers.
     std::atomic<bool> stop{true};
 
     // Seconds of each phase of the last run (steady clock).
@@ -160,7 +160,7 @@ public:
 
 extern t_project* g_project;
 
-// Optimises g_project from end to end: number checks, then the sheet, linear and free-shape phases,
+// Optimizes g_project from end to end: number checks, then the sheet, linear and free-shape phases,
 // then the result code. Stored in last_result and returned as a copy.
 t_error_with_info run_optimization(t_progress_function progress);
 

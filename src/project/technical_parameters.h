@@ -1,6 +1,6 @@
 #pragma once
 
-// The settings that steer an optimisation: one block per phase (bars, rectangular sheets, free
+// The settings that steer an optimization: one block per phase (bars, rectangular sheets, free
 // shapes), how stock prices are meant, the finest fraction a length may use, and two options of the
 // DXF block. Everything is held by value, so a copy is complete.
 

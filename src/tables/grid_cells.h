@@ -1,7 +1,7 @@
 #pragma once
 
 // The cells of an editable table as the table rules see them: rows of wide texts, a background
-// colour and a text colour per cell, shown or hidden columns, a selection. The parts and stock
+// color and a text color per cell, shown or hidden columns, a selection. The parts and stock
 // grids of the main window implement it over the toolkit's grid, tests over plain memory, so that
 // every rule about rows, records, checks and the clipboard text runs without a window.
 //
@@ -13,15 +13,15 @@
 // Reads outside the cells give an empty text, the default background and the key -1; writes outside
 // them do nothing. A column that a layout does not place (position -1) is such a column.
 
-#include "model/colour.h"
+#include "model/color.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// The three text colours a row can show: the system's text colour, its grey text for a disabled
+// The three text colors a row can show: the system's text color, its grey text for a disabled
 // record, and red for a part that the current solution did not place in full.
-enum class t_text_colour { normal, disabled, unplaced };
+enum class t_text_color { normal, disabled, unplaced };
 
 class t_grid_cells {
 public:
@@ -46,13 +46,13 @@ public:
     {
         return has_cell(row, column) ? cell_background(row, column) : k_white;
     }
-    void set_background(int row, int column, std::int32_t colour)
+    void set_background(int row, int column, std::int32_t color)
     {
-        if (has_cell(row, column)) set_cell_background(row, column, colour);
+        if (has_cell(row, column)) set_cell_background(row, column, color);
     }
-    void set_text_colour(int row, int column, t_text_colour colour)
+    void set_text_color(int row, int column, t_text_color color)
     {
-        if (has_cell(row, column)) set_cell_text_colour(row, column, colour);
+        if (has_cell(row, column)) set_cell_text_color(row, column, color);
     }
     // A hidden column has width 0.
     bool column_shown(int column) const { return has_column(column) && cell_column_shown(column); }
@@ -63,7 +63,7 @@ public:
         if (has_row(row)) store_row_key(row, key);
     }
 
-    // New rows are empty, in the default colours, with the key -1.
+    // New rows are empty, in the default colors, with the key -1.
     virtual void append_rows(int count) = 0;
     // Removes count rows from first on; the rows below move up with their keys.
     virtual void delete_rows(int first, int count) = 0;
@@ -73,8 +73,8 @@ protected:
     virtual std::wstring cell_text(int row, int column) const = 0;
     virtual void set_cell_text(int row, int column, std::wstring_view text) = 0;
     virtual std::int32_t cell_background(int row, int column) const = 0;
-    virtual void set_cell_background(int row, int column, std::int32_t colour) = 0;
-    virtual void set_cell_text_colour(int row, int column, t_text_colour colour) = 0;
+    virtual void set_cell_background(int row, int column, std::int32_t color) = 0;
+    virtual void set_cell_text_color(int row, int column, t_text_color color) = 0;
     virtual bool cell_column_shown(int column) const = 0;
     virtual bool cell_selected(int row, int column) const = 0;
     // Called with a row inside the table only.

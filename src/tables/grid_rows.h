@@ -1,7 +1,7 @@
 #pragma once
 
 // What the parts and the stock grid share: blank and filled rows, which row holds which record,
-// the rows' links to the records they were filled from, removing blank rows, row text colours, the
+// the rows' links to the records they were filled from, removing blank rows, row text colors, the
 // grain and Enabled texts, and the cleaning of the Enabled and Texture cells after a paste. Both
 // layouts keep the Length column in the same place; the functions take its column.
 
@@ -56,8 +56,8 @@ void relink_rows_after_read(t_grid_cells& grid, int length_column, int last_blan
 // by the user: it holds no record any more and loses its link.
 void unlink_emptied_row(t_grid_cells& grid, int row, int enabled_column);
 
-// Gives every cell of the row the text colour.
-void grid_set_row_text_colour(t_grid_cells& grid, int row, t_text_colour colour);
+// Gives every cell of the row the text color.
+void grid_set_row_text_color(t_grid_cells& grid, int row, t_text_color color);
 
 // Grain marks: "=" is grain 1, "||" grain 2, any other text grain 0; grain 0 (and any value but 1
 // and 2) shows as " ".
@@ -78,9 +78,9 @@ double real_of_text(std::wstring_view trimmed);
 // An Enabled text that is empty or "0" disables its record; any other text enables it.
 bool enabled_text_is_on(std::wstring_view trimmed);
 // Writes "1" or the empty text into the Enabled cell and gives the row the normal or the disabled
-// text colour; nothing when the grid has no such column.
+// text color; nothing when the grid has no such column.
 void write_enabled_cell(t_grid_cells& grid, int row, int enabled_column, bool enabled);
-// Empties every cell of the row in the normal colour, with "1" in the Enabled cell, and unlinks it.
+// Empties every cell of the row in the normal color, with "1" in the Enabled cell, and unlinks it.
 void clear_row(t_grid_cells& grid, int row, int enabled_column);
 
 // The Enabled and the Texture column after a paste. An Enabled text must be the integer 0 or 1; a

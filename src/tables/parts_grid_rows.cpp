@@ -8,7 +8,7 @@
 
 namespace {
 
-void normalize_colour_cell(t_grid_cells& grid, int row, int column, const t_refusal_sink& refused)
+void normalize_color_cell(t_grid_cells& grid, int row, int column, const t_refusal_sink& refused)
 {
     const std::wstring text = trimmed_text(grid, row, column);
     if (text.empty()) {
@@ -94,7 +94,7 @@ void normalize_part_block(t_grid_cells& grid, const t_column_layout_parts& colum
     for (int row = block.first_row; row <= block.last_row; ++row) {
         for (int column = block.first_column; column <= block.last_column; ++column) {
             if (column == columns.use_it.position) normalize_enabled_cell(grid, row, column, refused);
-            else if (column == columns.color.position) normalize_colour_cell(grid, row, column, refused);
+            else if (column == columns.color.position) normalize_color_cell(grid, row, column, refused);
             else if (column == columns.grain.position) normalize_texture_cell(grid, row, column, refused);
             else
                 normalize_plain_cell(grid, row, column, [&](std::wstring_view text) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The parts grid as text: its nine columns Length, Width, Quantity, Material, Texture, Label,
-// Customer, Color (the part colour is the cell's background) and Enabled, each at the position of
+// Customer, Color (the part color is the cell's background) and Enabled, each at the position of
 // its entry in the parts column layout; rows to part records and back, the cleaning of a pasted
 // block, the sort by a column and the check before a run.
 
@@ -18,7 +18,7 @@
 void read_part_grid_row(const t_grid_cells& grid, int row, const t_column_layout_parts& columns, t_part_record& part);
 
 // Writes the record into an existing row; the Enabled text ("1" or empty) also sets the row's text
-// colour, normal or disabled.
+// color, normal or disabled.
 void write_part_grid_row(t_grid_cells& grid, const t_part_record& part, const t_column_layout_parts& columns, int row);
 
 // Rebuilds the table from the filled rows (record k from the k-th, with id k), each from the record
@@ -31,7 +31,7 @@ void read_grid(t_parts_table& table, const t_grid_cells& grid, const t_column_la
 // last record are left as they are (callers clear the grid first).
 void fill_from_table(t_grid_cells& grid, const t_parts_table& table, const t_column_layout_parts& columns);
 
-// Empties every cell, keeping the rows: normal text colour, "1" in Enabled, a white Color cell, no
+// Empties every cell, keeping the rows: normal text color, "1" in Enabled, a white Color cell, no
 // links.
 void clear_part_cells(t_grid_cells& grid, const t_column_layout_parts& columns);
 

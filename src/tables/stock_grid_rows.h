@@ -27,7 +27,7 @@ void read_grid(t_stock_table& table, const t_grid_cells& grid, const t_column_la
                int& last_blank_row, const t_stock_table& linked);
 void fill_from_table(t_grid_cells& grid, const t_stock_table& table, const t_column_layout_stock& columns);
 
-// Empties every cell, keeping the rows: normal text colour and "1" in Enabled, no links.
+// Empties every cell, keeping the rows: normal text color and "1" in Enabled, no links.
 void clear_stock_cells(t_grid_cells& grid, const t_column_layout_stock& columns);
 
 // Cleans a pasted block: Enabled and Texture as in the parts grid; every other text is trimmed and

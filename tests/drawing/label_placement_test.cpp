@@ -185,7 +185,7 @@ struct PieceTexts : ::testing::Test {
     }
 };
 
-TEST_F(PieceTexts, the_defaults_give_sizes_and_label_in_their_colours_and_a_tiny_piece_nothing)
+TEST_F(PieceTexts, the_defaults_give_sizes_and_label_in_their_colors_and_a_tiny_piece_nothing)
 {
     settings.color_size = 0x0000FF;
     settings.color_label = 0x00FF00;
@@ -193,8 +193,8 @@ TEST_F(PieceTexts, the_defaults_give_sizes_and_label_in_their_colours_and_a_tiny
     piece.label = L"door";
     piece.customer = L"Smith";
     EXPECT_EQ(place(), (std::vector<t_spot>{{L"600", 293, 0, 0}, {L"400", 0, 215, 90}, {L"door", 290, 20, 0}}));
-    EXPECT_EQ(list.layers[0].texts[0].colour, 0x0000FF);
-    EXPECT_EQ(list.layers[0].texts[2].colour, 0x00FF00);
+    EXPECT_EQ(list.layers[0].texts[0].color, 0x0000FF);
+    EXPECT_EQ(list.layers[0].texts[2].color, 0x00FF00);
 
     list = empty_list();
     size(10, 10);

@@ -19,10 +19,10 @@
 
 namespace {
 
-t_placed_piece piece(double x1, double y1, double x2, double y2, std::int32_t colour)
+t_placed_piece piece(double x1, double y1, double x2, double y2, std::int32_t color)
 {
     t_placed_piece p = placed_piece(x1, y1, x2, y2);
-    p.color = colour;
+    p.color = color;
     return p;
 }
 
@@ -45,13 +45,13 @@ t_sheet_result small_sheet()
 
 struct t_box {
     double x, y, width, height;
-    std::int32_t fill_colour, fill_mode;
+    std::int32_t fill_color, fill_mode;
     bool operator==(const t_box&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const t_box& b)
 {
-    return out << "(" << b.x << ", " << b.y << ", " << b.width << ", " << b.height << ") " << std::hex << b.fill_colour
+    return out << "(" << b.x << ", " << b.y << ", " << b.width << ", " << b.height << ") " << std::hex << b.fill_color
                << std::dec << " mode " << b.fill_mode;
 }
 
@@ -59,7 +59,7 @@ std::vector<t_box> boxes(const t_drawing_list& list)
 {
     std::vector<t_box> out;
     for (const auto& r : list.layers[0].rectangles)
-        out.push_back({r->x, r->y, r->width, r->height, r->fill_colour, r->fill_mode});
+        out.push_back({r->x, r->y, r->width, r->height, r->fill_color, r->fill_mode});
     return out;
 }
 
@@ -81,12 +81,12 @@ TEST(sheet_geometry, board_cuts_pieces_and_waste_in_drawing_order_with_their_fil
     EXPECT_EQ(list.extent_y, 500.0);
     EXPECT_EQ(sheet.pieces[0].drawing_rectangle, nullptr);
 
-    // Without colours pieces are white and waste black-hatched; links point at the rectangles.
+    // Without colors pieces are white and waste black-hatched; links point at the rectangles.
     settings.show_info_2d.show_color_pieces_2d = 0;
     build_sheet_2d(list, sheet, settings, true);
     const std::vector<t_box> plain = boxes(list);
-    EXPECT_EQ(plain[3].fill_colour, 0xFFFFFF);
-    EXPECT_EQ(plain[4].fill_colour, 0xFFFFFF);
+    EXPECT_EQ(plain[3].fill_color, 0xFFFFFF);
+    EXPECT_EQ(plain[4].fill_color, 0xFFFFFF);
     EXPECT_EQ(plain[5], (t_box{0, 304, 400, 196, 0, 1}));
     const auto& rectangles = list.layers[0].rectangles;
     EXPECT_EQ(sheet.cuts[0].drawing_rectangle, rectangles[1].get());
@@ -175,7 +175,7 @@ TEST_F(SheetTexts, an_empty_landscape_sheet_has_its_caption_and_sizes_above_and_
     EXPECT_EQ(where(find(L"2/3")), (std::array<double, 4>{0, -20, 0, 20}));
     EXPECT_EQ(where(find(L"Quantity=1")), (std::array<double, 4>{450, 500, 0, 20}));
     EXPECT_EQ(list.layers[0].rectangles.size(), 1u);
-    EXPECT_EQ(find(L"2/3")->colour, 0);
+    EXPECT_EQ(find(L"2/3")->color, 0);
 }
 
 TEST_F(SheetTexts, a_portrait_board_puts_caption_and_info_line_upright_at_its_sides)
@@ -187,7 +187,7 @@ TEST_F(SheetTexts, a_portrait_board_puts_caption_and_info_line_upright_at_its_si
     EXPECT_EQ(where(find(L"1/1")), (std::array<double, 4>{-10, 1000, 90, -15}));
     EXPECT_EQ(where(find(L"Quantity=1")), (std::array<double, 4>{500, 500 + 25, 90, -50}));
     EXPECT_EQ(where(find(L"500")), (std::array<double, 4>{250 - 7.5, -10, 0, 10}));
-    EXPECT_EQ(find(L"Quantity=1")->colour, 0x00FF00);
+    EXPECT_EQ(find(L"Quantity=1")->color, 0x00FF00);
 }
 
 TEST_F(SheetTexts, the_info_line)
@@ -237,7 +237,7 @@ TEST_F(SheetTexts, cut_numbers_count_from_one_and_stand_at_both_ends_of_every_cu
     EXPECT_EQ(where(find(L"2")), (std::array<double, 4>{0, 304, 0, 20}));
     EXPECT_EQ(where(find(L"2", 1)), (std::array<double, 4>{390, 304, 0, 20}));
     EXPECT_EQ(find(L"3"), nullptr);
-    EXPECT_EQ(find(L"2")->colour, 0x0000FF);
+    EXPECT_EQ(find(L"2")->color, 0x0000FF);
 }
 
 TEST_F(SheetTexts, piece_numbers_and_waste_sizes_as_the_options_ask)

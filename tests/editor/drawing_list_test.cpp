@@ -45,19 +45,19 @@ TEST(drawing_list, every_add_goes_to_the_first_layer_and_clearing_texts_empties_
     EXPECT_EQ(first.rectangles[0].get(), r);
     EXPECT_EQ((std::array<double, 4>{r->x, r->y, r->width, r->height}), (std::array<double, 4>{1, 2, 3, 4}));
     EXPECT_EQ(r->line_width, 1);
-    EXPECT_EQ(r->pen_colour, 0);
-    EXPECT_EQ(r->fill_colour, 0x123456);
+    EXPECT_EQ(r->pen_color, 0);
+    EXPECT_EQ(r->fill_color, 0x123456);
     EXPECT_EQ(r->fill_mode, k_fill_hatched);
     ASSERT_EQ(first.lines.size(), 1u);
     EXPECT_EQ(first.lines[0].x2, 7.0);
     EXPECT_EQ(first.lines[0].line_width, 1);
-    EXPECT_EQ(first.lines[0].colour, 0);
+    EXPECT_EQ(first.lines[0].color, 0);
     EXPECT_EQ(first.lines[0].offset_axis, k_offset_along_x);
     EXPECT_EQ(first.lines[0].pixel_offset, -4);
     ASSERT_EQ(first.texts.size(), 1u);
     const t_text_item& t = first.texts[0];
     EXPECT_EQ(t.text, L"label");
-    EXPECT_EQ(t.colour, 0x00FF00);
+    EXPECT_EQ(t.color, 0x00FF00);
     EXPECT_EQ(t.background, (std::array<std::int32_t, 2>{0x0000FF, 7}));
     EXPECT_EQ(t.visible, 0);
     EXPECT_EQ((std::array<double, 4>{t.x, t.y, t.angle, t.extent}), (std::array<double, 4>{9, 10, 90, -30}));
@@ -125,7 +125,7 @@ TEST(text_item, constructors_join_and_the_w_sample)
     EXPECT_EQ(plain.font.size, 12);
     EXPECT_EQ(plain.font.bold, 0);
     EXPECT_EQ(plain.font.italic, 0);
-    EXPECT_EQ(plain.colour, 0);
+    EXPECT_EQ(plain.color, 0);
     EXPECT_EQ(plain.background, (std::array<std::int32_t, 2>{0xFFFFFF, 0}));
     EXPECT_EQ(plain.visible, 1);
 
@@ -139,7 +139,7 @@ TEST(text_item, constructors_join_and_the_w_sample)
     const t_text_item joined = t_text_item::join(length, L"x", width);
     EXPECT_EQ(joined.text, L"600x400");
     EXPECT_EQ(joined.font, bold);
-    EXPECT_EQ(joined.colour, 0x0000FF);
+    EXPECT_EQ(joined.color, 0x0000FF);
     EXPECT_EQ(joined.x, 3.0);
     EXPECT_EQ(joined.extent, 20.0);
 
@@ -147,7 +147,7 @@ TEST(text_item, constructors_join_and_the_w_sample)
     sample.init_w_sample(bold);
     EXPECT_EQ(sample.text, L"W");
     EXPECT_EQ(sample.font, bold);
-    EXPECT_EQ(sample.colour, 0);
+    EXPECT_EQ(sample.color, 0);
     EXPECT_EQ(sample.x, 0.0);
     EXPECT_EQ(sample.extent, 0.0);
 }

@@ -210,23 +210,23 @@ TEST_F(Pointer, hovering_highlights_one_cut_or_one_piece)
     t_drawing_rectangle& v = *sheet.cuts[0].drawing_rectangle;
     t_drawing_rectangle& piece = *p0().drawing_rectangle;
     EXPECT_EQ(move(302, 75), k_pointer_redraw);
-    EXPECT_EQ(v.pen_colour, 255);
-    EXPECT_EQ(v.fill_colour, 255);
+    EXPECT_EQ(v.pen_color, 255);
+    EXPECT_EQ(v.fill_color, 255);
     EXPECT_EQ(move(303, 80), k_pointer_nothing);
     EXPECT_EQ(move(150, 75), k_pointer_redraw); // the cut goes out first
-    EXPECT_EQ(v.pen_colour, 0);
-    EXPECT_EQ(piece.pen_colour, 0);
+    EXPECT_EQ(v.pen_color, 0);
+    EXPECT_EQ(piece.pen_color, 0);
     EXPECT_EQ(move(150, 75), k_pointer_redraw);
-    EXPECT_EQ(piece.pen_colour, 255);
-    EXPECT_EQ(piece.fill_colour, 0);
+    EXPECT_EQ(piece.pen_color, 255);
+    EXPECT_EQ(piece.fill_color, 0);
     EXPECT_EQ(move(151, 76), k_pointer_nothing);
     EXPECT_EQ(move(800, 300), k_pointer_redraw);
-    EXPECT_EQ(piece.pen_colour, 0);
+    EXPECT_EQ(piece.pen_color, 0);
     EXPECT_EQ(move(800, 300), k_pointer_nothing);
 
     EXPECT_EQ(move(150, 75), k_pointer_redraw);
     EXPECT_EQ(cancel_layout_hover(view), k_pointer_redraw);
-    EXPECT_EQ(piece.pen_colour, 0);
+    EXPECT_EQ(piece.pen_color, 0);
     EXPECT_EQ(view.mouse_x, -1);
     EXPECT_EQ(cancel_layout_hover(view), k_pointer_nothing);
     view.selected_sheet = nullptr;

@@ -100,7 +100,7 @@ TEST_F(BarResultsExport, BarByBarListing)
     using t_pieces = t_column_layout_pieces_1d;
     t_pieces layout;
     place_columns(layout, {&t_pieces::label, &t_pieces::length, &t_pieces::color, &t_pieces::angle2});
-    layout.color.visible = false;  // shown columns only, and never the colour
+    layout.color.visible = false;  // shown columns only, and never the color
 
     const std::filesystem::path csv = folder / "bars.csv";
     t_csv_file file;

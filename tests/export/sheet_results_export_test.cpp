@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         apply_language("English");
-        // Every piece column shown: the sections still leave out bands, grinding, colour and price.
+        // Every piece column shown: the sections still leave out bands, grinding, color and price.
         place_columns(pieces, {&t_pieces::label, &t_pieces::length, &t_pieces::height, &t_pieces::price,
                                &t_pieces::color, &t_pieces::edge_band_top, &t_pieces::grinding_left,
                                &t_pieces::rotated});

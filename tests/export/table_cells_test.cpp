@@ -68,7 +68,7 @@ TEST_F(TableCells, TextOfEachColumnInBothForms)
          "Oak \xC3\x9F", L"Oak ß"},
         {"grinding", &t_parts::grinding_bottom, [](t_part_record& p) { p.grinding.bottom_thick.whole = 1.5; }, "1.5",
          L"1.5"},
-        {"colour as 0xBBGGRR", &t_parts::color, [](t_part_record& p) { p.color = 0x00FF00; }, "65280", L"65280"},
+        {"color as 0xBBGGRR", &t_parts::color, [](t_part_record& p) { p.color = 0x00FF00; }, "65280", L"65280"},
         {"angle has no text", &t_parts::a1, [](t_part_record& p) { p.angle_1 = 45; }, "", L""},
         {"index has no text", &t_parts::index, [](t_part_record&) {}, "", L""},
         {"a text that is no Unicode", &t_parts::label, [](t_part_record& p) { p.label = std::wstring(1, wchar_t(0xD800)); },

@@ -60,8 +60,8 @@ protected:
         return stock;
     }
 
-    // Sheets and bars of two materials, with trims, labels and a fraction, optimised for real.
-    void optimise_a_job()
+    // Sheets and bars of two materials, with trims, labels and a fraction, optimized for real.
+    void optimize_a_job()
     {
         add_part(L"wood", 600, decimal(400), 4).label = L"door <1>";
         add_part(L"wood", 300, {1, 2, 200.0}, 6).customer = L"Ann & Bo";
@@ -93,9 +93,9 @@ std::string results_text(const t_project& project)
     return out.str();
 }
 
-TEST_F(ProjectFile, OptimisedProjectReadsBackFieldForField)
+TEST_F(ProjectFile, OptimizedProjectReadsBackFieldForField)
 {
-    optimise_a_job();
+    optimize_a_job();
     metadata_->comments = L"first job";
     p().technical_parameters.linear.random_seed = 5;
     ASSERT_TRUE(save_project_with_results(path("project.xml")));
@@ -131,7 +131,7 @@ TEST_F(ProjectFile, OptimisedProjectReadsBackFieldForField)
 
 TEST_F(ProjectFile, ResultFlagsAndSectionsOfARead)
 {
-    optimise_a_job();
+    optimize_a_job();
     ASSERT_TRUE(write_project_file(path("project.xml"), p(), t_project_sections{}));
     t_project_sections inputs_only;
     inputs_only.bars = inputs_only.sheets = false;

@@ -87,7 +87,7 @@ TEST(TableImportFill, PartsTakeTheSelectedRowsInOrder)
     EXPECT_TRUE(exactly(second.length, (t_mixed_number{3, 8, 800.0})));
     EXPECT_EQ(second.quantity, 1) << "an empty quantity is 1";
     EXPECT_EQ(second.grain, 2);
-    EXPECT_EQ(second.color, 0xFFFFFF) << "a missing colour is white";
+    EXPECT_EQ(second.color, 0xFFFFFF) << "a missing color is white";
     EXPECT_EQ(table.rows[2].grain, 0) << "no grain mark: none";
     EXPECT_EQ(table.rows[6].grain, 0) << "-1, which the check accepts, is none";
     EXPECT_EQ(table.rows[7].grain, 2);

@@ -133,11 +133,11 @@ TEST(painter, scale_and_origin_map_every_corner_and_a_kerf_thinner_than_a_pixel_
     EXPECT_EQ(ink_box(image), wxRect(7, 3, 150, 75));
 
     t_drawing_list cuts = one_layer();
-    cuts.add_rectangle(10, 10, 0.3, 50, k_black, k_fill_solid)->pen_colour = k_highlight_colour;
+    cuts.add_rectangle(10, 10, 0.3, 50, k_black, k_fill_solid)->pen_color = k_highlight_color;
     cuts.add_rectangle(30, 80, 100, 0.3, k_black, k_fill_solid);
     const wxImage thin = paint([&](wxDC& dc) { draw_drawing_list(cuts, dc, k_width, k_height, 1, 1, 0, 0, false, false); });
     // The toolkit may shade the ends.
-    EXPECT_GE(count_colour(thin, 10, 10, 10, 59, k_highlight_colour), 45);
+    EXPECT_GE(count_colour(thin, 10, 10, 10, 59, k_highlight_color), 45);
     EXPECT_GE(count_dark(thin, 30, 80, 129, 80), 95);
 }
 

@@ -235,13 +235,13 @@ TEST_F(LayoutCanvas, the_pointer_highlights_a_piece_or_a_cut_and_shows_its_posit
     const t_drawing_rectangle& piece = *sheet().pieces[0].drawing_rectangle;
     const t_drawing_rectangle& cut = *sheet().cuts[1].drawing_rectangle;
     mouse(wxEVT_MOTION, pixel(150, 75));
-    EXPECT_EQ(piece.pen_colour, k_highlight_colour);
+    EXPECT_EQ(piece.pen_color, k_highlight_color);
     EXPECT_EQ(shown_position, canvas->position_text(pixel(150, 75).x, pixel(150, 75).y));
     mouse(wxEVT_MOTION, pixel(800, 152));
-    EXPECT_EQ(piece.pen_colour, 0);
-    EXPECT_EQ(cut.pen_colour, k_highlight_colour);
+    EXPECT_EQ(piece.pen_color, 0);
+    EXPECT_EQ(cut.pen_color, k_highlight_color);
     mouse(wxEVT_LEAVE_WINDOW, {-1, -1});
-    EXPECT_EQ(cut.pen_colour, 0);
+    EXPECT_EQ(cut.pen_color, 0);
     EXPECT_EQ(canvas->view.mouse_x, -1);
 }
 

@@ -15,7 +15,7 @@ struct CellChecks : ::testing::Test {
     static void SetUpTestSuite() { apply_language("English"); }
 };
 
-enum column { length, width, quantity, material, texture, label, customer_or_price, colour_or_priority, enabled };
+enum column { length, width, quantity, material, texture, label, customer_or_price, color_or_priority, enabled };
 
 const std::string k_length_text = "The value must be a real or fractional number. Try to replace the comma with the "
                                   "dot if you want to enter a real number.";
@@ -74,7 +74,7 @@ TEST_F(CellChecks, parts_cells_while_editing)
                      {texture, L"-1", 6, nullptr},
                      {texture, L"| |", 6, nullptr},
                      {material, L"anything 1/3", 0, nullptr},
-                     {colour_or_priority, L"-5", 0, nullptr},
+                     {color_or_priority, L"-5", 0, nullptr},
                      {enabled, L"x", 0, nullptr},
                  },
                  t_empty_cells::accepted);
@@ -93,9 +93,9 @@ TEST_F(CellChecks, stock_cells_while_editing)
                      {customer_or_price, L"abc", 1, "Invalid number"},
                      {customer_or_price, L"inf", 1, nullptr},
                      {customer_or_price, L"nan", 1, nullptr},
-                     {colour_or_priority, L"-1", 2, "The value must be greater or equal to zero"},
-                     {colour_or_priority, L"1.5", 1, "Invalid number"},
-                     {colour_or_priority, L"0", 0, nullptr},
+                     {color_or_priority, L"-1", 2, "The value must be greater or equal to zero"},
+                     {color_or_priority, L"1.5", 1, "Invalid number"},
+                     {color_or_priority, L"0", 0, nullptr},
                      {texture, L"x", 6, nullptr},
                      {label, L"x", 0, nullptr},
                  },
@@ -107,7 +107,7 @@ TEST_F(CellChecks, before_a_run_only_the_length_is_required)
     const std::initializer_list<t_case> cases = {
         {length, L"", 1, k_length_text.c_str()}, {width, L"", 0, nullptr},     {quantity, L"", 0, nullptr},
         {texture, L"", 0, nullptr},              {customer_or_price, L"", 0, nullptr},
-        {colour_or_priority, L"", 0, nullptr},
+        {color_or_priority, L"", 0, nullptr},
     };
     expect_cases("parts", cases, t_empty_cells::length_required);
     expect_cases("stock", cases, t_empty_cells::length_required);

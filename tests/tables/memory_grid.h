@@ -1,6 +1,6 @@
 #pragma once
 
-// A grid in memory for the table rules: cells with their texts, backgrounds and text colours, row
+// A grid in memory for the table rules: cells with their texts, backgrounds and text colors, row
 // keys that move with their rows, hidden columns, a selection, and a count of the delete calls. Built with the default layouts of
 // the parts and stock grids (nine columns each).
 
@@ -31,7 +31,7 @@ public:
     struct t_cell {
         std::wstring text;
         std::int32_t background = k_white;
-        t_text_colour colour = t_text_colour::normal;
+        t_text_color color = t_text_color::normal;
     };
 
     explicit t_memory_grid(int rows, int columns = 9) : columns_(columns), shown_(columns, true)
@@ -76,13 +76,13 @@ protected:
     std::wstring cell_text(int row, int column) const override { return cells_[row][column].text; }
     void set_cell_text(int row, int column, std::wstring_view text) override { cells_[row][column].text = text; }
     std::int32_t cell_background(int row, int column) const override { return cells_[row][column].background; }
-    void set_cell_background(int row, int column, std::int32_t colour) override
+    void set_cell_background(int row, int column, std::int32_t color) override
     {
-        cells_[row][column].background = colour;
+        cells_[row][column].background = color;
     }
-    void set_cell_text_colour(int row, int column, t_text_colour colour) override
+    void set_cell_text_color(int row, int column, t_text_color color) override
     {
-        cells_[row][column].colour = colour;
+        cells_[row][column].color = color;
     }
     bool cell_column_shown(int column) const override { return shown_[column]; }
     bool cell_selected(int row, int column) const override { return selected_.count({row, column}) != 0; }

@@ -23,7 +23,7 @@ struct PartsGridRows : ::testing::Test {
     const t_column_layout_parts& columns = parts_columns();
 };
 
-enum column { length, width, quantity, material, texture, label, customer, colour, enabled };
+enum column { length, width, quantity, material, texture, label, customer, color, enabled };
 
 std::vector<std::wstring> labels(const t_parts_table& table)
 {
@@ -73,7 +73,7 @@ TEST_F(PartsGridRows, a_row_reads_as_a_rectangle_with_lenient_numbers_and_defaul
     }
 }
 
-TEST_F(PartsGridRows, texts_grain_marks_enabled_and_colour_read_from_their_cells)
+TEST_F(PartsGridRows, texts_grain_marks_enabled_and_color_read_from_their_cells)
 {
     struct t_case {
         const wchar_t* texture;
@@ -87,7 +87,7 @@ TEST_F(PartsGridRows, texts_grain_marks_enabled_and_colour_read_from_their_cells
     for (const t_case& c : cases) {
         t_memory_grid grid(1);
         grid.set_row(0, {L"10", L"5", L"2", L"oak ", c.texture, L"door", L" Ann", L"", c.enabled});
-        grid.set_background(0, colour, 0x123456);
+        grid.set_background(0, color, 0x123456);
         const t_part_record part = new_part_of_row(grid, 0);
         SCOPED_TRACE(testing::Message() << grid.row_text(0));
         EXPECT_EQ(part.grain, c.grain);
@@ -114,8 +114,8 @@ TEST_F(PartsGridRows, a_record_writes_its_row_and_reads_back_the_same)
     part.use_it = 0;
     write_part_grid_row(grid, part, columns, 1);
     EXPECT_EQ(grid.row_text(1), L"12 3/8;0.5;-4;birch;||;shelf;Zoë;;");
-    EXPECT_EQ(grid.cell(1, colour).background, 0x0000FF);
-    for (int c = 0; c < 9; ++c) EXPECT_EQ(grid.cell(1, c).colour, t_text_colour::disabled) << c;
+    EXPECT_EQ(grid.cell(1, color).background, 0x0000FF);
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(grid.cell(1, c).color, t_text_color::disabled) << c;
 
     const t_part_record back = new_part_of_row(grid, 1);
     EXPECT_TRUE(t_mixed_number::equals(back.length, part.length));
@@ -133,7 +133,7 @@ TEST_F(PartsGridRows, a_record_writes_its_row_and_reads_back_the_same)
         write_part_grid_row(grid, part, columns, 0);
         EXPECT_EQ(grid.text(0, texture), grain == 1 ? L"=" : L" ");
         EXPECT_EQ(grid.text(0, enabled), L"1");
-        EXPECT_EQ(grid.cell(0, length).colour, t_text_colour::normal);
+        EXPECT_EQ(grid.cell(0, length).color, t_text_color::normal);
     }
 
     t_memory_grid without_enabled(1, 8);  // the Enabled cell lies outside the grid
@@ -205,14 +205,14 @@ TEST_F(PartsGridRows, clear_empties_every_cell_and_restores_enabled_and_white)
 {
     t_memory_grid grid(2);
     grid.set_row(1, {L"10", L"5", L"2", L"oak", L"=", L"a", L"b", L"9", L""});
-    grid.set_background(1, colour, 0x00FF00);
-    grid.set_text_colour(1, label, t_text_colour::unplaced);
+    grid.set_background(1, color, 0x00FF00);
+    grid.set_text_color(1, label, t_text_color::unplaced);
     clear_part_cells(grid, columns);
     EXPECT_EQ(grid.row_count(), 2);
     for (int row = 0; row < 2; ++row) {
         EXPECT_EQ(grid.row_text(row), L";;;;;;;;1");
-        EXPECT_EQ(grid.cell(row, colour).background, k_white);
-        EXPECT_EQ(grid.cell(row, label).colour, t_text_colour::normal);
+        EXPECT_EQ(grid.cell(row, color).background, k_white);
+        EXPECT_EQ(grid.cell(row, label).color, t_text_color::normal);
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(PartsGridRows, a_part_goes_into_the_first_blank_row_or_a_new_one)
     EXPECT_EQ(grid.row_key(3), 1);
 }
 
-TEST_F(PartsGridRows, a_pasted_block_is_cleaned_column_by_column_with_a_box_for_enabled_colour_and_texture)
+TEST_F(PartsGridRows, a_pasted_block_is_cleaned_column_by_column_with_a_box_for_enabled_color_and_texture)
 {
     struct t_case {
         int column;
@@ -248,7 +248,7 @@ TEST_F(PartsGridRows, a_pasted_block_is_cleaned_column_by_column_with_a_box_for_
         {enabled, L"x ", L"0", L"Invalid number:x"},
         {enabled, L"1\r", L"1", nullptr},
         {enabled, L"", L"", nullptr},
-        {colour, L"-1", L"", L"The value must be greater or equal to zero:-1"},
+        {color, L"-1", L"", L"The value must be greater or equal to zero:-1"},
         {texture, L" ", L"", nullptr},
         {texture, L"|| ", L"||", nullptr},
         {texture, L"1", L"=", nullptr},
@@ -275,21 +275,21 @@ TEST_F(PartsGridRows, a_pasted_block_is_cleaned_column_by_column_with_a_box_for_
     }
 }
 
-TEST_F(PartsGridRows, colour_numbers_become_backgrounds_and_the_block_is_clipped_to_the_grid)
+TEST_F(PartsGridRows, color_numbers_become_backgrounds_and_the_block_is_clipped_to_the_grid)
 {
     t_memory_grid grid(3);
     grid.set_row(0, {L"", L"", L"", L"", L"", L"", L"", L"255", L"9"});
     grid.set_row(1, {L"", L"", L"", L"", L"", L"", L"", L"", L"7"});
     grid.set_row(2, {L"", L"", L"", L"", L"", L"", L"", L"x", L""});
-    for (int row = 0; row < 3; ++row) grid.set_background(row, colour, 0x00FF00);
+    for (int row = 0; row < 3; ++row) grid.set_background(row, color, 0x00FF00);
     std::vector<std::wstring> shown;
-    normalize_part_block(grid, columns, {0, 10, colour, 40}, 3,
+    normalize_part_block(grid, columns, {0, 10, color, 40}, 3,
                          [&](const std::wstring& text) { shown.push_back(text); });
-    EXPECT_EQ(grid.cell(0, colour).background, 0x0000FF);
-    EXPECT_EQ(grid.text(0, colour), L"255");
-    EXPECT_EQ(grid.cell(1, colour).background, k_white);
-    EXPECT_EQ(grid.cell(2, colour).background, 0x00FF00);
-    EXPECT_EQ(grid.text(2, colour), L"");
+    EXPECT_EQ(grid.cell(0, color).background, 0x0000FF);
+    EXPECT_EQ(grid.text(0, color), L"255");
+    EXPECT_EQ(grid.cell(1, color).background, k_white);
+    EXPECT_EQ(grid.cell(2, color).background, 0x00FF00);
+    EXPECT_EQ(grid.text(2, color), L"");
     // Each failing cell shows its own box, in cell order.
     EXPECT_EQ(shown, (std::vector<std::wstring>{L"The value is out of the allowed range.:9",
                                                 L"The value is out of the allowed range.:7", L"Invalid number:x"}));
@@ -396,7 +396,7 @@ TEST_F(PartsGridRows, a_read_back_keeps_what_the_grid_does_not_show_and_a_new_ro
     grid.set_text(0, quantity, L"7");
     grid.set_text(0, texture, L" ");  // the disc's grain taken away
     grid.set_text(1, label, L"top rail");
-    grid.set_background(1, colour, 0x00FF00);
+    grid.set_background(1, color, 0x00FF00);
     grid.set_row(3, {L"500", L"200"});  // typed into a row that held no record
     const t_parts_table before = table;
     int last_blank_row = 0;

@@ -221,7 +221,7 @@ public:
     bool has_work() const { return !parts.empty() && !sheet_order.empty(); }
 
     // ---- the run (engine_run.cpp) ----
-    // One whole optimisation on the calling thread: preparation, then the hand-over of an
+    // One whole optimization on the calling thread: preparation, then the hand-over of an
     // all-rectangle problem to a temporary sheet engine or the placement search, the solution
     // callback while idle, and the release of every input and result.
     void optimize();

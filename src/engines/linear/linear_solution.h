@@ -77,7 +77,7 @@ struct t_linear_engine_solution {
     // Moves the bars of `other` to the end of this one, renumbering their pattern ids and merging
     // the maps and totals; `other` keeps no bar.
     void append(t_linear_engine_solution& other);
-    // True when this solution should replace `other` for the given optimisation type.
+    // True when this solution should replace `other` for the given optimization type.
     bool is_better(const t_linear_engine_solution& other, int optimization_type, double tolerance) const;
 
     int bar_count() const { return static_cast<int>(bars.size()); }

@@ -1,7 +1,7 @@
 #pragma once
 
 // How much a sheet run searches. Its size c is the number of parts the largest sheet may hold
-// times the number of sheet sizes; from it and the optimisation level come the repeats of each
+// times the number of sheet sizes; from it and the optimization level come the repeats of each
 // first-phase variant, the stall limit of every search, and the level and pass count of the second
 // phase (no second phase when its level is 5 or less). Large jobs search less per pass.
 

@@ -19,7 +19,7 @@ namespace {
 constexpr int k_swatch_size = 16;
 
 // The settings' colour of each button, in the order of the buttons.
-constexpr t_colour t_program_settings_fields::*k_colour_fields[] = {
+constexpr t_color t_program_settings_fields::*k_colour_fields[] = {
     &t_program_settings_fields::color_size,        &t_program_settings_fields::color_label,
     &t_program_settings_fields::color_customer,    &t_program_settings_fields::color_piece_index,
     &t_program_settings_fields::color_cut_index,
@@ -137,7 +137,7 @@ void Tf_interface_settings_window::interface_settings_from_window(t_program_sett
     settings.font_print.assign(printing_font);
     table.assign(table_font);
     for (int slot = 0; slot < colour_count; ++slot)
-        settings.*k_colour_fields[slot] = static_cast<t_colour>(colours[slot].GetRGB());
+        settings.*k_colour_fields[slot] = static_cast<t_color>(colours[slot].GetRGB());
 }
 
 void Tf_interface_settings_window::refresh_texts()

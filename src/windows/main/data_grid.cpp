@@ -119,10 +119,10 @@ void t_wx_grid_cells::set_cell_background(int row, int column, std::int32_t colo
     grid_.RefreshAttr(row, column);
 }
 
-void t_wx_grid_cells::set_cell_text_colour(int row, int column, t_text_colour colour)
+void t_wx_grid_cells::set_cell_text_color(int row, int column, t_text_color colour)
 {
     // The normal colour is the grid's default: only a cell that was given another needs it set.
-    if (colour == t_text_colour::normal && !has_own_look(row, column)) return;
+    if (colour == t_text_color::normal && !has_own_look(row, column)) return;
     grid_.SetCellTextColour(row, column, text_colour(colour));
 }
 
@@ -137,12 +137,12 @@ void t_wx_grid_cells::store_row_key(int row, int key)
     if (auto* table = dynamic_cast<t_text_grid_table*>(grid_.GetTable())) table->set_key(row, key);
 }
 
-wxColour text_colour(t_text_colour colour)
+wxColour text_colour(t_text_color colour)
 {
     switch (colour) {
-    case t_text_colour::disabled: return wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
-    case t_text_colour::unplaced: return wxColour(255, 0, 0);
-    case t_text_colour::normal: break;
+    case t_text_color::disabled: return wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    case t_text_color::unplaced: return wxColour(255, 0, 0);
+    case t_text_color::normal: break;
     }
     return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
 }
@@ -180,7 +180,7 @@ void t_data_grid::build(int column_count, int texture_column, int enabled_column
     SetTable(new t_text_grid_table(k_first_rows, column_count), true, wxGridSelectCells);
     // The normal text colour is what a cell without a look of its own shows (t_wx_grid_cells sets
     // no other on it).
-    SetDefaultCellTextColour(text_colour(t_text_colour::normal));
+    SetDefaultCellTextColour(text_colour(t_text_color::normal));
     if (texture_column >= 0 && texture_column < column_count) {
         auto* texture = new wxGridCellAttr;
         texture->SetEditor(new wxGridCellChoiceEditor(grain_choices, false));

@@ -32,7 +32,7 @@ protected:
     void set_cell_text(int row, int column, std::wstring_view text) override;
     std::int32_t cell_background(int row, int column) const override;
     void set_cell_background(int row, int column, std::int32_t colour) override;
-    void set_cell_text_colour(int row, int column, t_text_colour colour) override;
+    void set_cell_text_color(int row, int column, t_text_color colour) override;
     bool cell_column_shown(int column) const override { return grid_.GetColSize(column) > 0; }
     bool cell_selected(int row, int column) const override { return grid_.IsInSelection(row, column); }
     int stored_row_key(int row) const override;
@@ -46,7 +46,7 @@ private:
 };
 
 // The colour a text colour stands for on this system.
-wxColour text_colour(t_text_colour colour);
+wxColour text_colour(t_text_color colour);
 
 class t_data_grid : public wxGrid {
 public:

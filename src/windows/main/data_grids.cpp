@@ -5,7 +5,7 @@
 
 #include "files/interface_layout.h"
 #include "project/project.h"
-#include "tables/row_colouring.h"
+#include "tables/row_coloring.h"
 #include "windows/main/table_side.h"
 
 #include <wx/utils.h>

@@ -548,7 +548,7 @@ TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing
     g_project->sheets_2d.items.push_back(std::make_unique<t_sheet_result>());
     grid.SetCellValue(0, c.customer.position, "Smith");
     grid.SetColSize(c.customer.position, 0);
-    grid_set_row_text_colour(grid, 0, text_colour(t_text_colour::unplaced));
+    grid_set_row_text_colour(grid, 0, text_colour(t_text_color::unplaced));
     grid.SelectRow(0);
     send_key(grid, WXK_DELETE);
     EXPECT_EQ(cell(0, c.quantity), "");
@@ -556,7 +556,7 @@ TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing
     EXPECT_EQ(cell(0, c.use_it), "1") << "the check box is clicked, not typed";
     EXPECT_EQ(cell(0, c.customer), "Smith") << "a hidden column is left";
     EXPECT_EQ(g_project->sheets_2d.count(), 0u);
-    EXPECT_EQ(grid.GetCellTextColour(0, c.width.position), text_colour(t_text_colour::normal));
+    EXPECT_EQ(grid.GetCellTextColour(0, c.width.position), text_colour(t_text_color::normal));
 
     // In an editor Delete is the editor's.
     grid.ClearSelection();
@@ -753,11 +753,11 @@ TEST_F(DataSide, a_click_in_enabled_switches_the_row_and_other_columns_only_refr
     const int enabled = parts_columns().use_it.position;
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, enabled);
     EXPECT_EQ(parts_grid().GetCellValue(0, enabled), "");
-    EXPECT_EQ(parts_grid().GetCellTextColour(0, 0), text_colour(t_text_colour::disabled));
+    EXPECT_EQ(parts_grid().GetCellTextColour(0, 0), text_colour(t_text_color::disabled));
     EXPECT_TRUE(parts_file_state().grid_edited());
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, enabled);
     EXPECT_EQ(parts_grid().GetCellValue(0, enabled), "1");
-    EXPECT_EQ(parts_grid().GetCellTextColour(0, 0), text_colour(t_text_colour::normal));
+    EXPECT_EQ(parts_grid().GetCellTextColour(0, 0), text_colour(t_text_color::normal));
     parts_grid().SetCellValue(0, enabled, "0");
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, enabled);
     EXPECT_EQ(parts_grid().GetCellValue(0, enabled), "1");

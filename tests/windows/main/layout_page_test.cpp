@@ -364,7 +364,7 @@ TEST_F(LayoutPage, display_options_store_their_key_and_redraw_what_they_change)
     EXPECT_EQ(g_program_settings.show_info_2d.show_color_pieces_2d, 0);
     ASSERT_NE(shown().pieces[0].drawing_rectangle, nullptr);
     ASSERT_NE(shown().pieces[0].drawing_rectangle->line_width, 7) << "the geometry drawn anew";
-    EXPECT_EQ(shown().pieces[0].drawing_rectangle->fill_colour, k_white);
+    EXPECT_EQ(shown().pieces[0].drawing_rectangle->fill_color, k_white);
 
     click_check_box(*frame->show_part_label_check, false);
     EXPECT_EQ(g_program_settings.show_info_2d.show_part_label_2d, 0);
@@ -653,7 +653,7 @@ TEST_F(LayoutPage, screenshots_of_the_canvas)
         canvas().GetEventHandler()->ProcessEvent(wheel);
     }
     mouse(wxEVT_MOTION, pixel(x, y));
-    EXPECT_EQ(piece.drawing_rectangle->pen_colour, k_highlight_colour);
+    EXPECT_EQ(piece.drawing_rectangle->pen_color, k_highlight_color);
     EXPECT_FALSE(save_screenshot(*frame, "layout_canvas_zoomed_highlight").empty());
 
     click(*frame->centering_button);

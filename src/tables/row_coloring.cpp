@@ -1,13 +1,13 @@
-#include "tables/row_colouring.h"
+#include "tables/row_coloring.h"
 
 #include "tables/grid_rows.h"
 
 namespace {
 
-void paint_row_but_colour(t_grid_cells& grid, int row, int colour_column, t_text_colour colour)
+void paint_row_but_color(t_grid_cells& grid, int row, int color_column, t_text_color color)
 {
     for (int column = 0; column < grid.column_count(); ++column)
-        if (column != colour_column) grid.set_text_colour(row, column, colour);
+        if (column != color_column) grid.set_text_color(row, column, color);
 }
 
 void count_placed(std::vector<std::int64_t>& left, std::int32_t part, std::int32_t repeats)
@@ -22,8 +22,8 @@ void grey_disabled_rows(t_grid_cells& grid, const t_column_layout_parts& columns
 {
     for (int row = 0; row < grid.row_count(); ++row) {
         const bool enabled = enabled_text_is_on(trimmed_text(grid, row, columns.use_it.position));
-        paint_row_but_colour(grid, row, columns.color.position,
-                             enabled ? t_text_colour::normal : t_text_colour::disabled);
+        paint_row_but_color(grid, row, columns.color.position,
+                             enabled ? t_text_color::normal : t_text_color::disabled);
     }
 }
 
@@ -48,5 +48,5 @@ void mark_unplaced_rows(t_grid_cells& grid, const t_column_layout_parts& columns
 {
     const std::vector<int> rows = grid_filled_rows(grid, columns.length.position);
     for (std::size_t k = 0; k < rows.size() && k < unplaced.size(); ++k)
-        if (unplaced[k] != 0) paint_row_but_colour(grid, rows[k], columns.color.position, t_text_colour::unplaced);
+        if (unplaced[k] != 0) paint_row_but_color(grid, rows[k], columns.color.position, t_text_color::unplaced);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The text colours of the parts grid's rows: grey for disabled parts, red for the parts that the
+// The text colors of the parts grid's rows: grey for disabled parts, red for the parts that the
 // current solution left pieces of unplaced. The Color column keeps its background in both.
 
 #include "columns/parts_stock_columns.h"
@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-// Every row but its Color cell: the disabled colour when its Enabled text is empty or "0" after
+// Every row but its Color cell: the disabled color when its Enabled text is empty or "0" after
 // trimming, else the normal one.
 void grey_disabled_rows(t_grid_cells& grid, const t_column_layout_parts& columns);
 

@@ -1,6 +1,6 @@
 // Greying disabled parts and marking the parts a solution did not place in full.
 
-#include "tables/row_colouring.h"
+#include "tables/row_coloring.h"
 
 #include "memory_grid.h"
 
@@ -11,43 +11,43 @@
 
 namespace {
 
-constexpr int k_colour = 7;
+constexpr int k_color = 7;
 
-std::vector<t_text_colour> row_colours(const t_memory_grid& grid, int row)
+std::vector<t_text_color> row_colors(const t_memory_grid& grid, int row)
 {
-    std::vector<t_text_colour> colours;
-    for (int column = 0; column < 9; ++column) colours.push_back(grid.cell(row, column).colour);
-    return colours;
+    std::vector<t_text_color> colors;
+    for (int column = 0; column < 9; ++column) colors.push_back(grid.cell(row, column).color);
+    return colors;
 }
 
-std::vector<t_text_colour> all_but_colour(t_text_colour colour)
+std::vector<t_text_color> all_but_color(t_text_color color)
 {
-    std::vector<t_text_colour> colours(9, colour);
-    colours[k_colour] = t_text_colour::normal;
-    return colours;
+    std::vector<t_text_color> colors(9, color);
+    colors[k_color] = t_text_color::normal;
+    return colors;
 }
 
-TEST(RowColouring, disabled_rows_turn_grey_and_enabled_ones_normal_but_in_the_colour_column)
+TEST(RowColoring, disabled_rows_turn_grey_and_enabled_ones_normal_but_in_the_color_column)
 {
     t_memory_grid grid(4);
     const wchar_t* enabled[] = {L"", L"0 ", L"x", L"1"};
     for (int row = 0; row < 4; ++row) {
         grid.set_text(row, 8, enabled[row]);
-        for (int column = 0; column < 9; ++column) grid.set_text_colour(row, column, t_text_colour::unplaced);
+        for (int column = 0; column < 9; ++column) grid.set_text_color(row, column, t_text_color::unplaced);
     }
     grey_disabled_rows(grid, parts_columns());
-    const auto expected = [](t_text_colour colour) {
-        std::vector<t_text_colour> colours(9, colour);
-        colours[k_colour] = t_text_colour::unplaced;
-        return colours;
+    const auto expected = [](t_text_color color) {
+        std::vector<t_text_color> colors(9, color);
+        colors[k_color] = t_text_color::unplaced;
+        return colors;
     };
-    EXPECT_EQ(row_colours(grid, 0), expected(t_text_colour::disabled));
-    EXPECT_EQ(row_colours(grid, 1), expected(t_text_colour::disabled));
-    EXPECT_EQ(row_colours(grid, 2), expected(t_text_colour::normal));
-    EXPECT_EQ(row_colours(grid, 3), expected(t_text_colour::normal));
+    EXPECT_EQ(row_colors(grid, 0), expected(t_text_color::disabled));
+    EXPECT_EQ(row_colors(grid, 1), expected(t_text_color::disabled));
+    EXPECT_EQ(row_colors(grid, 2), expected(t_text_color::normal));
+    EXPECT_EQ(row_colors(grid, 3), expected(t_text_color::normal));
 }
 
-TEST(RowColouring, parts_left_unplaced_are_red_in_their_rows_past_blank_rows)
+TEST(RowColoring, parts_left_unplaced_are_red_in_their_rows_past_blank_rows)
 {
     // Parts 0 (quantity 3), 1 (disabled, never placed), 2 (quantity 2, placed in full).
     t_parts_table parts;
@@ -83,17 +83,17 @@ TEST(RowColouring, parts_left_unplaced_are_red_in_their_rows_past_blank_rows)
     t_memory_grid grid(6);
     for (int row : {1, 3, 5}) grid.set_text(row, 0, L"10");
     mark_unplaced_rows(grid, parts_columns(), left);
-    const std::vector<t_text_colour> normal(9, t_text_colour::normal);
-    EXPECT_EQ(row_colours(grid, 0), normal);
-    EXPECT_EQ(row_colours(grid, 1), all_but_colour(t_text_colour::unplaced));
-    EXPECT_EQ(row_colours(grid, 2), normal);
-    EXPECT_EQ(row_colours(grid, 3), all_but_colour(t_text_colour::unplaced));
-    EXPECT_EQ(row_colours(grid, 5), normal);
+    const std::vector<t_text_color> normal(9, t_text_color::normal);
+    EXPECT_EQ(row_colors(grid, 0), normal);
+    EXPECT_EQ(row_colors(grid, 1), all_but_color(t_text_color::unplaced));
+    EXPECT_EQ(row_colors(grid, 2), normal);
+    EXPECT_EQ(row_colors(grid, 3), all_but_color(t_text_color::unplaced));
+    EXPECT_EQ(row_colors(grid, 5), normal);
 
     t_memory_grid fewer_rows(1);  // more records than filled rows: the rest are not shown
     fewer_rows.set_text(0, 0, L"1");
     mark_unplaced_rows(fewer_rows, parts_columns(), {0, 5, 5});
-    EXPECT_EQ(row_colours(fewer_rows, 0), normal);
+    EXPECT_EQ(row_colors(fewer_rows, 0), normal);
 }
 
 }  // namespace
