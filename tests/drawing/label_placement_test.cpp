@@ -84,7 +84,7 @@ const std::vector<t_size_case> size_cases = {
     {"none fits", 15, 15, false, {}},
 };
 
-TEST(label_placement, each_size_arrangement_where_it_is_the_first_that_fits)
+TEST(LabelPlacement, each_size_arrangement_where_it_is_the_first_that_fits)
 {
     const t_measured_text length = text(L"600"), width = text(L"400"), block_text = text(L"LBL");
     for (const t_size_case& c : size_cases) {
@@ -123,7 +123,7 @@ const std::vector<t_block_case> block_cases = {
     {"a side a hair below a line height still takes a line", 100, 20 - 5e-7, {L"AAA"}, {{L"AAA", 35, 0, 0}}},
 };
 
-TEST(label_placement, centre_block_layouts)
+TEST(LabelPlacement, centre_block_layouts)
 {
     for (const t_block_case& c : block_cases) {
         SCOPED_TRACE(c.layout);

@@ -63,7 +63,7 @@ std::vector<t_box> boxes(const t_drawing_list& list)
     return out;
 }
 
-TEST(sheet_geometry, board_cuts_pieces_and_waste_in_drawing_order_with_their_fills)
+TEST(SheetGeometry, board_cuts_pieces_and_waste_in_drawing_order_with_their_fills)
 {
     t_program_settings settings;
     t_sheet_result sheet = small_sheet();
@@ -95,7 +95,7 @@ TEST(sheet_geometry, board_cuts_pieces_and_waste_in_drawing_order_with_their_fil
     EXPECT_EQ(sheet.pieces[1].drawing_rectangle, rectangles[4].get());
 }
 
-TEST(sheet_geometry, band_lines_only_with_both_options_and_only_on_named_sides)
+TEST(SheetGeometry, band_lines_only_with_both_options_and_only_on_named_sides)
 {
     t_sheet_result sheet = board(1000, 500);
     sheet.pieces = {piece(100, 50, 400, 250, 0)};

@@ -17,7 +17,7 @@ void expect_as_new(const t_drawing_list& list)
     EXPECT_EQ(list.max_y, -1.79769e307);
 }
 
-TEST(drawing_list, without_a_layer_nothing_is_added)
+TEST(DrawingList, without_a_layer_nothing_is_added)
 {
     t_drawing_list list;
     expect_as_new(list);
@@ -27,7 +27,7 @@ TEST(drawing_list, without_a_layer_nothing_is_added)
     expect_as_new(list);
 }
 
-TEST(drawing_list, every_add_goes_to_the_first_layer_and_clearing_texts_empties_every_layer)
+TEST(DrawingList, every_add_goes_to_the_first_layer_and_clearing_texts_empties_every_layer)
 {
     t_drawing_list list;
     list.add_layer("draw");
@@ -70,7 +70,7 @@ TEST(drawing_list, every_add_goes_to_the_first_layer_and_clearing_texts_empties_
     EXPECT_EQ(list.layers[0].lines.size(), 1u);
 }
 
-TEST(drawing_list, extents_count_rectangles_circles_and_polygons_of_every_layer_but_not_lines_or_texts)
+TEST(DrawingList, extents_count_rectangles_circles_and_polygons_of_every_layer_but_not_lines_or_texts)
 {
     t_drawing_list list;
     list.add_layer("draw");
@@ -94,7 +94,7 @@ TEST(drawing_list, extents_count_rectangles_circles_and_polygons_of_every_layer_
     EXPECT_EQ(list.extent_y, 75.0);
 }
 
-TEST(drawing_list, lines_and_texts_alone_leave_the_minimum_above_the_maximum)
+TEST(DrawingList, lines_and_texts_alone_leave_the_minimum_above_the_maximum)
 {
     t_drawing_list list;
     list.add_layer("draw");
@@ -105,7 +105,7 @@ TEST(drawing_list, lines_and_texts_alone_leave_the_minimum_above_the_maximum)
     EXPECT_DOUBLE_EQ(list.extent_y, -3.59538e307);
 }
 
-TEST(drawing_list, clearing_twice_leaves_a_list_as_new)
+TEST(DrawingList, clearing_twice_leaves_a_list_as_new)
 {
     t_drawing_list list;
     list.add_layer("draw");
@@ -117,7 +117,7 @@ TEST(drawing_list, clearing_twice_leaves_a_list_as_new)
     expect_as_new(list);
 }
 
-TEST(text_item, constructors_join_and_the_w_sample)
+TEST(TextItem, constructors_join_and_the_w_sample)
 {
     const t_text_item plain;
     EXPECT_TRUE(plain.text.empty());

@@ -30,7 +30,7 @@ protected:
     t_temp_folder folder;
 };
 
-TEST_F(BarResultsExport, ResultsCsvGoldenAndUnderACommaLocale)
+TEST_F(BarResultsExport, results_csv_golden_and_under_a_comma_locale)
 {
     const std::filesystem::path path = folder / "results.csv";
     ASSERT_TRUE(write_csv(bars, path, {1, ';', '.'}, k_grouped, true));
@@ -51,7 +51,7 @@ TEST_F(BarResultsExport, ResultsCsvGoldenAndUnderACommaLocale)
 }
 
 // Row n holds bar layout n also without a header; numbers where the table has numbers.
-TEST_F(BarResultsExport, ResultsWorkbookInCAndInACommaLocale)
+TEST_F(BarResultsExport, results_workbook_in_c_and_in_a_comma_locale)
 {
     bars[0].length = t_mixed_number::from_double(6000.5);
     const std::filesystem::path path = folder / "results.xlsx";
@@ -75,7 +75,7 @@ TEST_F(BarResultsExport, ResultsWorkbookInCAndInACommaLocale)
 }
 
 // A bar of 7,000 pieces: the CSV keeps its pieces text whole, the workbook cuts it to a cell.
-TEST_F(BarResultsExport, LongPiecesTextWholeInCsvCutInTheWorkbook)
+TEST_F(BarResultsExport, long_pieces_text_whole_in_csv_cut_in_the_workbook)
 {
     t_list_of_bars long_bar;
     t_bar_result& bar = long_bar.append(bar_of(7000000, {}));
@@ -92,7 +92,7 @@ TEST_F(BarResultsExport, LongPiecesTextWholeInCsvCutInTheWorkbook)
     EXPECT_EQ(cells.back().size(), std::string("H2 str \"\"").size() + 32767u);
 }
 
-TEST_F(BarResultsExport, BarByBarListing)
+TEST_F(BarResultsExport, bar_by_bar_listing)
 {
     bars[0].pieces[2].label = L"end \"B\"";
     bars[0].priority = 3;

@@ -57,7 +57,7 @@ protected:
 };
 
 // The heading of each sheet keeps ';' between its four fields whatever separates the sections'.
-TEST_F(SheetResultsExport, SheetBySheetCsv)
+TEST_F(SheetResultsExport, sheet_by_sheet_csv)
 {
     const std::filesystem::path path = folder / "sheets.csv";
     ASSERT_TRUE(write_csv_layouts(sheets, path, ',', '.', layouts()));
@@ -79,7 +79,7 @@ TEST_F(SheetResultsExport, SheetBySheetCsv)
 
 // A heading word holding the heading's separator or a quote is quoted; a file that cannot be made
 // is refused and leaves the old one.
-TEST_F(SheetResultsExport, SheetBySheetCsvHeadingQuotesAndRefusal)
+TEST_F(SheetResultsExport, sheet_by_sheet_csv_heading_quotes_and_refusal)
 {
     set_text(txt_sheet, sizeof txt_sheet, "Sheet; \"board\"");
     const std::filesystem::path path = folder / "sheets.csv";
@@ -89,7 +89,7 @@ TEST_F(SheetResultsExport, SheetBySheetCsvHeadingQuotesAndRefusal)
     EXPECT_FALSE(write_csv_layouts(sheets, folder / "missing" / "sheets.csv", ';', '.', layouts()));
 }
 
-TEST_F(SheetResultsExport, SheetBySheetWorkbook)
+TEST_F(SheetResultsExport, sheet_by_sheet_workbook)
 {
     sheets[1].board.grain = 2;
     const std::filesystem::path path = folder / "sheets.xlsx";
@@ -123,7 +123,7 @@ TEST_F(SheetResultsExport, SheetBySheetWorkbook)
     EXPECT_EQ(cells.back(), "E25 str \"1\"");  // its one cut
 }
 
-TEST_F(SheetResultsExport, SummaryCsvReadsBackWithCutsOnSeveralLines)
+TEST_F(SheetResultsExport, summary_csv_reads_back_with_cuts_on_several_lines)
 {
     using t_summary = t_column_layout_summary_2d;
     t_summary layout;

@@ -44,7 +44,7 @@ std::unique_ptr<t_part_shape> shape_of(bool polygon)
 }
 
 // One column placed at position 0: the texts of both forms for a part and for a stock record.
-TEST_F(TableCells, TextOfEachColumnInBothForms)
+TEST_F(TableCells, text_of_each_column_in_both_forms)
 {
     struct t_part_case {
         const char* name;
@@ -123,7 +123,7 @@ std::string section_bytes(const t_parts_table& table, const t_parts& layout, boo
     return read_bytes(folder / "parts.csv");
 }
 
-TEST_F(TableCells, PartsSectionTakesTheShownExportableColumnsInDisplayOrder)
+TEST_F(TableCells, parts_section_takes_the_shown_exportable_columns_in_display_order)
 {
     t_parts_table table;
     table.rows.push_back(door());
@@ -165,7 +165,7 @@ TEST_F(TableCells, PartsSectionTakesTheShownExportableColumnsInDisplayOrder)
     }
 }
 
-TEST_F(TableCells, CaptionsAreQuotedLikeCells)
+TEST_F(TableCells, captions_are_quoted_like_cells)
 {
     set_texts_by_english("Length", "Länge; mm");
     t_parts_table table;
@@ -175,7 +175,7 @@ TEST_F(TableCells, CaptionsAreQuotedLikeCells)
     EXPECT_EQ(section_bytes(table, layout, true), k_bom + "PIECES\r\n\"Länge; mm\";Label\r\n500;Door\r\n");
 }
 
-TEST_F(TableCells, StockSectionReadsBackAndFollowsTheDecimalSeparator)
+TEST_F(TableCells, stock_section_reads_back_and_follows_the_decimal_separator)
 {
     t_comma_user_locale user;
     if (!user.in_force()) GTEST_SKIP() << k_comma_locale << " is not installed";

@@ -93,7 +93,7 @@ std::string results_text(const t_project& project)
     return out.str();
 }
 
-TEST_F(ProjectFile, OptimizedProjectReadsBackFieldForField)
+TEST_F(ProjectFile, optimized_project_reads_back_field_for_field)
 {
     optimize_a_job();
     metadata_->comments = L"first job";
@@ -129,7 +129,7 @@ TEST_F(ProjectFile, OptimizedProjectReadsBackFieldForField)
     EXPECT_EQ(fresh.sheets_2d[0].board.bottom_x.to_double(), fresh.sheets_2d[0].board.length.to_double());
 }
 
-TEST_F(ProjectFile, ResultFlagsAndSectionsOfARead)
+TEST_F(ProjectFile, result_flags_and_sections_of_a_read)
 {
     optimize_a_job();
     ASSERT_TRUE(write_project_file(path("project.xml"), p(), t_project_sections{}));
@@ -155,7 +155,7 @@ TEST_F(ProjectFile, ResultFlagsAndSectionsOfARead)
 }
 
 // The command-line load: what each file leaves in the tables and their saved flags.
-TEST_F(ProjectFile, CommandLineLoads)
+TEST_F(ProjectFile, command_line_loads)
 {
     {
         t_project source;
@@ -217,7 +217,7 @@ TEST_F(ProjectFile, CommandLineLoads)
     }
 }
 
-TEST_F(ProjectFile, CleanUpTouchesOnlyTheTablesAsked)
+TEST_F(ProjectFile, clean_up_touches_only_the_tables_asked)
 {
     p().parts.rows.emplace_back().angle_1 = 45;
     p().stock.rows.emplace_back().trim.top_thick = decimal(5);
@@ -228,7 +228,7 @@ TEST_F(ProjectFile, CleanUpTouchesOnlyTheTablesAsked)
     EXPECT_EQ(p().parts.rows[0].angle_1, 90.0);
 }
 
-TEST_F(ProjectFile, ProbeReportsWhatAFileHolds)
+TEST_F(ProjectFile, probe_reports_what_a_file_holds)
 {
     t_parts_table parts;
     parts.rows.emplace_back();
@@ -258,7 +258,7 @@ TEST_F(ProjectFile, ProbeReportsWhatAFileHolds)
 // least one place, stand for no more than k_max_file_rows pieces. A file beyond it is refused whole
 // (by the probe too), with the message that says so and nothing read; one at the limit is taken
 // without expanding anything.
-TEST_F(ProjectFile, ResultsStandingForMorePiecesThanARunMakesAreRefused)
+TEST_F(ProjectFile, results_standing_for_more_pieces_than_a_run_makes_are_refused)
 {
     const auto sheet = [](const char* quantity, int pieces) {
         std::string text = "<sheet><quantity>" + std::string(quantity) + "</quantity><pieces>";
@@ -304,7 +304,7 @@ TEST_F(ProjectFile, ResultsStandingForMorePiecesThanARunMakesAreRefused)
 
 // A project's settings survive their own save: a new record's, and the staged engine's with the
 // default stages, come back as they were written.
-TEST_F(ProjectFile, SaveLoadSaveOfTheSettingsIsAFixedPoint)
+TEST_F(ProjectFile, save_load_save_of_the_settings_is_a_fixed_point)
 {
     for (const int engine : {0, 2}) {
         p().technical_parameters = t_technical_parameters{};
@@ -319,7 +319,7 @@ TEST_F(ProjectFile, SaveLoadSaveOfTheSettingsIsAFixedPoint)
     }
 }
 
-TEST(ProjectMetadata, CreationTimeAsTheBrokenDownLocalTime)
+TEST(ProjectMetadata, creation_time_as_the_broken_down_local_time)
 {
     std::tm time{};
     time.tm_year = 125;

@@ -55,7 +55,7 @@ t_column_layout_parts parts_map()
     return map;
 }
 
-TEST(TableImportFill, PartsTakeTheSelectedRowsInOrder)
+TEST(TableImportFill, parts_take_the_selected_rows_in_order)
 {
     const t_dov_data cells = cells_of("1200.5;600;3;=;Oak;Müller;255\n"
                                       "skip;me\n"
@@ -106,7 +106,7 @@ TEST(TableImportFill, PartsTakeTheSelectedRowsInOrder)
     for (std::size_t i = 0; i < table.rows.size(); ++i) EXPECT_EQ(table.rows[i].id, static_cast<std::int32_t>(i));
 }
 
-TEST(TableImportFill, UnassignedFieldsKeepTheirDefaultsAndFlagsAreBounded)
+TEST(TableImportFill, unassigned_fields_keep_their_defaults_and_flags_are_bounded)
 {
     const t_dov_data cells = cells_of("10;20;30;40\n11;21;31;41\n");
     t_column_layout_parts map;
@@ -135,7 +135,7 @@ TEST(TableImportFill, UnassignedFieldsKeepTheirDefaultsAndFlagsAreBounded)
     EXPECT_EQ(table.saved, 0);
 }
 
-TEST(TableImportFill, StockTakesPricePriorityAndEachTrimFromItsColumn)
+TEST(TableImportFill, stock_takes_price_priority_and_each_trim_from_its_column)
 {
     const t_dov_data cells = cells_of("2800;2070;2;12.75;3;10;5;15;20;Spruce\n"
                                       "2000;1000;;;;7\n");
@@ -173,7 +173,7 @@ TEST(TableImportFill, StockTakesPricePriorityAndEachTrimFromItsColumn)
     EXPECT_TRUE(exactly(table.rows[0].trim.right_thick, t_mixed_number{}));
 }
 
-TEST(TableImportFill, CommaDecimalUsesTheUsersLocaleAndRestoresTheOneInForce)
+TEST(TableImportFill, comma_decimal_uses_the_users_locale_and_restores_the_one_in_force)
 {
     t_user_locale user(k_comma_locale);
     {

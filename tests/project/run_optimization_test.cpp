@@ -1,3 +1,6 @@
+// The run's own logic on fake phases (run_optimization_with): their order, the codes, a stop, the
+// phase times, the refusals; whole_run_test.cpp runs the engines themselves.
+
 #include "project_fixture.h"
 
 #include "project/run_phases.h"
@@ -66,7 +69,7 @@ protected:
     t_error_with_info run() { return run_optimization_with(p(), k_fakes, {}); }
 };
 
-TEST_F(RunOptimization, PhasesInOrderAndEverythingPlaced)
+TEST_F(RunOptimization, phases_in_order_and_everything_placed)
 {
     g_sheet.placed = 4;
     g_linear.placed = 5;
@@ -79,7 +82,7 @@ TEST_F(RunOptimization, PhasesInOrderAndEverythingPlaced)
     EXPECT_EQ(p().placed_2d + p().placed_1d + p().placed_free_shape, 10);
 }
 
-TEST_F(RunOptimization, CodesOfThePhasesAndTheRun)
+TEST_F(RunOptimization, codes_of_the_phases_and_the_run)
 {
     struct t_case {
         std::int32_t sheet, linear, free_shape, placed;
@@ -108,7 +111,7 @@ TEST_F(RunOptimization, CodesOfThePhasesAndTheRun)
     }
 }
 
-TEST_F(RunOptimization, StopDuringTheSheetPhaseSkipsTheOthers)
+TEST_F(RunOptimization, stop_during_the_sheet_phase_skips_the_others)
 {
     g_sheet.raise_stop = true;
     g_sheet.placed = 3;
@@ -126,7 +129,7 @@ TEST_F(RunOptimization, StopDuringTheSheetPhaseSkipsTheOthers)
     EXPECT_EQ(g_order, "sl");
 }
 
-TEST_F(RunOptimization, DisabledPartsCountNeitherInDemandNorPlaced)
+TEST_F(RunOptimization, disabled_parts_count_neither_in_demand_nor_placed)
 {
     p().parts.rows[1].use_it = 0;
     g_sheet.placed = 4;
@@ -136,7 +139,7 @@ TEST_F(RunOptimization, DisabledPartsCountNeitherInDemandNorPlaced)
     EXPECT_EQ(run().code, k_result_ok);
 }
 
-TEST_F(RunOptimization, PhaseTimesOnTheSteadyClockGoIntoTheSummaries)
+TEST_F(RunOptimization, phase_times_on_the_steady_clock_go_into_the_summaries)
 {
     g_sheet.sleep = true;
     g_free_shape.sleep = true;
@@ -157,7 +160,7 @@ TEST_F(RunOptimization, PhaseTimesOnTheSteadyClockGoIntoTheSummaries)
     EXPECT_DOUBLE_EQ(p().summary_any.seconds, p().time_free_shape);
 }
 
-TEST_F(RunOptimization, ARefusedRunShowsNoFiguresOfTheRunBefore)
+TEST_F(RunOptimization, a_refused_run_shows_no_figures_of_the_run_before)
 {
     g_sheet.sleep = true;
     run();
@@ -175,7 +178,7 @@ TEST_F(RunOptimization, ARefusedRunShowsNoFiguresOfTheRunBefore)
     EXPECT_TRUE(p().bars.empty());
 }
 
-TEST_F(RunOptimization, AQuantityBeyondWhatMemoryHoldsIsRefusedWithItsValue)
+TEST_F(RunOptimization, a_quantity_beyond_what_memory_holds_is_refused_with_its_value)
 {
     p().parts.rows[0].quantity = k_max_pieces_per_run;
     const t_error_with_info result = run();
@@ -188,7 +191,7 @@ TEST_F(RunOptimization, AQuantityBeyondWhatMemoryHoldsIsRefusedWithItsValue)
     EXPECT_EQ(run().code, k_result_not_all_placed);
 }
 
-TEST_F(RunOptimization, ARunEndsAPendingApply)
+TEST_F(RunOptimization, a_run_ends_a_pending_apply)
 {
     p().parts_backup.rows.push_back(part(decimal(1), decimal(1)));
     p().stock_backup.rows.push_back(sheet(decimal(1), decimal(1)));
@@ -199,7 +202,7 @@ TEST_F(RunOptimization, ARunEndsAPendingApply)
     EXPECT_EQ(p().edge_bands_backup.rows.size(), 1u); // kept until the next apply replaces it
 }
 
-TEST_F(RunOptimization, GlobalRunUsesTheProjectAndItsPhases)
+TEST_F(RunOptimization, global_run_uses_the_project_and_its_phases)
 {
     p().last_result.code = 77;
     p().bars.append(t_bar_result{});

@@ -88,7 +88,7 @@ struct t_tables_2d {
 
 } // namespace
 
-TEST(stats_waste_table_1d, merges_only_equal_offcuts)
+TEST(StatsWasteTable1d, merges_only_equal_offcuts)
 {
     struct t_case {
         double length, a1, a2, width;
@@ -115,7 +115,7 @@ TEST(stats_waste_table_1d, merges_only_equal_offcuts)
     }
 }
 
-TEST(stats_waste_table_2d, merges_by_size_label_and_material)
+TEST(StatsWasteTable2d, merges_by_size_label_and_material)
 {
     t_stats_waste_table_2d table;
     t_waste_area waste = make_waste(400.0, 600.0);
@@ -133,7 +133,7 @@ TEST(stats_waste_table_2d, merges_by_size_label_and_material)
     EXPECT_EQ(table.count(), 0u);
 }
 
-TEST(stats_materials_table_1d, sums_bars_per_material_times_their_quantity)
+TEST(StatsMaterialsTable1d, sums_bars_per_material_times_their_quantity)
 {
     t_stats_materials_table_1d table;
     t_bar_result a = make_bar(L"A", 6000.0, 1000.0, 2, {2500.0, 2500.0});
@@ -156,7 +156,7 @@ TEST(stats_materials_table_1d, sums_bars_per_material_times_their_quantity)
     EXPECT_EQ(row.piece_count, 7u);
 }
 
-TEST(stats_materials_table_2d, sums_sheets_per_material_times_their_quantity)
+TEST(StatsMaterialsTable2d, sums_sheets_per_material_times_their_quantity)
 {
     t_sheet_result sheet = make_sheet(L"wood", 2000.0, 1000.0, 2);
     sheet.size_of_parts = len(500000.0);
@@ -183,7 +183,7 @@ TEST(stats_materials_table_2d, sums_sheets_per_material_times_their_quantity)
     EXPECT_EQ(table.rows[1].material, L"oak");
 }
 
-TEST(stats_materials_table_any, sums_sheets_per_material)
+TEST(StatsMaterialsTableAny, sums_sheets_per_material)
 {
     t_any_sheet_result sheet;
     sheet.material = L"glass";
@@ -205,7 +205,7 @@ TEST(stats_materials_table_any, sums_sheets_per_material)
     EXPECT_EQ(table.rows[0].piece_count, 12);
 }
 
-TEST(stats_summary, totals_and_percentages_of_two_materials)
+TEST(StatsSummary, totals_and_percentages_of_two_materials)
 {
     t_stats_materials_table_1d materials;
     t_bar_result a = make_bar(L"A", 1000.0, 200.0, 1, {800.0});
@@ -227,7 +227,7 @@ TEST(stats_summary, totals_and_percentages_of_two_materials)
     EXPECT_DOUBLE_EQ(summary.seconds, 1.5); // the run's time is not the totals' to change
 }
 
-TEST(stats_summary, sheet_totals_and_percentages_of_two_materials)
+TEST(StatsSummary, sheet_totals_and_percentages_of_two_materials)
 {
     t_sheet_result wood = make_sheet(L"wood", 2000.0, 1000.0, 2);
     wood.size_of_parts = len(1.2e6);
@@ -263,7 +263,7 @@ TEST(stats_summary, sheet_totals_and_percentages_of_two_materials)
     EXPECT_DOUBLE_EQ(summary.seconds, 2.5);
 }
 
-TEST(stats_summary, zero_lengths_and_areas_give_zero_percentages)
+TEST(StatsSummary, zero_lengths_and_areas_give_zero_percentages)
 {
     t_stats_materials_table_1d bars;
     bars.add_bar(make_bar(L"A", 0.0, 0.0, 1, {}));
@@ -286,7 +286,7 @@ TEST(stats_summary, zero_lengths_and_areas_give_zero_percentages)
     EXPECT_EQ(s2.stock_area.to_double(), 0.0);
 }
 
-TEST(statistics_build_1d, merges_stock_and_parts_and_classifies_offcuts)
+TEST(StatisticsBuild1d, merges_stock_and_parts_and_classifies_offcuts)
 {
     t_stock_fixture fixture(6000.0, 0.0, 60.0);
     t_list_of_bars bars;
@@ -338,7 +338,7 @@ TEST(statistics_build_1d, merges_stock_and_parts_and_classifies_offcuts)
     EXPECT_DOUBLE_EQ(tables.summary.stock_length.to_double(), 7 * 6000.0);
 }
 
-TEST(statistics_build_1d, price_per_unit_and_zero_length_bar)
+TEST(StatisticsBuild1d, price_per_unit_and_zero_length_bar)
 {
     t_stock_fixture fixture(0.0, 0.0, 0.01);
     t_list_of_bars bars;
@@ -355,7 +355,7 @@ TEST(statistics_build_1d, price_per_unit_and_zero_length_bar)
     EXPECT_EQ(tables.summary.used_percent, 0.0);
 }
 
-TEST(statistics_build_2d, classifies_offcuts_by_their_sides)
+TEST(StatisticsBuild2d, classifies_offcuts_by_their_sides)
 {
     t_stock_fixture fixture(2000.0, 1000.0, 100.0);
     t_list_of_sheets_2d sheets;
@@ -400,7 +400,7 @@ TEST(statistics_build_2d, classifies_offcuts_by_their_sides)
     EXPECT_EQ(tables.summary.piece_count, 4u);
 }
 
-TEST(statistics_build_any, skips_indices_that_name_no_row)
+TEST(StatisticsBuildAny, skips_indices_that_name_no_row)
 {
     t_parts_table parts;
     parts.rows.resize(1);

@@ -71,16 +71,16 @@ std::int32_t quantity_of(const t_stock_table& table)
     return n;
 }
 
-struct OptimizationRun : ::testing::Test {
+struct WholeRun : ::testing::Test {
     std::unique_ptr<t_project> project = std::make_unique<t_project>();
     t_project& p() { return *project; }
-    OptimizationRun() { g_project = project.get(); }
-    ~OptimizationRun() override { g_project = nullptr; }
+    WholeRun() { g_project = project.get(); }
+    ~WholeRun() override { g_project = nullptr; }
 };
 
 } // namespace
 
-TEST_F(OptimizationRun, every_enabled_part_is_placed_and_the_statistics_add_up)
+TEST_F(WholeRun, every_enabled_part_is_placed_and_the_statistics_add_up)
 {
     fill_mixed_project(p());
     const t_error_with_info result = run_optimization({});
@@ -136,7 +136,7 @@ TEST_F(OptimizationRun, every_enabled_part_is_placed_and_the_statistics_add_up)
 }
 
 // Start discards the last results and hands every engine the seed 1, whatever the settings held.
-TEST_F(OptimizationRun, a_run_prepared_as_start_prepares_it_gives_every_engine_the_seed_1)
+TEST_F(WholeRun, a_run_prepared_as_start_prepares_it_gives_every_engine_the_seed_1)
 {
     fill_mixed_project(p());
     run_optimization({});
@@ -156,7 +156,7 @@ TEST_F(OptimizationRun, a_run_prepared_as_start_prepares_it_gives_every_engine_t
     EXPECT_EQ(p().free_shape_engine->settings.random_seed, 1);
 }
 
-TEST_F(OptimizationRun, the_same_input_gives_the_same_plans)
+TEST_F(WholeRun, the_same_input_gives_the_same_plans)
 {
     fill_mixed_project(p());
     prepare_run(p());
@@ -188,7 +188,7 @@ TEST_F(OptimizationRun, the_same_input_gives_the_same_plans)
     }
 }
 
-TEST_F(OptimizationRun, parts_that_cannot_be_placed_give_code_9)
+TEST_F(WholeRun, parts_that_cannot_be_placed_give_code_9)
 {
     fill_mixed_project(p());
     add_part_row(p(), L"steel", 1, 7000.0, 0.0, 1);                         // longer than every bar of steel
@@ -201,7 +201,7 @@ TEST_F(OptimizationRun, parts_that_cannot_be_placed_give_code_9)
     EXPECT_EQ(p().summary_any.piece_count, p().placed_free_shape);
 }
 
-TEST_F(OptimizationRun, fractional_lengths_through_run_optimization)
+TEST_F(WholeRun, fractional_lengths_through_run_optimization)
 {
     add_part_row(p(), L"wood", 2, 600.0, 400.0, 4);
     add_part_row(p(), L"wood", 1, 1200.5, 0.0, 3);
