@@ -155,3 +155,16 @@ void t_sheet_solver::make_copies(int pieces, int slots, int count)
         ++copies;
     }
 }
+
+void t_sheet_solver::start_layout()
+{
+    layout.destroy();
+    layout.capacity = candidate_count;
+    layout.length = sheet.length;
+    layout.width = sheet.width;
+    layout.allocate_slots();
+    layout.used_area = 0.0;
+    layout.rank_1 = layout.rank_2 = layout.rank_3 = 0.0;
+    layout.free_area = 0.0;
+    layout.extent_x = layout.extent_y = 0;
+}

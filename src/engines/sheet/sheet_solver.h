@@ -25,6 +25,9 @@ public:
     bool has_free_twin(const t_sheet_engine_piece& piece, int count) const;
     // The copies themselves: repeat_layout's work once a copy may start.
     void make_copies(int pieces, int slots, int count);
+    // Empties `layout` for a strategy on `sheet`: no pieces, cuts or free areas, a piece slot and a
+    // mark per candidate, totals and extents 0.
+    void start_layout();
 
     t_sheet_engine_parameters parameters = t_sheet_engine_parameters::solver_defaults();
     t_block_layout_search block_search;

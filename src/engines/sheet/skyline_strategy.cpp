@@ -179,16 +179,7 @@ void run_skyline_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_ta
     solver.idle = false;
     t_sheet_engine_sheet& sheet = solver.sheet;
     t_sheet_layout_state& layout = solver.layout;
-    layout.destroy();
-    layout.capacity = solver.candidate_count;
-    layout.length = sheet.length;
-    layout.width = sheet.width;
-    layout.allocate_slots();
-    layout.used_area = 0.0;
-    layout.free_area = 0.0;
-    layout.rank_1 = layout.rank_2 = layout.rank_3 = 0.0;
-    layout.piece_count = layout.cut_count = layout.free_area_count = 0;
-    layout.extent_x = layout.extent_y = 0;
+    solver.start_layout();
 
     t_sheet_free_area whole = rectangle(0, 0, sheet.length, sheet.width);
     whole.sides = sheet.trims;

@@ -31,15 +31,7 @@ void run_strip_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_tabl
     t_sheet_layout_state& layout = solver.layout;
     const int L = sheet.length;
     const int W = sheet.width;
-    layout.destroy();
-    layout.capacity = solver.candidate_count;
-    layout.length = L;
-    layout.width = W;
-    layout.allocate_slots();
-    layout.used_area = 0.0;
-    layout.rank_1 = layout.rank_2 = layout.rank_3 = 0.0;
-    layout.free_area = 0.0;
-    layout.extent_x = layout.extent_y = 0;
+    solver.start_layout();
 
     t_sheet_free_area whole;
     whole.x2 = whole.area_width = L;
