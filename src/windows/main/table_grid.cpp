@@ -37,7 +37,7 @@ template <class t_layout>
 void t_table_grid<t_layout>::setup(const t_layout& columns)
 {
     if (t_rules::large_font) SetWindowVariant(wxWINDOW_VARIANT_LARGE);
-    build(columns.column_count(), columns.grain.position, columns.use_it.position, t_rules::colour_column(columns));
+    build(columns.column_count(), columns.grain.position, columns.use_it.position, t_rules::color_column(columns));
 }
 
 template <class t_layout>

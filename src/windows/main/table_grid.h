@@ -29,7 +29,7 @@ struct t_grid_rules<t_column_layout_parts> {
         &t_column_layout_parts::length,   &t_column_layout_parts::width, &t_column_layout_parts::quantity,
         &t_column_layout_parts::material, &t_column_layout_parts::color, &t_column_layout_parts::label,
         &t_column_layout_parts::customer, &t_column_layout_parts::grain, &t_column_layout_parts::use_it};
-    static int colour_column(const t_column_layout_parts& columns) { return columns.color.position; }
+    static int color_column(const t_column_layout_parts& columns) { return columns.color.position; }
 };
 
 template <>
@@ -41,7 +41,7 @@ struct t_grid_rules<t_column_layout_stock> {
         &t_column_layout_stock::length,   &t_column_layout_stock::width, &t_column_layout_stock::quantity,
         &t_column_layout_stock::grain,    &t_column_layout_stock::priority, &t_column_layout_stock::price,
         &t_column_layout_stock::use_it,   &t_column_layout_stock::label, &t_column_layout_stock::material};
-    static int colour_column(const t_column_layout_stock&) { return -1; }
+    static int color_column(const t_column_layout_stock&) { return -1; }
 };
 
 template <class t_layout>

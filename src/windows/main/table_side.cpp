@@ -306,8 +306,8 @@ void t_table_side<t_layout>::apply_column_widths()
 template <class t_layout>
 void t_table_side<t_layout>::on_cell_left_click(wxGridEvent& event)
 {
-    const int colour_column = t_grid_rules<t_layout>::colour_column(columns());
-    if (colour_column >= 0 && event.GetCol() == colour_column)
+    const int color_column = t_grid_rules<t_layout>::color_column(columns());
+    if (color_column >= 0 && event.GetCol() == color_column)
         frame_.pick_part_colour(event.GetRow());
     else if (event.GetCol() == columns().use_it.position)
         toggle_enabled(event.GetRow());
