@@ -5,12 +5,13 @@
 #include "texts/maker.h"
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+t_kept_dialog<Tf_about_window> g_about_window;
 
 namespace {
 
@@ -37,7 +38,6 @@ Tf_about_window::Tf_about_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxstring_from_utf8(txt_about), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     const int sides = wxLEFT | wxRIGHT;
     product_text = add_text(this, sizer, "Tavlo", true, sides | wxTOP);

@@ -4,6 +4,8 @@
 // location. F1 while it is open shows the versions of the project code, the settings and the three
 // cutting engines. The main window makes it once and shows it modally; OK and the close box end it.
 
+#include "windows/kept_dialog.h"
+
 #include <wx/dialog.h>
 
 class wxButton;
@@ -30,3 +32,6 @@ public:
     wxStaticText* made_in_caption = nullptr;
     wxStaticText* location_text = nullptr;
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_about_window> g_about_window;

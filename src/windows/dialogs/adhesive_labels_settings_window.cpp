@@ -5,7 +5,6 @@
 #include "reports/label_pages.h"
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
-#include "windows/main/app.h"
 #include "windows/number_entry.h"
 #include "windows/wx_text.h"
 
@@ -16,7 +15,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-Tf_adhesive_labels_parts_settings_window* g_adhesive_labels_settings_window = nullptr;
+t_kept_dialog<Tf_adhesive_labels_parts_settings_window> g_adhesive_labels_settings_window;
 
 namespace {
 
@@ -44,7 +43,6 @@ std::uint8_t flag(const wxCheckBox* box) { return box->GetValue() ? 1 : 0; }
 Tf_adhesive_labels_parts_settings_window::Tf_adhesive_labels_parts_settings_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, text(txt_adhesive_labels))
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     const auto caption = [this](const char* buffer) { return new wxStaticText(this, wxID_ANY, text(buffer)); };
     const auto field = [this](long style = 0) { return new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(80, -1), style); };
     const auto check = [this](const char* buffer) { return new wxCheckBox(this, wxID_ANY, text(buffer)); };
@@ -122,11 +120,6 @@ Tf_adhesive_labels_parts_settings_window::Tf_adhesive_labels_parts_settings_wind
     sizer->Add(buttons, 0, wxEXPAND | wxALL, 5);
     SetSizerAndFit(sizer);
     Bind(wxEVT_SHOW, &Tf_adhesive_labels_parts_settings_window::on_show, this);
-}
-
-Tf_adhesive_labels_parts_settings_window::~Tf_adhesive_labels_parts_settings_window()
-{
-    if (g_adhesive_labels_settings_window == this) g_adhesive_labels_settings_window = nullptr;
 }
 
 void Tf_adhesive_labels_parts_settings_window::set_texts()
@@ -216,7 +209,7 @@ void Tf_adhesive_labels_parts_settings_window::on_print_clicked(wxCommandEvent&)
 
 void adhesive_labels_settings_to_window(const t_adhesive_labels_settings& s)
 {
-    Tf_adhesive_labels_parts_settings_window* w = g_adhesive_labels_settings_window;
+    Tf_adhesive_labels_parts_settings_window* w = g_adhesive_labels_settings_window.find();
     if (w == nullptr) return;
     w->font = s.font;
     w->show_font();
@@ -240,7 +233,7 @@ void adhesive_labels_settings_to_window(const t_adhesive_labels_settings& s)
 
 void adhesive_labels_settings_from_window(t_adhesive_labels_settings& s)
 {
-    const Tf_adhesive_labels_parts_settings_window* w = g_adhesive_labels_settings_window;
+    const Tf_adhesive_labels_parts_settings_window* w = g_adhesive_labels_settings_window.find();
     if (w == nullptr) return;
     s.font = w->font;
     read_int(w->rows_text, s.num_rows);
@@ -260,17 +253,10 @@ void adhesive_labels_settings_from_window(t_adhesive_labels_settings& s)
     s.print_all_parts = 1;
 }
 
-Tf_adhesive_labels_parts_settings_window& adhesive_labels_settings_window(wxWindow* parent)
-{
-    if (g_adhesive_labels_settings_window == nullptr)
-        g_adhesive_labels_settings_window = new Tf_adhesive_labels_parts_settings_window(parent);
-    return *g_adhesive_labels_settings_window;
-}
-
 bool ask_adhesive_labels_settings(wxWindow* parent)
 {
     t_adhesive_labels_settings& settings = g_program_settings.demand_labels;
-    Tf_adhesive_labels_parts_settings_window& window = adhesive_labels_settings_window(parent);
+    Tf_adhesive_labels_parts_settings_window& window = g_adhesive_labels_settings_window.get(parent);
     adhesive_labels_settings_to_window(settings);
     if (desktop().show_modal(window) != k_print_labels) return false;
     adhesive_labels_settings_from_window(settings);

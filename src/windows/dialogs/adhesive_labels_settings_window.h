@@ -7,6 +7,7 @@
 // 100) and ends the dialog with k_print_labels; a refused field shows why and takes the focus.
 
 #include "files/adhesive_labels_settings.h"
+#include "windows/kept_dialog.h"
 
 #include <wx/dialog.h>
 
@@ -21,7 +22,6 @@ inline constexpr int k_print_labels = 10001;
 class Tf_adhesive_labels_parts_settings_window : public wxDialog {
 public:
     explicit Tf_adhesive_labels_parts_settings_window(wxWindow* parent);
-    ~Tf_adhesive_labels_parts_settings_window() override;
 
     void set_texts();
     void on_show(wxShowEvent& event);
@@ -65,16 +65,14 @@ public:
     wxStaticText* custom_caption = nullptr;
 };
 
-// The one dialog, made on first use by a label command; null until then and once it is destroyed.
-extern Tf_adhesive_labels_parts_settings_window* g_adhesive_labels_settings_window;
+// The one dialog, made on first use by a label command.
+extern t_kept_dialog<Tf_adhesive_labels_parts_settings_window> g_adhesive_labels_settings_window;
 
 // The dialog from the record: every edited field, and the sum of the three label counts.
 void adhesive_labels_settings_to_window(const t_adhesive_labels_settings& settings);
 // The dialog's fields back into the record (not the label counts) and print_all_parts set to 1;
 // fields that do not read as numbers leave their value. The Print check runs before this.
 void adhesive_labels_settings_from_window(t_adhesive_labels_settings& settings);
-// The dialog made on first use with parent.
-Tf_adhesive_labels_parts_settings_window& adhesive_labels_settings_window(wxWindow* parent);
 
 // A label command's question: the dialog (made on first use with parent) filled from the program's
 // label settings and shown; on "Print" the settings are read back and true returned, on anything

@@ -1,16 +1,16 @@
 #include "windows/dialogs/choose_current_or_all_layouts_window.h"
 
 #include "texts/text_buffers.h"
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
+t_kept_dialog<Tf_choose_current_or_all_layouts_window> g_choose_current_or_all_layouts_window;
+
 Tf_choose_current_or_all_layouts_window::Tf_choose_current_or_all_layouts_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Save all images", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     current_image = new wxRadioButton(this, wxID_ANY, "Save the current image", wxDefaultPosition, wxDefaultSize,
                                       wxRB_GROUP);
     all_images = new wxRadioButton(this, wxID_ANY, "Save all images");

@@ -1,10 +1,11 @@
 #include "windows/dialogs/choose_language_window.h"
 
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
+
+t_kept_dialog<Tf_choose_language_window> g_choose_language_window;
 
 std::array<wxString, k_language_count> g_language_choice_names;
 
@@ -16,7 +17,6 @@ void fill_language_choice_names()
 Tf_choose_language_window::Tf_choose_language_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Language", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     language_choice = new wxRadioBox(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, k_language_count,
                                      g_language_choice_names.data(), 3, wxRA_SPECIFY_COLS);
     language_choice->SetSelection(k_english_language_index);

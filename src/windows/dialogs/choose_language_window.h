@@ -4,6 +4,7 @@
 // it with 5100, Cancel and the close box with 5101. The caller sets the selection and centres it.
 
 #include "texts/languages.h"
+#include "windows/kept_dialog.h"
 
 #include <wx/dialog.h>
 
@@ -27,3 +28,6 @@ public:
     // The selected entry's text, as listed.
     wxString selected_name() const;
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_choose_language_window> g_choose_language_window;

@@ -3,7 +3,6 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
-#include "windows/main/app.h"
 #include "windows/separator_labels.h"
 #include "windows/wx_text.h"
 
@@ -11,18 +10,18 @@
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 
-Tf_export_1d_results_csv_options_window* g_export_1d_results_csv_options_window = nullptr;
-Tf_export_table_csv_options_window* g_export_table_csv_options_window = nullptr;
+t_kept_dialog<Tf_export_1d_results_csv_options_window> g_export_1d_results_csv_options_window;
+t_kept_dialog<Tf_export_table_csv_options_window> g_export_table_csv_options_window;
 
 namespace {
 
 // Made on first use with parent, "Header" checked, shown; on OK the choice read.
 template <typename Window, typename Options>
-bool ask_options(Window*& window, wxWindow* parent, Options& options, Options (*from_window)())
+bool ask_options(t_kept_dialog<Window>& kept, wxWindow* parent, Options& options, Options (*from_window)())
 {
-    if (window == nullptr) window = new Window(parent);
-    window->header_check->SetValue(true);
-    if (desktop().show_modal(*window) != k_dialog_ok) return false;
+    Window& window = kept.get(parent);
+    window.header_check->SetValue(true);
+    if (desktop().show_modal(window) != k_dialog_ok) return false;
     options = from_window();
     return true;
 }
@@ -33,7 +32,6 @@ Tf_csv_options_window::Tf_csv_options_window(wxWindow* parent, int button_border
     : wxDialog(parent, wxID_ANY, wxstring_from_utf8(txt_export_options), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     header_check = new wxCheckBox(this, wxID_ANY, wxstring_from_utf8(txt_header));
     sizer->Add(header_check, 0, wxEXPAND | wxALL, 10);
@@ -96,31 +94,21 @@ Tf_export_1d_results_csv_options_window::Tf_export_1d_results_csv_options_window
 {
 }
 
-Tf_export_1d_results_csv_options_window::~Tf_export_1d_results_csv_options_window()
-{
-    if (g_export_1d_results_csv_options_window == this) g_export_1d_results_csv_options_window = nullptr;
-}
-
 Tf_export_table_csv_options_window::Tf_export_table_csv_options_window(wxWindow* parent)
     : Tf_csv_options_window(parent, 0)
 {
 }
 
-Tf_export_table_csv_options_window::~Tf_export_table_csv_options_window()
-{
-    if (g_export_table_csv_options_window == this) g_export_table_csv_options_window = nullptr;
-}
-
 t_export_1d_results_csv_options results_1d_csv_options_from_window()
 {
-    const auto* window = g_export_1d_results_csv_options_window;
+    const auto* window = g_export_1d_results_csv_options_window.find();
     return window == nullptr ? t_export_1d_results_csv_options{}
                              : results_1d_csv_options(window->choice(), current_csv_decimal_point());
 }
 
 t_export_table_csv_options table_csv_options_from_window()
 {
-    const auto* window = g_export_table_csv_options_window;
+    const auto* window = g_export_table_csv_options_window.find();
     return window == nullptr ? t_export_table_csv_options{}
                              : table_csv_options(window->choice(), current_csv_decimal_point());
 }

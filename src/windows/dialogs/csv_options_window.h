@@ -7,6 +7,7 @@
 // a comma; the choice made last wins.
 
 #include "export/csv_export_options.h"
+#include "windows/kept_dialog.h"
 
 #include <wx/dialog.h>
 
@@ -34,19 +35,16 @@ public:
 class Tf_export_1d_results_csv_options_window : public Tf_csv_options_window {
 public:
     explicit Tf_export_1d_results_csv_options_window(wxWindow* parent);
-    ~Tf_export_1d_results_csv_options_window() override;
 };
 
 class Tf_export_table_csv_options_window : public Tf_csv_options_window {
 public:
     explicit Tf_export_table_csv_options_window(wxWindow* parent);
-    ~Tf_export_table_csv_options_window() override;
 };
 
-// The one dialog of each kind, made on first use; null until then and again once it is destroyed
-// with its parent.
-extern Tf_export_1d_results_csv_options_window* g_export_1d_results_csv_options_window;
-extern Tf_export_table_csv_options_window* g_export_table_csv_options_window;
+// The one dialog of each kind, made on first use.
+extern t_kept_dialog<Tf_export_1d_results_csv_options_window> g_export_1d_results_csv_options_window;
+extern t_kept_dialog<Tf_export_table_csv_options_window> g_export_table_csv_options_window;
 
 // The dialog's choice, with the decimal point of the locale in force; the defaults when the dialog
 // was never made.

@@ -3,7 +3,6 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/checkbox.h>
@@ -12,7 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-Tf_export_cuts_options_window* g_export_cuts_options_window = nullptr;
+t_kept_dialog<Tf_export_cuts_options_window> g_export_cuts_options_window;
 
 namespace {
 
@@ -23,7 +22,6 @@ wxString caption() { return wxstring_from_utf8(txt_export_options) + " Alpha tes
 Tf_export_cuts_options_window::Tf_export_cuts_options_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, caption(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     // The labels are fixed English texts.
     separator_label = new wxStaticText(this, wxID_ANY, "Separator");
     x_prefix_label = new wxStaticText(this, wxID_ANY, "X Prefix");
@@ -64,11 +62,6 @@ Tf_export_cuts_options_window::Tf_export_cuts_options_window(wxWindow* parent)
 
     same_line_check->Bind(wxEVT_CHECKBOX, &Tf_export_cuts_options_window::on_same_line_toggled, this);
     Bind(wxEVT_SHOW, &Tf_export_cuts_options_window::on_show, this);
-}
-
-Tf_export_cuts_options_window::~Tf_export_cuts_options_window()
-{
-    if (g_export_cuts_options_window == this) g_export_cuts_options_window = nullptr;
 }
 
 void Tf_export_cuts_options_window::export_cuts_settings_to_window(const t_export_cuts_settings& settings)
@@ -116,8 +109,7 @@ void Tf_export_cuts_options_window::on_show(wxShowEvent& event)
 
 bool ask_export_cuts_settings(wxWindow* parent, t_export_cuts_settings& settings)
 {
-    if (g_export_cuts_options_window == nullptr) g_export_cuts_options_window = new Tf_export_cuts_options_window(parent);
-    Tf_export_cuts_options_window& window = *g_export_cuts_options_window;
+    Tf_export_cuts_options_window& window = g_export_cuts_options_window.get(parent);
     window.export_cuts_settings_to_window(settings);
     if (desktop().show_modal(window) != k_dialog_ok) return false;
     window.export_cuts_settings_from_window(settings);

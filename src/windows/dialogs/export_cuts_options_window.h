@@ -6,6 +6,7 @@
 // shows its cut options; whichever comes first makes the one dialog, its own window the parent.
 
 #include "files/export_cuts_settings.h"
+#include "windows/kept_dialog.h"
 
 #include <wx/dialog.h>
 
@@ -16,7 +17,6 @@ class wxTextCtrl;
 class Tf_export_cuts_options_window : public wxDialog {
 public:
     explicit Tf_export_cuts_options_window(wxWindow* parent);
-    ~Tf_export_cuts_options_window() override;
 
     // Fills the fields from the record; the end fields are enabled only when start and end stand
     // on separate lines.
@@ -49,8 +49,8 @@ private:
     void enable_end_fields();
 };
 
-// The one dialog; null until the first question and again once it is destroyed with its parent.
-extern Tf_export_cuts_options_window* g_export_cuts_options_window;
+// The one dialog, made by the first question.
+extern t_kept_dialog<Tf_export_cuts_options_window> g_export_cuts_options_window;
 
 // The question: the dialog (made on first use with parent), filled from settings and shown
 // modally; true on OK, with the choice in settings, which any other ending leaves untouched.

@@ -3,7 +3,6 @@
 #include "model/value_checks.h"
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
-#include "windows/main/app.h"
 #include "windows/number_entry.h"
 #include "windows/wx_text.h"
 
@@ -16,7 +15,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-Tf_export_dxf_options_window* g_export_dxf_options_window = nullptr;
+t_kept_dialog<Tf_export_dxf_options_window> g_export_dxf_options_window;
 
 namespace {
 
@@ -93,7 +92,6 @@ void set_contents_texts(wxStaticBox& box, wxCheckBox& whole, wxCheckBox& info, c
 Tf_export_dxf_options_window::Tf_export_dxf_options_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, title(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     notebook = new wxNotebook(this, wxID_ANY);
     rectangular_page = build_rectangular_page();
@@ -106,11 +104,6 @@ Tf_export_dxf_options_window::Tf_export_dxf_options_window(wxWindow* parent)
     SetSizerAndFit(sizer);
     Bind(wxEVT_SHOW, &Tf_export_dxf_options_window::on_show, this);
     Bind(wxEVT_BUTTON, &Tf_export_dxf_options_window::on_ok_clicked, this, wxID_OK);
-}
-
-Tf_export_dxf_options_window::~Tf_export_dxf_options_window()
-{
-    if (g_export_dxf_options_window == this) g_export_dxf_options_window = nullptr;
 }
 
 wxPanel* Tf_export_dxf_options_window::build_rectangular_page()
@@ -294,10 +287,4 @@ void Tf_export_dxf_options_window::on_ok_clicked(wxCommandEvent&)
         return;
     }
     EndModal(k_dialog_ok);
-}
-
-Tf_export_dxf_options_window& export_dxf_options_window(wxWindow* parent)
-{
-    if (g_export_dxf_options_window == nullptr) g_export_dxf_options_window = new Tf_export_dxf_options_window(parent);
-    return *g_export_dxf_options_window;
 }

@@ -7,6 +7,7 @@
 // showing, so a cancelled edit never survives.
 
 #include "files/dxf_export_options.h"
+#include "windows/kept_dialog.h"
 
 #include <wx/dialog.h>
 
@@ -28,7 +29,6 @@ constexpr int k_dxf_mode_bars = 2;
 class Tf_export_dxf_options_window : public wxDialog {
 public:
     explicit Tf_export_dxf_options_window(wxWindow* parent);
-    ~Tf_export_dxf_options_window() override;
 
     // Fill the controls from a record and choose its page; the from-window functions read them back
     // (a layer field blank to its end is the standard layer "0").
@@ -87,7 +87,5 @@ private:
                             std::wstring& parts_layer, std::wstring& third_layer) const;
 };
 
-// The one dialog, made by the first DXF export with the main window as parent; null until then and
-// again once it is destroyed with its parent.
-extern Tf_export_dxf_options_window* g_export_dxf_options_window;
-Tf_export_dxf_options_window& export_dxf_options_window(wxWindow* parent);
+// The one dialog, made by the first DXF export with the main window as parent.
+extern t_kept_dialog<Tf_export_dxf_options_window> g_export_dxf_options_window;

@@ -2,7 +2,6 @@
 
 #include "files/program_settings.h"
 #include "texts/text_buffers.h"
-#include "windows/main/app.h"
 #include "windows/number_entry.h"
 #include "windows/wx_text.h"
 
@@ -11,10 +10,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+t_kept_dialog<Tf_image_size_window> g_image_size_window;
+
 Tf_image_size_window::Tf_image_size_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Image size", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     height_label = new wxStaticText(this, wxID_ANY, "Height");
     height_field = new wxTextCtrl(this, wxID_ANY, wxString::Format("%d", k_default_image_size_to_file));
     auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -5,6 +5,8 @@
 // field becomes 720. A refused number is shown in a message box and the field keeps the focus.
 // Cancel ends it with 5101.
 
+#include "windows/kept_dialog.h"
+
 #include <wx/dialog.h>
 
 class wxStaticText;
@@ -21,3 +23,6 @@ public:
     void prepare_to_show();
     void on_ok(wxCommandEvent& event);
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_image_size_window> g_image_size_window;

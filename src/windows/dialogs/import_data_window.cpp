@@ -4,7 +4,6 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
-#include "windows/main/app.h"
 #include "windows/separator_labels.h"
 #include "windows/wx_text.h"
 
@@ -18,7 +17,7 @@
 
 #include <cstring>
 
-Tf_import_data_window* g_import_data_window = nullptr;
+t_kept_dialog<Tf_import_data_window> g_import_data_window;
 
 namespace {
 
@@ -94,7 +93,6 @@ Tf_import_data_window::Tf_import_data_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, text(txt_import), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "dialog")
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     const wxString list_items[] = {list_separator_label(0), list_separator_label(1), list_separator_label(2),
                                    list_separator_label(3)};
     list_separator_box = new wxRadioBox(this, wxID_ANY, text(txt_list_separator), wxDefaultPosition, wxDefaultSize,
@@ -121,11 +119,6 @@ Tf_import_data_window::Tf_import_data_window(wxWindow* parent)
     list->Bind(wxEVT_LIST_COL_RIGHT_CLICK, &Tf_import_data_window::on_column_header_click, this);
     Bind(wxEVT_BUTTON, &Tf_import_data_window::on_ok, this, wxID_OK);
     Bind(wxEVT_SHOW, &Tf_import_data_window::on_show, this);
-}
-
-Tf_import_data_window::~Tf_import_data_window()
-{
-    if (g_import_data_window == this) g_import_data_window = nullptr;
 }
 
 void Tf_import_data_window::prepare_import_data_window(const t_import_template& import_template,

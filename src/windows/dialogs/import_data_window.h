@@ -9,6 +9,7 @@
 // One dialog serves every import of a run, so its separator choices last until the program ends.
 
 #include "import/import_session.h"
+#include "windows/kept_dialog.h"
 
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
@@ -47,7 +48,6 @@ private:
 class Tf_import_data_window : public wxDialog {
 public:
     explicit Tf_import_data_window(wxWindow* parent);
-    ~Tf_import_data_window() override;
 
     // Before each showing: the table's template (kept by the caller) and its stored assignment,
     // and a new column menu offering the template's fields.
@@ -85,9 +85,8 @@ private:
     t_import_session session_;
 };
 
-// The one import dialog, made by the first import with the main window as parent; null until
-// then and again once it is destroyed with its parent.
-extern Tf_import_data_window* g_import_data_window;
+// The one import dialog, made by the first import with the main window as parent.
+extern t_kept_dialog<Tf_import_data_window> g_import_data_window;
 
 // The first byte of the user's decimal point when it is one byte, else '.'.
 char import_decimal_point();

@@ -6,7 +6,6 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
-#include "windows/main/app.h"
 #include "windows/number_entry.h"
 #include "windows/wx_text.h"
 
@@ -16,6 +15,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+t_kept_dialog<Tf_insert_piece_rectangular_window> g_insert_piece_rectangular_window;
 
 namespace {
 
@@ -53,7 +54,6 @@ bool size_accepted(wxTextCtrl* field)
 Tf_insert_piece_rectangular_window::Tf_insert_piece_rectangular_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Insert piece", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "dialog")
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     length_label = new wxStaticText(this, wxID_ANY, "Length");
     length_field = new wxTextCtrl(this, wxID_ANY);
     width_label = new wxStaticText(this, wxID_ANY, "Width");

@@ -6,6 +6,8 @@
 // reason and the focus is on the last refused field. Cancel and the close box end it with 5101.
 // Every showing starts from empty fields and a white colour.
 
+#include "windows/kept_dialog.h"
+
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
 
@@ -52,3 +54,6 @@ private:
 
     std::int32_t colour_ = 0xFFFFFF;
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_insert_piece_rectangular_window> g_insert_piece_rectangular_window;

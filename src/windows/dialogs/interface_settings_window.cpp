@@ -3,7 +3,6 @@
 #include "layout/fonts.h"
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/bitmap.h>
@@ -13,6 +12,8 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+
+t_kept_dialog<Tf_interface_settings_window> g_interface_settings_window;
 
 namespace {
 
@@ -67,7 +68,6 @@ Tf_interface_settings_window::Tf_interface_settings_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, text(txt_interface_settings), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     colours.fill(*wxBLACK);
     build_layout();
     drawing_font_button->Bind(wxEVT_BUTTON, &Tf_interface_settings_window::on_drawing_font_clicked, this);

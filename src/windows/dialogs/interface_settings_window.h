@@ -7,6 +7,7 @@
 
 #include "files/program_settings.h"
 #include "model/font_record.h"
+#include "windows/kept_dialog.h"
 
 #include <wx/colour.h>
 #include <wx/dialog.h>
@@ -61,3 +62,6 @@ private:
     void choose_font(t_font_record& record, wxButton& button);
     void set_colour(t_colour_slot slot, const wxColour& colour);
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_interface_settings_window> g_interface_settings_window;

@@ -2,7 +2,6 @@
 
 #include "files/interface_layout.h"
 #include "layout/fonts.h"
-#include "windows/main/app.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -13,7 +12,6 @@
 t_notebook_dialog_controls lay_out_notebook_dialog(wxDialog& dialog, const wxString& first_label,
                                                    const wxString& second_label)
 {
-    if (g_app_icon != nullptr) dialog.SetIcon(*g_app_icon);
     t_notebook_dialog_controls controls;
     controls.notebook = new wxNotebook(&dialog, wxID_ANY);
     controls.first = new wxButton(&dialog, wxID_ANY, first_label);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The frame of the report dialogs: the program's icon, a notebook filling the dialog, and below it
-// two command buttons on the left and OK on the right.
+// The frame of the report dialogs: a notebook filling the dialog, and below it two command buttons
+// on the left and OK on the right.
 
 #include <wx/string.h>
 

@@ -2,7 +2,6 @@
 
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
@@ -10,6 +9,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
+
+t_kept_dialog<Tf_optimization_progress_window> g_progress_window;
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr int k_timer_period_ms = 100;
 Tf_optimization_progress_window::Tf_optimization_progress_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxstring_from_utf8(txt_optimization), wxDefaultPosition, wxDefaultSize, wxCAPTION)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     message_text = new wxStaticText(this, wxID_ANY, wxstring_from_utf8(txt_optimizing_please_wait));
     gauge = new wxGauge(this, wxID_ANY, k_gauge_range, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL);
     stop_button = new wxButton(this, wxID_ANY, wxstring_from_utf8(txt_stop), wxDefaultPosition, wxDefaultSize,

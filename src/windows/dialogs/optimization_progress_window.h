@@ -7,6 +7,8 @@
 // the run both end the box with k_dialog_cancel; so does a close from a window manager, since the
 // box itself has no close box and no system menu. Everything here runs on the GUI thread.
 
+#include "windows/kept_dialog.h"
+
 #include <wx/dialog.h>
 
 #include <memory>
@@ -37,3 +39,6 @@ public:
     int step = 0;       // what the gauge shows at the next tick
     bool tick = false;  // the run was still working at the main window's last look
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_optimization_progress_window> g_progress_window;

@@ -4,7 +4,6 @@
 #include "texts/text_buffers.h"
 #include "windows/column_widths.h"
 #include "windows/control_ids.h"
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/grid.h>
@@ -12,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdio>
+
+t_kept_dialog<t_piece_2d_properties_window> g_piece_2d_properties_window;
 
 namespace {
 
@@ -33,7 +34,6 @@ wxString general_number(const t_mixed_number& value)
 t_piece_2d_properties_window::t_piece_2d_properties_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Properties", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "dialog")
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(-1, k_grid_height), wxWANTS_CHARS, "grid");
     grid->CreateGrid(k_rows, 1);
     grid->EnableEditing(false);

@@ -4,6 +4,8 @@
 // corners (x along the sheet's length, y along its width), label and customer. OK, Cancel and the
 // close box only close it.
 
+#include "windows/kept_dialog.h"
+
 #include <wx/dialog.h>
 
 class wxGrid;
@@ -21,3 +23,6 @@ public:
 
     wxGrid* grid = nullptr;
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<t_piece_2d_properties_window> g_piece_2d_properties_window;

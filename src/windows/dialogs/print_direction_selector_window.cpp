@@ -1,12 +1,13 @@
 #include "windows/dialogs/print_direction_selector_window.h"
 
 #include "texts/text_buffers.h"
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
+
+t_kept_dialog<Tf_print_direction_selector_window> g_print_direction_selector_window;
 
 namespace {
 
@@ -22,7 +23,6 @@ wxArrayString direction_labels()
 Tf_print_direction_selector_window::Tf_print_direction_selector_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxstring_from_utf8(txt_print))
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     direction_box = new wxRadioBox(this, wxID_ANY, wxstring_from_utf8(txt_direction), wxDefaultPosition,
                                    wxDefaultSize, direction_labels(), 1, wxRA_SPECIFY_COLS);

@@ -3,6 +3,8 @@
 // The "Print" dialog of the sheet printout: the radio box "Direction" ("As it is", "Rotated",
 // "Automatic"), OK (5100) and Cancel (5101). Texts follow the language in force each time it shows.
 
+#include "windows/kept_dialog.h"
+
 #include <wx/dialog.h>
 
 class wxRadioBox;
@@ -18,3 +20,6 @@ public:
 
     wxRadioBox* direction_box = nullptr;
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_print_direction_selector_window> g_print_direction_selector_window;

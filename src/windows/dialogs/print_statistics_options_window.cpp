@@ -8,6 +8,8 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+t_kept_dialog<Tf_print_statistics_options_window> g_print_statistics_options_window;
+
 namespace {
 
 using t_flag = std::uint8_t t_print_statistics_options::*;

@@ -8,6 +8,7 @@
 #include "windows/dialogs/csv_options_window.h"
 
 #include "files/print_options.h"
+#include "windows/kept_dialog.h"
 
 #include <array>
 
@@ -26,3 +27,6 @@ public:
     // In the order of the record's flags, utilized_parts to summary.
     std::array<wxCheckBox*, 7> section_checks{};
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_print_statistics_options_window> g_print_statistics_options_window;

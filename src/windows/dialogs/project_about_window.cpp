@@ -1,18 +1,18 @@
 #include "windows/dialogs/project_about_window.h"
 
 #include "texts/text_buffers.h"
-#include "windows/main/app.h"
 #include "windows/project_transfer.h"
 #include "windows/wx_text.h"
 
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+t_kept_dialog<Tf_project_about_window> g_project_about_window;
+
 Tf_project_about_window::Tf_project_about_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxstring_from_utf8(txt_about), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     comment_text = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(200, 200), wxTE_MULTILINE);
     sizer->Add(comment_text, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);

@@ -2,6 +2,8 @@
 
 // The project's description: its comment alone, edited in a text box with OK and Cancel.
 
+#include "windows/kept_dialog.h"
+
 #include <wx/dialog.h>
 
 #include <string>
@@ -22,3 +24,6 @@ public:
 
     wxTextCtrl* comment_text = nullptr;
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_project_about_window> g_project_about_window;

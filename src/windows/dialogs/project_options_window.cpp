@@ -1,13 +1,14 @@
 #include "windows/dialogs/project_options_window.h"
 
 #include "texts/text_buffers.h"
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+t_kept_dialog<Tf_project_import_export_options_window> g_project_options_window;
 
 namespace {
 
@@ -19,7 +20,6 @@ Tf_project_import_export_options_window::Tf_project_import_export_options_window
     : wxDialog(parent, wxID_ANY, wxstring_from_utf8(txt_options), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     const auto add_check = [&](const wxString& label) {
         auto* box = new wxCheckBox(this, wxID_ANY, label);

@@ -4,6 +4,7 @@
 // project's comment, editable for an export and shown for an import. A checked Results takes the
 // offered parts, stock and technical parameters with it (apply_results_rule).
 
+#include "windows/kept_dialog.h"
 #include "windows/project_transfer.h"
 
 #include <wx/dialog.h>
@@ -44,3 +45,6 @@ private:
     // The offers of the last filling: parts, stock, technical parameters.
     std::array<bool, 3> offered_{};
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_project_import_export_options_window> g_project_options_window;

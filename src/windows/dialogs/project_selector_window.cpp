@@ -3,17 +3,17 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/dialogs/code_buttons.h"
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+t_kept_dialog<Tf_project_selector_window> g_project_selector_window;
+
 Tf_project_selector_window::Tf_project_selector_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxstring_from_utf8(txt_project), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     import_button = add_code_button(*this, *sizer, wxstring_from_utf8(txt_import), t_button_image::project_import,
                                     k_project_import);

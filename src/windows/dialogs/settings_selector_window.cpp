@@ -3,11 +3,12 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/dialogs/code_buttons.h"
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
+
+t_kept_dialog<Tf_settings_selector_window> g_settings_selector_window;
 
 namespace {
 
@@ -20,7 +21,6 @@ Tf_settings_selector_window::Tf_settings_selector_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxstring_from_utf8(txt_settings), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     technical_button = add_code_button(*this, *sizer, with_dots(txt_technical),
                                        settings_image(t_settings_image::technical), k_settings_technical);

@@ -4,6 +4,8 @@
 // (k_settings_technical to k_settings_language, control_ids.h); Escape and Ctrl+W end it with
 // k_selector_no_choice and the close box with k_dialog_cancel, which run nothing.
 
+#include "windows/kept_dialog.h"
+
 #include <wx/dialog.h>
 
 class wxButton;
@@ -22,3 +24,6 @@ public:
     wxButton* language_button = nullptr;
     wxButton* defaults_button = nullptr;
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_settings_selector_window> g_settings_selector_window;

@@ -3,20 +3,18 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/dialogs/code_buttons.h"
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-Tf_sort_options_window* g_sort_options_window = nullptr;
+t_kept_dialog<Tf_sort_options_window> g_sort_options_window;
 
 Tf_sort_options_window::Tf_sort_options_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxstring_from_utf8(txt_sort), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     column_text = new wxStaticText(this, wxID_ANY, wxString(22, ' '));
     sizer->Add(column_text, 0, wxEXPAND | wxALL, 10);
@@ -27,11 +25,6 @@ Tf_sort_options_window::Tf_sort_options_window(wxWindow* parent)
     SetSizerAndFit(sizer);
     Bind(wxEVT_CHAR_HOOK, &Tf_sort_options_window::on_char_hook, this);
     Bind(wxEVT_SHOW, &Tf_sort_options_window::on_show, this);
-}
-
-Tf_sort_options_window::~Tf_sort_options_window()
-{
-    if (g_sort_options_window == this) g_sort_options_window = nullptr;
 }
 
 void Tf_sort_options_window::set_texts()

@@ -4,6 +4,8 @@
 // Descending with k_sort_descending (control_ids.h); Escape, Ctrl+W and the close box end it with
 // k_dialog_cancel, and nothing is sorted. The line above the buttons names the column.
 
+#include "windows/kept_dialog.h"
+
 #include <wx/dialog.h>
 
 class wxButton;
@@ -12,7 +14,6 @@ class wxStaticText;
 class Tf_sort_options_window : public wxDialog {
 public:
     explicit Tf_sort_options_window(wxWindow* parent);
-    ~Tf_sort_options_window() override;
 
     void set_texts();
     // Showing: texts of the language in force, centred on the parent.
@@ -27,6 +28,5 @@ public:
     wxStaticText* column_text = nullptr;
 };
 
-// The one Sort dialog, made on first use by the parts Sort command; null until then and again once
-// the dialog is destroyed with its parent.
-extern Tf_sort_options_window* g_sort_options_window;
+// The one Sort dialog, made on first use by the parts Sort command.
+extern t_kept_dialog<Tf_sort_options_window> g_sort_options_window;

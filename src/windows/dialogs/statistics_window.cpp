@@ -25,6 +25,8 @@
 
 #include <algorithm>
 
+t_kept_dialog<Tf_statistics_window> g_statistics_window;
+
 namespace {
 
 constexpr const char* k_csv_files = "Comma separated (.csv)|*.csv";
@@ -149,10 +151,10 @@ void Tf_statistics_window::on_save_csv_clicked(wxCommandEvent&)
     const bool sheets = pages[shown]->sheets;
     t_print_statistics_options& options =
         sheets ? g_program_settings.print_statistics_options_2d : g_program_settings.print_statistics_options_1d;
-    if (options_window == nullptr) options_window = new Tf_print_statistics_options_window(this);
-    options_window->from_options(options, sheets);
-    if (desktop().show_modal(*options_window) != k_dialog_ok) return;
-    options_window->to_options(options);
+    Tf_print_statistics_options_window& options_window = g_print_statistics_options_window.get(this);
+    options_window.from_options(options, sheets);
+    if (desktop().show_modal(options_window) != k_dialog_ok) return;
+    options_window.to_options(options);
 
     const t_file_choice file = choose_save_path(csv_dialog, "", this);
     if (!file.chosen) return;

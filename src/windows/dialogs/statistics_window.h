@@ -9,6 +9,7 @@
 // change how the summary shows the cuts.
 
 #include "export/statistics_export.h"
+#include "windows/kept_dialog.h"
 #include "windows/lazy_file_dialog.h"
 
 #include <wx/dialog.h>
@@ -16,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-class Tf_print_statistics_options_window;
 class wxButton;
 class wxGrid;
 class wxNotebook;
@@ -50,12 +50,14 @@ public:
     wxButton* ok_button = nullptr;
     // In the notebook's order. The grids' cells read their tables, so neither moves once made.
     std::vector<std::unique_ptr<t_page>> pages;
-    Tf_print_statistics_options_window* options_window = nullptr;  // made on first use
     t_lazy_file_dialog csv_dialog;
 
 private:
     void add_page(bool sheets);
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_statistics_window> g_statistics_window;
 
 // The current widths of the grids' columns into their column layouts.
 void statistics_window_store_column_widths(Tf_statistics_window& window);

@@ -28,7 +28,7 @@
 #include <wx/notebook.h>
 
 t_tabular_view_source g_tabular_view_source;
-Tf_tabular_view_window* g_tabular_view_window = nullptr;
+t_kept_dialog<Tf_tabular_view_window> g_tabular_view_window;
 
 namespace {
 
@@ -106,9 +106,9 @@ void tabular_view_set_layout(std::uint8_t kind, const void* layout)
 void tabular_view_clear_source()
 {
     g_tabular_view_source = t_tabular_view_source{};
-    if (g_tabular_view_window != nullptr) {
-        g_tabular_view_window->shown = t_tabular_view_source{};
-        g_tabular_view_window->rebuild_grids();
+    if (Tf_tabular_view_window* view = g_tabular_view_window.find()) {
+        view->shown = t_tabular_view_source{};
+        view->rebuild_grids();
     }
 }
 
@@ -127,11 +127,6 @@ Tf_tabular_view_window::Tf_tabular_view_window(wxWindow* parent)
     csv_dialog.set_up(this, text(txt_export), k_csv_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, results);
     text_dialog.set_up(this, text(txt_save), k_text_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT, results);
     Bind(wxEVT_SHOW, &Tf_tabular_view_window::on_show, this);
-}
-
-Tf_tabular_view_window::~Tf_tabular_view_window()
-{
-    if (g_tabular_view_window == this) g_tabular_view_window = nullptr;
 }
 
 void Tf_tabular_view_window::set_texts()
@@ -235,10 +230,4 @@ void Tf_tabular_view_window::on_save_text_clicked(wxCommandEvent&)
     const std::int32_t mode = g_project != nullptr ? g_project->technical_parameters.rectangular.which_optimization_engine : 0;
     if (!write_text_file(path_from_wxstring(file.path), cut_coordinates_text(*shown.sheet, settings, mode)))
         show_message(text(txt_cannot_save_the_file), text(txt_error), this);
-}
-
-Tf_tabular_view_window& tabular_view_window(wxWindow* parent)
-{
-    if (g_tabular_view_window == nullptr) g_tabular_view_window = new Tf_tabular_view_window(parent);
-    return *g_tabular_view_window;
 }

@@ -8,6 +8,7 @@
 // The source is a pointer into the project's result lists, so whatever empties or regroups them
 // clears it first (tabular_view_clear_source); the view never shows without a source.
 
+#include "windows/kept_dialog.h"
 #include "windows/lazy_file_dialog.h"
 
 #include <wx/dialog.h>
@@ -43,7 +44,6 @@ void tabular_view_clear_source();
 class Tf_tabular_view_window : public wxDialog {
 public:
     explicit Tf_tabular_view_window(wxWindow* parent);
-    ~Tf_tabular_view_window() override;
 
     void set_texts();
     // Showing: the grids of the source again, their widths from the column layouts.
@@ -69,6 +69,5 @@ public:
     t_tabular_view_source shown;
 };
 
-// The one view, made on first use; null until then and once it is destroyed with its parent.
-extern Tf_tabular_view_window* g_tabular_view_window;
-Tf_tabular_view_window& tabular_view_window(wxWindow* parent);
+// The one view, made on first use.
+extern t_kept_dialog<Tf_tabular_view_window> g_tabular_view_window;

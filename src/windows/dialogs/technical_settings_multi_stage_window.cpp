@@ -3,7 +3,6 @@
 #include "project/technical_parameters.h"
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
-#include "windows/main/app.h"
 #include "windows/number_entry.h"
 #include "windows/wx_text.h"
 
@@ -15,6 +14,8 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+
+t_kept_dialog<Tf_technical_settings_multi_stage_window> g_technical_settings_multi_stage_window;
 
 namespace {
 
@@ -36,7 +37,6 @@ wxSizer* labelled_row(wxWindow* parent, wxStaticText*& label, wxWindow* field)
 Tf_technical_settings_multi_stage_window::Tf_technical_settings_multi_stage_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, text(txt_multiple_stages), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     create_controls();
 }
 

@@ -6,6 +6,8 @@
 // dialog ends with Ok. OK ends it with 5100 once the tolerance passes its check; Cancel and the close
 // box end it with 5101.
 
+#include "windows/kept_dialog.h"
+
 #include <wx/dialog.h>
 
 class wxCheckBox;
@@ -45,3 +47,6 @@ public:
 private:
     void create_controls();
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_technical_settings_multi_stage_window> g_technical_settings_multi_stage_window;

@@ -7,7 +7,6 @@
 #include "windows/desktop.h"
 #include "windows/dialogs/technical_settings_multi_stage_window.h"
 #include "windows/images.h"
-#include "windows/main/app.h"
 #include "windows/number_entry.h"
 #include "windows/wx_text.h"
 
@@ -26,6 +25,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+
+t_kept_dialog<Tf_technical_settings_window> g_technical_settings_window;
 
 namespace {
 
@@ -135,7 +136,6 @@ wxButton* image_button(wxWindow* parent, int id, const wxString& label, t_button
 Tf_technical_settings_window::Tf_technical_settings_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, text(txt_settings), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     create_controls();
 }
 
@@ -423,8 +423,8 @@ void Tf_technical_settings_window::on_optimization_type_clicked(wxCommandEvent&)
 
 void Tf_technical_settings_window::on_additional_clicked(wxCommandEvent&)
 {
-    if (multi_stage_window == nullptr) multi_stage_window = new Tf_technical_settings_multi_stage_window(this);
-    multi_stage_window->fraction_index = selected_fraction_index();
-    multi_stage_window->load(working_sheet_block);
-    if (desktop().show_modal(*multi_stage_window) == k_dialog_ok) multi_stage_window->store(working_sheet_block);
+    Tf_technical_settings_multi_stage_window& multi_stage = g_technical_settings_multi_stage_window.get(this);
+    multi_stage.fraction_index = selected_fraction_index();
+    multi_stage.load(working_sheet_block);
+    if (desktop().show_modal(multi_stage) == k_dialog_ok) multi_stage.store(working_sheet_block);
 }

@@ -9,12 +9,12 @@
 // Restore resets; the project changes only through the caller's stores.
 
 #include "project/technical_parameters.h"
+#include "windows/kept_dialog.h"
 
 #include <wx/dialog.h>
 
 #include <cstdint>
 
-class Tf_technical_settings_multi_stage_window;
 class wxButton;
 class wxChoice;
 class wxNotebook;
@@ -61,7 +61,6 @@ public:
     void on_additional_clicked(wxCommandEvent& event);
 
     t_rectangular_parameters working_sheet_block;
-    Tf_technical_settings_multi_stage_window* multi_stage_window = nullptr;  // made on first use
 
     wxNotebook* notebook = nullptr;
     wxPanel* rectangular_page = nullptr;
@@ -125,3 +124,6 @@ private:
     std::int32_t loaded_max_pieces_per_bar = 0;
     std::int32_t loaded_optimization_type = 0;
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_technical_settings_window> g_technical_settings_window;

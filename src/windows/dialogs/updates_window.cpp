@@ -3,12 +3,13 @@
 #include "texts/maker.h"
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
-#include "windows/main/app.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+t_kept_dialog<Tf_updates_window> g_updates_window;
 
 namespace {
 
@@ -26,7 +27,6 @@ Tf_updates_window::Tf_updates_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxstring_from_utf8(txt_updates), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     current_version_text = new wxStaticText(this, wxID_ANY, padded(txt_current_version));
     sizer->Add(current_version_text, 0, wxEXPAND | wxALL, 10);

@@ -4,6 +4,8 @@
 // Download, which opens the product's download page in the browser. The main window makes it once,
 // puts the versions in and shows it modally; the close box ends it.
 
+#include "windows/kept_dialog.h"
+
 #include <wx/dialog.h>
 
 class wxButton;
@@ -26,3 +28,6 @@ public:
     wxStaticText* new_version_text = nullptr;
     wxButton* download_button = nullptr;
 };
+
+// The one dialog, made on first use.
+extern t_kept_dialog<Tf_updates_window> g_updates_window;

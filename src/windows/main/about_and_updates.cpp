@@ -16,9 +16,9 @@
 
 void Tf_main_window::on_about_clicked(wxCommandEvent&)
 {
-    if (about_window == nullptr) about_window = new Tf_about_window(this);
+    Tf_about_window& about = g_about_window.get(this);
     t_canvas_events_paused paused(*this);
-    desktop().show_modal(*about_window);
+    desktop().show_modal(about);
 }
 
 // Asks the maker's server for the published version and says whether it is newer. Nothing in the
@@ -51,9 +51,9 @@ void Tf_main_window::check_for_updates()
     case t_version_verdict::newer:
         break;
     }
-    if (updates_window == nullptr) updates_window = new Tf_updates_window(this);
-    updates_window->set_versions(wxstring_from_utf8(txt_current_version) + ": " + wxstring_from_utf8(g_program_version),
-                                 wxstring_from_utf8(txt_new_version) + ": " + wxstring_from_utf8(version_display_text(reply)));
+    Tf_updates_window& updates = g_updates_window.get(this);
+    updates.set_versions(wxstring_from_utf8(txt_current_version) + ": " + wxstring_from_utf8(g_program_version),
+                         wxstring_from_utf8(txt_new_version) + ": " + wxstring_from_utf8(version_display_text(reply)));
     t_canvas_events_paused paused(*this);
-    desktop().show_modal(*updates_window);
+    desktop().show_modal(updates);
 }

@@ -24,6 +24,7 @@
 
 #include <wx/display.h>
 #include <wx/log.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -48,6 +49,11 @@ std::wstring folder_text(const wxString& folder)
 }
 
 }  // namespace
+
+void give_program_icon(wxTopLevelWindow& window)
+{
+    if (g_app_icon != nullptr) window.SetIcon(*g_app_icon);
+}
 
 wxString usable_folder(const wxString& folder)
 {
@@ -102,6 +108,7 @@ bool t_Vell_app_WX::start_gui()
     fill_language_choice_names();
     if (first_run()) {
         Tf_choose_language_window chooser(nullptr);
+        give_program_icon(chooser);
         chooser.CentreOnScreen();
         if (desktop().show_modal(chooser) == k_dialog_ok)
             g_program_settings.set_language(utf8_from_wxstring(chooser.selected_name()).c_str());

@@ -60,8 +60,7 @@ int Tf_main_window::fraction_exponent() const
 bool Tf_main_window::run_import_dialog(const wxString& path, const t_import_template& import_template,
                                        t_import_column_order& stored_order)
 {
-    if (g_import_data_window == nullptr) g_import_data_window = new Tf_import_data_window(this);
-    Tf_import_data_window& dialog = *g_import_data_window;
+    Tf_import_data_window& dialog = g_import_data_window.get(this);
     dialog.file_path = std::filesystem::path(path.utf8_string());
     dialog.prepare_import_data_window(import_template, stored_order);
     if (!dialog.load_preview()) return false;

@@ -61,19 +61,19 @@ void Tf_main_window::on_insert_piece(wxCommandEvent&)
     t_sheet_result* sheet = view.selected_sheet;
     const auto edit = layout_canvas->editing();
     if (sheet == nullptr || !edit) return;
-    if (insert_piece_window == nullptr) insert_piece_window = new Tf_insert_piece_rectangular_window(this);
-    insert_piece_window->reset();
+    Tf_insert_piece_rectangular_window& insert = g_insert_piece_rectangular_window.get(this);
+    insert.reset();
     int answer = k_dialog_cancel;
     {
         t_canvas_events_paused paused(*this);
-        answer = desktop().show_modal(*insert_piece_window);
+        answer = desktop().show_modal(insert);
     }
     if (answer != k_dialog_ok) {
         view.selected_waste_index = -1;
         return;
     }
     t_part_record part;
-    insert_piece_window->to_part_record(part);
+    insert.to_part_record(part);
     part.material = sheet->board.material;
     part.quantity = sheet->quantity;
     const int result = insert_part(*edit, *sheet, part);
@@ -100,10 +100,10 @@ void Tf_main_window::on_piece_properties(wxCommandEvent&)
     if (view.selected_sheet == nullptr) return;
     const int i = checked_index(view.selected_sheet->pieces, view.selected_piece_index);
     if (i < 0) return;
-    if (piece_properties_window == nullptr) piece_properties_window = new t_piece_2d_properties_window(this);
-    piece_properties_window->fill_from_piece(view.selected_sheet->pieces[static_cast<std::size_t>(i)]);
+    t_piece_2d_properties_window& properties = g_piece_2d_properties_window.get(this);
+    properties.fill_from_piece(view.selected_sheet->pieces[static_cast<std::size_t>(i)]);
     t_canvas_events_paused paused(*this);
-    desktop().show_modal(*piece_properties_window);
+    desktop().show_modal(properties);
 }
 
 // The right click loaded the shown sheet; should anything have loaded another since, it is loaded

@@ -79,18 +79,17 @@ void Tf_main_window::export_layout_images()
     const std::size_t sheet_count = g_project->sheets_2d.count();
     bool all = false;
     if (sheet_count >= 2) {
-        if (current_or_all_layouts_window == nullptr)
-            current_or_all_layouts_window = new Tf_choose_current_or_all_layouts_window(this);
-        current_or_all_layouts_window->prepare_to_show();
-        if (desktop().show_modal(*current_or_all_layouts_window) != k_dialog_ok) return;
-        all = !current_or_all_layouts_window->current_selected();
+        Tf_choose_current_or_all_layouts_window& question = g_choose_current_or_all_layouts_window.get(this);
+        question.prepare_to_show();
+        if (desktop().show_modal(question) != k_dialog_ok) return;
+        all = !question.current_selected();
     }
-    if (image_size_window == nullptr) image_size_window = new Tf_image_size_window(this);
-    image_size_window->height_field->SetValue(wxString::Format("%d", g_program_settings.image_size_to_file));
-    image_size_window->prepare_to_show();
-    if (desktop().show_modal(*image_size_window) != k_dialog_ok) return;
+    Tf_image_size_window& size = g_image_size_window.get(this);
+    size.height_field->SetValue(wxString::Format("%d", g_program_settings.image_size_to_file));
+    size.prepare_to_show();
+    if (desktop().show_modal(size) != k_dialog_ok) return;
     long height = 0;
-    if (image_size_window->height_field->GetValue().Trim(true).ToLong(&height, 10))
+    if (size.height_field->GetValue().Trim(true).ToLong(&height, 10))
         g_program_settings.image_size_to_file = static_cast<std::int32_t>(height);
     g_program_settings.save_all_images = all ? 1 : 0;
 

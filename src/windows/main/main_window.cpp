@@ -52,7 +52,7 @@ Tf_main_window::~Tf_main_window()
 
 void Tf_main_window::build_layout()
 {
-    if (g_app_icon != nullptr) SetIcon(*g_app_icon);
+    give_program_icon(*this);
     main_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D | wxSP_BORDER);
     main_splitter->SetSplitMode(wxSPLIT_VERTICAL);
     main_splitter->SetMinimumPaneSize(100);

@@ -4,6 +4,8 @@
 // tables) and the results side, left and right of a splitter, or as the two pages of a notebook
 // when "Two panels" is on. The frame only composes: each panel and each group of commands lives in a
 // file of its own, named in the comments below. No event table: every handler is bound at run time.
+// The dialogs its commands show are kept beside their classes (windows/kept_dialog.h), made with
+// the frame as their parent the first time.
 
 #include "windows/lazy_file_dialog.h"
 
@@ -15,22 +17,7 @@
 #include <string>
 #include <vector>
 
-class Tf_about_window;
-class Tf_choose_language_window;
-class Tf_interface_settings_window;
-class Tf_choose_current_or_all_layouts_window;
-class Tf_image_size_window;
-class Tf_insert_piece_rectangular_window;
 class Tf_layout_canvas;
-class Tf_optimization_progress_window;
-class Tf_print_direction_selector_window;
-class Tf_project_about_window;
-class Tf_project_import_export_options_window;
-class Tf_project_selector_window;
-class Tf_settings_selector_window;
-class Tf_statistics_window;
-class Tf_technical_settings_window;
-class Tf_updates_window;
 class wxBitmap;
 class wxBookCtrlBase;
 class wxBookCtrlEvent;
@@ -56,7 +43,6 @@ struct t_column_layout_stock;
 using t_parts_side = t_table_side<t_column_layout_parts>;
 using t_stock_side = t_table_side<t_column_layout_stock>;
 class wxToggleButton;
-class t_piece_2d_properties_window;
 class t_results_provider_1d;
 struct t_bar_result;
 struct t_column_layout_results_1d;
@@ -226,8 +212,6 @@ public:
     // The one place that resets every pointer into the project's result lists (the shown sheet,
     // the dragged piece, ...): called wherever the lists are emptied, regrouped or replaced.
     void forget_result_pointers();
-    // Made by the first Start, a child of the frame.
-    Tf_optimization_progress_window* progress_window = nullptr;
 
     // The commands of the results toolbar (results_commands.cpp).
     void on_first_save_clicked(wxCommandEvent& event);
@@ -249,9 +233,6 @@ public:
     // The bar at the current row of the bar results grid, or the first bar when no row is current;
     // null when there are no bars.
     const t_bar_result* current_bar() const;
-    // Made on first use, children of the frame.
-    Tf_statistics_window* statistics_window = nullptr;
-    Tf_print_direction_selector_window* print_direction_window = nullptr;
 
     // The commands of the top toolbar (settings_commands.cpp; about_and_updates.cpp).
     void on_settings_clicked(wxCommandEvent& event);
@@ -277,15 +258,8 @@ public:
     // The column widths of the parts, stock and bar result grids: the stored ones, or the widths of
     // their captions and texts where none is kept (again after a change of font or language).
     void apply_grid_column_widths();
-    Tf_settings_selector_window* settings_selector_window = nullptr;
-    Tf_technical_settings_window* technical_settings_window = nullptr;
-    Tf_interface_settings_window* interface_settings_window = nullptr;
-    Tf_choose_language_window* language_window = nullptr;
     void on_about_clicked(wxCommandEvent& event);
     void check_for_updates();
-    // Made on first use, children of the frame.
-    Tf_about_window* about_window = nullptr;
-    Tf_updates_window* updates_window = nullptr;
 
     // The project commands (project_commands.cpp): the selector, then the command of its code
     // (k_project_import to k_project_about); other codes run nothing.
@@ -295,10 +269,6 @@ public:
     void export_project();
     void export_project_everything();
     void edit_project_description();
-    // Made on first use, children of the frame.
-    Tf_project_selector_window* project_selector_window = nullptr;
-    Tf_project_import_export_options_window* project_options_window = nullptr;
-    Tf_project_about_window* project_about_window = nullptr;
 
     // The option dialogs that the table and results commands show, with the layout canvas's
     // handlers paused (option_dialogs.cpp). The Sort dialog names the column and returns
@@ -461,11 +431,6 @@ public:
     wxBoxSizer* layout_navigator_sizer = nullptr;
     std::vector<wxToggleButton*> sheet_buttons;    // one per sheet, in list order
     wxToggleButton* current_sheet_button = nullptr;
-    // The layout page's dialogs, made on first use.
-    Tf_insert_piece_rectangular_window* insert_piece_window = nullptr;
-    t_piece_2d_properties_window* piece_properties_window = nullptr;
-    Tf_choose_current_or_all_layouts_window* current_or_all_layouts_window = nullptr;
-    Tf_image_size_window* image_size_window = nullptr;
 
     // The bar results page (results_page_1d.cpp): its side panel above its grid.
     wxPanel* results_1d_side_panel = nullptr;

@@ -228,8 +228,7 @@ bool Tf_main_window::run_with_progress_window()
         show_error(wxstring_from_utf8(txt_optimization) + ": " + wxString::FromUTF8(error.what()), this);
         return false;
     }
-    if (progress_window == nullptr) progress_window = new Tf_optimization_progress_window(this);
-    desktop().show_modal(*progress_window);
+    desktop().show_modal(g_progress_window.get(this));
     // Stopped here, the timer cannot close the box at a later showing.
     run_timer->Stop();
     stop_asked = true;
@@ -296,10 +295,11 @@ void Tf_main_window::on_timer(wxTimerEvent&)
 {
     if (g_optimisation_done.load()) {
         run_timer->Stop();
-        if (progress_window != nullptr && progress_window->IsModal()) progress_window->Close();
+        if (Tf_optimization_progress_window* box = g_progress_window.find(); box != nullptr && box->IsModal())
+            box->Close();
         return;
     }
-    if (progress_window != nullptr) progress_window->tick = true;
+    if (Tf_optimization_progress_window* box = g_progress_window.find()) box->tick = true;
 }
 
 void Tf_main_window::rebuild_results_pages()

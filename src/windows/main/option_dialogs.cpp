@@ -8,10 +8,10 @@
 
 int Tf_main_window::choose_sort_direction(const wxString& column_caption)
 {
-    if (g_sort_options_window == nullptr) g_sort_options_window = new Tf_sort_options_window(this);
-    g_sort_options_window->set_column_caption(column_caption);
+    Tf_sort_options_window& sort = g_sort_options_window.get(this);
+    sort.set_column_caption(column_caption);
     t_canvas_events_paused paused(*this);
-    return desktop().show_modal(*g_sort_options_window);
+    return desktop().show_modal(sort);
 }
 
 bool Tf_main_window::ask_results_export_options(t_export_1d_results_csv_options& options)

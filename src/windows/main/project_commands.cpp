@@ -35,11 +35,10 @@ void show_cannot_save(const wxString& detail = "")
 
 void Tf_main_window::run_project_selector()
 {
-    if (project_selector_window == nullptr) project_selector_window = new Tf_project_selector_window(this);
     int code = k_selector_no_choice;
     {
         t_canvas_events_paused paused(*this);
-        code = desktop().show_modal(*project_selector_window);
+        code = desktop().show_modal(g_project_selector_window.get(this));
     }
     run_project_command(code);
 }
@@ -89,15 +88,14 @@ void Tf_main_window::export_project()
 {
     if (g_project == nullptr) return;
     t_canvas_events_paused paused(*this);
-    if (project_options_window == nullptr) project_options_window = new Tf_project_import_export_options_window(this);
+    Tf_project_import_export_options_window& options = g_project_options_window.get(this);
     t_project_sections_choice choice = export_sections_choice(*g_project);
-    project_options_window->project_sections_choice_to_window(choice);
+    options.project_sections_choice_to_window(choice);
     // The comment the project carries now, which the export may change: the box may still hold
     // the last import's.
-    project_options_window->comment_text->SetValue(
-        g_project_metadata != nullptr ? wxString(g_project_metadata->comments) : wxString());
-    if (desktop().show_modal(*project_options_window) != k_dialog_ok) return;
-    const std::wstring comment = project_options_window->project_sections_choice_from_window(choice);
+    options.comment_text->SetValue(g_project_metadata != nullptr ? wxString(g_project_metadata->comments) : wxString());
+    if (desktop().show_modal(options) != k_dialog_ok) return;
+    const std::wstring comment = options.project_sections_choice_from_window(choice);
     if (g_project_metadata != nullptr) g_project_metadata->comments = comment;
     const wxString path = choose_project_save_path();
     if (path.empty()) return;
@@ -124,12 +122,12 @@ void Tf_main_window::import_project()
         show_file_error(message, this);
         return;
     }
-    if (project_options_window == nullptr) project_options_window = new Tf_project_import_export_options_window(this);
+    Tf_project_import_export_options_window& options = g_project_options_window.get(this);
     t_project_sections_choice choice = import_sections_choice(probe);
-    project_options_window->project_sections_choice_to_window(choice);
-    project_options_window->comment_text->SetValue(wxString(probe.comments));
-    if (desktop().show_modal(*project_options_window) != k_dialog_ok) return;
-    project_options_window->project_sections_choice_from_window(choice);
+    options.project_sections_choice_to_window(choice);
+    options.comment_text->SetValue(wxString(probe.comments));
+    if (desktop().show_modal(options) != k_dialog_ok) return;
+    options.project_sections_choice_from_window(choice);
 
     t_project_import outcome;
     {
@@ -157,9 +155,9 @@ void Tf_main_window::import_project()
 void Tf_main_window::edit_project_description()
 {
     if (g_project_metadata == nullptr) return;
-    if (project_about_window == nullptr) project_about_window = new Tf_project_about_window(this);
-    project_about_window->set_comment(g_project_metadata->comments);
+    Tf_project_about_window& about = g_project_about_window.get(this);
+    about.set_comment(g_project_metadata->comments);
     t_canvas_events_paused paused(*this);
-    if (desktop().show_modal(*project_about_window) != k_dialog_ok) return;
-    g_project_metadata->comments = project_about_window->comment();
+    if (desktop().show_modal(about) != k_dialog_ok) return;
+    g_project_metadata->comments = about.comment();
 }

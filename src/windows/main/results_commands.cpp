@@ -123,7 +123,7 @@ void Tf_main_window::on_second_save_clicked(wxCommandEvent&)
 
 void Tf_main_window::on_dxf_save_clicked(wxCommandEvent&)
 {
-    export_dxf_options_window(this);
+    g_export_dxf_options_window.get(this);
     switch (current_results_page(*this)) {
     case t_results_page::linear: export_bars_dxf(); break;
     case t_results_page::rectangular: export_sheets_dxf(); break;
@@ -135,7 +135,7 @@ bool Tf_main_window::export_bars_dxf()
 {
     if (g_project == nullptr) return false;
     t_canvas_events_paused paused(*this);
-    Tf_export_dxf_options_window& options_window = export_dxf_options_window(this);
+    Tf_export_dxf_options_window& options_window = g_export_dxf_options_window.get(this);
     t_dxf_export_options_1d& options = g_program_settings.dxf_export_options_1d;
     options_window.dxf_export_options_1d_to_window(options);
     if (desktop().show_modal(options_window) != k_dialog_ok) return false;
@@ -158,7 +158,7 @@ bool Tf_main_window::export_sheets_dxf()
     t_sheet_result* const sheet = layout_view().selected_sheet;
     if (g_project == nullptr || sheet == nullptr) return false;
     t_canvas_events_paused paused(*this);
-    Tf_export_dxf_options_window& options_window = export_dxf_options_window(this);
+    Tf_export_dxf_options_window& options_window = g_export_dxf_options_window.get(this);
     t_dxf_export_options_2d& options = g_program_settings.dxf_export_options_2d;
     options_window.dxf_export_options_2d_to_window(options);
     options_window.enable_export_all(g_project->sheets_2d.count() > 1);
@@ -185,9 +185,9 @@ void Tf_main_window::on_print_preview_image_b_clicked(wxCommandEvent&)
 {
     if (layout_view().selected_sheet == nullptr) return;
     t_canvas_events_paused paused(*this);
-    if (print_direction_window == nullptr) print_direction_window = new Tf_print_direction_selector_window(this);
-    if (desktop().show_modal(*print_direction_window) != k_dialog_ok) return;
-    const int direction = print_direction_window->direction();
+    Tf_print_direction_selector_window& selector = g_print_direction_selector_window.get(this);
+    if (desktop().show_modal(selector) != k_dialog_ok) return;
+    const int direction = selector.direction();
     // A fixed title, the same in every language.
     const wxString title = "My printout";
     open_print_preview(this, new t_printout_sheets_window(title, direction, k_print_rectangular_sheets),
@@ -197,9 +197,9 @@ void Tf_main_window::on_print_preview_image_b_clicked(wxCommandEvent&)
 
 void Tf_main_window::on_statistics_clicked(wxCommandEvent&)
 {
-    if (statistics_window == nullptr) statistics_window = new Tf_statistics_window(this);
+    Tf_statistics_window& statistics = g_statistics_window.get(this);
     t_canvas_events_paused paused(*this);
-    show_keeping_widths_on_ok(*statistics_window, [this] { statistics_window_store_column_widths(*statistics_window); });
+    show_keeping_widths_on_ok(statistics, [&statistics] { statistics_window_store_column_widths(statistics); });
 }
 
 const t_bar_result* Tf_main_window::current_bar() const
@@ -212,7 +212,7 @@ const t_bar_result* Tf_main_window::current_bar() const
 
 void Tf_main_window::on_tabular_clicked(wxCommandEvent&)
 {
-    Tf_tabular_view_window& view = tabular_view_window(this);
+    Tf_tabular_view_window& view = g_tabular_view_window.get(this);
     switch (current_results_page(*this)) {
     case t_results_page::linear:
         if (const t_bar_result* bar = current_bar()) tabular_view_set_layout(k_tabular_bar, bar);
@@ -237,7 +237,7 @@ void Tf_main_window::on_tabular_clicked(wxCommandEvent&)
 
 void Tf_main_window::on_labels_clicked(wxCommandEvent&)
 {
-    adhesive_labels_settings_window(this);
+    g_adhesive_labels_settings_window.get(this);
     adhesive_labels_settings_to_window(g_program_settings.demand_labels);
     switch (current_results_page(*this)) {
     case t_results_page::linear: handle_adhesive_labels_solution_1d(); break;

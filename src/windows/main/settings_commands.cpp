@@ -36,8 +36,7 @@ int show_paused(Tf_main_window& frame, wxDialog& dialog)
 
 void Tf_main_window::on_settings_clicked(wxCommandEvent&)
 {
-    if (settings_selector_window == nullptr) settings_selector_window = new Tf_settings_selector_window(this);
-    run_settings_command(show_paused(*this, *settings_selector_window));
+    run_settings_command(show_paused(*this, g_settings_selector_window.get(this)));
 }
 
 void Tf_main_window::run_settings_command(int code)
@@ -53,8 +52,7 @@ void Tf_main_window::run_settings_command(int code)
 void Tf_main_window::edit_technical_settings()
 {
     if (g_project == nullptr) return;
-    if (technical_settings_window == nullptr) technical_settings_window = new Tf_technical_settings_window(this);
-    Tf_technical_settings_window& dialog = *technical_settings_window;
+    Tf_technical_settings_window& dialog = g_technical_settings_window.get(this);
     t_technical_parameters& parameters = g_project->technical_parameters;
     dialog.load_linear_page(parameters);
     dialog.load_rectangular_page(parameters.rectangular);
@@ -69,8 +67,7 @@ void Tf_main_window::edit_technical_settings()
 
 void Tf_main_window::edit_interface_settings()
 {
-    if (interface_settings_window == nullptr) interface_settings_window = new Tf_interface_settings_window(this);
-    Tf_interface_settings_window& dialog = *interface_settings_window;
+    Tf_interface_settings_window& dialog = g_interface_settings_window.get(this);
     dialog.interface_settings_to_window(g_program_settings, g_interface_layout.font_grid);
     if (show_paused(*this, dialog) != k_dialog_ok) return;
     // Assigning the table font marks it, so the statistics and tabular views take it from now on.
@@ -102,11 +99,11 @@ void Tf_main_window::restore_default_interface()
 
 void Tf_main_window::change_language()
 {
-    if (language_window == nullptr) language_window = new Tf_choose_language_window(this);
-    language_window->select_language(find_language_index(g_program_settings.language));
-    language_window->CentreOnParent();
-    if (show_paused(*this, *language_window) != k_dialog_ok) return;
-    g_program_settings.set_language(utf8_from_wxstring(language_window->selected_name()).c_str());
+    Tf_choose_language_window& chooser = g_choose_language_window.get(this);
+    chooser.select_language(find_language_index(g_program_settings.language));
+    chooser.CentreOnParent();
+    if (show_paused(*this, chooser) != k_dialog_ok) return;
+    g_program_settings.set_language(utf8_from_wxstring(chooser.selected_name()).c_str());
     apply_language(g_program_settings.language);
     refresh_texts();
     apply_grid_column_widths();  // the captions take other widths in the new language

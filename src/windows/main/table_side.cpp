@@ -391,10 +391,11 @@ bool t_table_side<t_layout>::run_import_dialog(const wxString& path)
 template <class t_layout>
 void t_table_side<t_layout>::fill_from_import_dialog(t_table& into) const
 {
-    const t_import_session& session = g_import_data_window->session();
+    const Tf_import_data_window& dialog = g_import_data_window.get(&frame_);
+    const t_import_session& session = dialog.session();
     t_layout map;
     (session.order().*design.import_map)(map);
-    fill_from_import(into, session.cells(), session.ticked_rows(), map, g_import_data_window->decimal_separator());
+    fill_from_import(into, session.cells(), session.ticked_rows(), map, dialog.decimal_separator());
 }
 
 template <class t_layout>

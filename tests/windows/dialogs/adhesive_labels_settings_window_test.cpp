@@ -22,13 +22,13 @@ struct AdhesiveLabelsWindow : ::testing::Test {
     void SetUp() override
     {
         apply_language("English");
-        window = &adhesive_labels_settings_window(nullptr);
+        window = &g_adhesive_labels_settings_window.get(nullptr);
     }
     void TearDown() override
     {
         window->Destroy();
         pump_events();
-        EXPECT_EQ(g_adhesive_labels_settings_window, nullptr);
+        EXPECT_EQ(g_adhesive_labels_settings_window.find(), nullptr);
     }
 };
 

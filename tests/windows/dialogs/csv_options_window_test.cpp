@@ -15,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/radiobox.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -26,8 +27,8 @@ struct CsvOptionsWindow : ::testing::Test {
     void SetUp() override { apply_language("English"); }
     void TearDown() override
     {
-        delete g_export_1d_results_csv_options_window;
-        delete g_export_table_csv_options_window;
+        g_export_1d_results_csv_options_window.destroy();
+        g_export_table_csv_options_window.destroy();
     }
 };
 
@@ -45,10 +46,9 @@ std::string bytes(const t_export_1d_results_csv_options& o) { return {char('0' +
 std::string bytes(const t_export_table_csv_options& o) { return {o.field_separator, o.decimal_separator, char('0' + o.header)}; }
 
 // The two dialogs, made as their exports make them.
-void make_both()
+std::array<Tf_csv_options_window*, 2> make_both()
 {
-    g_export_1d_results_csv_options_window = new Tf_export_1d_results_csv_options_window(nullptr);
-    g_export_table_csv_options_window = new Tf_export_table_csv_options_window(nullptr);
+    return {&g_export_1d_results_csv_options_window.get(nullptr), &g_export_table_csv_options_window.get(nullptr)};
 }
 
 struct t_pick_case {
@@ -78,9 +78,7 @@ TEST_F(CsvOptionsWindow, the_choice_made_last_wins_when_both_separators_would_be
         SCOPED_TRACE(c.name);
         t_numeric_locale_guard locale(c.locale);
         ASSERT_TRUE(locale.switched()) << c.locale;
-        make_both();
-        for (Tf_csv_options_window* window : {static_cast<Tf_csv_options_window*>(g_export_1d_results_csv_options_window),
-                                              static_cast<Tf_csv_options_window*>(g_export_table_csv_options_window)}) {
+        for (Tf_csv_options_window* window : make_both()) {
             window->header_check->SetValue(true);
             if (c.list_last) {
                 pick(*window->decimal_separator_box, c.decimal_item);
@@ -98,18 +96,15 @@ TEST_F(CsvOptionsWindow, the_choice_made_last_wins_when_both_separators_would_be
 
 TEST_F(CsvOptionsWindow, one_choice_gives_the_bytes_in_the_order_of_each_record)
 {
-    make_both();
-    for (Tf_csv_options_window* window : {static_cast<Tf_csv_options_window*>(g_export_1d_results_csv_options_window),
-                                          static_cast<Tf_csv_options_window*>(g_export_table_csv_options_window)})
-        window->header_check->SetValue(true);
+    for (Tf_csv_options_window* window : make_both()) window->header_check->SetValue(true);
     const t_export_1d_results_csv_options results = results_1d_csv_options_from_window();
     const t_export_table_csv_options table = table_csv_options_from_window();
     const unsigned char results_raw[3] = {1, ';', '.'};
     const unsigned char table_raw[3] = {';', '.', 1};
     EXPECT_EQ(std::memcmp(&results, results_raw, 3), 0);
     EXPECT_EQ(std::memcmp(&table, table_raw, 3), 0);
-    g_export_table_csv_options_window->header_check->SetValue(false);
-    pick(*g_export_table_csv_options_window->list_separator_box, k_list_tab);
+    g_export_table_csv_options_window.find()->header_check->SetValue(false);
+    pick(*g_export_table_csv_options_window.find()->list_separator_box, k_list_tab);
     EXPECT_EQ(bytes(table_csv_options_from_window()), std::string("\t.0"));
     EXPECT_EQ(table_csv_options_from_window().field_separator, 9);
 }
@@ -117,7 +112,7 @@ TEST_F(CsvOptionsWindow, one_choice_gives_the_bytes_in_the_order_of_each_record)
 TEST_F(CsvOptionsWindow, the_system_item_names_the_decimal_point_of_the_locale_at_each_showing)
 {
     make_both();
-    Tf_export_table_csv_options_window& window = *g_export_table_csv_options_window;
+    Tf_export_table_csv_options_window& window = *g_export_table_csv_options_window.find();
     const auto shown_labels = [&](const char* screenshot) {
         wxString labels;
         test_desktop().answer_modal([&](wxDialog&) {
@@ -157,8 +152,8 @@ TEST_F(CsvOptionsWindow, each_export_shows_its_dialog_with_header_checked_and_ke
     });
     ASSERT_TRUE(ask_results_1d_csv_options(&parent, results));
     EXPECT_EQ(bytes(results), "0 .");
-    ASSERT_NE(g_export_1d_results_csv_options_window, nullptr);
-    EXPECT_EQ(g_export_1d_results_csv_options_window->GetParent(), &parent);
+    ASSERT_NE(g_export_1d_results_csv_options_window.find(), nullptr);
+    EXPECT_EQ(g_export_1d_results_csv_options_window.find()->GetParent(), &parent);
 
     test_desktop().answer_modal([](wxDialog& shown) {
         auto& window = static_cast<Tf_csv_options_window&>(shown);

@@ -20,7 +20,7 @@ namespace {
 
 struct ExportCutsOptionsWindow : ::testing::Test {
     void SetUp() override { apply_language("English"); }
-    void TearDown() override { delete g_export_cuts_options_window; }
+    void TearDown() override { g_export_cuts_options_window.destroy(); }
 };
 
 // Every edited text different, the same-line flag off.

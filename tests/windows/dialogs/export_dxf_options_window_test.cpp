@@ -25,8 +25,8 @@ namespace {
 
 struct ExportDxfOptionsWindow : ::testing::Test {
     void SetUp() override { apply_language("English"); }
-    void TearDown() override { delete g_export_dxf_options_window; }
-    Tf_export_dxf_options_window& window() { return export_dxf_options_window(nullptr); }
+    void TearDown() override { g_export_dxf_options_window.destroy(); }
+    Tf_export_dxf_options_window& window() { return g_export_dxf_options_window.get(nullptr); }
 };
 
 // The labels of the checked boxes among boxes, in order.

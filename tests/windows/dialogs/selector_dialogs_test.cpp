@@ -169,8 +169,7 @@ TEST_F(SelectorDialogs, sort_ends_with_its_direction_and_cancels_on_escape_ctrl_
 
 TEST_F(SelectorDialogs, sort_names_the_column_of_each_showing_in_the_language_in_force)
 {
-    auto* sort = new Tf_sort_options_window(nullptr);
-    g_sort_options_window = sort;
+    Tf_sort_options_window* sort = &g_sort_options_window.get(nullptr);
     EXPECT_EQ(sort->column_text->GetLabel(), wxString(22, ' '));
     EXPECT_EQ(sort->GetTitle(), "Sort");
     const int blank_width = sort->GetClientSize().GetWidth();
@@ -195,7 +194,7 @@ TEST_F(SelectorDialogs, sort_names_the_column_of_each_showing_in_the_language_in
               "Sortieren|Kunde & Auftrag, eine lange Spalte|Aufsteigend|Absteigend");
     EXPECT_GT(sort->GetClientSize().GetWidth(), blank_width) << "a long caption widens the dialog";
     delete sort;
-    EXPECT_EQ(g_sort_options_window, nullptr) << "the pointer does not outlive the dialog";
+    EXPECT_EQ(g_sort_options_window.find(), nullptr) << "the pointer does not outlive the dialog";
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(StatisticsWindow, TheCutOptionsChangeTheSummaryOnOkOnly)
         while_shown([&] {
             test_desktop().answer_modal([&](wxDialog& dialog) {
                 EXPECT_EQ(dialog.GetParent(), window);
-                g_export_cuts_options_window->x_prefix_text->SetValue("Q=");
+                g_export_cuts_options_window.find()->x_prefix_text->SetValue("Q=");
                 return c.code;
             });
             click(*window->cut_options_button);

@@ -35,7 +35,7 @@ struct TabularView : ::testing::Test {
     {
         use_default_settings();
         tabular_view_clear_source();
-        window = &tabular_view_window(nullptr);
+        window = &g_tabular_view_window.get(nullptr);
     }
     void TearDown() override
     {

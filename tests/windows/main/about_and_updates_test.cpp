@@ -107,10 +107,10 @@ TEST_F(AboutAndUpdates, each_answer_of_the_server_gives_its_box_or_the_updates_d
         const std::size_t asked_before = test_desktop().asked().size();
         if (c.expected.box.empty()) {
             test_desktop().answer_modal([&](wxDialog& shown_dialog) {
-                EXPECT_EQ(&shown_dialog, frame->updates_window);
+                EXPECT_EQ(&shown_dialog, g_updates_window.find());
                 EXPECT_TRUE(frame->layout_canvas_paused());
-                shown.current = frame->updates_window->current_version_text->GetLabel();
-                shown.published = frame->updates_window->new_version_text->GetLabel();
+                shown.current = g_updates_window.find()->current_version_text->GetLabel();
+                shown.published = g_updates_window.find()->new_version_text->GetLabel();
                 return wxID_CANCEL;
             });
         } else {
@@ -121,9 +121,9 @@ TEST_F(AboutAndUpdates, each_answer_of_the_server_gives_its_box_or_the_updates_d
         ASSERT_EQ(asked.size(), asked_before + 1);
         if (c.expected.box.empty()) {
             EXPECT_EQ(asked.back().kind, t_prompt_kind::modal_dialog);
-            if (first_dialog == nullptr) first_dialog = frame->updates_window;
-            EXPECT_EQ(frame->updates_window, first_dialog) << "made once and kept";
-            EXPECT_EQ(frame->updates_window->GetParent(), frame);
+            if (first_dialog == nullptr) first_dialog = g_updates_window.find();
+            EXPECT_EQ(g_updates_window.find(), first_dialog) << "made once and kept";
+            EXPECT_EQ(g_updates_window.find()->GetParent(), frame);
         } else {
             EXPECT_EQ(asked.back().kind, t_prompt_kind::message_box);
             EXPECT_EQ(asked.back().caption, "Info");
@@ -143,9 +143,9 @@ TEST_F(AboutAndUpdates, download_opens_the_built_in_page_whatever_the_answer_nam
     t_test_http_server server({http_reply(200, "2026.1.0.0 http://elsewhere.example.org/setup.sh\n")});
     ask(server.port());
     test_desktop().answer_modal([&](wxDialog& shown) {
-        EXPECT_EQ(frame->updates_window->new_version_text->GetLabel(),
+        EXPECT_EQ(g_updates_window.find()->new_version_text->GetLabel(),
                   "New version: 2026.1.0.0 http://elsewhere.example.org/");
-        click(*frame->updates_window->download_button);
+        click(*g_updates_window.find()->download_button);
         EXPECT_TRUE(shown.IsModal());
         return wxID_CANCEL;
     });
@@ -178,14 +178,14 @@ TEST_F(AboutAndUpdates, about_makes_its_box_once_and_shows_it_modally_with_the_c
 {
     for (int time = 0; time < 2; ++time) {
         test_desktop().answer_modal([&](wxDialog& shown) {
-            EXPECT_EQ(&shown, frame->about_window);
+            EXPECT_EQ(&shown, g_about_window.find());
             EXPECT_TRUE(frame->layout_canvas_paused());
             return wxID_OK;
         });
         click(*frame->about_button);
     }
-    ASSERT_NE(frame->about_window, nullptr);
-    EXPECT_EQ(frame->about_window->GetParent(), frame);
+    ASSERT_NE(g_about_window.find(), nullptr);
+    EXPECT_EQ(g_about_window.find()->GetParent(), frame);
     EXPECT_EQ(test_desktop().asked().size(), 2u);
     EXPECT_FALSE(frame->layout_canvas_paused());
 }

@@ -146,7 +146,7 @@ struct t_stop_when {
     {
         const auto give_up = std::chrono::steady_clock::now() + 30s;
         timer.Bind(wxEVT_TIMER, [this, ready, before, give_up](wxTimerEvent&) {
-            t_box* box = g_main_window->progress_window;
+            t_box* box = g_progress_window.find();
             if (box == nullptr || !box->IsModal()) return;
             if (!ready(*box) && std::chrono::steady_clock::now() < give_up) return;
             timer.Stop();
@@ -277,7 +277,7 @@ TEST_F(OptimisationStart, a_finished_run_closes_the_box_by_the_main_timer_and_sh
     EXPECT_EQ(g_fake.seeds_seen, 1) << "every engine runs with the seed 1";
     EXPECT_FALSE(g_fake.results_from_file_seen);
     EXPECT_EQ(modal_prompts(), boxes_before + 1);
-    const Tf_optimization_progress_window* box = window().progress_window;
+    const Tf_optimization_progress_window* box = g_progress_window.find();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetParent(), &window());
     EXPECT_FALSE(box->IsShown());
@@ -297,7 +297,7 @@ TEST_F(OptimisationStart, a_finished_run_closes_the_box_by_the_main_timer_and_sh
 
     // A second Start reuses the box, which starts again from 0.
     start();
-    EXPECT_EQ(window().progress_window, box);
+    EXPECT_EQ(g_progress_window.find(), box);
     EXPECT_EQ(g_fake.calls, 2);
 }
 
@@ -311,7 +311,7 @@ TEST_F(OptimisationStart, a_stopped_run_keeps_what_it_placed_and_reports_code_9)
     EXPECT_TRUE(g_fake.stopped.load()) << "the stop reached the run";
     EXPECT_TRUE(g_fake.ended.load());
     EXPECT_FALSE(window().run_timer->IsRunning()) << "no later tick closes the hidden box";
-    EXPECT_FALSE(window().progress_window->IsShown());
+    EXPECT_FALSE(g_progress_window.find()->IsShown());
     ASSERT_NE(last_box(), nullptr);
     EXPECT_EQ(last_box()->caption, "Info");
     EXPECT_TRUE(last_box()->text.StartsWith("Not all pieces have been optimized. Possible causes:"));
@@ -320,7 +320,7 @@ TEST_F(OptimisationStart, a_stopped_run_keeps_what_it_placed_and_reports_code_9)
     EXPECT_EQ(g_accept_state, 1);
     EXPECT_TRUE(row_is_red(*window().parts_side->grid, 0)) << "the layouts hold none of the parts";
     pump_events();
-    EXPECT_FALSE(window().progress_window->IsShown());
+    EXPECT_FALSE(g_progress_window.find()->IsShown());
 
     window().discard_results();
     EXPECT_FALSE(row_is_red(*window().parts_side->grid, 0));

@@ -125,7 +125,7 @@ struct ProjectCommands : ::testing::Test {
         ASSERT_GT(project->sheets_2d.count(), 0u);
     }
 
-    Tf_project_import_export_options_window& options() { return *frame->project_options_window; }
+    Tf_project_import_export_options_window& options() { return *g_project_options_window.find(); }
 };
 
 // A user's click on the box, when it is enabled and not yet in that state.
@@ -494,16 +494,16 @@ TEST_F(ProjectCommands, the_description_shows_the_comment_and_keeps_ok_text_with
 {
     metadata->comments = L"  Kitchen";
     test_desktop().answer_modal([&](wxDialog&) {
-        EXPECT_EQ(frame->project_about_window->comment_text->GetValue(), "  Kitchen");
-        frame->project_about_window->comment_text->SetValue("  Kitchen and hall \n");
+        EXPECT_EQ(g_project_about_window.find()->comment_text->GetValue(), "  Kitchen");
+        g_project_about_window.find()->comment_text->SetValue("  Kitchen and hall \n");
         return k_dialog_cancel;
     });
     frame->edit_project_description();
     EXPECT_EQ(metadata->comments, L"  Kitchen") << "Cancel keeps the comment";
     test_desktop().answer_modal([&](wxDialog&) {
         EXPECT_TRUE(frame->layout_canvas_paused());
-        EXPECT_EQ(frame->project_about_window->comment_text->GetValue(), "  Kitchen");
-        frame->project_about_window->comment_text->SetValue("  Kitchen and hall \n");
+        EXPECT_EQ(g_project_about_window.find()->comment_text->GetValue(), "  Kitchen");
+        g_project_about_window.find()->comment_text->SetValue("  Kitchen and hall \n");
         return k_dialog_ok;
     });
     frame->edit_project_description();
@@ -547,8 +547,8 @@ TEST_F(ProjectCommands, the_frame_shows_sort_and_the_csv_options_as_its_children
 {
     test_desktop().answer_modal([&](wxDialog& dialog) {
         EXPECT_TRUE(frame->layout_canvas_paused());
-        EXPECT_EQ(&dialog, g_sort_options_window);
-        EXPECT_EQ(g_sort_options_window->column_text->GetLabelText(), "Length");
+        EXPECT_EQ(&dialog, g_sort_options_window.find());
+        EXPECT_EQ(g_sort_options_window.find()->column_text->GetLabelText(), "Length");
         return k_sort_descending;
     });
     EXPECT_EQ(frame->choose_sort_direction("Length"), k_sort_descending);

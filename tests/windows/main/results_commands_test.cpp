@@ -115,7 +115,7 @@ TEST_F(ResultsCommands, dxf_on_the_linear_page_draws_every_bar_with_the_options_
     test_desktop().set_current_time(now);
     const fs::path file = test_home() / "bars.dxf";
     test_desktop().answer_modal([&](wxDialog&) {
-        Tf_export_dxf_options_window& w = *g_export_dxf_options_window;
+        Tf_export_dxf_options_window& w = *g_export_dxf_options_window.find();
         EXPECT_EQ(w.notebook->GetPageText(0), "Linear");
         EXPECT_EQ(w.GetParent(), frame);
         w.unit_list->SetSelection(6);
@@ -141,7 +141,7 @@ TEST_F(ResultsCommands, dxf_of_all_sheets_writes_one_file_per_sheet_under_the_ba
     const t_list_of_sheets_2d& sheets = project->sheets_2d;
     ASSERT_GE(sheets.count(), 2u);
     test_desktop().answer_modal([&](wxDialog&) {
-        Tf_export_dxf_options_window& w = *g_export_dxf_options_window;
+        Tf_export_dxf_options_window& w = *g_export_dxf_options_window.find();
         EXPECT_EQ(w.notebook->GetPageText(0), "Rectangular");
         EXPECT_TRUE(w.export_all_check->IsThisEnabled()) << "several sheets";
         EXPECT_TRUE(w.single_file_check->IsThisEnabled());
@@ -177,7 +177,7 @@ TEST_F(ResultsCommands, dxf_of_the_shown_sheet_writes_it_to_the_chosen_path_and_
     g_program_settings.dxf_export_options_2d.export_all_diagrams = 1;
     g_program_settings.dxf_export_options_2d.export_all_diagrams_in_one_file = 1;
     test_desktop().answer_modal([&](wxDialog&) {
-        Tf_export_dxf_options_window& w = *g_export_dxf_options_window;
+        Tf_export_dxf_options_window& w = *g_export_dxf_options_window.find();
         EXPECT_FALSE(w.export_all_check->IsThisEnabled());
         EXPECT_FALSE(w.single_file_check->IsThisEnabled());
         EXPECT_TRUE(w.export_all_check->GetValue());
@@ -199,7 +199,7 @@ TEST_F(ResultsCommands, a_cancel_at_either_dialog_writes_nothing_and_keeps_the_o
         SCOPED_TRACE(c.name);
         const t_program_settings before = g_program_settings;
         test_desktop().answer_modal([&](wxDialog&) {
-            g_export_dxf_options_window->text_layer_text->SetValue("EDITED");
+            g_export_dxf_options_window.find()->text_layer_text->SetValue("EDITED");
             return c.cancel_options ? k_dialog_cancel : k_dialog_ok;
         });
         if (!c.cancel_options) test_desktop().cancel_file();
@@ -407,7 +407,7 @@ TEST_F(ResultsCommands, labels_count_the_pieces_times_the_repeats_and_preview_th
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(show_page(c.page));
         test_desktop().answer_modal([&](wxDialog&) {
-            EXPECT_EQ(g_adhesive_labels_settings_window->labels_count_text->GetValue(), c.count);
+            EXPECT_EQ(g_adhesive_labels_settings_window.find()->labels_count_text->GetValue(), c.count);
             return k_print_labels;
         });
         click(*frame->labels_button);
@@ -463,10 +463,10 @@ TEST_F(ResultsCommands, the_tabular_view_shows_the_current_layout_and_ok_keeps_p
         ASSERT_TRUE(show_page(c.page));
         if (c.row >= 0) frame->results_grid_1d->SetGridCursor(c.row, 0);
         test_desktop().answer_modal([&](wxDialog&) {
-            const t_tabular_view_source& shown = g_tabular_view_window->shown;
+            const Tf_tabular_view_window& view = *g_tabular_view_window.find();
+            const t_tabular_view_source& shown = view.shown;
             EXPECT_EQ(c.page == frame->results_1d_page ? static_cast<const void*>(shown.bar) : shown.sheet, c.shown);
-            for (wxGrid* grid : {g_tabular_view_window->bar_pieces_grid, g_tabular_view_window->sheet_pieces_grid,
-                                 g_tabular_view_window->wastes_grid, g_tabular_view_window->cuts_grid})
+            for (wxGrid* grid : {view.bar_pieces_grid, view.sheet_pieces_grid, view.wastes_grid, view.cuts_grid})
                 if (grid != nullptr) drag_column_border(*grid, 0, 77);
             return c.code;
         });
@@ -484,7 +484,7 @@ TEST_F(ResultsCommands, statistics_keep_the_widths_on_ok_only)
     const t_table_columns before = g_interface_layout.columns;
     for (int code : {k_dialog_cancel, k_dialog_ok}) {
         test_desktop().answer_modal([&](wxDialog&) {
-            for (const auto& page : frame->statistics_window->pages)
+            for (const auto& page : g_statistics_window.find()->pages)
                 for (const auto& shown : page->tables) drag_column_border(*shown.grid, 0, 77);
             return code;
         });

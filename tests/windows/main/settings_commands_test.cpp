@@ -121,7 +121,7 @@ TEST_F(SettingsCommands, the_settings_and_project_buttons_show_their_selectors_a
         return 0;
     });
     click(*frame->settings_button);
-    EXPECT_EQ(frame->settings_selector_window->GetParent(), frame);
+    EXPECT_EQ(g_settings_selector_window.find()->GetParent(), frame);
     test_desktop().answer_modal([](wxDialog& shown) {
         EXPECT_NE(dynamic_cast<Tf_project_selector_window*>(&shown), nullptr);
         return 0;

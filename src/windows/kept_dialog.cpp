@@ -1,0 +1,11 @@
+#include "windows/kept_dialog.h"
+
+#include "windows/main/app.h"
+
+void t_kept_dialog_base::destroy() { delete dialog_.get(); }
+
+void t_kept_dialog_base::keep(wxDialog* made)
+{
+    give_program_icon(*made);
+    dialog_ = made;
+}
