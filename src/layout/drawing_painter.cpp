@@ -1,7 +1,7 @@
 #include "layout/drawing_painter.h"
 
 #include "editor/pixel_mapping.h"
-#include "layout/colours.h"
+#include "layout/colors.h"
 #include "layout/fonts.h"
 
 #include <wx/dc.h>
@@ -11,10 +11,10 @@
 
 namespace {
 
-wxBrush brush_of(std::int32_t fill_colour, std::int32_t fill_mode)
+wxBrush brush_of(std::int32_t fill_color, std::int32_t fill_mode)
 {
     if (fill_mode == k_fill_hollow) return *wxTRANSPARENT_BRUSH;
-    return wxBrush(colour_from_bgr(fill_colour),
+    return wxBrush(color_from_bgr(fill_color),
                    fill_mode == k_fill_hatched ? wxBRUSHSTYLE_BDIAGONAL_HATCH : wxBRUSHSTYLE_SOLID);
 }
 
@@ -24,19 +24,19 @@ class t_device_tools {
 public:
     explicit t_device_tools(wxDC& dc) : dc_(dc) {}
 
-    void pen(std::int32_t colour, int width, wxPenStyle style)
+    void pen(std::int32_t color, int width, wxPenStyle style)
     {
-        const t_pen_key key{colour, width, style};
+        const t_pen_key key{color, width, style};
         if (pen_ == key) return;
         pen_ = key;
-        dc_.SetPen(wxPen(colour_from_bgr(colour), width, style));
+        dc_.SetPen(wxPen(color_from_bgr(color), width, style));
     }
-    void brush(std::int32_t fill_colour, std::int32_t fill_mode)
+    void brush(std::int32_t fill_color, std::int32_t fill_mode)
     {
-        const t_brush_key key{fill_mode == k_fill_hollow ? 0 : fill_colour, fill_mode};
+        const t_brush_key key{fill_mode == k_fill_hollow ? 0 : fill_color, fill_mode};
         if (brush_ == key) return;
         brush_ = key;
-        dc_.SetBrush(brush_of(fill_colour, fill_mode));
+        dc_.SetBrush(brush_of(fill_color, fill_mode));
     }
     void font(const t_font_record& record, double factor)
     {
@@ -46,22 +46,22 @@ public:
         set_font_from_record_scaled(f, record, factor);
         dc_.SetFont(f);
     }
-    void text_colour(std::int32_t colour)
+    void text_color(std::int32_t color)
     {
-        if (text_colour_ == colour) return;
-        text_colour_ = colour;
-        dc_.SetTextForeground(colour_from_bgr(colour));
+        if (text_color_ == color) return;
+        text_color_ = color;
+        dc_.SetTextForeground(color_from_bgr(color));
     }
 
 private:
     struct t_pen_key {
-        std::int32_t colour;
+        std::int32_t color;
         int width;
         wxPenStyle style;
         bool operator==(const t_pen_key&) const = default;
     };
     struct t_brush_key {
-        std::int32_t colour;
+        std::int32_t color;
         std::int32_t mode;
         bool operator==(const t_brush_key&) const = default;
     };
@@ -70,7 +70,7 @@ private:
     std::optional<t_pen_key> pen_;
     std::optional<t_brush_key> brush_;
     std::optional<std::pair<t_font_record, double>> font_;
-    std::optional<std::int32_t> text_colour_;
+    std::optional<std::int32_t> text_color_;
 };
 
 // A white page, clipped to the device; false when there is nothing more to draw.
@@ -147,7 +147,7 @@ void draw_drawing_list(const t_drawing_list& list, wxDC& dc, int W, int H, doubl
             }
             for (const t_text_item& t : layer.texts) {
                 tools.pen(t.color, 1, wxPENSTYLE_SOLID);
-                tools.text_colour(t.color);
+                tools.text_color(t.color);
                 tools.font(t.font, font_factor);
                 const int x = map.x(t.x);
                 const int y = map.y(flip ? t.y + t.extent : t.y);
@@ -189,7 +189,7 @@ void draw_drawing_list_rotated(const t_drawing_list& list, wxDC& dc, int W, int 
             }
             for (const t_text_item& t : layer.texts) {
                 tools.pen(k_black, 1, wxPENSTYLE_SOLID);
-                tools.text_colour(k_black);
+                tools.text_color(k_black);
                 tools.font(t.font, font_factor);
                 const int width = text_extent(dc, t).GetWidth();
                 if (t.angle == 90.0)

@@ -48,7 +48,7 @@ public:
     bool fit_to_canvas();
     // Zoom of the last fit, origin for it.
     void centre();
-    // Geometry and texts again (after the layout or the piece colours changed), or the texts only
+    // Geometry and texts again (after the layout or the piece colors changed), or the texts only
     // (after the zoom, the size, a text option or the language changed); each repaints.
     void rebuild_drawing();
     void redraw_texts();

@@ -94,7 +94,7 @@ bool t_system_desktop::choose_font(wxWindow* parent, wxFontData& data)
     return true;
 }
 
-bool t_system_desktop::choose_colour(wxWindow* parent, wxColourData& data)
+bool t_system_desktop::choose_color(wxWindow* parent, wxColourData& data)
 {
     wxColourDialog dialog(parent, &data);
     if (dialog.ShowModal() != wxID_OK) return false;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Everything the windows ask of the person at the screen and of the machine: message boxes, our own
-// modal dialogs, the file, font and colour choosers, number entry, pop-up menus, the browser,
+// modal dialogs, the file, font and color choosers, number entry, pop-up menus, the browser,
 // whether a frame is maximised, the print dialog, the processor count, the user's folders and the
 // clock. Windows reach them only through desktop(), so that tests can put answers in their place
 // (tests/windows/harness/).
@@ -46,10 +46,10 @@ public:
     int show_modal(wxDialog& dialog);
     // Shows a file dialog that its owner keeps and reuses, opened in the folder.
     virtual t_file_choice choose_file(wxFileDialog& dialog, const wxString& folder) = 0;
-    // The font and colour choosers start from data and, when the user confirms, leave the choice
+    // The font and color choosers start from data and, when the user confirms, leave the choice
     // in it and return true.
     virtual bool choose_font(wxWindow* parent, wxFontData& data) = 0;
-    virtual bool choose_colour(wxWindow* parent, wxColourData& data) = 0;
+    virtual bool choose_color(wxWindow* parent, wxColourData& data) = 0;
     // A whole number between min and max; -1 when cancelled (as wxGetNumberFromUser).
     virtual long number_entry(const wxString& message, const wxString& prompt, const wxString& caption, long value,
                               long min, long max, wxWindow* parent) = 0;
@@ -80,7 +80,7 @@ public:
     int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) override;
     t_file_choice choose_file(wxFileDialog& dialog, const wxString& folder) override;
     bool choose_font(wxWindow* parent, wxFontData& data) override;
-    bool choose_colour(wxWindow* parent, wxColourData& data) override;
+    bool choose_color(wxWindow* parent, wxColourData& data) override;
     long number_entry(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,
                       long max, wxWindow* parent) override;
     int popup_menu(wxWindow& window, wxMenu& menu) override;

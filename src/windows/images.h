@@ -29,7 +29,7 @@ wxBitmap menu_image(t_menu_image which);        // 16 by 16
 wxBitmap button_image(t_button_image which);    // 16 by 16
 wxBitmap table_image(t_table_image which);      // 16 by 16
 wxBitmap settings_image(t_settings_image which);  // 32 by 32
-// The layout view's axis button, 16 by 16 in two colours: the origin at the top left with the
+// The layout view's axis button, 16 by 16 in two colors: the origin at the top left with the
 // vertical axis pointing down, or mirrored, at the bottom left pointing up.
 wxBitmap axis_image(bool mirrored);
 // The layout view's "Centering" button, 16 by 16: a sheet fitted into its frame.

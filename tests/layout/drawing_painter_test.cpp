@@ -35,12 +35,12 @@ std::int32_t pixel(const wxImage& image, int x, int y)
     return image.GetRed(x, y) | image.GetGreen(x, y) << 8 | image.GetBlue(x, y) << 16;
 }
 
-// Pixels of a row or column span (inclusive) that have the colour.
-int count_colour(const wxImage& image, int x1, int y1, int x2, int y2, std::int32_t colour)
+// Pixels of a row or column span (inclusive) that have the color.
+int count_color(const wxImage& image, int x1, int y1, int x2, int y2, std::int32_t color)
 {
     int n = 0;
     for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += pixel(image, x, y) == colour;
+        for (int x = x1; x <= x2; ++x) n += pixel(image, x, y) == color;
     return n;
 }
 
@@ -99,7 +99,7 @@ TEST(painter, an_empty_list_gives_a_white_device)
 {
     const t_drawing_list empty;
     const wxImage image = paint([&](wxDC& dc) { draw_drawing_list(empty, dc, k_width, k_height, 1, 1, 0, 0, false, true); });
-    EXPECT_EQ(count_colour(image, 0, 0, k_width - 1, k_height - 1, 0xFFFFFF), k_width * k_height);
+    EXPECT_EQ(count_color(image, 0, 0, k_width - 1, k_height - 1, 0xFFFFFF), k_width * k_height);
 }
 
 TEST(painter, solid_hatched_and_hollow_rectangles)
@@ -115,14 +115,14 @@ TEST(painter, solid_hatched_and_hollow_rectangles)
         EXPECT_EQ(pixel(image, x + 25, 10), 0) << x;
     }
     const int inside = 48 * 48;
-    EXPECT_EQ(count_colour(image, 11, 11, 58, 58, 0x0000FF), inside);
+    EXPECT_EQ(count_color(image, 11, 11, 58, 58, 0x0000FF), inside);
     // Hatching: green lines on white, nothing dark.
     const int hatch = count_green(image, 71, 11, 118, 58);
     EXPECT_GT(hatch, inside / 20);
     EXPECT_LT(hatch, inside / 2);
-    EXPECT_GT(count_colour(image, 71, 11, 118, 58, 0xFFFFFF), inside / 2);
+    EXPECT_GT(count_color(image, 71, 11, 118, 58, 0xFFFFFF), inside / 2);
     EXPECT_EQ(count_dark(image, 71, 11, 118, 58), 0);
-    EXPECT_EQ(count_colour(image, 131, 11, 178, 58, 0xFFFFFF), inside);
+    EXPECT_EQ(count_color(image, 131, 11, 178, 58, 0xFFFFFF), inside);
 }
 
 TEST(painter, scale_and_origin_map_every_corner_and_a_kerf_thinner_than_a_pixel_stays_a_line)
@@ -137,7 +137,7 @@ TEST(painter, scale_and_origin_map_every_corner_and_a_kerf_thinner_than_a_pixel_
     cuts.add_rectangle(30, 80, 100, 0.3, k_black, k_fill_solid);
     const wxImage thin = paint([&](wxDC& dc) { draw_drawing_list(cuts, dc, k_width, k_height, 1, 1, 0, 0, false, false); });
     // The toolkit may shade the ends.
-    EXPECT_GE(count_colour(thin, 10, 10, 10, 59, k_highlight_color), 45);
+    EXPECT_GE(count_color(thin, 10, 10, 10, 59, k_highlight_color), 45);
     EXPECT_GE(count_dark(thin, 30, 80, 129, 80), 95);
 }
 
@@ -202,7 +202,7 @@ TEST(painter, texts_stay_upright_inside_their_box_when_flipped)
             reference = crop;
         else
             EXPECT_EQ(0, memcmp(crop.GetData(), reference.GetData(), static_cast<std::size_t>(ink.width * ink.height * 3)));
-        EXPECT_GT(count_colour(image, ink.x, ink.y, ink.GetRight(), ink.GetBottom(), 0x0000FF), 0) << "in its colour";
+        EXPECT_GT(count_color(image, ink.x, ink.y, ink.GetRight(), ink.GetBottom(), 0x0000FF), 0) << "in its color";
     }
 }
 
@@ -217,12 +217,12 @@ TEST(painter, the_rotated_variant_swaps_the_axes_and_draws_texts_black)
     EXPECT_EQ(pixel(image, 5 + 15, 2 + 30), 0x00FF00);
     EXPECT_EQ(pixel(image, 5 + 40, 2 + 30), 0xFFFFFF);
     EXPECT_EQ(pixel(image, 5 + 15, 2 + 63), 0xFFFFFF);
-    int coloured = 0;
+    int colored = 0;
     for (int y = 0; y < k_height; ++y)
         for (int x = 36; x < k_width; ++x)
-            coloured += image.GetRed(x, y) != image.GetGreen(x, y) || image.GetGreen(x, y) != image.GetBlue(x, y);
+            colored += image.GetRed(x, y) != image.GetGreen(x, y) || image.GetGreen(x, y) != image.GetBlue(x, y);
     EXPECT_GT(count_dark(image, 36, 0, k_width - 1, k_height - 1), 20);
-    EXPECT_EQ(coloured, 0) << "texts are grey-scale";
+    EXPECT_EQ(colored, 0) << "texts are grey-scale";
 }
 
 TEST(painter, measuring_an_empty_text_gives_no_width_and_the_cache_answers_as_the_device)

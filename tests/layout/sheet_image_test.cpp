@@ -85,7 +85,7 @@ struct SheetImage : ::testing::Test {
     fs::path file(const std::string& name) const { return test_home() / name; }
 };
 
-TEST_F(SheetImage, the_height_asked_and_the_width_of_the_sheet_with_its_colours)
+TEST_F(SheetImage, the_height_asked_and_the_width_of_the_sheet_with_its_colors)
 {
     const t_sheet_result sheet = plain_sheet();
     ASSERT_TRUE(render_sheet_image(&sheet, 0, 1, file("plan.png"), settings));

@@ -18,7 +18,7 @@ struct ColumnWidths : ::testing::Test {
     wxFrame* frame = nullptr;
     wxGrid* grid = nullptr;
 
-    // A grid 1000 wide of three columns: short numbers under a long caption, a colour number and a
+    // A grid 1000 wide of three columns: short numbers under a long caption, a color number and a
     // long label in rows 3 and 7, and a text wider than 40 % of the grid.
     void SetUp() override
     {
@@ -82,18 +82,18 @@ TEST_F(ColumnWidths, an_own_width_stays_and_a_hidden_column_takes_none)
 // follows the grid, a default one stays the default.
 TEST_F(ColumnWidths, a_dragged_border_makes_the_width_the_entrys_own)
 {
-    t_column_entry colour{1, 0, true};
+    t_column_entry color{1, 0, true};
     t_column_entry label{2, 0, true};
-    keep_dragged_widths(*grid, [&](int column) { return column == 1 ? &colour : column == 2 ? &label : nullptr; });
+    keep_dragged_widths(*grid, [&](int column) { return column == 1 ? &color : column == 2 ? &label : nullptr; });
     drag_column_border(*grid, 1, 150);
     drag_column_border(*grid, 0, 80);
-    EXPECT_EQ(colour.width, 150);
+    EXPECT_EQ(color.width, 150);
     EXPECT_EQ(label.width, 0);
     grid->SetColSize(1, 160);
     grid->SetColSize(2, 170);
-    keep_column_width(*grid, 1, colour);
+    keep_column_width(*grid, 1, color);
     keep_column_width(*grid, 2, label);
-    EXPECT_EQ(colour.width, 160);
+    EXPECT_EQ(color.width, 160);
     EXPECT_EQ(label.width, 0);
 }
 

@@ -46,15 +46,15 @@ TEST(windowed_harness, answers_are_handed_out_in_order_and_what_was_asked_is_kep
     screen.answer_message(wxYES);
     screen.answer_number(12);
     screen.answer_browser(false);
-    screen.answer_colour(*wxRED);
+    screen.answer_color(*wxRED);
 
     EXPECT_EQ(desktop().message_box("Save?", "Question", wxYES_NO, nullptr), wxYES);
     EXPECT_EQ(desktop().number_entry("How many", "Rows:", "Rows", 5, 1, 100, nullptr), 12);
     EXPECT_FALSE(desktop().open_browser("https://tavlo.example.com/"));
-    wxColourData colour;
-    colour.SetColour(*wxBLUE);
-    EXPECT_TRUE(desktop().choose_colour(nullptr, colour));
-    EXPECT_EQ(colour.GetColour(), *wxRED);
+    wxColourData color;
+    color.SetColour(*wxBLUE);
+    EXPECT_TRUE(desktop().choose_color(nullptr, color));
+    EXPECT_EQ(color.GetColour(), *wxRED);
 
     const std::vector<t_prompt>& asked = screen.asked();
     ASSERT_EQ(asked.size(), 4u);
@@ -64,22 +64,22 @@ TEST(windowed_harness, answers_are_handed_out_in_order_and_what_was_asked_is_kep
     EXPECT_EQ(asked[1].prompt, "Rows:");
     EXPECT_EQ(asked[1].max, 100);
     EXPECT_EQ(asked[2].text, "https://tavlo.example.com/");
-    EXPECT_EQ(asked[3].colour, *wxBLUE);
+    EXPECT_EQ(asked[3].color, *wxBLUE);
 }
 
 TEST(windowed_harness, cancelled_choosers_change_nothing)
 {
     t_test_desktop& screen = test_desktop();
     screen.cancel_font();
-    screen.cancel_colour();
+    screen.cancel_color();
     screen.answer_number(-1);
     wxFontData font;
     font.SetChosenFont(*wxNORMAL_FONT);
     EXPECT_FALSE(desktop().choose_font(nullptr, font));
-    wxColourData colour;
-    colour.SetColour(*wxGREEN);
-    EXPECT_FALSE(desktop().choose_colour(nullptr, colour));
-    EXPECT_EQ(colour.GetColour(), *wxGREEN);
+    wxColourData color;
+    color.SetColour(*wxGREEN);
+    EXPECT_FALSE(desktop().choose_color(nullptr, color));
+    EXPECT_EQ(color.GetColour(), *wxGREEN);
     EXPECT_EQ(desktop().number_entry("", "", "", 1, 0, 9, nullptr), -1);
 }
 
@@ -210,14 +210,14 @@ TEST(windowed_harness, a_screenshot_is_a_png_of_the_frame_at_1400_by_900)
 // screenshot of a process the pixels of its first.
 TEST(windowed_harness, every_screenshot_shows_what_the_screen_shows_now)
 {
-    for (const wxColour& colour : {*wxRED, *wxBLUE, *wxGREEN}) {
-        SCOPED_TRACE(colour.GetAsString().utf8_string());
+    for (const wxColour& color : {*wxRED, *wxBLUE, *wxGREEN}) {
+        SCOPED_TRACE(color.GetAsString().utf8_string());
         auto* frame = new wxFrame(nullptr, wxID_ANY, "Screenshot");
-        (new wxPanel(frame))->SetBackgroundColour(colour);
-        const fs::path file = save_screenshot(*frame, "harness_colour");
+        (new wxPanel(frame))->SetBackgroundColour(color);
+        const fs::path file = save_screenshot(*frame, "harness_color");
         ASSERT_FALSE(file.empty());
         const wxImage image(file.string(), wxBITMAP_TYPE_PNG);
-        EXPECT_EQ(wxColour(image.GetRed(700, 450), image.GetGreen(700, 450), image.GetBlue(700, 450)), colour);
+        EXPECT_EQ(wxColour(image.GetRed(700, 450), image.GetGreen(700, 450), image.GetBlue(700, 450)), color);
         frame->Destroy();
         pump_events();
     }

@@ -1,6 +1,6 @@
 #include "windows/dialogs/insert_piece_rectangular_window.h"
 
-#include "layout/colours.h"
+#include "layout/colors.h"
 #include "model/part_record.h"
 #include "project/project.h"
 #include "texts/text_buffers.h"
@@ -21,7 +21,7 @@ t_kept_dialog<Tf_insert_piece_rectangular_window> g_insert_piece_rectangular_win
 namespace {
 
 constexpr int k_swatch_size = 16;
-constexpr std::int32_t k_no_colour = 0xFFFFFF;  // white
+constexpr std::int32_t k_no_color = 0xFFFFFF;  // white
 
 wxString trimmed(const wxTextCtrl* field)
 {
@@ -62,8 +62,8 @@ Tf_insert_piece_rectangular_window::Tf_insert_piece_rectangular_window(wxWindow*
     label_field = new wxTextCtrl(this, wxID_ANY);
     customer_label = new wxStaticText(this, wxID_ANY, "Customer");
     customer_field = new wxTextCtrl(this, wxID_ANY);
-    colour_label = new wxStaticText(this, wxID_ANY, "Color");
-    colour_button = new wxButton(this, wxID_ANY, "...");
+    color_label = new wxStaticText(this, wxID_ANY, "Color");
+    color_button = new wxButton(this, wxID_ANY, "...");
 
     auto* fields = new wxBoxSizer(wxVERTICAL);
     for (const auto& [label, field] : {std::pair<wxWindow*, wxWindow*>{length_label, length_field},
@@ -73,34 +73,34 @@ Tf_insert_piece_rectangular_window::Tf_insert_piece_rectangular_window(wxWindow*
         fields->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 10);
         fields->Add(field, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     }
-    fields->Add(colour_label, 0, wxLEFT | wxRIGHT | wxTOP, 10);
-    fields->Add(colour_button, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    fields->Add(color_label, 0, wxLEFT | wxRIGHT | wxTOP, 10);
+    fields->Add(color_button, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(fields, 1, wxEXPAND, 0);
     outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 5);
-    set_colour(k_no_colour);
+    set_color(k_no_color);
     SetSizerAndFit(outer);
 
     Bind(wxEVT_BUTTON, &Tf_insert_piece_rectangular_window::on_ok, this, wxID_OK);
-    colour_button->Bind(wxEVT_BUTTON, &Tf_insert_piece_rectangular_window::on_color_clicked, this);
+    color_button->Bind(wxEVT_BUTTON, &Tf_insert_piece_rectangular_window::on_color_clicked, this);
     Bind(wxEVT_SHOW, &Tf_insert_piece_rectangular_window::on_show, this);
 }
 
-void Tf_insert_piece_rectangular_window::set_colour(std::int32_t colour)
+void Tf_insert_piece_rectangular_window::set_color(std::int32_t color)
 {
-    colour_ = colour;
+    color_ = color;
     wxBitmap swatch(k_swatch_size, k_swatch_size);
     {
         wxMemoryDC dc(swatch);
-        dc.SetBackground(wxBrush(colour_from_bgr(colour)));
+        dc.SetBackground(wxBrush(color_from_bgr(color)));
         dc.Clear();
     }
-    colour_button->SetBitmap(wxBitmapBundle::FromBitmap(swatch), wxLEFT);
+    color_button->SetBitmap(wxBitmapBundle::FromBitmap(swatch), wxLEFT);
 }
 
 void Tf_insert_piece_rectangular_window::reset()
 {
-    set_colour(k_no_colour);
+    set_color(k_no_color);
     for (wxTextCtrl* field : {length_field, width_field, label_field, customer_field}) field->ChangeValue("");
 }
 
@@ -111,7 +111,7 @@ void Tf_insert_piece_rectangular_window::update_texts()
     width_label->SetLabel(wxstring_from_utf8(txt_width));
     label_label->SetLabel(wxstring_from_utf8(txt_label));
     customer_label->SetLabel(wxstring_from_utf8(txt_customer));
-    colour_label->SetLabel(wxstring_from_utf8(txt_color));
+    color_label->SetLabel(wxstring_from_utf8(txt_color));
     GetSizer()->Fit(this);
 }
 
@@ -139,8 +139,8 @@ void Tf_insert_piece_rectangular_window::on_ok(wxCommandEvent&)
 void Tf_insert_piece_rectangular_window::on_color_clicked(wxCommandEvent&)
 {
     wxColourData data;
-    data.SetColour(colour_from_bgr(colour_));
-    if (desktop().choose_colour(this, data)) set_colour(bgr_from_colour(data.GetColour()));
+    data.SetColour(color_from_bgr(color_));
+    if (desktop().choose_color(this, data)) set_color(bgr_from_color(data.GetColour()));
 }
 
 void Tf_insert_piece_rectangular_window::to_part_record(t_part_record& part) const
@@ -152,7 +152,7 @@ void Tf_insert_piece_rectangular_window::to_part_record(t_part_record& part) con
     part.width.parse_wide(width.ToStdWstring());
     part.label = trimmed(label_field).ToStdWstring();
     part.customer = trimmed(customer_field).ToStdWstring();
-    part.color = colour_;
+    part.color = color_;
     part.grain = 0;
     part.allow_rotation = 255;
     part.rotation_step = 90.0;

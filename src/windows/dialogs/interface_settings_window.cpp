@@ -19,13 +19,13 @@ namespace {
 
 constexpr int k_swatch_size = 16;
 
-// The settings' colour of each button, in the order of the buttons.
-constexpr t_color t_program_settings_fields::*k_colour_fields[] = {
+// The settings' color of each button, in the order of the buttons.
+constexpr t_color t_program_settings_fields::*k_color_fields[] = {
     &t_program_settings_fields::color_size,        &t_program_settings_fields::color_label,
     &t_program_settings_fields::color_customer,    &t_program_settings_fields::color_piece_index,
     &t_program_settings_fields::color_cut_index,
 };
-static_assert(std::size(k_colour_fields) == Tf_interface_settings_window::colour_count);
+static_assert(std::size(k_color_fields) == Tf_interface_settings_window::color_count);
 
 wxString text(const char* buffer) { return wxstring_from_utf8(buffer); }
 
@@ -41,11 +41,11 @@ wxString font_label(const t_font_record& record)
     return font_label(font, record.size);
 }
 
-wxBitmap swatch(const wxColour& colour)
+wxBitmap swatch(const wxColour& color)
 {
     wxBitmap bitmap(k_swatch_size, k_swatch_size);
     wxMemoryDC context(bitmap);
-    context.SetBackground(wxBrush(colour));
+    context.SetBackground(wxBrush(color));
     context.Clear();
     context.SelectObject(wxNullBitmap);
     return bitmap;
@@ -68,13 +68,13 @@ Tf_interface_settings_window::Tf_interface_settings_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, text(txt_interface_settings), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
-    colours.fill(*wxBLACK);
+    colors.fill(*wxBLACK);
     build_layout();
     drawing_font_button->Bind(wxEVT_BUTTON, &Tf_interface_settings_window::on_drawing_font_clicked, this);
     printing_font_button->Bind(wxEVT_BUTTON, &Tf_interface_settings_window::on_printing_font_clicked, this);
     tables_font_button->Bind(wxEVT_BUTTON, &Tf_interface_settings_window::on_tables_font_clicked, this);
-    for (wxButton* button : colour_buttons)
-        button->Bind(wxEVT_BUTTON, &Tf_interface_settings_window::on_colour_clicked, this);
+    for (wxButton* button : color_buttons)
+        button->Bind(wxEVT_BUTTON, &Tf_interface_settings_window::on_color_clicked, this);
     Bind(wxEVT_SHOW, &Tf_interface_settings_window::on_show, this);
 }
 
@@ -83,9 +83,9 @@ void Tf_interface_settings_window::build_layout()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     notebook = new wxNotebook(this, wxID_ANY);
     font_page = build_font_page();
-    colour_page = build_colour_page();
+    color_page = build_color_page();
     notebook->AddPage(font_page, "Font", true);
-    notebook->AddPage(colour_page, text(txt_color));
+    notebook->AddPage(color_page, text(txt_color));
     sizer->Add(notebook, 1, wxEXPAND, 0);
     sizer->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 5);
     SetSizer(sizer);
@@ -103,15 +103,15 @@ wxPanel* Tf_interface_settings_window::build_font_page()
     return page;
 }
 
-wxPanel* Tf_interface_settings_window::build_colour_page()
+wxPanel* Tf_interface_settings_window::build_color_page()
 {
     auto* page = new wxPanel(notebook);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    for (int slot = 0; slot < colour_count; ++slot) {
+    for (int slot = 0; slot < color_count; ++slot) {
         auto* button = new wxButton(page, wxID_ANY, "");
-        button->SetBitmap(swatch(colours[slot]), wxLEFT);
+        button->SetBitmap(swatch(colors[slot]), wxLEFT);
         sizer->Add(button, 0, wxEXPAND | wxALL, 10);
-        colour_buttons[slot] = button;
+        color_buttons[slot] = button;
     }
     page->SetSizer(sizer);
     return page;
@@ -123,10 +123,10 @@ void Tf_interface_settings_window::interface_settings_to_window(const t_program_
     drawing_font.assign(settings.font);
     printing_font.assign(settings.font_print);
     table_font.assign(table);
-    for (int slot = 0; slot < colour_count; ++slot) {
-        wxColour colour;
-        colour.SetRGB(static_cast<wxUint32>(settings.*k_colour_fields[slot]));
-        set_colour(static_cast<t_colour_slot>(slot), colour);
+    for (int slot = 0; slot < color_count; ++slot) {
+        wxColour color;
+        color.SetRGB(static_cast<wxUint32>(settings.*k_color_fields[slot]));
+        set_color(static_cast<t_color_slot>(slot), color);
     }
 }
 
@@ -136,8 +136,8 @@ void Tf_interface_settings_window::interface_settings_from_window(t_program_sett
     settings.font.assign(drawing_font);
     settings.font_print.assign(printing_font);
     table.assign(table_font);
-    for (int slot = 0; slot < colour_count; ++slot)
-        settings.*k_colour_fields[slot] = static_cast<t_color>(colours[slot].GetRGB());
+    for (int slot = 0; slot < color_count; ++slot)
+        settings.*k_color_fields[slot] = static_cast<t_color>(colors[slot].GetRGB());
 }
 
 void Tf_interface_settings_window::refresh_texts()
@@ -149,14 +149,14 @@ void Tf_interface_settings_window::refresh_texts()
     drawing_box->SetLabel(text(txt_drawing));
     printing_box->SetLabel(text(txt_printing));
     tables_box->SetLabel(text(txt_tables));
-    colour_buttons[size_colour]->SetLabel(text(txt_sizes));
-    colour_buttons[label_colour]->SetLabel(text(txt_label));
-    colour_buttons[customer_colour]->SetLabel(text(txt_customer));
-    colour_buttons[piece_index_colour]->SetLabel(bracketed(txt_index, txt_piece));
-    colour_buttons[cut_index_colour]->SetLabel(bracketed(txt_index, txt_cut));
+    color_buttons[size_color]->SetLabel(text(txt_sizes));
+    color_buttons[label_color]->SetLabel(text(txt_label));
+    color_buttons[customer_color]->SetLabel(text(txt_customer));
+    color_buttons[piece_index_color]->SetLabel(bracketed(txt_index, txt_piece));
+    color_buttons[cut_index_color]->SetLabel(bracketed(txt_index, txt_cut));
     // Texts of another language may need more room than those the dialog was fitted to.
     font_page->Layout();
-    colour_page->Layout();
+    color_page->Layout();
     Layout();
     Fit();
 }
@@ -199,21 +199,21 @@ void Tf_interface_settings_window::on_printing_font_clicked(wxCommandEvent&)
 
 void Tf_interface_settings_window::on_tables_font_clicked(wxCommandEvent&) { choose_font(table_font, *tables_font_button); }
 
-void Tf_interface_settings_window::on_colour_clicked(wxCommandEvent& event)
+void Tf_interface_settings_window::on_color_clicked(wxCommandEvent& event)
 {
-    for (int slot = 0; slot < colour_count; ++slot) {
-        if (event.GetEventObject() != colour_buttons[slot]) continue;
+    for (int slot = 0; slot < color_count; ++slot) {
+        if (event.GetEventObject() != color_buttons[slot]) continue;
         wxColourData data;
-        data.SetColour(colours[slot]);
-        if (desktop().choose_colour(this, data)) set_colour(static_cast<t_colour_slot>(slot), data.GetColour());
+        data.SetColour(colors[slot]);
+        if (desktop().choose_color(this, data)) set_color(static_cast<t_color_slot>(slot), data.GetColour());
         return;
     }
 }
 
-void Tf_interface_settings_window::set_colour(t_colour_slot slot, const wxColour& colour)
+void Tf_interface_settings_window::set_color(t_color_slot slot, const wxColour& color)
 {
-    colours[slot] = colour;
-    wxButton& button = *colour_buttons[slot];
-    button.SetBitmap(swatch(colour), wxLEFT);
+    colors[slot] = color;
+    wxButton& button = *color_buttons[slot];
+    button.SetBitmap(swatch(color), wxLEFT);
     button.Refresh();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The fonts and text colours of the interface: the drawing font of sheet layouts on screen, the
-// printing font, the table font, and the colours of sizes, labels, customer names, piece and cut
+// The fonts and text colors of the interface: the drawing font of sheet layouts on screen, the
+// printing font, the table font, and the colors of sizes, labels, customer names, piece and cut
 // index numbers in sheet layouts. It works on copies: the caller fills it before showing it and
 // takes the values back only after OK (5100); Cancel and the close box end it with 5101.
 
@@ -23,11 +23,11 @@ class Tf_interface_settings_window : public wxDialog {
 public:
     explicit Tf_interface_settings_window(wxWindow* parent);
 
-    // The colour buttons, top to bottom.
-    enum t_colour_slot { size_colour, label_colour, customer_colour, piece_index_colour, cut_index_colour, colour_count };
+    // The color buttons, top to bottom.
+    enum t_color_slot { size_color, label_color, customer_color, piece_index_color, cut_index_color, color_count };
 
     void interface_settings_to_window(const t_program_settings& settings, const t_font_record& table_font);
-    // The fonts are assigned back (which marks them assigned); the colours are those chosen, exactly.
+    // The fonts are assigned back (which marks them assigned); the colors are those chosen, exactly.
     void interface_settings_from_window(t_program_settings& settings, t_font_record& table_font) const;
 
     void refresh_texts();
@@ -35,32 +35,32 @@ public:
     void on_drawing_font_clicked(wxCommandEvent& event);
     void on_printing_font_clicked(wxCommandEvent& event);
     void on_tables_font_clicked(wxCommandEvent& event);
-    void on_colour_clicked(wxCommandEvent& event);
+    void on_color_clicked(wxCommandEvent& event);
 
     t_font_record drawing_font;
     t_font_record printing_font;
     t_font_record table_font;
-    // Each button's colour, kept beside its swatch: a display of fewer colours would round the
+    // Each button's color, kept beside its swatch: a display of fewer colors would round the
     // swatch's pixels.
-    std::array<wxColour, colour_count> colours;
+    std::array<wxColour, color_count> colors;
 
     wxNotebook* notebook = nullptr;
     wxPanel* font_page = nullptr;
-    wxPanel* colour_page = nullptr;
+    wxPanel* color_page = nullptr;
     wxStaticBox* drawing_box = nullptr;
     wxStaticBox* printing_box = nullptr;
     wxStaticBox* tables_box = nullptr;
     wxButton* drawing_font_button = nullptr;
     wxButton* printing_font_button = nullptr;
     wxButton* tables_font_button = nullptr;
-    std::array<wxButton*, colour_count> colour_buttons{};
+    std::array<wxButton*, color_count> color_buttons{};
 
 private:
     void build_layout();
     wxPanel* build_font_page();
-    wxPanel* build_colour_page();
+    wxPanel* build_color_page();
     void choose_font(t_font_record& record, wxButton& button);
-    void set_colour(t_colour_slot slot, const wxColour& colour);
+    void set_color(t_color_slot slot, const wxColour& color);
 };
 
 // The one dialog, made on first use.

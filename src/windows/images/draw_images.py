@@ -14,31 +14,31 @@ class Canvas:
         self.size = size
         self.pixels = [[None] * size for _ in range(size)]
 
-    def put(self, x, y, colour):
+    def put(self, x, y, color):
         if 0 <= x < self.size and 0 <= y < self.size:
-            self.pixels[y][x] = colour
+            self.pixels[y][x] = color
 
-    def fill(self, inside, colour):
-        """Colours every pixel whose centre satisfies inside(x, y)."""
+    def fill(self, inside, color):
+        """Colors every pixel whose centre satisfies inside(x, y)."""
         for y in range(self.size):
             for x in range(self.size):
                 if inside(x + 0.5, y + 0.5):
-                    self.pixels[y][x] = colour
+                    self.pixels[y][x] = color
 
-    def rect(self, x0, y0, x1, y1, colour):
-        self.fill(lambda x, y: x0 <= x <= x1 and y0 <= y <= y1, colour)
+    def rect(self, x0, y0, x1, y1, color):
+        self.fill(lambda x, y: x0 <= x <= x1 and y0 <= y <= y1, color)
 
-    def frame(self, x0, y0, x1, y1, colour, width=1):
+    def frame(self, x0, y0, x1, y1, color, width=1):
         self.fill(lambda x, y: x0 <= x <= x1 and y0 <= y <= y1 and
-                  not (x0 + width <= x <= x1 - width and y0 + width <= y <= y1 - width), colour)
+                  not (x0 + width <= x <= x1 - width and y0 + width <= y <= y1 - width), color)
 
-    def disc(self, cx, cy, r, colour):
-        self.fill(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, colour)
+    def disc(self, cx, cy, r, color):
+        self.fill(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, color)
 
-    def ring(self, cx, cy, r_out, r_in, colour):
-        self.fill(lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out, colour)
+    def ring(self, cx, cy, r_out, r_in, color):
+        self.fill(lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out, color)
 
-    def polygon(self, points, colour):
+    def polygon(self, points, color):
         def inside(x, y):
             result = False
             j = len(points) - 1
@@ -49,24 +49,24 @@ class Canvas:
                     result = not result
                 j = i
             return result
-        self.fill(inside, colour)
+        self.fill(inside, color)
 
-    def line(self, x0, y0, x1, y1, colour, width=1.0):
+    def line(self, x0, y0, x1, y1, color, width=1.0):
         def inside(x, y):
             dx, dy = x1 - x0, y1 - y0
             length = dx * dx + dy * dy
             t = 0 if length == 0 else max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / length))
             px, py = x0 + t * dx, y0 + t * dy
             return (x - px) ** 2 + (y - py) ** 2 <= (width / 2) ** 2
-        self.fill(inside, colour)
+        self.fill(inside, color)
 
 
 def write_xpm(name, canvas):
-    colours = sorted({c for row in canvas.pixels for c in row if c is not None})
+    colors = sorted({c for row in canvas.pixels for c in row if c is not None})
     keys = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
-    key = {c: keys[i] for i, c in enumerate(colours)}
-    lines = ['"%d %d %d 1",' % (canvas.size, canvas.size, len(colours) + 1), '"  c None",']
-    lines += ['"%s c %s",' % (key[c], c) for c in colours]
+    key = {c: keys[i] for i, c in enumerate(colors)}
+    lines = ['"%d %d %d 1",' % (canvas.size, canvas.size, len(colors) + 1), '"  c None",']
+    lines += ['"%s c %s",' % (key[c], c) for c in colors]
     rows = ['"' + "".join(" " if c is None else key[c] for c in row) + '"' for row in canvas.pixels]
     body = ",\n".join(lines[:0] + [l.rstrip(",") for l in lines] + rows)
     text = "/* XPM */\n// Drawn by draw_images.py beside this file.\nstatic const char* const %s_xpm[] = {\n%s};\n" % (
@@ -80,9 +80,9 @@ def board_icon():
     c = Canvas(32)
     c.rect(1, 3, 31, 29, "#5C3A1E")
     c.rect(2, 4, 30, 28, "#E8C48A")
-    for x0, y0, x1, y1, colour in [(3, 5, 15, 15, "#4F86C6"), (17, 5, 29, 11, "#6BBF59"), (17, 13, 29, 19, "#F2A541"),
+    for x0, y0, x1, y1, color in [(3, 5, 15, 15, "#4F86C6"), (17, 5, 29, 11, "#6BBF59"), (17, 13, 29, 19, "#F2A541"),
                                    (3, 17, 10, 27, "#D9534F"), (12, 17, 22, 27, "#8E6CBF")]:
-        c.rect(x0, y0, x1, y1, colour)
+        c.rect(x0, y0, x1, y1, color)
     c.line(16, 4, 16, 28, "#5C3A1E", 1.0)
     c.line(2, 16, 30, 16, "#5C3A1E", 1.0)
     return c
@@ -260,8 +260,8 @@ def statistics_icon():
     c = Canvas(32)
     c.rect(2, 2, 3.5, 30, "#4A4F57")
     c.rect(2, 28.5, 30, 30, "#4A4F57")
-    for x0, top, colour in [(6, 18, "#4F86C6"), (12, 8, "#6BBF59"), (18, 13, "#F2A541"), (24, 4, "#D9534F")]:
-        c.rect(x0, top, x0 + 4.5, 28.5, colour)
+    for x0, top, color in [(6, 18, "#4F86C6"), (12, 8, "#6BBF59"), (18, 13, "#F2A541"), (24, 4, "#D9534F")]:
+        c.rect(x0, top, x0 + 4.5, 28.5, color)
     return c
 
 
@@ -402,15 +402,15 @@ def table_save_icon():
     return c
 
 
-def small_table(c, x0, y0, x1, y1, colour):
+def small_table(c, x0, y0, x1, y1, color):
     c.rect(x0, y0, x1, y1, "#FFFFFF")
-    c.frame(x0, y0, x1, y1, colour)
-    c.rect(x0, y0, x1, y0 + 3, colour)
+    c.frame(x0, y0, x1, y1, color)
+    c.rect(x0, y0, x1, y0 + 3, color)
     for y in range(int(y0) + 6, int(y1), 3):
-        c.rect(x0, y, x1, y + 0.9, colour)
+        c.rect(x0, y, x1, y + 0.9, color)
     step = (x1 - x0) / 3
     for k in (1, 2):
-        c.rect(x0 + k * step, y0, x0 + k * step + 0.9, y1, colour)
+        c.rect(x0 + k * step, y0, x0 + k * step + 0.9, y1, color)
 
 
 def table_import_icon():
@@ -498,15 +498,15 @@ def technical_icon():
 
 
 def interface_icon():
-    """A window with a title bar, a letter and three colour samples: fonts and colours."""
+    """A window with a title bar, a letter and three color samples: fonts and colors."""
     c = Canvas(32)
     c.rect(1, 3, 31, 29, "#4A4F57")
     c.rect(2, 4, 30, 8, "#3A7BD5")
     c.rect(2, 9, 30, 28, "#FFFFFF")
     c.polygon([(5, 25), (9.5, 11), (12.5, 11), (17, 25), (14, 25), (11, 15), (8, 25)], "#1F3B66")
     c.rect(8.5, 19, 13.5, 21, "#1F3B66")
-    for y, colour in ((11, "#D9534F"), (16.5, "#6BBF59"), (22, "#4F86C6")):
-        c.rect(21, y, 27, y + 4, colour)
+    for y, color in ((11, "#D9534F"), (16.5, "#6BBF59"), (22, "#4F86C6")):
+        c.rect(21, y, 27, y + 4, color)
     return c
 
 
@@ -524,13 +524,13 @@ def language_icon():
     return c
 
 
-def circular_arrow(c, cx, cy, r_out, r_in, colour):
+def circular_arrow(c, cx, cy, r_out, r_in, color):
     """Three quarters of a ring with an arrow head at its open end, turning anticlockwise."""
     c.fill(lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out and
-           not (x > cx and y < cy), colour)
+           not (x > cx and y < cy), color)
     mid = (r_out + r_in) / 2
     head = (r_out - r_in) * 1.6
-    c.polygon([(cx + mid - head, cy - 0.5), (cx + mid + head, cy - 0.5), (cx + mid, cy - head * 1.3)], colour)
+    c.polygon([(cx + mid - head, cy - 0.5), (cx + mid + head, cy - 0.5), (cx + mid, cy - head * 1.3)], color)
 
 
 def default_interface_icon():

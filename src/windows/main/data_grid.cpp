@@ -108,22 +108,22 @@ bool t_wx_grid_cells::has_own_look(int row, int column) const
     return true;
 }
 
-void t_wx_grid_cells::set_cell_background(int row, int column, std::int32_t colour)
+void t_wx_grid_cells::set_cell_background(int row, int column, std::int32_t color)
 {
     // White is what a Color cell shows without a look of its own (build gives the column white), so
     // a row of a white part costs no attribute; no other column is given a background.
-    if ((colour & 0xFFFFFF) == k_white && !has_own_look(row, column)) return;
-    grid_.SetCellBackgroundColour(row, column, wxColour(static_cast<unsigned long>(colour & 0xFFFFFF)));
+    if ((color & 0xFFFFFF) == k_white && !has_own_look(row, column)) return;
+    grid_.SetCellBackgroundColour(row, column, wxColour(static_cast<unsigned long>(color & 0xFFFFFF)));
     // The grid caches the cell's look merged with its column's (the Color column has one); a read
-    // right after would see the old colour.
+    // right after would see the old color.
     grid_.RefreshAttr(row, column);
 }
 
-void t_wx_grid_cells::set_cell_text_color(int row, int column, t_text_color colour)
+void t_wx_grid_cells::set_cell_text_color(int row, int column, t_text_color color)
 {
-    // The normal colour is the grid's default: only a cell that was given another needs it set.
-    if (colour == t_text_color::normal && !has_own_look(row, column)) return;
-    grid_.SetCellTextColour(row, column, text_colour(colour));
+    // The normal color is the grid's default: only a cell that was given another needs it set.
+    if (color == t_text_color::normal && !has_own_look(row, column)) return;
+    grid_.SetCellTextColour(row, column, text_color(color));
 }
 
 int t_wx_grid_cells::stored_row_key(int row) const
@@ -137,9 +137,9 @@ void t_wx_grid_cells::store_row_key(int row, int key)
     if (auto* table = dynamic_cast<t_text_grid_table*>(grid_.GetTable())) table->set_key(row, key);
 }
 
-wxColour text_colour(t_text_color colour)
+wxColour text_color(t_text_color color)
 {
-    switch (colour) {
+    switch (color) {
     case t_text_color::disabled: return wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
     case t_text_color::unplaced: return wxColour(255, 0, 0);
     case t_text_color::normal: break;
@@ -174,13 +174,13 @@ void t_data_grid::on_editor_hidden(wxGridEvent& event)
     });
 }
 
-void t_data_grid::build(int column_count, int texture_column, int enabled_column, int colour_column)
+void t_data_grid::build(int column_count, int texture_column, int enabled_column, int color_column)
 {
     SetDefaultColSize(65);
     SetTable(new t_text_grid_table(k_first_rows, column_count), true, wxGridSelectCells);
-    // The normal text colour is what a cell without a look of its own shows (t_wx_grid_cells sets
+    // The normal text color is what a cell without a look of its own shows (t_wx_grid_cells sets
     // no other on it).
-    SetDefaultCellTextColour(text_colour(t_text_color::normal));
+    SetDefaultCellTextColour(text_color(t_text_color::normal));
     if (texture_column >= 0 && texture_column < column_count) {
         auto* texture = new wxGridCellAttr;
         texture->SetEditor(new wxGridCellChoiceEditor(grain_choices, false));
@@ -193,12 +193,12 @@ void t_data_grid::build(int column_count, int texture_column, int enabled_column
         enabled->SetReadOnly();
         SetColAttr(enabled_column, enabled);
     }
-    if (colour_column >= 0 && colour_column < column_count) {
-        auto* colour = new wxGridCellAttr;
-        colour->SetReadOnly();
+    if (color_column >= 0 && color_column < column_count) {
+        auto* color = new wxGridCellAttr;
+        color->SetReadOnly();
         // A white part's cell needs no look of its own.
-        colour->SetBackgroundColour(wxColour(static_cast<unsigned long>(k_white)));
-        SetColAttr(colour_column, colour);
+        color->SetBackgroundColour(wxColour(static_cast<unsigned long>(k_white)));
+        SetColAttr(color_column, color);
     }
     EnableDragColMove(false);
     EnableDragGridSize(false);
@@ -219,11 +219,6 @@ void t_data_grid::build(int column_count, int texture_column, int enabled_column
 bool grid_row_is_blank(const wxGrid& grid, int row, int length_column)
 {
     return grid_row_is_blank(t_wx_grid_cells(grid), row, length_column);
-}
-
-void grid_set_row_text_colour(wxGrid& grid, int row, const wxColour& colour)
-{
-    for (int column = 0; column < grid.GetNumberCols(); ++column) grid.SetCellTextColour(row, column, colour);
 }
 
 std::wstring grid_cell_text_copy(const wxGrid& grid, int row, int column)

@@ -14,7 +14,7 @@
 #include <vector>
 
 // The table rules' view of a toolkit grid: wide texts, backgrounds as 0xBBGGRR, the three text
-// colours (the system's button text and grey text, and red), a hidden column of width 0, and the
+// colors (the system's button text and grey text, and red), a hidden column of width 0, and the
 // row keys of a grid over a t_text_grid_table (any other grid has the key -1 in every row).
 class t_wx_grid_cells : public t_grid_cells {
 public:
@@ -31,8 +31,8 @@ protected:
     std::wstring cell_text(int row, int column) const override;
     void set_cell_text(int row, int column, std::wstring_view text) override;
     std::int32_t cell_background(int row, int column) const override;
-    void set_cell_background(int row, int column, std::int32_t colour) override;
-    void set_cell_text_color(int row, int column, t_text_color colour) override;
+    void set_cell_background(int row, int column, std::int32_t color) override;
+    void set_cell_text_color(int row, int column, t_text_color color) override;
     bool cell_column_shown(int column) const override { return grid_.GetColSize(column) > 0; }
     bool cell_selected(int row, int column) const override { return grid_.IsInSelection(row, column); }
     int stored_row_key(int row) const override;
@@ -45,8 +45,8 @@ private:
     wxGrid& grid_;
 };
 
-// The colour a text colour stands for on this system.
-wxColour text_colour(t_text_color colour);
+// The color a text color stands for on this system.
+wxColour text_color(t_text_color color);
 
 class t_data_grid : public wxGrid {
 public:
@@ -67,7 +67,7 @@ protected:
     // 35 pixels, columns of at least 30 and rows of at least 20; cell texts too long for their
     // cells ending in an ellipsis; column labels at the left, centred in height; every row sized
     // to its contents.
-    void build(int column_count, int texture_column, int enabled_column, int colour_column);
+    void build(int column_count, int texture_column, int enabled_column, int color_column);
     // Each column's caption from the layout, in the current language.
     template <class t_layout>
     void set_labels(const t_layout& columns)
@@ -79,7 +79,6 @@ protected:
 
 // Shared by both grids (the table rules over the toolkit's grid).
 bool grid_row_is_blank(const wxGrid& grid, int row, int length_column);
-void grid_set_row_text_colour(wxGrid& grid, int row, const wxColour& colour);
 // A copy of the cell's text, as the checks before a run take it.
 std::wstring grid_cell_text_copy(const wxGrid& grid, int row, int column);
 // The cells Delete empties: those of the selection (one cell, blocks, whole rows), or the cursor's

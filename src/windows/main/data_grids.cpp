@@ -1,4 +1,4 @@
-// The colours of the parts rows: grey for disabled parts, red for parts the shown solution left
+// The colors of the parts rows: grey for disabled parts, red for parts the shown solution left
 // pieces of unplaced.
 
 #include "windows/main/main_window.h"

@@ -23,7 +23,7 @@ namespace {
 // What a change of an option draws again.
 enum class t_redraw {
     texts,     // the shown sheet's texts
-    drawing,   // its geometry too: fill colours are geometry
+    drawing,   // its geometry too: fill colors are geometry
     grouping,  // the sheet list regrouped or expanded, and the results pages rebuilt
 };
 

@@ -75,7 +75,7 @@ public:
     void build_data_panel();
     // The data side's least width: its captions and toolbar rows at their best sizes.
     void fit_data_side_to_toolbars();
-    // Row text colours of the parts grid: grey for disabled parts, which also takes away red marks;
+    // Row text colors of the parts grid: grey for disabled parts, which also takes away red marks;
     // red for the parts of which the current solution left pieces unplaced (data_grids.cpp).
     void grey_disabled_parts();
     void mark_unplaced_parts();
@@ -107,7 +107,7 @@ public:
     int fraction_exponent() const;
 
     // The commands only the parts have (parts/parts_commands.cpp): their file, the sort, the labels
-    // and the part colours.
+    // and the part colors.
     void open_parts_file();
     void on_parts_save_clicked();
     void on_parts_save_as();
@@ -190,7 +190,7 @@ public:
     // The column widths the user left and the two sash positions, into the interface layout.
     void capture_column_widths();
 
-    // A run and its results (optimisation_start.cpp). Start checks and reads the input, runs the
+    // A run and its results (optimization_start.cpp). Start checks and reads the input, runs the
     // project on a thread of its own while the progress box is shown, and reports the outcome.
     void on_start_clicked(wxCommandEvent& event);
     // Every 50 ms of a run: closes the progress box once the run has returned, else ticks its gauge.
@@ -246,7 +246,7 @@ public:
     // The project's technical parameters in their dialog; an OK stores them and forgets the
     // results, which no longer match them.
     void edit_technical_settings();
-    // The fonts and colours in their dialog; an OK applies them to the grids and the layout view.
+    // The fonts and colors in their dialog; an OK applies them to the grids and the layout view.
     void edit_interface_settings();
     // After a Yes, the program settings and the interface layout back to their defaults, applied
     // at once; the texts keep their language until the next start.
@@ -293,7 +293,7 @@ public:
     // The one view state of the layout view, held by its canvas: the shown sheet, zoom and pan,
     // the pointer, and whether the shown results were read from a project file.
     t_layout_view_state& layout_view();
-    // The shown sheet's geometry and texts again (after the layout, the piece colours or the fonts
+    // The shown sheet's geometry and texts again (after the layout, the piece colors or the fonts
     // changed), or its texts only (a text option, the language), and the canvas repainted.
     void rebuild_layout_drawing_2d();
     void redraw_sheet_canvas();
@@ -444,7 +444,7 @@ public:
     t_results_provider_1d* results_provider_1d = nullptr;  // owned by results_grid_1d
 
 private:
-    // The steps of Start (optimisation_start.cpp); each false ends Start after telling why.
+    // The steps of Start (optimization_start.cpp); each false ends Start after telling why.
     bool check_grids_before_run();
     bool read_input_for_run();
     bool run_with_progress_window();

@@ -2,7 +2,7 @@
 
 // One grid of the data side, for the parts and for the stock: nine text columns at the positions of
 // the table's column layout (g_interface_layout.columns.parts or .stock), Enabled as a check box,
-// and for the parts the part colour as the Color cell's background. The rules of the rows live in
+// and for the parts the part color as the Color cell's background. The rules of the rows live in
 // src/tables/parts_grid_rows.h and stock_grid_rows.h; these are their calls on the toolkit's grid,
 // bulk changes inside one grid batch. What differs between the two tables is in t_grid_rules.
 

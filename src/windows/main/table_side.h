@@ -7,7 +7,7 @@
 // off). What the two tables do differently is the data of their t_table_design
 // (table_designs.cpp): which columns, buttons, menu items and dialogs, which frame commands they
 // run, which file the rows live in and its rules. The main frame keeps the commands that only the
-// parts have (open, save, sort, labels, colours) and one named entry point per side for the rest.
+// parts have (open, save, sort, labels, colors) and one named entry point per side for the rest.
 
 #include "columns/parts_stock_columns.h"
 #include "windows/images.h"

@@ -1,4 +1,4 @@
-// The interface settings dialog through the frame's command: the fonts and colours it shows and
+// The interface settings dialog through the frame's command: the fonts and colors it shows and
 // takes back, what Cancel keeps, and what an OK does to the grids and the layout margin.
 
 #include "windows/dialogs/interface_settings_window.h"
@@ -43,8 +43,8 @@ t_font_record record(const wchar_t* face, int size)
     return result;
 }
 
-// The colour of the swatch's top-left pixel on a button.
-wxColour swatch_colour(const wxButton& button)
+// The color of the swatch's top-left pixel on a button.
+wxColour swatch_color(const wxButton& button)
 {
     const wxImage image = button.GetBitmap().ConvertToImage();
     return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
@@ -87,10 +87,10 @@ TEST_F(InterfaceSettings, shows_the_fonts_and_texts_and_a_chosen_font_labels_its
         EXPECT_EQ(dialog.drawing_font_button->GetLabel(), "DejaVu Sans, 10");
         EXPECT_EQ(dialog.printing_font_button->GetLabel(), "DejaVu Sans Mono, 9");
         EXPECT_EQ(dialog.tables_font_button->GetLabel(), "Liberation Sans, 12");
-        EXPECT_EQ(dialog.colour_buttons[t_dialog::size_colour]->GetLabel(), "Sizes");
-        EXPECT_EQ(dialog.colour_buttons[t_dialog::customer_colour]->GetLabel(), "Customer");
-        EXPECT_EQ(dialog.colour_buttons[t_dialog::piece_index_colour]->GetLabel(), "Index (Piece)");
-        EXPECT_EQ(dialog.colour_buttons[t_dialog::cut_index_colour]->GetLabel(), "Index (Cut)");
+        EXPECT_EQ(dialog.color_buttons[t_dialog::size_color]->GetLabel(), "Sizes");
+        EXPECT_EQ(dialog.color_buttons[t_dialog::customer_color]->GetLabel(), "Customer");
+        EXPECT_EQ(dialog.color_buttons[t_dialog::piece_index_color]->GetLabel(), "Index (Piece)");
+        EXPECT_EQ(dialog.color_buttons[t_dialog::cut_index_color]->GetLabel(), "Index (Cut)");
 
         test_desktop().answer_font(font("DejaVu Serif", 11, true));
         click(*dialog.printing_font_button);
@@ -112,23 +112,23 @@ TEST_F(InterfaceSettings, shows_the_fonts_and_texts_and_a_chosen_font_labels_its
     EXPECT_EQ(g_program_settings.font.face_name, L"DejaVu Sans");
 }
 
-TEST_F(InterfaceSettings, colours_are_stored_as_chosen_and_round_trip_unchanged)
+TEST_F(InterfaceSettings, colors_are_stored_as_chosen_and_round_trip_unchanged)
 {
     g_program_settings.color_size = 0x123456;
     g_program_settings.color_cut_index = 0x00FF00;
     g_program_settings.color_custom_text = 0x777777;  // not shown, never changed
     edit([](t_dialog& dialog) {
-        wxButton& sizes = *dialog.colour_buttons[t_dialog::size_colour];
-        EXPECT_EQ(swatch_colour(sizes), wxColour(0x56, 0x34, 0x12));
-        test_desktop().answer_colour(wxColour(0, 0, 255));
-        click(*dialog.colour_buttons[t_dialog::label_colour]);
-        EXPECT_EQ(test_desktop().asked().back().colour, wxColour(0, 0, 0)) << "starts from the swatch's colour";
+        wxButton& sizes = *dialog.color_buttons[t_dialog::size_color];
+        EXPECT_EQ(swatch_color(sizes), wxColour(0x56, 0x34, 0x12));
+        test_desktop().answer_color(wxColour(0, 0, 255));
+        click(*dialog.color_buttons[t_dialog::label_color]);
+        EXPECT_EQ(test_desktop().asked().back().color, wxColour(0, 0, 0)) << "starts from the swatch's color";
         EXPECT_EQ(test_desktop().asked().back().parent, &dialog);
-        EXPECT_EQ(swatch_colour(*dialog.colour_buttons[t_dialog::label_colour]), wxColour(0, 0, 255));
-        test_desktop().cancel_colour();
-        click(*dialog.colour_buttons[t_dialog::customer_colour]);
-        // A colour the display rounds would still be stored exactly as chosen.
-        dialog.colours[t_dialog::piece_index_colour] = wxColour(0x01, 0x02, 0x03);
+        EXPECT_EQ(swatch_color(*dialog.color_buttons[t_dialog::label_color]), wxColour(0, 0, 255));
+        test_desktop().cancel_color();
+        click(*dialog.color_buttons[t_dialog::customer_color]);
+        // A color the display rounds would still be stored exactly as chosen.
+        dialog.colors[t_dialog::piece_index_color] = wxColour(0x01, 0x02, 0x03);
         return 5100;
     });
     EXPECT_EQ(g_program_settings.color_label, 16711680);
@@ -148,8 +148,8 @@ TEST_F(InterfaceSettings, cancel_keeps_the_three_fonts_and_the_next_opening_show
             test_desktop().answer_font(font("DejaVu Serif", 20));
             click(*button);
         }
-        test_desktop().answer_colour(wxColour(255, 0, 0));
-        click(*dialog.colour_buttons[t_dialog::size_colour]);
+        test_desktop().answer_color(wxColour(255, 0, 0));
+        click(*dialog.color_buttons[t_dialog::size_color]);
         click(*dialog.FindWindow(wxID_CANCEL));
         return 0;
     });
@@ -158,7 +158,7 @@ TEST_F(InterfaceSettings, cancel_keeps_the_three_fonts_and_the_next_opening_show
     edit([](t_dialog& dialog) {
         EXPECT_EQ(dialog.drawing_font_button->GetLabel(), "DejaVu Sans, 10");
         EXPECT_EQ(dialog.tables_font_button->GetLabel(), "Liberation Sans, 12");
-        EXPECT_EQ(swatch_colour(*dialog.colour_buttons[t_dialog::size_colour]), *wxBLACK);
+        EXPECT_EQ(swatch_color(*dialog.color_buttons[t_dialog::size_color]), *wxBLACK);
         dialog.Close();  // the close box cancels too
         return 0;
     });
@@ -214,7 +214,7 @@ TEST_F(InterfaceSettings, after_a_change_of_language_the_texts_follow_but_font_s
         EXPECT_EQ(dialog.notebook->GetPageText(0), "Font");
         EXPECT_EQ(dialog.notebook->GetPageText(1), wxstring_from_utf8(txt_color));
         EXPECT_NE(dialog.notebook->GetPageText(1), "Color");
-        EXPECT_EQ(dialog.colour_buttons[t_dialog::cut_index_colour]->GetLabel(),
+        EXPECT_EQ(dialog.color_buttons[t_dialog::cut_index_color]->GetLabel(),
                   wxstring_from_utf8(txt_index) + " (" + wxstring_from_utf8(txt_cut) + ")");
         return 5101;
     });

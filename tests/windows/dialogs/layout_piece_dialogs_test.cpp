@@ -109,21 +109,21 @@ TEST_F(PieceDialogs, insert_fills_a_free_quarter_turning_record_and_starts_empty
     EXPECT_DOUBLE_EQ(part.width.to_double(), 0.5);
     EXPECT_EQ(part.label, L"  door") << "leading blanks stay";
     EXPECT_EQ(part.customer, L"");
-    EXPECT_EQ(part.color, 0xFFFFFF) << "no colour chosen";
+    EXPECT_EQ(part.color, 0xFFFFFF) << "no color chosen";
     EXPECT_EQ(part.grain, 0);
     EXPECT_EQ(part.allow_rotation, 255);
     EXPECT_DOUBLE_EQ(part.rotation_step, 90.0);
     EXPECT_EQ(part.material, L"kept") << "the caller's";
 
-    test_desktop().answer_colour(wxColour(0x12, 0x34, 0x56));
-    click(*dialog->colour_button);
+    test_desktop().answer_color(wxColour(0x12, 0x34, 0x56));
+    click(*dialog->color_button);
     dialog->to_part_record(part);
     EXPECT_EQ(part.color, 0x563412) << "0xBBGGRR";
 
     dialog->reset();
     EXPECT_EQ(dialog->length_field->GetValue(), "");
     EXPECT_EQ(dialog->label_field->GetValue(), "");
-    EXPECT_EQ(dialog->colour(), 0xFFFFFF);
+    EXPECT_EQ(dialog->color(), 0xFFFFFF);
     t_part_record untouched;
     untouched.label = L"before";
     dialog->width_field->ChangeValue("5");

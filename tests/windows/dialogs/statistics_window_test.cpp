@@ -95,23 +95,23 @@ TEST_F(StatisticsWindow, ColumnsTakeTheStoredWidthsAndGiveBackTheCurrentOnes)
     EXPECT_EQ(g_interface_layout.columns.utilized_parts_1d.length.width, 150);
 }
 
-// Columns of the default width fit their captions and every figure (the colour 16777215 of a part
+// Columns of the default width fit their captions and every figure (the color 16777215 of a part
 // without one, not "1677"); past 40 % of the grid a text ends in an ellipsis.
 TEST_F(StatisticsWindow, DefaultColumnsFitTheirCaptionsAndFigures)
 {
-    bool colour_seen = false;
+    bool color_seen = false;
     while_shown([&] {
         for (const auto& page : window->pages)
             for (const auto& shown : page->tables) {
                 expect_columns_fit_their_texts(*shown.grid, shown.table.title);
                 for (int row = 0; row < shown.grid->GetNumberRows(); ++row)
                     for (int col = 0; col < shown.grid->GetNumberCols(); ++col)
-                        colour_seen = colour_seen || shown.grid->GetCellValue(row, col) == "16777215";
+                        color_seen = color_seen || shown.grid->GetCellValue(row, col) == "16777215";
             }
         window->notebook->SetSelection(1);
         EXPECT_FALSE(save_window_screenshot(*window, "statistics_window_fitted_columns").empty());
     });
-    EXPECT_TRUE(colour_seen);
+    EXPECT_TRUE(color_seen);
 }
 
 TEST_F(StatisticsWindow, SaveAsksTheSectionsThenWritesThemWithTheChosenSeparator)

@@ -14,7 +14,7 @@ std::string to_string(t_prompt_kind kind)
     case t_prompt_kind::modal_dialog: return "modal dialog";
     case t_prompt_kind::file_chooser: return "file chooser";
     case t_prompt_kind::font_chooser: return "font chooser";
-    case t_prompt_kind::colour_chooser: return "colour chooser";
+    case t_prompt_kind::color_chooser: return "color chooser";
     case t_prompt_kind::number_entry: return "number entry";
     case t_prompt_kind::popup_menu: return "pop-up menu";
     case t_prompt_kind::browser: return "browser";
@@ -100,9 +100,9 @@ void t_test_desktop::answer_font(const wxFont& font) { queue(t_prompt_kind::font
 
 void t_test_desktop::cancel_font() { queue(t_prompt_kind::font_chooser).given = false; }
 
-void t_test_desktop::answer_colour(const wxColour& colour) { queue(t_prompt_kind::colour_chooser).colour = colour; }
+void t_test_desktop::answer_color(const wxColour& color) { queue(t_prompt_kind::color_chooser).color = color; }
 
-void t_test_desktop::cancel_colour() { queue(t_prompt_kind::colour_chooser).given = false; }
+void t_test_desktop::cancel_color() { queue(t_prompt_kind::color_chooser).given = false; }
 
 void t_test_desktop::answer_number(long value)
 {
@@ -233,13 +233,13 @@ bool t_test_desktop::choose_font(wxWindow* parent, wxFontData& data)
     return true;
 }
 
-bool t_test_desktop::choose_colour(wxWindow* parent, wxColourData& data)
+bool t_test_desktop::choose_color(wxWindow* parent, wxColourData& data)
 {
-    t_prompt prompt = asking(t_prompt_kind::colour_chooser, parent);
-    prompt.colour = data.GetColour();
+    t_prompt prompt = asking(t_prompt_kind::color_chooser, parent);
+    prompt.color = data.GetColour();
     const auto answer = take(prompt);
     if (!answer || !answer->given) return false;
-    data.SetColour(answer->colour);
+    data.SetColour(answer->color);
     return true;
 }
 

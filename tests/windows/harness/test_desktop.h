@@ -1,7 +1,7 @@
 #pragma once
 
 // The desktop that windowed tests answer. Every prompt a window shows (message box, modal dialog,
-// file, font or colour chooser, number entry, browser) takes the next queued answer, which must be
+// file, font or color chooser, number entry, browser) takes the next queued answer, which must be
 // of its kind, and is recorded with what it asked. A prompt without an answer, or with one of the
 // wrong kind, fails the test and gets the answer Cancel would give; answers left over when a test
 // ends fail it too. The harness resets everything before each test.
@@ -24,7 +24,7 @@ class wxPrintout;
 class wxWindow;
 
 enum class t_prompt_kind {
-    message_box, modal_dialog, file_chooser, font_chooser, colour_chooser, number_entry, popup_menu, browser,
+    message_box, modal_dialog, file_chooser, font_chooser, color_chooser, number_entry, popup_menu, browser,
     print_dialog
 };
 
@@ -47,7 +47,7 @@ struct t_prompt {
     long min = 0;
     long max = 0;
     wxFont font;  // the font chooser's starting font
-    wxColour colour;  // the colour chooser's starting colour
+    wxColour color;  // the color chooser's starting color
     wxMenu* menu = nullptr;  // the pop-up menu, as it was shown
 };
 
@@ -71,8 +71,8 @@ public:
     void cancel_in_chooser();
     void answer_font(const wxFont& font);
     void cancel_font();
-    void answer_colour(const wxColour& colour);
-    void cancel_colour();
+    void answer_color(const wxColour& color);
+    void cancel_color();
     void answer_number(long value);  // -1 cancels
     // The item chosen in a pop-up menu (a check item toggles its mark, as on screen); wxID_NONE
     // dismisses the menu.
@@ -104,7 +104,7 @@ public:
     int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) override;
     t_file_choice choose_file(wxFileDialog& dialog, const wxString& folder) override;
     bool choose_font(wxWindow* parent, wxFontData& data) override;
-    bool choose_colour(wxWindow* parent, wxColourData& data) override;
+    bool choose_color(wxWindow* parent, wxColourData& data) override;
     long number_entry(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,
                       long max, wxWindow* parent) override;
     int popup_menu(wxWindow& window, wxMenu& menu) override;
@@ -129,7 +129,7 @@ private:
         std::optional<t_chooser_action> in_chooser;
         wxString path;
         wxFont font;
-        wxColour colour;
+        wxColour color;
     };
 
     t_answer& queue(t_prompt_kind kind);

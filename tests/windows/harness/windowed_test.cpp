@@ -139,7 +139,7 @@ void type_cell(wxGrid& grid, int row, int column, const wxString& text)
 
 namespace {
 
-// One colour channel of an X pixel, scaled to 8 bits.
+// One color channel of an X pixel, scaled to 8 bits.
 unsigned char channel(unsigned long pixel, unsigned long mask)
 {
     if (mask == 0) return 0;

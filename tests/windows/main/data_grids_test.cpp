@@ -1,6 +1,6 @@
 // The parts and stock grids on the toolkit's grid: their construction, column widths, filling and
 // reading, the clipboard of the X display, the boxes of a cleaned paste, the sort indicator, the row
-// colours, the frame's calls into them, and a screenshot of both.
+// colors, the frame's calls into them, and a screenshot of both.
 
 #include "windows/harness/app_session.h"
 #include "windows/harness/test_desktop.h"
@@ -68,7 +68,7 @@ struct DataGrids : ::testing::Test {
     }
 };
 
-enum parts_column { length, width, quantity, material, texture, label, customer, colour, enabled };
+enum parts_column { length, width, quantity, material, texture, label, customer, color, enabled };
 
 // The attribute's editor is a counted reference of the grid's.
 template <typename t_editor>
@@ -80,7 +80,7 @@ bool has_editor(wxGrid& grid, int row, int column)
     return found;
 }
 
-void expect_common_setup(wxGrid& grid, int colour_column)
+void expect_common_setup(wxGrid& grid, int color_column)
 {
     EXPECT_EQ(grid.GetNumberRows(), 50);
     EXPECT_EQ(grid.GetNumberCols(), 9);
@@ -97,7 +97,7 @@ void expect_common_setup(wxGrid& grid, int colour_column)
         EXPECT_TRUE(has_editor<wxGridCellTextEditor>(grid, row, length));
         EXPECT_FALSE(grid.IsReadOnly(row, length));
         for (int column = 0; column < 9; ++column)
-            EXPECT_EQ(grid.IsReadOnly(row, column), column == enabled || column == colour_column) << column;
+            EXPECT_EQ(grid.IsReadOnly(row, column), column == enabled || column == color_column) << column;
     }
     EXPECT_EQ(grid.GetRowLabelSize(), 35);
     EXPECT_EQ(grid.GetColMinimalAcceptableWidth(), 30);
@@ -115,10 +115,10 @@ void expect_common_setup(wxGrid& grid, int colour_column)
 TEST_F(DataGrids, both_grids_are_built_with_fifty_rows_their_editors_and_read_only_columns)
 {
     t_parts_grid& parts = parts_grid();
-    expect_common_setup(parts, colour);
+    expect_common_setup(parts, color);
     EXPECT_EQ(parts.GetWindowVariant(), wxWINDOW_VARIANT_LARGE);
     EXPECT_EQ(parts.GetColLabelValue(texture), "Texture");
-    EXPECT_EQ(parts.GetColLabelValue(colour), "Color");
+    EXPECT_EQ(parts.GetColLabelValue(color), "Color");
     t_stock_grid& stock = stock_grid();
     expect_common_setup(stock, -1);
     EXPECT_EQ(stock.GetWindowVariant(), wxWINDOW_VARIANT_NORMAL);
@@ -156,7 +156,7 @@ TEST_F(DataGrids, stored_widths_apply_with_the_default_for_none_and_zero_for_hid
     EXPECT_EQ(stock.GetColSize(7), 44);
 }
 
-TEST_F(DataGrids, more_records_than_rows_add_rows_and_read_back_with_colours)
+TEST_F(DataGrids, more_records_than_rows_add_rows_and_read_back_with_colors)
 {
     t_parts_table table;
     for (int i = 0; i < 60; ++i) {
@@ -172,7 +172,7 @@ TEST_F(DataGrids, more_records_than_rows_add_rows_and_read_back_with_colours)
     t_parts_grid& grid = parts_grid();
     grid.fill_from_table(table, columns.parts);
     EXPECT_EQ(grid.GetNumberRows(), 60);
-    EXPECT_EQ(grid.GetCellBackgroundColour(1, colour), wxColour(0x31, 0x20, 0x10));
+    EXPECT_EQ(grid.GetCellBackgroundColour(1, color), wxColour(0x31, 0x20, 0x10));
     EXPECT_EQ(grid.GetCellTextColour(0, label), wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
     EXPECT_EQ(grid.GetCellTextColour(1, label), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
 
@@ -190,7 +190,7 @@ TEST_F(DataGrids, more_records_than_rows_add_rows_and_read_back_with_colours)
         EXPECT_EQ(back.rows[i].grain, table.rows[i].grain);
         EXPECT_EQ(back.rows[i].quantity, table.rows[i].quantity);
     }
-    // A colour cell that was never set reads as white, the colour of a new part.
+    // A color cell that was never set reads as white, the color of a new part.
     t_parts_grid& fresh = parts_grid();
     fresh.SetCellValue(0, length, "5");
     read_grid(back, fresh, columns.parts, last_blank_row, table);
@@ -205,7 +205,7 @@ std::size_t heap_in_use()
     return info.uordblks + info.hblkhd;
 }
 
-// A filled row costs about its texts: no attribute for the normal text colour or a white part, no
+// A filled row costs about its texts: no attribute for the normal text color or a white part, no
 // object for an empty cell (the toolkit's own table and attributes took some 2.5 KB a row).
 TEST_F(DataGrids, a_filled_row_costs_little_more_than_its_texts)
 {
@@ -409,7 +409,7 @@ void add_results_leaving_parts_unplaced(t_project& project)
     project.parts.rows[2].quantity = 1;
 }
 
-TEST_F(DataGridsInFrame, the_frame_fills_reads_back_and_colours_its_grids)
+TEST_F(DataGridsInFrame, the_frame_fills_reads_back_and_colors_its_grids)
 {
     t_app_session session;
     Tf_main_window& window = *g_main_window;
@@ -466,7 +466,7 @@ TEST_F(DataGridsInFrame, an_emptied_stock_grid_is_saved_as_an_empty_stock_list_a
     EXPECT_EQ(run_python(count_rows, stock_file), "0\n") << read_file(stock_file);
 }
 
-// Both grids as the data side shows them: a grey disabled part, red unplaced ones, part colours in
+// Both grids as the data side shows them: a grey disabled part, red unplaced ones, part colors in
 // the Color column, prices and priorities in the stock.
 TEST_F(DataGridsInFrame, screenshot_of_both_grids)
 {

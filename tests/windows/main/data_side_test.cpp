@@ -13,6 +13,7 @@
 #include "model/locale_guard.h"
 #include "printing/grid_printout.h"
 #include "project/project.h"
+#include "tables/grid_rows.h"
 #include "windows/control_ids.h"
 #include "windows/dialogs/adhesive_labels_settings_window.h"
 #include "windows/dialogs/csv_options_window.h"
@@ -548,7 +549,8 @@ TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing
     g_project->sheets_2d.items.push_back(std::make_unique<t_sheet_result>());
     grid.SetCellValue(0, c.customer.position, "Smith");
     grid.SetColSize(c.customer.position, 0);
-    grid_set_row_text_colour(grid, 0, text_colour(t_text_color::unplaced));
+    t_wx_grid_cells grid_cells(grid);
+    grid_set_row_text_color(grid_cells, 0, t_text_color::unplaced);
     grid.SelectRow(0);
     send_key(grid, WXK_DELETE);
     EXPECT_EQ(cell(0, c.quantity), "");
@@ -556,7 +558,7 @@ TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing
     EXPECT_EQ(cell(0, c.use_it), "1") << "the check box is clicked, not typed";
     EXPECT_EQ(cell(0, c.customer), "Smith") << "a hidden column is left";
     EXPECT_EQ(g_project->sheets_2d.count(), 0u);
-    EXPECT_EQ(grid.GetCellTextColour(0, c.width.position), text_colour(t_text_color::normal));
+    EXPECT_EQ(grid.GetCellTextColour(0, c.width.position), text_color(t_text_color::normal));
 
     // In an editor Delete is the editor's.
     grid.ClearSelection();
@@ -581,7 +583,7 @@ TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing
     EXPECT_FALSE(save_screenshot(window(), "data_side_cleared_cells").empty());
 }
 
-// Changes that did not say so before: a colour chosen and a Paste from the grid's menu leave the
+// Changes that did not say so before: a color chosen and a Paste from the grid's menu leave the
 // parts Save button on, as the edited flag says; and the shown results go with a menu Paste too.
 TEST_F(DataSide, every_change_of_the_parts_grid_turns_the_save_button_on)
 {
@@ -592,8 +594,8 @@ TEST_F(DataSide, every_change_of_the_parts_grid_turns_the_save_button_on)
         std::function<void()> run;
     };
     const t_change changes[] = {
-        {"colour", false, [] {
-             test_desktop().answer_colour(wxColour(255, 128, 0));
+        {"color", false, [] {
+             test_desktop().answer_color(wxColour(255, 128, 0));
              send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, parts_columns().color.position);
          }},
         {"menu paste", true, [] {
@@ -716,8 +718,8 @@ TEST_F(DataSide, column_toggles_hide_and_show_at_the_stored_width)
     EXPECT_FALSE(g_interface_layout.columns.parts.material.visible);
 }
 
-// A colour chosen for row 2 goes to its cell and to the pieces of part 2 in every sheet layout.
-TEST_F(DataSide, a_colour_for_row_2_recolours_only_part_2s_pieces)
+// A color chosen for row 2 goes to its cell and to the pieces of part 2 in every sheet layout.
+TEST_F(DataSide, a_color_for_row_2_recolors_only_part_2s_pieces)
 {
     t_app_session session;
     show_parts({part(500, 1), part(400, 1), part(300, 2)});
@@ -730,18 +732,18 @@ TEST_F(DataSide, a_colour_for_row_2_recolours_only_part_2s_pieces)
     }
     g_project->sheets_2d.items.push_back(std::move(sheet));
     parts_file_state().filled();
-    test_desktop().answer_colour(wxColour(255, 128, 0));
+    test_desktop().answer_color(wxColour(255, 128, 0));
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 2, parts_columns().color.position);
-    std::vector<std::int32_t> colours;
-    for (const t_placed_piece& piece : g_project->sheets_2d.items[0]->pieces) colours.push_back(piece.color);
-    EXPECT_EQ(colours, (std::vector<std::int32_t>{0x123456, 0x0080FF, 0x123456, 0x0080FF}));
+    std::vector<std::int32_t> colors;
+    for (const t_placed_piece& piece : g_project->sheets_2d.items[0]->pieces) colors.push_back(piece.color);
+    EXPECT_EQ(colors, (std::vector<std::int32_t>{0x123456, 0x0080FF, 0x123456, 0x0080FF}));
     EXPECT_EQ(parts_grid().GetCellBackgroundColour(2, parts_columns().color.position).GetAsString(wxC2S_HTML_SYNTAX), "#FF8000");
     EXPECT_TRUE(parts_file_state().grid_edited());
     EXPECT_EQ(g_project->sheets_2d.count(), 1u) << "the results stay";
     window().parts_side->read_grid();
     EXPECT_EQ(g_project->parts.rows[2].color, 0x0080FF) << "the part takes it when the grid is read";
 
-    test_desktop().cancel_colour();
+    test_desktop().cancel_color();
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 1, parts_columns().color.position);
     EXPECT_EQ(g_project->sheets_2d.items[0]->pieces[2].color, 0x123456);
 }
@@ -753,11 +755,11 @@ TEST_F(DataSide, a_click_in_enabled_switches_the_row_and_other_columns_only_refr
     const int enabled = parts_columns().use_it.position;
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, enabled);
     EXPECT_EQ(parts_grid().GetCellValue(0, enabled), "");
-    EXPECT_EQ(parts_grid().GetCellTextColour(0, 0), text_colour(t_text_color::disabled));
+    EXPECT_EQ(parts_grid().GetCellTextColour(0, 0), text_color(t_text_color::disabled));
     EXPECT_TRUE(parts_file_state().grid_edited());
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, enabled);
     EXPECT_EQ(parts_grid().GetCellValue(0, enabled), "1");
-    EXPECT_EQ(parts_grid().GetCellTextColour(0, 0), text_colour(t_text_color::normal));
+    EXPECT_EQ(parts_grid().GetCellTextColour(0, 0), text_color(t_text_color::normal));
     parts_grid().SetCellValue(0, enabled, "0");
     send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, enabled);
     EXPECT_EQ(parts_grid().GetCellValue(0, enabled), "1");

@@ -340,7 +340,7 @@ TEST_F(LayoutPage, each_display_option_turns_its_own_setting)
     }
 }
 
-// Piece colours are geometry: their entry draws the rectangles anew; a text option only the texts.
+// Piece colors are geometry: their entry draws the rectangles anew; a text option only the texts.
 // "XY" turns the vertical axis at the next paint without drawing anything anew.
 TEST_F(LayoutPage, display_options_store_their_key_and_redraw_what_they_change)
 {

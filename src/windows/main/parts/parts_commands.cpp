@@ -1,5 +1,5 @@
 // The commands only the PIECES panel has: its file (open, save, save as, open and append, the save
-// question), the sort, the adhesive labels and the part colours. Every dialog they show has the
+// question), the sort, the adhesive labels and the part colors. Every dialog they show has the
 // layout canvas's handlers paused.
 
 #include "windows/main/main_window.h"
@@ -48,9 +48,9 @@ const char* sort_caption(const t_column_layout_parts& columns, int column)
 }
 
 // 0xBBGGRR, red in the low byte.
-std::int32_t bgr_of(const wxColour& colour)
+std::int32_t bgr_of(const wxColour& color)
 {
-    return static_cast<std::int32_t>(colour.Red() | (colour.Green() << 8) | (colour.Blue() << 16));
+    return static_cast<std::int32_t>(color.Red() | (color.Green() << 8) | (color.Blue() << 16));
 }
 
 }  // namespace
@@ -212,19 +212,19 @@ void Tf_main_window::pick_part_colour(int row)
     bool chosen = false;
     {
         t_canvas_events_paused paused(*this);
-        chosen = desktop().choose_colour(this, data);
+        chosen = desktop().choose_color(this, data);
     }
     if (!chosen) return;
-    const std::int32_t colour = bgr_of(data.GetColour());
+    const std::int32_t color = bgr_of(data.GetColour());
     t_wx_grid_cells cells(grid);
-    cells.set_background(row, column, colour);
+    cells.set_background(row, column, color);
     grid.ForceRefresh();
-    // The pieces of the row's part take the colour in every sheet layout.
+    // The pieces of the row's part take the color in every sheet layout.
     const int part = grid_record_of_row(cells, parts_side->columns().length.position, row);
     if (g_project != nullptr && part >= 0) {
         for (auto& sheet : g_project->sheets_2d.items)
             for (t_placed_piece& piece : sheet->pieces)
-                if (piece.part_index == part) piece.color = colour;
+                if (piece.part_index == part) piece.color = color;
     }
     if (layout_page_shown()) rebuild_layout_drawing_2d();
     parts_side->file.edited();

@@ -7,7 +7,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
-#include "windows/main/optimisation_worker.h"
+#include "windows/main/optimization_worker.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
 
@@ -133,7 +133,7 @@ t_error_with_info throwing_phase(t_project& p, t_progress_function)
 
 void use_phases(t_error_with_info (*sheet)(t_project&, t_progress_function))
 {
-    optimisation_worker_setup().phases = {sheet, nothing_phase, nothing_phase};
+    optimization_worker_setup().phases = {sheet, nothing_phase, nothing_phase};
 }
 
 // Ends the shown progress box by a click on its Stop button once ready(box) holds, first doing what
@@ -215,7 +215,7 @@ void set_seeds(std::int32_t seed)
     t.rectangular.random_seed = t.linear.random_seed = t.true_shape.random_seed = seed;
 }
 
-struct OptimisationStart : ::testing::Test {
+struct OptimizationStart : ::testing::Test {
     std::unique_ptr<t_app_session> session;
 
     void SetUp() override
@@ -242,7 +242,7 @@ struct OptimisationStart : ::testing::Test {
     void TearDown() override
     {
         session.reset();
-        reset_optimisation_worker_setup();
+        reset_optimization_worker_setup();
     }
 
     static Tf_main_window& window() { return *g_main_window; }
@@ -266,7 +266,7 @@ struct OptimisationStart : ::testing::Test {
     }
 };
 
-TEST_F(OptimisationStart, a_finished_run_closes_the_box_by_the_main_timer_and_shows_its_results)
+TEST_F(OptimizationStart, a_finished_run_closes_the_box_by_the_main_timer_and_shows_its_results)
 {
     window().layout_view().results_from_file = true;
     set_seeds(0);
@@ -301,7 +301,7 @@ TEST_F(OptimisationStart, a_finished_run_closes_the_box_by_the_main_timer_and_sh
     EXPECT_EQ(g_fake.calls, 2);
 }
 
-TEST_F(OptimisationStart, a_stopped_run_keeps_what_it_placed_and_reports_code_9)
+TEST_F(OptimizationStart, a_stopped_run_keeps_what_it_placed_and_reports_code_9)
 {
     use_phases(slow_phase);
     g_fake.place_everything = false;
@@ -329,11 +329,11 @@ TEST_F(OptimisationStart, a_stopped_run_keeps_what_it_placed_and_reports_code_9)
 // The run lowers its stop flag as it begins: a Stop that came first must still reach it. The run's
 // thread gets going only after the GUI thread, the box ended by Stop, has raised the flag (lowered
 // here after the click, so that its rise is that moment).
-TEST_F(OptimisationStart, a_stop_before_the_run_thread_gets_going_still_stops_the_run)
+TEST_F(OptimizationStart, a_stop_before_the_run_thread_gets_going_still_stops_the_run)
 {
     use_phases(slow_phase);
     std::atomic<bool> stop_clicked{false};
-    optimisation_worker_setup().start_thread = [&stop_clicked](std::function<void()> body) {
+    optimization_worker_setup().start_thread = [&stop_clicked](std::function<void()> body) {
         return std::thread([&stop_clicked, body = std::move(body)] {
             const auto give_up = std::chrono::steady_clock::now() + 30s;
             while (!(stop_clicked && g_project->stop) && std::chrono::steady_clock::now() < give_up)
@@ -353,10 +353,10 @@ TEST_F(OptimisationStart, a_stop_before_the_run_thread_gets_going_still_stops_th
     EXPECT_TRUE(g_fake.ended.load());
 }
 
-TEST_F(OptimisationStart, a_thread_that_cannot_start_runs_nothing_and_shows_no_box)
+TEST_F(OptimizationStart, a_thread_that_cannot_start_runs_nothing_and_shows_no_box)
 {
     show_a_solution();
-    optimisation_worker_setup().start_thread = [](std::function<void()>) -> std::thread {
+    optimization_worker_setup().start_thread = [](std::function<void()>) -> std::thread {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     };
     test_desktop().answer_message(wxOK);
@@ -375,7 +375,7 @@ TEST_F(OptimisationStart, a_thread_that_cannot_start_runs_nothing_and_shows_no_b
     EXPECT_FALSE(window().accept_button->IsEnabled());
 }
 
-TEST_F(OptimisationStart, a_run_that_throws_is_told_and_the_program_goes_on)
+TEST_F(OptimizationStart, a_run_that_throws_is_told_and_the_program_goes_on)
 {
     use_phases(throwing_phase);
     start(1);
@@ -424,10 +424,10 @@ const t_refusal_case k_refusals[] = {
      t_grid_told::none},
 };
 
-struct OptimisationStartRefusal : OptimisationStart, ::testing::WithParamInterface<t_refusal_case> {};
+struct OptimizationStartRefusal : OptimizationStart, ::testing::WithParamInterface<t_refusal_case> {};
 
 // A refusal after the grids' checks comes once the shown solution was discarded.
-TEST_P(OptimisationStartRefusal, nothing_runs_and_the_solution_is_gone)
+TEST_P(OptimizationStartRefusal, nothing_runs_and_the_solution_is_gone)
 {
     show_a_solution();
     GetParam().change(*g_project);
@@ -456,7 +456,7 @@ TEST_P(OptimisationStartRefusal, nothing_runs_and_the_solution_is_gone)
     EXPECT_EQ(window().layout_view().selected_sheet, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OptimisationStartRefusal, ::testing::ValuesIn(k_refusals),
+INSTANTIATE_TEST_SUITE_P(Cases, OptimizationStartRefusal, ::testing::ValuesIn(k_refusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // One cell typed into a grid of the sample, by the default layouts' columns.
@@ -484,11 +484,11 @@ const t_grid_check_case k_grid_checks[] = {
     {"stock_enabled_not_checked", true, 0, 8, "x", nullptr},
 };
 
-struct OptimisationStartGridCheck : OptimisationStart, ::testing::WithParamInterface<t_grid_check_case> {};
+struct OptimizationStartGridCheck : OptimizationStart, ::testing::WithParamInterface<t_grid_check_case> {};
 
 // The grids are checked before anything else: a refused cell becomes current, its message names
 // its text, and the solution on show stays.
-TEST_P(OptimisationStartGridCheck, a_refused_cell_stops_start_before_the_solution_goes)
+TEST_P(OptimizationStartGridCheck, a_refused_cell_stops_start_before_the_solution_goes)
 {
     const t_grid_check_case& c = GetParam();
     show_a_solution();
@@ -514,7 +514,7 @@ TEST_P(OptimisationStartGridCheck, a_refused_cell_stops_start_before_the_solutio
     EXPECT_EQ(g_project->technical_parameters.rectangular.random_seed, 1) << "not discarded";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OptimisationStartGridCheck, ::testing::ValuesIn(k_grid_checks),
+INSTANTIATE_TEST_SUITE_P(Cases, OptimizationStartGridCheck, ::testing::ValuesIn(k_grid_checks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct t_report_case {
@@ -541,9 +541,9 @@ const t_report_case k_reports[] = {
     {"code_12_of_a_phase", 12, nullptr, 12, nullptr},
 };
 
-struct OptimisationStartReport : OptimisationStart, ::testing::WithParamInterface<t_report_case> {};
+struct OptimizationStartReport : OptimizationStart, ::testing::WithParamInterface<t_report_case> {};
 
-TEST_P(OptimisationStartReport, the_outcome_is_told_by_its_code)
+TEST_P(OptimizationStartReport, the_outcome_is_told_by_its_code)
 {
     const t_report_case& c = GetParam();
     g_fake.code = c.phase_code;
@@ -559,7 +559,7 @@ TEST_P(OptimisationStartReport, the_outcome_is_told_by_its_code)
     EXPECT_EQ(last_box()->caption, "Info");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OptimisationStartReport, ::testing::ValuesIn(k_reports),
+INSTANTIATE_TEST_SUITE_P(Cases, OptimizationStartReport, ::testing::ValuesIn(k_reports),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct t_pages_case {
@@ -580,9 +580,9 @@ const t_pages_case k_pages[] = {
     {"nothing", false, false, false, {}, false, "0000000"},
 };
 
-struct OptimisationStartPages : OptimisationStart, ::testing::WithParamInterface<t_pages_case> {};
+struct OptimizationStartPages : OptimizationStart, ::testing::WithParamInterface<t_pages_case> {};
 
-TEST_P(OptimisationStartPages, the_pages_and_buttons_follow_the_result_lists)
+TEST_P(OptimizationStartPages, the_pages_and_buttons_follow_the_result_lists)
 {
     const t_pages_case& c = GetParam();
     g_fake.sheets = c.sheets;
@@ -608,12 +608,12 @@ TEST_P(OptimisationStartPages, the_pages_and_buttons_follow_the_result_lists)
     EXPECT_EQ(window().layout_view().selected_sheet, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OptimisationStartPages, ::testing::ValuesIn(k_pages),
+INSTANTIATE_TEST_SUITE_P(Cases, OptimizationStartPages, ::testing::ValuesIn(k_pages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A change of results page refreshes the toolbar, and coming back to Rectangular shows the sheet
 // that was on show.
-TEST_F(OptimisationStart, switching_results_pages_refreshes_the_toolbar_and_keeps_the_sheet_on_show)
+TEST_F(OptimizationStart, switching_results_pages_refreshes_the_toolbar_and_keeps_the_sheet_on_show)
 {
     g_fake.bars = true;
     g_program_settings.show_info_2d.group_similar_layout = 0;
@@ -634,14 +634,14 @@ TEST_F(OptimisationStart, switching_results_pages_refreshes_the_toolbar_and_keep
 
 // The pages were laid out while hidden, at a tiny size: shown as they were, the toolkit would place
 // their check boxes below their minimum (and complain on the terminal) until the next layout.
-TEST_F(OptimisationStart, the_pages_a_run_adds_come_laid_out_at_the_notebooks_size)
+TEST_F(OptimizationStart, the_pages_a_run_adds_come_laid_out_at_the_notebooks_size)
 {
     g_fake.bars = true;
     start();
     expect_check_boxes_fit(*window().layout_page);
 }
 
-TEST_F(OptimisationStart, with_two_panels_a_run_that_places_something_brings_the_results_page_forward)
+TEST_F(OptimizationStart, with_two_panels_a_run_that_places_something_brings_the_results_page_forward)
 {
     g_interface_layout.two_panels = 1;
     wxNotebook& panels = *window().two_panel_notebook;
@@ -657,9 +657,9 @@ TEST_F(OptimisationStart, with_two_panels_a_run_that_places_something_brings_the
     g_interface_layout.two_panels = 0;
 }
 
-TEST_F(OptimisationStart, two_runs_of_one_input_give_equal_result_lists)
+TEST_F(OptimizationStart, two_runs_of_one_input_give_equal_result_lists)
 {
-    reset_optimisation_worker_setup();
+    reset_optimization_worker_setup();
     start();
     ASSERT_FALSE(g_project->sheets_2d.empty());
     std::vector<t_sheet_result> first;
@@ -694,12 +694,12 @@ const t_accept_case k_accept_cases[] = {
     {"undo", 2, true, false, 0, "Accept", false},
 };
 
-struct OptimisationStartAccept : OptimisationStart, ::testing::WithParamInterface<t_accept_case> {};
+struct OptimizationStartAccept : OptimizationStart, ::testing::WithParamInterface<t_accept_case> {};
 
-TEST_P(OptimisationStartAccept, a_press_moves_the_state_as_the_table_says)
+TEST_P(OptimizationStartAccept, a_press_moves_the_state_as_the_table_says)
 {
     const t_accept_case& c = GetParam();
-    reset_optimisation_worker_setup();
+    reset_optimization_worker_setup();
     start();
     ASSERT_EQ(g_accept_state, 1);
     if (c.state == 2) click(*window().accept_button);
@@ -719,7 +719,7 @@ TEST_P(OptimisationStartAccept, a_press_moves_the_state_as_the_table_says)
     EXPECT_EQ(quantities(g_project->stock) != stock_before, changed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OptimisationStartAccept, ::testing::ValuesIn(k_accept_cases),
+INSTANTIATE_TEST_SUITE_P(Cases, OptimizationStartAccept, ::testing::ValuesIn(k_accept_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::string stock_quantities_in(const fs::path& file)
@@ -729,9 +729,9 @@ std::string stock_quantities_in(const fs::path& file)
                       file);
 }
 
-TEST_F(OptimisationStart, accept_then_undo_gives_the_tables_back_and_leaves_the_applied_stock_on_disk)
+TEST_F(OptimizationStart, accept_then_undo_gives_the_tables_back_and_leaves_the_applied_stock_on_disk)
 {
-    reset_optimisation_worker_setup();
+    reset_optimization_worker_setup();
     start();
     const auto parts_before = quantities(g_project->parts);
     const auto stock_before = quantities(g_project->stock);
@@ -766,9 +766,9 @@ TEST_F(OptimisationStart, accept_then_undo_gives_the_tables_back_and_leaves_the_
     EXPECT_EQ(stock_quantities_in(stock_file), applied) << "written again only at close";
 }
 
-TEST_F(OptimisationStart, accept_with_a_stock_file_that_cannot_be_written_names_it_and_goes_on)
+TEST_F(OptimizationStart, accept_with_a_stock_file_that_cannot_be_written_names_it_and_goes_on)
 {
-    reset_optimisation_worker_setup();
+    reset_optimization_worker_setup();
     start();
     const fs::path file = test_home() / "a_file";
     std::ofstream(file) << "not a folder";
@@ -790,21 +790,21 @@ TEST_F(OptimisationStart, accept_with_a_stock_file_that_cannot_be_written_names_
     g_stock_file_path = kept_path;
 }
 
-TEST_F(OptimisationStart, screenshots_of_a_run_and_of_accept)
+TEST_F(OptimizationStart, screenshots_of_a_run_and_of_accept)
 {
     use_phases(slow_phase);
     int gauge_at_stop = -1;
     const auto gauge_moved = [](Tf_optimization_progress_window& box) { return box.gauge->GetValue() > 0; };
     t_stop_when stop(gauge_moved, [&](Tf_optimization_progress_window& box) {
         gauge_at_stop = box.gauge->GetValue();
-        save_window_screenshot(box, "optimisation_progress_window");
-        save_screenshot(window(), "optimisation_running");
+        save_window_screenshot(box, "optimization_progress_window");
+        save_screenshot(window(), "optimization_running");
     });
     start();
     EXPECT_GT(gauge_at_stop, 0) << "the gauge moved while the run went on";
-    save_screenshot(window(), "optimisation_results_accept");
+    save_screenshot(window(), "optimization_results_accept");
     click(*window().accept_button);
-    save_screenshot(window(), "optimisation_results_undo_accept");
+    save_screenshot(window(), "optimization_results_undo_accept");
 }
 
 }  // namespace

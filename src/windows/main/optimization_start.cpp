@@ -22,7 +22,7 @@
 #include "windows/dialogs/tabular_view_window.h"
 #include "windows/images.h"
 #include "windows/main/gui_state.h"
-#include "windows/main/optimisation_worker.h"
+#include "windows/main/optimization_worker.h"
 #include "windows/main/table_side.h"
 #include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"
@@ -53,12 +53,12 @@ void on_optimization_progress(void* stop_asked)
     if (static_cast<const std::atomic<bool>*>(stop_asked)->load() && g_project != nullptr) g_project->stop = true;
 }
 
-t_optimisation_worker_setup program_worker_setup()
+t_optimization_worker_setup program_worker_setup()
 {
     return {t_run_phases{}, [](std::function<void()> body) { return std::thread(std::move(body)); }};
 }
 
-t_optimisation_worker_setup g_worker_setup = program_worker_setup();
+t_optimization_worker_setup g_worker_setup = program_worker_setup();
 
 // Some enabled part has the material (exactly, letter case included) of some enabled stock row.
 bool materials_match(const t_project& project)
@@ -112,9 +112,9 @@ void add_results_page(wxNotebook& notebook, wxWindow& page, const wxString& titl
 
 }  // namespace
 
-t_optimisation_worker_setup& optimisation_worker_setup() { return g_worker_setup; }
+t_optimization_worker_setup& optimization_worker_setup() { return g_worker_setup; }
 
-void reset_optimisation_worker_setup() { g_worker_setup = program_worker_setup(); }
+void reset_optimization_worker_setup() { g_worker_setup = program_worker_setup(); }
 
 void optimization_worker(const t_run_phases& phases, std::atomic<bool>& stop_asked, std::string& failure)
 {
