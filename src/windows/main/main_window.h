@@ -214,9 +214,9 @@ public:
     void forget_result_pointers();
 
     // The commands of the results toolbar (results_commands.cpp).
-    void on_first_save_clicked(wxCommandEvent& event);
-    void on_second_save_clicked(wxCommandEvent& event);
-    void on_dxf_save_clicked(wxCommandEvent& event);
+    void on_save_table_clicked(wxCommandEvent& event);
+    void on_save_solution_clicked(wxCommandEvent& event);
+    void on_save_dxf_clicked(wxCommandEvent& event);
     void on_print_preview_image_b_clicked(wxCommandEvent& event);
     void on_statistics_clicked(wxCommandEvent& event);
     void on_tabular_clicked(wxCommandEvent& event);
@@ -247,10 +247,10 @@ public:
     // results, which no longer match them.
     void edit_technical_settings();
     // The fonts and colors in their dialog; an OK applies them to the grids and the layout view.
-    void edit_interface_settings();
+    void on_interface_settings();
     // After a Yes, the program settings and the interface layout back to their defaults, applied
     // at once; the texts keep their language until the next start.
-    void restore_default_interface();
+    void restore_defaults();
     // The interface language in its chooser; an OK loads it and sets every text again.
     void change_language();
     // The table font on the parts, stock and bar result grids, their rows fitted to it.

@@ -103,7 +103,7 @@ void ask_and_preview_labels(Tf_main_window& window, const Layout& layout, const 
 
 }  // namespace
 
-void Tf_main_window::on_first_save_clicked(wxCommandEvent&)
+void Tf_main_window::on_save_table_clicked(wxCommandEvent&)
 {
     switch (current_results_page(*this)) {
     case t_results_page::linear: export_results_grid_1d(); break;
@@ -112,7 +112,7 @@ void Tf_main_window::on_first_save_clicked(wxCommandEvent&)
     }
 }
 
-void Tf_main_window::on_second_save_clicked(wxCommandEvent&)
+void Tf_main_window::on_save_solution_clicked(wxCommandEvent&)
 {
     switch (current_results_page(*this)) {
     case t_results_page::linear: export_results_1d(); break;
@@ -121,7 +121,7 @@ void Tf_main_window::on_second_save_clicked(wxCommandEvent&)
     }
 }
 
-void Tf_main_window::on_dxf_save_clicked(wxCommandEvent&)
+void Tf_main_window::on_save_dxf_clicked(wxCommandEvent&)
 {
     g_export_dxf_options_window.get(this);
     switch (current_results_page(*this)) {

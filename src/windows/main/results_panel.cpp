@@ -40,10 +40,10 @@ struct t_result_command {
 // Left to right.
 const t_result_command k_result_commands[] = {
     {&Tf_main_window::accept_button, txt_accept, std::nullopt, &Tf_main_window::on_accept_clicked},
-    {&Tf_main_window::save_table_button, txt_save, t_toolbar_image::save_image, &Tf_main_window::on_first_save_clicked},
+    {&Tf_main_window::save_table_button, txt_save, t_toolbar_image::save_image, &Tf_main_window::on_save_table_clicked},
     {&Tf_main_window::save_solution_button, txt_save, t_toolbar_image::save_table,
-     &Tf_main_window::on_second_save_clicked},
-    {&Tf_main_window::save_dxf_button, txt_save, t_toolbar_image::save_dxf, &Tf_main_window::on_dxf_save_clicked},
+     &Tf_main_window::on_save_solution_clicked},
+    {&Tf_main_window::save_dxf_button, txt_save, t_toolbar_image::save_dxf, &Tf_main_window::on_save_dxf_clicked},
     {&Tf_main_window::print_button, txt_print, t_toolbar_image::print,
      &Tf_main_window::on_print_preview_image_b_clicked},
     {&Tf_main_window::statistics_button, txt_statistics, t_toolbar_image::statistics,

@@ -43,8 +43,8 @@ void Tf_main_window::run_settings_command(int code)
 {
     switch (code) {
     case k_settings_technical: edit_technical_settings(); break;
-    case k_settings_interface: edit_interface_settings(); break;
-    case k_settings_default_interface: restore_default_interface(); break;
+    case k_settings_interface: on_interface_settings(); break;
+    case k_settings_default_interface: restore_defaults(); break;
     case k_settings_language: change_language(); break;
     }
 }
@@ -65,7 +65,7 @@ void Tf_main_window::edit_technical_settings()
     discard_results();
 }
 
-void Tf_main_window::edit_interface_settings()
+void Tf_main_window::on_interface_settings()
 {
     Tf_interface_settings_window& dialog = g_interface_settings_window.get(this);
     dialog.interface_settings_to_window(g_program_settings, g_interface_layout.font_grid);
@@ -78,7 +78,7 @@ void Tf_main_window::edit_interface_settings()
     if (layout_page_shown()) rebuild_layout_drawing_2d();
 }
 
-void Tf_main_window::restore_default_interface()
+void Tf_main_window::restore_defaults()
 {
     if (desktop().message_box(wxstring_from_utf8(txt_this_will_restore_all_parameters_to_their),
                               wxstring_from_utf8(txt_info), wxYES_NO | wxICON_QUESTION | wxCENTRE, this) != wxYES)

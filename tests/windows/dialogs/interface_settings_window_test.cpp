@@ -73,7 +73,7 @@ struct InterfaceSettings : ::testing::Test {
     void edit(const std::function<int(t_dialog&)>& act)
     {
         test_desktop().answer_modal([&](wxDialog& shown) { return act(dynamic_cast<t_dialog&>(shown)); });
-        frame->edit_interface_settings();
+        frame->on_interface_settings();
     }
 };
 

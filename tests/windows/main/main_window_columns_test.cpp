@@ -94,7 +94,7 @@ TEST_F(MainWindowColumns, restoring_the_defaults_gives_every_column_the_default_
     window.apply_interface_layout();
     EXPECT_EQ(window.parts_side->grid->GetColSize(c.parts.length.position), 123);
     test_desktop().answer_message(wxYES);
-    window.restore_default_interface();
+    window.restore_defaults();
     for (std::int32_t* width : widths) EXPECT_EQ(*width, 0);
     EXPECT_NE(window.parts_side->grid->GetColSize(c.parts.length.position), 123);
     expect_columns_fit_their_texts(*window.parts_side->grid, "parts");

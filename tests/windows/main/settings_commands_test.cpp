@@ -179,7 +179,7 @@ TEST_F(SettingsCommands, default_interface_no_changes_nothing_and_yes_restores_a
     const t_technical_parameters technical = project->technical_parameters;
 
     test_desktop().answer_message(wxNO);
-    frame->restore_default_interface();
+    frame->restore_defaults();
     const t_prompt& question = test_desktop().asked().back();
     EXPECT_EQ(question.caption, wxstring_from_utf8(txt_info));
     EXPECT_EQ(question.text, wxstring_from_utf8(txt_this_will_restore_all_parameters_to_their));
@@ -188,7 +188,7 @@ TEST_F(SettingsCommands, default_interface_no_changes_nothing_and_yes_restores_a
     EXPECT_TRUE(g_interface_layout == layout);
 
     test_desktop().answer_message(wxYES);
-    frame->restore_default_interface();
+    frame->restore_defaults();
     pump_events();
     EXPECT_STREQ(g_program_settings.language, "English");
     EXPECT_EQ(g_program_settings.color_size, 0);
@@ -296,7 +296,7 @@ TEST(SettingsCommandsSession, the_restored_defaults_keep_the_shown_language_and_
     ASSERT_STREQ(g_program_settings.language, "Deutsch");
     click_check_box(*frame.two_panels_check, true);
     test_desktop().answer_message(wxYES);
-    frame.restore_default_interface();
+    frame.restore_defaults();
     EXPECT_EQ(frame.settings_button->GetLabel(), "Einstellungen");
     EXPECT_TRUE(frame.main_splitter->IsSplit());
     session.end();
