@@ -25,6 +25,33 @@ namespace {
 t_system_desktop g_system_desktop;
 t_desktop* g_desktop = &g_system_desktop;
 
+// While a dialog is shown modally, hears of its showing before the dialog does, lets the dialog
+// handle it (a dialog sets its texts and sizes itself to them then), and widens it to its title
+// after. GTK tells a dialog it is shown once the X server has mapped it, which on a busy machine
+// comes after the modal loop has begun, and the size it reports may still be that of the last
+// showing: only right after the dialog has sized itself is its width the one it asked for.
+class t_title_widener : public wxEvtHandler {
+public:
+    explicit t_title_widener(wxDialog& dialog) : dialog_(dialog)
+    {
+        Bind(wxEVT_SHOW, &t_title_widener::on_show, this);
+        dialog_.PushEventHandler(this);
+    }
+    ~t_title_widener() override { dialog_.RemoveEventHandler(this); }
+    t_title_widener(const t_title_widener&) = delete;
+    t_title_widener& operator=(const t_title_widener&) = delete;
+
+private:
+    void on_show(wxShowEvent& event)
+    {
+        static_cast<wxEvtHandler&>(dialog_).ProcessEvent(event);
+        event.Skip(false);  // the dialog has had it
+        if (event.IsShown()) widen_to_title(dialog_);
+    }
+
+    wxDialog& dialog_;
+};
+
 }  // namespace
 
 t_desktop& desktop() { return *g_desktop; }
@@ -54,7 +81,7 @@ void show_popup_menu(wxWindow& window, wxMenu& menu)
 
 int t_desktop::show_modal(wxDialog& dialog)
 {
-    dialog.CallAfter([&dialog] { widen_to_title(dialog); });
+    const t_title_widener widener(dialog);
     return run_modal(dialog);
 }
 
