@@ -231,7 +231,7 @@ void write_polygon(t_pair_output& out, const TDXFPolygon& polygon, unsigned hand
     out.pair(0, "LWPOLYLINE");
     out.handle(5, handle);
     out.pair(8, dxf_layer_name(polygon.layer));
-    out.integer(62, polygon.color);
+    out.integer(62, polygon.colour);
     out.pair(370, "-1");
     out.pair(6, "BYLAYER");
     out.pair(100, "AcDbEntity");

@@ -20,7 +20,7 @@ struct t_dxf_vertex {
 // A closed polyline on a layer; its vertices in drawing order.
 struct TDXFPolygon {
     std::string layer;  // UTF-8
-    std::int32_t color = 0;
+    std::int32_t colour = 0;
     std::vector<t_dxf_vertex> vertices;
 };
 

@@ -96,7 +96,7 @@ void unlink_emptied_row(t_grid_cells& grid, int row, int enabled_column)
     grid.set_row_key(row, -1);
 }
 
-void grid_set_row_text_color(t_grid_cells& grid, int row, t_text_color color)
+void grid_set_row_text_colour(t_grid_cells& grid, int row, t_text_color color)
 {
     for (int column = 0; column < grid.column_count(); ++column) grid.set_text_color(row, column, color);
 }
@@ -148,7 +148,7 @@ void write_enabled_cell(t_grid_cells& grid, int row, int enabled_column, bool en
 {
     if (!grid.has_column(enabled_column)) return;
     grid.set_text(row, enabled_column, enabled ? L"1" : L"");
-    grid_set_row_text_color(grid, row, enabled ? t_text_color::normal : t_text_color::disabled);
+    grid_set_row_text_colour(grid, row, enabled ? t_text_color::normal : t_text_color::disabled);
 }
 
 void clear_row(t_grid_cells& grid, int row, int enabled_column)

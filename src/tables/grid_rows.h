@@ -57,7 +57,7 @@ void relink_rows_after_read(t_grid_cells& grid, int length_column, int last_blan
 void unlink_emptied_row(t_grid_cells& grid, int row, int enabled_column);
 
 // Gives every cell of the row the text color.
-void grid_set_row_text_color(t_grid_cells& grid, int row, t_text_color color);
+void grid_set_row_text_colour(t_grid_cells& grid, int row, t_text_color color);
 
 // Grain marks: "=" is grain 1, "||" grain 2, any other text grain 0; grain 0 (and any value but 1
 // and 2) shows as " ".

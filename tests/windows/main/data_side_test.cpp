@@ -550,7 +550,7 @@ TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing
     grid.SetCellValue(0, c.customer.position, "Smith");
     grid.SetColSize(c.customer.position, 0);
     t_wx_grid_cells grid_cells(grid);
-    grid_set_row_text_color(grid_cells, 0, t_text_color::unplaced);
+    grid_set_row_text_colour(grid_cells, 0, t_text_color::unplaced);
     grid.SelectRow(0);
     send_key(grid, WXK_DELETE);
     EXPECT_EQ(cell(0, c.quantity), "");
