@@ -92,13 +92,25 @@ void sort_areas(std::vector<double>& values, std::vector<int>& payload, int firs
 
 void t_divisor_pair_table::ensure(int n)
 {
+    n = std::min(n, limit_);
     if (n <= size()) return;
-    if (rows_.empty()) rows_.resize(1);
-    const int old = size();
-    rows_.resize(n + 1);
-    // Every new row gets its divisors in ascending order: the multiples of 1, then of 2, and so on.
+    // Counted first, then every row gets its divisors in ascending order: the multiples of 1, then
+    // of 2, and so on.
+    starts_.assign(static_cast<std::size_t>(n) + 2, 0);
     for (int j = 1; j <= n; ++j)
-        for (int i = (old / j + 1) * j; i <= n; i += j) rows_[i].emplace_back(j, i / j);
+        for (int i = j; i <= n; i += j) ++starts_[i + 1];
+    for (int i = 1; i <= n + 1; ++i) starts_[i] += starts_[i - 1];
+    pairs_.resize(static_cast<std::size_t>(starts_[n + 1]));
+    std::vector<int> filled(starts_.begin(), starts_.end() - 1);
+    for (int j = 1; j <= n; ++j)
+        for (int i = j; i <= n; i += j) pairs_[filled[i]++] = {j, i / j};
+}
+
+void t_divisor_pair_table::destroy()
+{
+    starts_.clear();
+    pairs_.clear();
+    limit_ = INT_MAX;
 }
 
 void sort_sheets(std::vector<t_sheet_engine_sheet>& sheets, std::vector<int>& order, int first, int last)

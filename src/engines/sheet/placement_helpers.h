@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -45,16 +47,29 @@ void count_fitting_parts(const std::vector<t_solver_part>& parts, int part_count
 void sort_areas(std::vector<double>& values, std::vector<int>& payload, int first, int last);
 
 // Row m lists (j, m / j) for every divisor j of m, j ascending: the block shapes of m parts as
-// j columns by m / j rows.
+// j columns by m / j rows. The rows lie in one array, so that building and freeing them is two
+// allocations whatever their count.
 class t_divisor_pair_table {
 public:
+    // Rows 1 .. n, never past the limit.
     void ensure(int n);
-    void destroy() { rows_.clear(); }
-    int size() const { return static_cast<int>(rows_.size()) - 1; }
-    const std::vector<std::pair<int, int>>& row(int m) const { return rows_[m]; }
+    // A block takes a run of parts that are of one size as they lie: a run's parts have one size
+    // either way round, and no more rows than the most parts of one size are ever read. A run sets
+    // the limit for its parts; destroy lifts it.
+    void limit_rows(int most) { limit_ = std::max(most, 0); }
+    void destroy();
+    int size() const { return starts_.empty() ? 0 : static_cast<int>(starts_.size()) - 2; }
+    // Empty past the rows built.
+    std::span<const std::pair<int, int>> row(int m) const
+    {
+        if (m < 1 || m > size()) return {};
+        return {pairs_.data() + starts_[m], pairs_.data() + starts_[m + 1]};
+    }
 
 private:
-    std::vector<std::vector<std::pair<int, int>>> rows_;
+    std::vector<int> starts_;  // row m is pairs_[starts_[m]] up to pairs_[starts_[m + 1]]
+    std::vector<std::pair<int, int>> pairs_;
+    int limit_ = INT_MAX;
 };
 
 // Priority ascending, then area ascending (within 1e-4), then index; `order` moves alongside.

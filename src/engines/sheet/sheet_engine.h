@@ -71,6 +71,9 @@ public:
     // The run (sheet_run_driver.cpp).
     void run(const t_engine_callback& solution_handler);
     void sort_input();
+    // How many sheets each part fits, either way round; the divisor table limited to the most parts
+    // of one size.
+    void count_sheet_fits();
     void group_sheets();
     void run_passes();
     // One pass; false when a stop cut it short.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numeric>
 
@@ -62,7 +63,6 @@ void t_sheet_engine_context::run(const t_engine_callback& solution_handler)
         return;
     }
     group_sheets();
-    divisors_.destroy();
     random_.seed(static_cast<uint32_t>(parameters.random_seed));
     run_passes();
     group_ends.clear();
@@ -92,20 +92,7 @@ void t_sheet_engine_context::sort_input()
     sheet_order.resize(sheet_count);
     std::iota(sheet_order.begin(), sheet_order.end(), 0);
     sort_sheets(sorted_sheets, sheet_order, 0, sheet_count - 1);
-
-    // How many sheets each part fits, either way round: counted once per size of sheet and of part.
-    std::map<std::pair<int, int>, int> sheet_sizes;
-    for (const t_sheet_engine_sheet& s : sheets) ++sheet_sizes[{s.length, s.width}];
-    std::map<std::pair<int, int>, int> fits_of_part_size;
-    for (t_sheet_engine_part& part : parts) {
-        const auto [known, fresh] = fits_of_part_size.try_emplace({part.length, part.width}, 0);
-        if (fresh)
-            for (const auto& [size, count] : sheet_sizes)
-                if ((size.first >= part.length && size.second >= part.width) ||
-                    (size.first >= part.width && size.second >= part.length))
-                    known->second += count;
-        part.sheet_fit_count = known->second;
-    }
+    count_sheet_fits();
     sorted_parts = parts;
     part_order.resize(part_count);
     std::iota(part_order.begin(), part_order.end(), 0);
@@ -113,6 +100,37 @@ void t_sheet_engine_context::sort_input()
     part_rank.resize(part_count);
     for (int i = 0; i < part_count; ++i) part_rank[part_order[i]] = i;
     solver_to_input.assign(part_count, -1);
+}
+
+void t_sheet_engine_context::count_sheet_fits()
+{
+    std::map<std::pair<int, int>, int> sheet_sizes;
+    for (const t_sheet_engine_sheet& s : sheets) ++sheet_sizes[{s.length, s.width}];
+    // The parts by size either way round, which is all a fit either way round reads.
+    std::vector<std::pair<std::uint64_t, int>> by_size(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const t_sheet_engine_part& part = parts[i];
+        const auto side = [](int value) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(value)); };
+        by_size[i] = {side(std::min(part.length, part.width)) << 32 | side(std::max(part.length, part.width)),
+                      static_cast<int>(i)};
+    }
+    std::sort(by_size.begin(), by_size.end());
+    int most = 0;
+    for (std::size_t first = 0; first < by_size.size();) {
+        std::size_t end = first + 1;
+        while (end < by_size.size() && by_size[end].first == by_size[first].first) ++end;
+        const t_sheet_engine_part& own = parts[by_size[first].second];
+        int fits = 0;
+        for (const auto& [size, count] : sheet_sizes)
+            if ((size.first >= own.length && size.second >= own.width) ||
+                (size.first >= own.width && size.second >= own.length))
+                fits += count;
+        for (std::size_t k = first; k < end; ++k) parts[by_size[k].second].sheet_fit_count = fits;
+        most = std::max(most, static_cast<int>(end - first));
+        first = end;
+    }
+    divisors_.destroy();
+    divisors_.limit_rows(most);
 }
 
 void t_sheet_engine_context::group_sheets()

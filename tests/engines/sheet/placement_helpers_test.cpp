@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t_fit_case{"right trim, no break, rest 4", 4, true, 5, 3, 0, false},
                       t_fit_case{"right trim, no break, rest 5", 5, true, 5, 3, 0, true}));
 
-TEST(fit_rule, reads_the_trims_only_at_the_sheet_edges_and_both_axes)
+TEST(FitRule, reads_the_trims_only_at_the_sheet_edges_and_both_axes)
 {
     t_sheet_engine_sheet sheet;
     sheet.length = 1000;
@@ -84,25 +84,42 @@ TEST(fit_rule, reads_the_trims_only_at_the_sheet_edges_and_both_axes)
     EXPECT_FALSE(piece_fits_free_area(part_of(100, 40), area_of(50, 50, 90, 150), 0, sheet, p));
 }
 
-TEST(divisor_pair_table, rows_hold_every_block_shape)
+TEST(DivisorPairTable, rows_hold_every_block_shape)
 {
+    using t_row = std::vector<std::pair<int, int>>;
+    const auto row = [](const t_divisor_pair_table& table, int m) {
+        const auto pairs = table.row(m);
+        return t_row(pairs.begin(), pairs.end());
+    };
     t_divisor_pair_table table;
     table.ensure(1);
     ASSERT_EQ(table.size(), 1);
-    EXPECT_EQ(table.row(1), (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(row(table, 1), (t_row{{1, 1}}));
     table.ensure(4);
     table.ensure(6);
     ASSERT_EQ(table.size(), 6);
-    EXPECT_EQ(table.row(4), (std::vector<std::pair<int, int>>{{1, 4}, {2, 2}, {4, 1}}));
-    EXPECT_EQ(table.row(5), (std::vector<std::pair<int, int>>{{1, 5}, {5, 1}}));
-    EXPECT_EQ(table.row(6), (std::vector<std::pair<int, int>>{{1, 6}, {2, 3}, {3, 2}, {6, 1}}));
+    EXPECT_EQ(row(table, 4), (t_row{{1, 4}, {2, 2}, {4, 1}}));
+    EXPECT_EQ(row(table, 5), (t_row{{1, 5}, {5, 1}}));
+    EXPECT_EQ(row(table, 6), (t_row{{1, 6}, {2, 3}, {3, 2}, {6, 1}}));
     table.ensure(12);
-    EXPECT_EQ(table.row(12), (std::vector<std::pair<int, int>>{{1, 12}, {2, 6}, {3, 4}, {4, 3}, {6, 2}, {12, 1}}));
+    EXPECT_EQ(row(table, 12), (t_row{{1, 12}, {2, 6}, {3, 4}, {4, 3}, {6, 2}, {12, 1}}));
+    EXPECT_EQ(row(table, 1), (t_row{{1, 1}}));
     table.ensure(3);
     EXPECT_EQ(table.size(), 12);
+    EXPECT_TRUE(row(table, 13).empty());
+
+    // A limited table builds no row past its limit, until destroy lifts it.
+    table.destroy();
+    table.limit_rows(3);
+    table.ensure(200000);
+    EXPECT_EQ(table.size(), 3);
+    EXPECT_EQ(row(table, 3), (t_row{{1, 3}, {3, 1}}));
+    table.destroy();
+    table.ensure(8);
+    EXPECT_EQ(table.size(), 8);
 }
 
-TEST(engine_sorts, sheets_by_priority_then_area_then_index_and_parts_by_fit_count_then_area)
+TEST(EngineSorts, sheets_by_priority_then_area_then_index_and_parts_by_fit_count_then_area)
 {
     std::vector<t_sheet_engine_sheet> sheets(4);
     const int sizes[4][3] = {{100, 100, 1}, {50, 50, 1}, {200, 50, 0}, {100, 100, 0}};
@@ -131,7 +148,7 @@ TEST(engine_sorts, sheets_by_priority_then_area_then_index_and_parts_by_fit_coun
     EXPECT_EQ(parts[0].length, 5);
 }
 
-TEST(sort_areas, values_within_a_hundredth_are_equal)
+TEST(SortAreas, values_within_a_hundredth_are_equal)
 {
     std::vector<double> values{5.0, 1.0, 3.0, 1.005};
     std::vector<int> payload{0, 1, 2, 3};
@@ -142,7 +159,7 @@ TEST(sort_areas, values_within_a_hundredth_are_equal)
     EXPECT_EQ(payload[3], 0);
 }
 
-TEST(count_fitting_parts, groups_identical_parts_turns_those_that_fit_only_turned_and_estimates)
+TEST(CountFittingParts, groups_identical_parts_turns_those_that_fit_only_turned_and_estimates)
 {
     t_sheet_engine_sheet sheet;
     sheet.length = 100;
@@ -172,7 +189,7 @@ TEST(count_fitting_parts, groups_identical_parts_turns_those_that_fit_only_turne
     EXPECT_EQ(estimate, 5);
 }
 
-TEST(compact_free_areas, drops_areas_without_room_and_keeps_the_order)
+TEST(CompactFreeAreas, drops_areas_without_room_and_keeps_the_order)
 {
     std::vector<t_sheet_free_area> areas{area_of(0, 0, 10, 10), area_of(0, 0, 0, 10), area_of(5, 5, 20, 4),
                                          area_of(1, 1, 2, 2)};
@@ -182,7 +199,7 @@ TEST(compact_free_areas, drops_areas_without_room_and_keeps_the_order)
     EXPECT_EQ(areas[1].x1, 1);
 }
 
-TEST(cut_ordering, orders_reachable_cuts_and_keeps_unreachable_ones)
+TEST(CutOrdering, orders_reachable_cuts_and_keeps_unreachable_ones)
 {
     t_sheet_layout_state layout;
     layout.capacity = 2;
@@ -203,7 +220,7 @@ TEST(cut_ordering, orders_reachable_cuts_and_keeps_unreachable_ones)
     EXPECT_EQ(layout.cuts[1].x1, 10);
 }
 
-TEST(layout_records, construction_copy_and_growth)
+TEST(LayoutRecords, construction_copy_and_growth)
 {
     const t_sheet_free_area fresh;
     EXPECT_EQ(fresh.parent, -1);
@@ -234,7 +251,7 @@ TEST(layout_records, construction_copy_and_growth)
 
 // A copy lies exactly as the piece it copies: a candidate takes it in its own orientation, or turned
 // when it may turn; a candidate that may not turn is passed over for one that can take the piece.
-TEST(repeat_layout, counts_complete_copies_and_turns_only_candidates_that_may_turn)
+TEST(RepeatLayout, counts_complete_copies_and_turns_only_candidates_that_may_turn)
 {
     t_sheet_solver solver;
     solver.set_part_capacity(8);
@@ -288,7 +305,7 @@ TEST(repeat_layout, counts_complete_copies_and_turns_only_candidates_that_may_tu
     EXPECT_EQ(solver.copies, 1);
 }
 
-TEST(solver_capacity, resetting_with_the_same_count_keeps_the_array)
+TEST(SolverCapacity, resetting_with_the_same_count_keeps_the_array)
 {
     t_sheet_solver solver;
     solver.set_part_capacity(3);
@@ -301,7 +318,7 @@ TEST(solver_capacity, resetting_with_the_same_count_keeps_the_array)
     EXPECT_EQ(solver.candidates[2].index, 2);
 }
 
-TEST(relative_cuts, positions_become_relative_to_the_enclosing_cut_of_the_same_parity)
+TEST(RelativeCuts, positions_become_relative_to_the_enclosing_cut_of_the_same_parity)
 {
     t_editor_layout_state layout;
     layout.cuts = {{0, 100, 500, 100, 0, 0, 0, 1}, {0, 300, 500, 300, 0, 2, 0, 1}, {200, 100, 200, 300, 0, 1, 0, 1}};
