@@ -165,18 +165,16 @@ void t_block_layout_candidate::copy_to_layout(t_sheet_layout_state& layout_out) 
 {
     const int marks = std::min(static_cast<int>(layout_out.copy_of.size()), part_count);
     for (int k = 0; k < marks; ++k) layout_out.copy_of[k] = placed[k] == 255 ? -1 : 0;
-    const int pieces = std::min(piece_count, static_cast<int>(layout_out.pieces.size()));
-    const int cuts = std::min(cut_count, static_cast<int>(layout_out.cuts.size()));
-    std::copy_n(arrays.pieces.begin(), pieces, layout_out.pieces.begin());
-    std::copy_n(arrays.cuts.begin(), cuts, layout_out.cuts.begin());
+    layout_out.pieces.assign(arrays.pieces.begin(), arrays.pieces.begin() + piece_count);
+    layout_out.cuts.assign(arrays.cuts.begin(), arrays.cuts.begin() + cut_count);
     layout_out.free_areas.assign(arrays.free_areas.begin(), arrays.free_areas.begin() + free_area_count);
     layout_out.used_area = used_area;
     layout_out.rank_1 = largest_free_area;
     layout_out.rank_2 = second_free_area;
     layout_out.rank_3 = third_free_area;
     layout_out.free_area = total_free_area;
-    layout_out.piece_count = pieces;
-    layout_out.cut_count = cuts;
+    layout_out.piece_count = piece_count;
+    layout_out.cut_count = cut_count;
     layout_out.free_area_count = free_area_count;
     layout_out.length = length;
     layout_out.width = width;

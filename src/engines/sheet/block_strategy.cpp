@@ -103,12 +103,10 @@ void run_block_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_tabl
             local.trims.left = 0;
         }
 
-        // The search's layout holds at most `estimate` pieces; its marks cover every listed part.
+        // The search sizes its layout's arrays; its marks cover every listed part.
         t_sheet_layout_state found;
-        found.capacity = std::max(estimate, 0);
         found.length = L;
         found.width = W;
-        found.allocate();
         found.copy_of.assign(n, -1);
         solver.block_search.parameters = solver.parameters;
         solver.block_search.rounds_limit = solver.stall_limit;

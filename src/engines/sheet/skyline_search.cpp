@@ -276,13 +276,8 @@ bool t_skyline_search::build_rival(t_skyline_candidate& rival, const std::vector
                                    t_divisor_pair_table& divisors, const t_engine_callback& progress,
                                    t_random_state& random)
 {
-    const int n = static_cast<int>(parts.size());
+    // The block search's own layout is not wanted: its best candidate is.
     t_sheet_layout_state scratch_layout;
-    scratch_layout.length = usable.length;
-    scratch_layout.width = usable.width;
-    scratch_layout.capacity = n;
-    scratch_layout.allocate();
-
     t_block_layout_search block;
     block.own_arrays = 0;
     block.parameters = parameters;

@@ -138,9 +138,7 @@ bool fill_free_areas(t_skyline_search& search, t_sheet_layout_state& layout, con
         t_sheet_layout_state nested;
         nested.length = area.area_width;
         nested.width = area.area_height;
-        nested.capacity = count;
-        nested.allocate();
-        nested.free_area_count = 0;
+        nested.copy_of.assign(count, -1);
         search.run(nested, list, area, sheet, variant, count, divisors, progress, random);
 
         // A result that left one smaller rectangle is taken; one that placed nothing, filled the area
@@ -202,8 +200,8 @@ void run_skyline_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_ta
         t_sheet_layout_state found;
         found.length = sheet.length;
         found.width = sheet.width;
-        found.capacity = n;
-        found.allocate();
+        // The search sizes its layout's arrays; its marks cover every listed part.
+        found.copy_of.assign(n, -1);
         search.run(found, list, whole, sheet, variant, capacity, divisors, progress, random);
 
         const std::vector<int> placed = found.copy_of;

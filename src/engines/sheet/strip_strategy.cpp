@@ -54,11 +54,11 @@ void run_strip_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_tabl
         if (move_top) std::swap(sheet.trims.top, sheet.trims.bottom);
         if (move_left) std::swap(sheet.trims.left, sheet.trims.right);
 
+        // The search sizes its layout's arrays; its marks cover every listed part.
         t_sheet_layout_state found;
-        found.capacity = n;
         found.length = L;
         found.width = W;
-        found.allocate();
+        found.copy_of.assign(n, -1);
         {
             // Its population goes as soon as it has found the layout.
             t_strip_layout_search search;
