@@ -167,7 +167,7 @@ public:
     uint8_t own_arrays = 1;
     // The run whose stop request ends the search after the current generation; none: it runs to
     // its end.
-    const t_run_control* control = nullptr;
+    t_run_control* control = nullptr;
     t_sheet_engine_parameters parameters;
     int rounds_limit = 1;
     double mutation_rate = 0.1;

@@ -70,7 +70,8 @@ public:
 
     // The run (sheet_run_driver.cpp).
     void run(const t_engine_callback& solution_handler);
-    void sort_input();
+    // Sorted sheets and parts, each part's sheet fits and rank; false when a stop came meanwhile.
+    bool sort_input();
     // How many sheets each part fits, either way round; the divisor table limited to the most parts
     // of one size.
     void count_sheet_fits();

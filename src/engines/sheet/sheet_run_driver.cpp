@@ -55,8 +55,8 @@ void t_sheet_engine_context::run(const t_engine_callback& solution_handler)
     resolved_break_width_ = std::max(resolved_break_width_, 0);
     resolved_break_length_ = std::max(resolved_break_length_, 0);
 
-    sort_input();
-    if (sorted_sheets.empty() || sorted_parts.empty()) {
+    const bool sorted = sort_input();
+    if (!sorted || sorted_sheets.empty() || sorted_parts.empty()) {
         placed_count = 0;
         best_solution.reset(static_cast<int>(sheets.size()), static_cast<int>(parts.size()));
         deliver(solution_handler);
@@ -84,7 +84,7 @@ void t_sheet_engine_context::deliver(const t_engine_callback& solution_handler)
     free_work_arrays();
 }
 
-void t_sheet_engine_context::sort_input()
+bool t_sheet_engine_context::sort_input()
 {
     const int sheet_count = static_cast<int>(sheets.size());
     const int part_count = static_cast<int>(parts.size());
@@ -92,7 +92,9 @@ void t_sheet_engine_context::sort_input()
     sheet_order.resize(sheet_count);
     std::iota(sheet_order.begin(), sheet_order.end(), 0);
     sort_sheets(sorted_sheets, sheet_order, 0, sheet_count - 1);
+    if (control.poll(progress)) return false;
     count_sheet_fits();
+    if (control.poll(progress)) return false;
     sorted_parts = parts;
     part_order.resize(part_count);
     std::iota(part_order.begin(), part_order.end(), 0);
@@ -100,6 +102,7 @@ void t_sheet_engine_context::sort_input()
     part_rank.resize(part_count);
     for (int i = 0; i < part_count; ++i) part_rank[part_order[i]] = i;
     solver_to_input.assign(part_count, -1);
+    return !control.poll(progress);
 }
 
 void t_sheet_engine_context::count_sheet_fits()
@@ -227,7 +230,7 @@ bool t_sheet_engine_context::run_fill_steps(t_sheet_solution& solution, int leve
         current_sheet = -1;
         step_best = t_layout_summary{};
         step_repeats = 0;
-        if (control.stop_requested()) {
+        if (control.poll(progress)) {
             complete = false;
             break;
         }
@@ -242,6 +245,11 @@ bool t_sheet_engine_context::run_fill_steps(t_sheet_solution& solution, int leve
                 if (last_tried != nullptr && sheet.length == last_tried->length && sheet.width == last_tried->width)
                     continue;
                 last_tried = &sheet;
+                // Choosing the parts for a sheet reads all that are left.
+                if (control.poll(progress)) {
+                    complete = false;
+                    break;
+                }
                 solver->sheet.length = sheet.length;
                 solver->sheet.width = sheet.width;
                 setup_solver(sheet, level);

@@ -28,6 +28,9 @@ public:
     // Empties `layout` for a strategy on `sheet`: no pieces, cuts or free areas, a piece slot and a
     // mark per candidate, totals and extents 0.
     void start_layout();
+    // Between the long steps of a strategy: the run's poll (progress once a poll interval has
+    // passed), true when the run is to stop.
+    bool poll(const t_engine_callback& progress) { return control != nullptr && control->poll(progress); }
 
     t_sheet_engine_parameters parameters = t_sheet_engine_parameters::solver_defaults();
     t_block_layout_search block_search;
@@ -36,7 +39,7 @@ public:
     int copies = 0;
     bool idle = true;  // no strategy runs
     // The run whose stop request ends every search of the solver soon.
-    const t_run_control* control = nullptr;
+    t_run_control* control = nullptr;
     t_sheet_layout_state layout;
     t_sheet_layout_state second_layout;
     std::vector<t_solver_part> candidates;

@@ -336,7 +336,8 @@ void t_skyline_search::run(t_sheet_layout_state& out, const std::vector<t_solver
         seed_population(population, n, parts, variant, random);
         run_pass(population, best, parts, scratch, progress, random);
     }
-    if (area.area_width != area.area_height) run_turned_pass(best, parts, variant, scratch, progress, random);
+    // After a stop the layout found stands: the turned pass would only be cut short.
+    if (!stop && area.area_width != area.area_height) run_turned_pass(best, parts, variant, scratch, progress, random);
     best.compute_free_areas(parameters.cutter_thickness);
 
     t_skyline_candidate rival = empty_candidate(n, usable.length, usable.width, capacity);

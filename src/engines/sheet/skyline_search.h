@@ -48,7 +48,7 @@ public:
     t_sheet_engine_parameters parameters;
     std::atomic<bool> stop{true};
     // The run whose stop request ends the search; none: it runs to its end.
-    const t_run_control* control = nullptr;
+    t_run_control* control = nullptr;
     int generation_limit = 1;
     double mutation_rate = 0.1;
     // Where the run's effort is counted; none when null.

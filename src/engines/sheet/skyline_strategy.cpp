@@ -23,9 +23,10 @@ t_sheet_free_area rectangle(int x1, int y1, int x2, int y2)
     return a;
 }
 
-bool stop_requested(const t_skyline_search& search)
+// The run's poll between two free areas, each of which reads every part: true when it is to stop.
+bool poll(const t_skyline_search& search, const t_engine_callback& progress)
 {
-    return search.control != nullptr && search.control->stop_requested();
+    return search.control != nullptr && search.control->poll(progress);
 }
 
 // The unplaced parts that may go into the area, each run of identical parts cut to what the area's
@@ -128,7 +129,7 @@ bool fill_free_areas(t_skyline_search& search, t_sheet_layout_state& layout, con
 {
     bool filled = false;
     for (int g = 0; g < layout.free_area_count; ++g) {
-        if (stop_requested(search)) return false;
+        if (poll(search, progress)) return false;
         const t_sheet_free_area area = layout.free_areas[g];
         const std::vector<t_solver_part> list =
             parts_for_area(parts, n, layout.copy_of, area, sheet, search.parameters);
@@ -184,6 +185,8 @@ void run_skyline_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_ta
     std::vector<t_solver_part> list;
     int capacity = 0;
     count_fitting_parts(solver.candidates, solver.candidate_count, whole, list, capacity, sheet, solver.parameters);
+    // A stop asked for meanwhile leaves the sheet empty.
+    if (solver.poll(progress)) list.clear();
 
     t_skyline_search search;
     search.parameters = solver.parameters;

@@ -40,6 +40,8 @@ void run_strip_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_tabl
     std::vector<t_solver_part> list;
     int estimate = 0;
     count_fitting_parts(solver.candidates, solver.candidate_count, whole, list, estimate, sheet, solver.parameters);
+    // A stop asked for meanwhile leaves the sheet empty.
+    if (solver.poll(progress)) list.clear();
     const int n = static_cast<int>(list.size());
 
     if (n <= 0) {

@@ -56,7 +56,7 @@ struct t_decoding {
     const t_sheet_free_area& area(int i) const { return arrays.free_areas[i]; }
 };
 
-TEST(block_decoder, a_block_as_wide_as_its_area_is_split_along_x_only)
+TEST(BlockDecoder, a_block_as_wide_as_its_area_is_split_along_x_only)
 {
     t_decoding d(100, 80, 3);
     d.add(100, 30);
@@ -80,7 +80,7 @@ TEST(block_decoder, a_block_as_wide_as_its_area_is_split_along_x_only)
     EXPECT_EQ(tall.cut(0).x1, 30);
 }
 
-TEST(block_decoder, a_left_trim_gets_its_own_trim_area_and_cut)
+TEST(BlockDecoder, a_left_trim_gets_its_own_trim_area_and_cut)
 {
     t_decoding d(200, 100, 3);
     d.sheet.trims.left = 5;
@@ -99,7 +99,7 @@ TEST(block_decoder, a_left_trim_gets_its_own_trim_area_and_cut)
     EXPECT_TRUE(trim_cut);
 }
 
-TEST(block_decoder, a_maximal_cut_length_forces_the_first_cut_along_x_and_refuses_long_blocks)
+TEST(BlockDecoder, a_maximal_cut_length_forces_the_first_cut_along_x_and_refuses_long_blocks)
 {
     t_decoding d(100, 300);
     d.parameters.maximal_cut_length = 150;
@@ -115,7 +115,7 @@ TEST(block_decoder, a_maximal_cut_length_forces_the_first_cut_along_x_and_refuse
     EXPECT_EQ(long_one.candidate.piece_count, 0);
 }
 
-TEST(block_decoder, the_largest_block_is_bounded_by_the_room_and_the_rest_starts_the_next_position)
+TEST(BlockDecoder, the_largest_block_is_bounded_by_the_room_and_the_rest_starts_the_next_position)
 {
     t_decoding d(100, 30);
     d.add(25, 20, 5);
@@ -130,7 +130,7 @@ TEST(block_decoder, the_largest_block_is_bounded_by_the_room_and_the_rest_starts
     EXPECT_EQ(along_y, 3);
 }
 
-TEST(block_decoder, a_block_ending_within_a_kerf_of_the_edge_gets_a_thinner_cut)
+TEST(BlockDecoder, a_block_ending_within_a_kerf_of_the_edge_gets_a_thinner_cut)
 {
     t_decoding d(101, 50, 3);
     d.add(100, 20);
@@ -144,7 +144,7 @@ TEST(block_decoder, a_block_ending_within_a_kerf_of_the_edge_gets_a_thinner_cut)
     for (int i = 0; i < d.candidate.free_area_count; ++i) EXPECT_GT(d.area(i).area_width, 0);
 }
 
-TEST(block_decoder, nothing_fits_keeps_the_whole_sheet)
+TEST(BlockDecoder, nothing_fits_keeps_the_whole_sheet)
 {
     t_decoding d(100, 50);
     d.add(120, 10);
@@ -156,7 +156,7 @@ TEST(block_decoder, nothing_fits_keeps_the_whole_sheet)
     EXPECT_DOUBLE_EQ(d.candidate.largest_free_area, 5000.0);
 }
 
-TEST(block_decoder, a_block_never_reaches_past_its_area_with_a_narrow_left_trim)
+TEST(BlockDecoder, a_block_never_reaches_past_its_area_with_a_narrow_left_trim)
 {
     // With a left trim narrower than kerf plus break the block starts beyond the trim; a piece that
     // fits between the trims by the kerf rule alone must still not run off the sheet.
@@ -167,7 +167,7 @@ TEST(block_decoder, a_block_never_reaches_past_its_area_with_a_narrow_left_trim)
     for (int i = 0; i < d.candidate.piece_count; ++i) EXPECT_LE(d.arrays.pieces[i].x2, 100);
 }
 
-TEST(block_decoder, full_arrays_leave_parts_unplaced_instead_of_writing_past_them)
+TEST(BlockDecoder, full_arrays_leave_parts_unplaced_instead_of_writing_past_them)
 {
     t_decoding d(100, 100);
     d.add(10, 10, 3);
@@ -186,7 +186,7 @@ TEST(block_decoder, full_arrays_leave_parts_unplaced_instead_of_writing_past_the
 // The scan for the next part that fits reads each part as it lies, turned only where it may turn:
 // with no part, every part or some parts free to turn, past parts that fit nowhere and into the
 // small room the first piece leaves.
-TEST(block_decoder, the_next_part_that_fits_is_found_as_it_lies_or_turned_where_it_may_turn)
+TEST(BlockDecoder, the_next_part_that_fits_is_found_as_it_lies_or_turned_where_it_may_turn)
 {
     struct t_part {
         int length;
@@ -215,7 +215,7 @@ TEST(block_decoder, the_next_part_that_fits_is_found_as_it_lies_or_turned_where_
     }
 }
 
-TEST(block_search, capacity_zero_writes_nothing_and_single_parts_stop_after_two_still_rounds)
+TEST(BlockSearch, capacity_zero_writes_nothing_and_single_parts_stop_after_two_still_rounds)
 {
     t_block_layout_search search;
     search.parameters.optimization_level = 2;
@@ -253,7 +253,7 @@ TEST(block_search, capacity_zero_writes_nothing_and_single_parts_stop_after_two_
     EXPECT_EQ(calls, 1);
 }
 
-TEST(block_search, candidates_with_equal_scores_compare_equal)
+TEST(BlockSearch, candidates_with_equal_scores_compare_equal)
 {
     t_block_layout_candidate a;
     a.length = a.width = 100;
@@ -322,7 +322,7 @@ struct t_strategy_run {
     }
 };
 
-TEST(block_strategy, nothing_fits_gives_the_whole_sheet_with_its_trims)
+TEST(BlockStrategy, nothing_fits_gives_the_whole_sheet_with_its_trims)
 {
     t_strategy_run r(500, 300, {1, 2, 3, 4}, 0);
     r.add(600, 10);
@@ -338,7 +338,26 @@ TEST(block_strategy, nothing_fits_gives_the_whole_sheet_with_its_trims)
     EXPECT_TRUE(r.solver.idle);
 }
 
-TEST(block_strategy, a_top_trim_alone_is_searched_as_a_bottom_trim_and_mirrored_back)
+// A stop asked for by the time the fitting parts are counted leaves the sheet empty: no search runs.
+TEST(BlockStrategy, a_stop_before_the_search_leaves_the_whole_sheet)
+{
+    t_strategy_run r(500, 300, {}, 0);
+    r.add(100, 50, 6);
+    t_run_control control;
+    control.request_stop();
+    t_sheet_search_counts counts;
+    r.solver.control = &control;
+    r.solver.counts = &counts;
+    r.run();
+    EXPECT_EQ(r.solution_calls, 1);
+    EXPECT_EQ(counts.searches, 0);
+    EXPECT_EQ(r.delivered.piece_count, 0);
+    ASSERT_EQ(r.delivered.free_area_count, 1);
+    EXPECT_EQ(r.delivered.free_areas[0].area(), 500.0 * 300.0);
+    EXPECT_TRUE(r.solver.idle);
+}
+
+TEST(BlockStrategy, a_top_trim_alone_is_searched_as_a_bottom_trim_and_mirrored_back)
 {
     t_strategy_run r(1000, 1000, {20, 0, 0, 0}, 4);
     r.add(300, 200, 3);
@@ -365,7 +384,7 @@ TEST(block_strategy, a_top_trim_alone_is_searched_as_a_bottom_trim_and_mirrored_
     EXPECT_EQ(layout.cuts[1].y2, 1000);
 }
 
-TEST(block_strategy, trims_on_both_sides_are_kept_clear_without_mirroring)
+TEST(BlockStrategy, trims_on_both_sides_are_kept_clear_without_mirroring)
 {
     t_strategy_run r(1000, 500, {15, 0, 25, 0}, 3);
     r.add(200, 100, 6);
@@ -377,7 +396,7 @@ TEST(block_strategy, trims_on_both_sides_are_kept_clear_without_mirroring)
     }
 }
 
-TEST(block_strategy, contained_and_repeated_cuts_are_removed)
+TEST(BlockStrategy, contained_and_repeated_cuts_are_removed)
 {
     t_sheet_layout_state layout;
     layout.capacity = 1;
@@ -399,7 +418,7 @@ TEST(block_strategy, contained_and_repeated_cuts_are_removed)
 
 // Two free areas of one size, 50 x 60 beside the first piece and 100 x 30 below it: the score of the
 // block decides, whichever of them comes first.
-TEST(block_decoder, of_two_areas_of_one_size_the_better_score_takes_the_block)
+TEST(BlockDecoder, of_two_areas_of_one_size_the_better_score_takes_the_block)
 {
     struct t_case {
         int length, width;

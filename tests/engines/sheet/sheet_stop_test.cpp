@@ -1,7 +1,8 @@
 // Stop during jobs that run for seconds: the progress function asks for the stop 0.2 s into the run,
 // as the project's does when the progress dialog's Stop is pressed; the run returns within 0.5 s
 // on the processor (a loaded machine's wait for one left out)
-// and delivers a solution the layout checker accepts.
+// and delivers a solution the layout checker accepts. A stop at the first report of a large job ends
+// it before any sheet is laid.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,8 @@ t_sheet_job identical_parts(int count, int strategy, int level)
     return job;
 }
 
-// count parts of distinct sizes from 100 to 1200 by 100 to 800.
-t_sheet_job distinct_parts(int count, int strategy, int level)
+// count distinct sizes from 100 to 1200 by 100 to 800, of 1 to most_copies parts each.
+t_sheet_job distinct_parts(int count, int strategy, int level, int most_copies = 1)
 {
     t_sheet_job job;
     job.strategy = strategy;
@@ -39,7 +40,8 @@ t_sheet_job distinct_parts(int count, int strategy, int level)
     std::set<std::pair<int, int>> sizes;
     while (static_cast<int>(sizes.size()) < count) {
         const std::pair<int, int> size{100 + next(1101), 100 + next(701)};
-        if (sizes.insert(size).second) job.add_part(size.first, size.second, 1, 1);
+        if (sizes.insert(size).second)
+            job.add_part(size.first, size.second, most_copies > 1 ? 1 + next(most_copies) : 1, 1);
     }
     job.parameters.optimization_level = level;
     job.parameters.random_seed = 1;
@@ -58,7 +60,7 @@ t_sheet_job one_sheet_of_small_parts(int count, int strategy)
     return job;
 }
 
-TEST(sheet_stop, a_stop_answers_within_half_a_second_with_a_sound_solution)
+TEST(SheetStop, a_stop_answers_within_half_a_second_with_a_sound_solution)
 {
     struct t_case {
         const char* name;
@@ -74,6 +76,11 @@ TEST(sheet_stop, a_stop_answers_within_half_a_second_with_a_sound_solution)
         {"2,000 distinct parts at level 100, edge to edge", distinct_parts(2000, 0, 100)},
         {"2,000 distinct parts at level 100, following the contour", distinct_parts(2000, 1, 100)},
         {"2,000 distinct parts at level 100, in stages", distinct_parts(2000, 2, 100)},
+        {"200,000 distinct parts at level 100, edge to edge", distinct_parts(200000, 0, 100)},
+        {"200,000 distinct parts at level 100, following the contour", distinct_parts(200000, 1, 100)},
+        {"200,000 distinct parts at level 100, in stages", distinct_parts(200000, 2, 100)},
+        {"100,000 distinct sizes of 1 to 3 parts at level 100, following the contour",
+         distinct_parts(100000, 1, 100, 3)},
     };
     for (const t_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +95,32 @@ TEST(sheet_stop, a_stop_answers_within_half_a_second_with_a_sound_solution)
         const t_layout_check_result verdict =
             check_strategy_solution(c.job.strategy, {c.job.parts, c.job.sheets, 0}, out);
         EXPECT_TRUE(verdict.ok()) << verdict.text();
+    }
+}
+
+// A stop at a large job's first report, which comes once a poll interval has passed (here while the
+// parts are still being sorted), ends the run before a sheet is handed to the strategy: sorting the
+// sheets, counting the sheets each part fits, sorting the parts and preparing a pass each give the
+// run its turn. Nothing is laid; the solution is still delivered once.
+TEST(SheetStop, a_stop_at_the_first_report_ends_a_large_job_before_any_sheet_is_laid)
+{
+    struct t_case {
+        const char* name;
+        t_sheet_job job;
+    };
+    const t_case cases[] = {
+        {"200,000 distinct parts, edge to edge", distinct_parts(200000, 0, 100)},
+        {"200,000 distinct parts, following the contour", distinct_parts(200000, 1, 100)},
+        {"100,000 distinct sizes of 1 to 3 parts, in stages", distinct_parts(100000, 2, 100, 3)},
+    };
+    for (const t_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t_sheet_engine engine;
+        const t_sheet_outcome out =
+            run_sheet_job(engine, c.job, [](t_sheet_engine& stopped, int) { stopped.control.request_stop(); });
+        EXPECT_EQ(engine.context.search_counts.strategy_calls, 0);
+        EXPECT_EQ(out.placed, 0);
+        EXPECT_EQ(out.solution_calls, 1);
     }
 }
 

@@ -71,7 +71,7 @@ void expect_area(const t_sheet_free_area& f, int x1, int y1, int x2, int y2, uin
 
 }  // namespace
 
-TEST(skyline_strategy, trim_strips_follow_the_layout_shape)
+TEST(SkylineStrategy, trim_strips_follow_the_layout_shape)
 {
     struct t_case {
         int length, width;
@@ -99,7 +99,7 @@ TEST(skyline_strategy, trim_strips_follow_the_layout_shape)
     }
 }
 
-TEST(skyline_strategy, no_fitting_part_gives_the_whole_sheet_as_one_free_area)
+TEST(SkylineStrategy, no_fitting_part_gives_the_whole_sheet_as_one_free_area)
 {
     t_skyline_fixture f(1000, 500, {10, 10, 10, 10}, {solver_part(2000, 600, 0, 1)});
     f.run();
@@ -113,7 +113,7 @@ TEST(skyline_strategy, no_fitting_part_gives_the_whole_sheet_as_one_free_area)
 
 // A whole sheet with trims: the search works on the trimmed rectangle, the result is moved by the
 // left and top trims, the trim strips come first, and the sheet keeps its trims.
-TEST(skyline_strategy, trimmed_sheet_is_filled_inside_its_trims)
+TEST(SkylineStrategy, trimmed_sheet_is_filled_inside_its_trims)
 {
     const t_four_trims trims{5, 20, 0, 0};
     t_skyline_fixture f(1000, 500, trims,
@@ -140,7 +140,7 @@ TEST(skyline_strategy, trimmed_sheet_is_filled_inside_its_trims)
 // One filling pass over a hand-made layout whose only free area lies away from the sheet's edges: a
 // nested result is taken only when it leaves exactly one smaller free area. On a trimmed sheet the
 // nested run lays no trim strips of its own, so the fill still happens there.
-TEST(skyline_strategy, nested_fill_is_taken_only_with_one_smaller_free_area)
+TEST(SkylineStrategy, nested_fill_is_taken_only_with_one_smaller_free_area)
 {
     struct t_case {
         int length, width;
@@ -195,20 +195,29 @@ TEST(skyline_strategy, nested_fill_is_taken_only_with_one_smaller_free_area)
 }
 
 // A stop request ends the skyline passes, the rival block search and the nested fills within a few
-// reports; the layout found so far is still delivered.
-TEST(skyline_strategy, stop_request_ends_every_search_soon)
+// reports; the layout found so far is still delivered. A stop at the strategy's first poll, once the
+// parts are counted (the fixture's control is never started, so that poll reports at once), leaves
+// the sheet empty without a search.
+TEST(SkylineStrategy, stop_request_ends_every_search_soon)
 {
     std::vector<t_solver_part> parts;
     for (int i = 0; i < 40; ++i) parts.push_back(solver_part(97 + 13 * (i % 7), 61 + 11 * (i % 5), i, 1));
     t_skyline_fixture normal(1000, 700, {}, parts, 30);
     normal.solver.stall_limit = 20;
     normal.run();
-    t_skyline_fixture stopped(1000, 700, {}, parts, 30);
-    stopped.solver.stall_limit = 20;
-    stopped.stop_after_reports = 1;
-    stopped.run();
-    EXPECT_EQ(stopped.solutions, 1);
-    EXPECT_GT(stopped.delivered.piece_count, 0);
-    EXPECT_LE(stopped.reports, 8);
     EXPECT_GT(normal.reports, 40);
+    struct t_case {
+        int stop_after_reports;
+        bool pieces;
+        int most_reports;
+    };
+    for (const t_case c : {t_case{1, false, 1}, t_case{2, true, 3}}) {
+        t_skyline_fixture stopped(1000, 700, {}, parts, 30);
+        stopped.solver.stall_limit = 20;
+        stopped.stop_after_reports = c.stop_after_reports;
+        stopped.run();
+        EXPECT_EQ(stopped.solutions, 1);
+        EXPECT_EQ(stopped.delivered.piece_count > 0, c.pieces) << c.stop_after_reports;
+        EXPECT_LE(stopped.reports, c.most_reports) << c.stop_after_reports;
+    }
 }

@@ -78,7 +78,7 @@ bool has_cut(const t_decoded& d, t_sheet_engine_cut wanted)
 //   |0 |1 |2 |x|   x: level 1, unused
 //   +--+--+--+-+
 //   |3 |       |
-TEST(staged_block_placement, one_stage_lays_rows_and_leaves_the_row_rest)
+TEST(StagedBlockPlacement, one_stage_lays_rows_and_leaves_the_row_rest)
 {
     for (int first : {0, 2}) {
         const t_decoded d = decode(copies(30, 20, 4), 100, 100, staged(1, first));
@@ -102,7 +102,7 @@ TEST(staged_block_placement, one_stage_lays_rows_and_leaves_the_row_rest)
 // Two stages, first cut along y: the split beside the first block runs along y at level 0; the rest
 // of the column below it has level 1 (first cut along x) and, like every split rectangle, is at the
 // strip stage.
-TEST(staged_block_placement, two_stages_first_along_y)
+TEST(StagedBlockPlacement, two_stages_first_along_y)
 {
     const t_decoded d = decode(copies(30, 20, 4), 100, 100, staged(2, 1));
     expect_corners(d, {{0, 0}, {0, 20}, {0, 40}, {0, 60}});
@@ -123,7 +123,7 @@ TEST(staged_block_placement, two_stages_first_along_y)
 // Same-size strips: the rest of the column below a 700 high part is a strip 300 high (first cut along
 // x there); at the strip stage it takes a part 250 high only within the size tolerance, else the
 // part 300 high that follows.
-TEST(staged_block_placement, same_size_strips_take_only_parts_of_the_strip_height)
+TEST(StagedBlockPlacement, same_size_strips_take_only_parts_of_the_strip_height)
 {
     struct t_case {
         uint8_t same_size;
@@ -147,7 +147,7 @@ TEST(staged_block_placement, same_size_strips_take_only_parts_of_the_strip_heigh
 
 // Single-piece strips keep every block one row deep even where several rows would fit (three stages:
 // the whole sheet is not yet at the strip stage).
-TEST(staged_block_placement, single_piece_strips_keep_blocks_one_row_deep)
+TEST(StagedBlockPlacement, single_piece_strips_keep_blocks_one_row_deep)
 {
     t_sheet_engine_parameters p = staged(3, 0);
     const t_decoded free = decode(copies(30, 20, 4), 100, 100, p);
@@ -159,7 +159,7 @@ TEST(staged_block_placement, single_piece_strips_keep_blocks_one_row_deep)
 
 // A block that fills its rectangle's width with one column: the cuts between its rows keep the
 // rectangle's own stage.
-TEST(staged_block_placement, one_column_as_wide_as_the_rectangle_cuts_rows_at_its_stage)
+TEST(StagedBlockPlacement, one_column_as_wide_as_the_rectangle_cuts_rows_at_its_stage)
 {
     const t_decoded d = decode(copies(30, 20, 4), 30, 100, staged(3, 0));
     expect_corners(d, {{0, 0}, {0, 20}, {0, 40}, {0, 60}});
@@ -213,7 +213,7 @@ struct t_strip_fixture {
 
 }  // namespace
 
-TEST(strip_strategy, no_fitting_part_gives_one_free_area_without_side_values)
+TEST(StripStrategy, no_fitting_part_gives_one_free_area_without_side_values)
 {
     t_strip_fixture f(1000, 500, {10, 10, 10, 10}, {solver_part(2000, 600, 0, 0)});
     f.run();
@@ -227,7 +227,7 @@ TEST(strip_strategy, no_fitting_part_gives_one_free_area_without_side_values)
 }
 
 // With every strip to be cut first the cuts come sorted by stage; otherwise in guillotine order.
-TEST(strip_strategy, cuts_by_stage_when_all_strips_are_cut_first)
+TEST(StripStrategy, cuts_by_stage_when_all_strips_are_cut_first)
 {
     std::vector<t_solver_part> parts;
     for (int i = 0; i < 12; ++i) parts.push_back(solver_part(180 + 40 * (i % 3), 110 + 30 * (i % 4), i, 1));
@@ -248,26 +248,35 @@ TEST(strip_strategy, cuts_by_stage_when_all_strips_are_cut_first)
     }
 }
 
-// A stop request ends the search after the generation under way; its best layout is delivered.
-TEST(strip_strategy, stop_request_ends_the_search_soon)
+// A stop request ends the search after the generation under way; its best layout is delivered. A
+// stop at the strategy's first poll, once the parts are counted (the fixture's control is never
+// started, so that poll reports at once), leaves the sheet empty without a search.
+TEST(StripStrategy, stop_request_ends_the_search_soon)
 {
     std::vector<t_solver_part> parts;
     for (int i = 0; i < 30; ++i) parts.push_back(solver_part(97 + 13 * (i % 7), 61 + 11 * (i % 5), i, 1));
     t_strip_fixture normal(1000, 700, {}, parts);
     normal.solver.stall_limit = 20;
     normal.run();
-    t_strip_fixture stopped(1000, 700, {}, parts);
-    stopped.solver.stall_limit = 20;
-    stopped.stop_after_reports = 1;
-    stopped.run();
-    EXPECT_EQ(stopped.solutions, 1);
-    EXPECT_GT(stopped.delivered.piece_count, 0);
-    EXPECT_LE(stopped.reports, 2);
     EXPECT_GT(normal.reports, 20);
+    struct t_case {
+        int stop_after_reports;
+        bool pieces;
+        int most_reports;
+    };
+    for (const t_case c : {t_case{1, false, 1}, t_case{2, true, 3}}) {
+        t_strip_fixture stopped(1000, 700, {}, parts);
+        stopped.solver.stall_limit = 20;
+        stopped.stop_after_reports = c.stop_after_reports;
+        stopped.run();
+        EXPECT_EQ(stopped.solutions, 1);
+        EXPECT_EQ(stopped.delivered.piece_count > 0, c.pieces) << c.stop_after_reports;
+        EXPECT_LE(stopped.reports, c.most_reports) << c.stop_after_reports;
+    }
 }
 
 // Mutation turns only parts whose permission byte is exactly 1.
-TEST(strip_layout_search, mutation_turns_only_plain_permissions)
+TEST(StripLayoutSearch, mutation_turns_only_plain_permissions)
 {
     std::vector<t_solver_part> parts{solver_part(10, 20, 0, 255), solver_part(30, 40, 1, 255)};
     t_strip_layout_candidate c;
