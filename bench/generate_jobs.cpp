@@ -12,6 +12,7 @@
 //   FOLDER/sheet/generated/distinct_1000.txt            1,000 and 5,000 parts of distinct sizes from
 //   FOLDER/sheet/generated/distinct_5000.txt            100 to 1200 by 100 to 800 on those sheets
 //   FOLDER/sheet/generated/distinct_200000.txt          200,000 such parts, for the time a Stop takes
+//   FOLDER/sheet/generated/copies_1_to_3_100000.txt     100,000 such sizes of 1 to 3 parts each, likewise
 //
 // then e.g. `scripts/bench linear FOLDER/linear/generated --level 1` or
 // `scripts/bench sheet FOLDER/sheet/generated/identical_100000.txt --level 1 --mode oriented`.
@@ -82,18 +83,22 @@ std::string identical_sheet_job(int count)
            std::to_string(count) + "\npart 400 300 " + std::to_string(count) + "\n";
 }
 
-std::string distinct_sheet_job(int count, std::uint64_t seed)
+// count distinct sizes of 1 to most_copies parts each, and as many sheets as parts.
+std::string distinct_sheet_job(const std::string& name, int count, std::uint64_t seed, int most_copies = 1)
 {
     t_job_random random{seed};
     std::set<std::pair<int, int>> sizes;
-    std::string text = "# distinct_" + std::to_string(count) + ": generated, no reference\nsheet 2800 2070 " +
-                       std::to_string(count) + "\n";
+    std::string parts;
+    int part_count = 0;
     while (static_cast<int>(sizes.size()) < count) {
         const std::pair<int, int> size{100 + random.below(1101), 100 + random.below(701)};
-        if (sizes.insert(size).second)
-            text += "part " + std::to_string(size.first) + " " + std::to_string(size.second) + " 1\n";
+        if (!sizes.insert(size).second) continue;
+        const int copies = most_copies > 1 ? 1 + random.below(most_copies) : 1;
+        parts += "part " + std::to_string(size.first) + " " + std::to_string(size.second) + " " +
+                 std::to_string(copies) + "\n";
+        part_count += copies;
     }
-    return text;
+    return "# " + name + ": generated, no reference\nsheet 2800 2070 " + std::to_string(part_count) + "\n" + parts;
 }
 
 } // namespace
@@ -111,8 +116,13 @@ int main(int argc, char** argv)
                          write_file(bars / "angled_5000_profile_40.txt", angled_bar_job("angled_5000_profile_40", 40)) &&
                          write_file(sheets / "identical_20000.txt", identical_sheet_job(20000)) &&
                          write_file(sheets / "identical_100000.txt", identical_sheet_job(100000)) &&
-                         write_file(sheets / "distinct_1000.txt", distinct_sheet_job(1000, 20261244)) &&
-                         write_file(sheets / "distinct_5000.txt", distinct_sheet_job(5000, 20261245)) &&
-                         write_file(sheets / "distinct_200000.txt", distinct_sheet_job(200000, 20261246));
+                         write_file(sheets / "distinct_1000.txt",
+                                    distinct_sheet_job("distinct_1000", 1000, 20261244)) &&
+                         write_file(sheets / "distinct_5000.txt",
+                                    distinct_sheet_job("distinct_5000", 5000, 20261245)) &&
+                         write_file(sheets / "distinct_200000.txt",
+                                    distinct_sheet_job("distinct_200000", 200000, 20261246)) &&
+                         write_file(sheets / "copies_1_to_3_100000.txt",
+                                    distinct_sheet_job("copies_1_to_3_100000", 100000, 20261247, 3));
     return written ? 0 : 1;
 }
