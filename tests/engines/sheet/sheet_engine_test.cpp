@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "sheet_job.h"
 #include "strategy_check.h"
@@ -42,7 +43,7 @@ bool same_outcome(const t_sheet_outcome& a, const t_sheet_outcome& b)
     return true;
 }
 
-TEST(sheet_engine, setters_act_only_while_idle_and_in_range)
+TEST(SheetEngine, setters_act_only_while_idle_and_in_range)
 {
     t_sheet_engine engine;
     EXPECT_STREQ(t_sheet_engine::version, "4.7.12.28");
@@ -67,7 +68,7 @@ TEST(sheet_engine, setters_act_only_while_idle_and_in_range)
     engine.control.finish();
 }
 
-TEST(sheet_engine, no_parts_or_no_sheets_returns_at_once_and_a_run_consumes_its_input)
+TEST(SheetEngine, no_parts_or_no_sheets_returns_at_once_and_a_run_consumes_its_input)
 {
     t_sheet_engine engine;
     t_sheet_job parts_only;
@@ -93,7 +94,7 @@ TEST(sheet_engine, no_parts_or_no_sheets_returns_at_once_and_a_run_consumes_its_
     EXPECT_EQ(calls, 0);
 }
 
-TEST(sheet_engine, nothing_to_place_still_delivers_once)
+TEST(SheetEngine, nothing_to_place_still_delivers_once)
 {
     t_sheet_job too_big;
     too_big.add_sheet(100, 100);
@@ -125,7 +126,7 @@ TEST(sheet_engine, nothing_to_place_still_delivers_once)
     EXPECT_TRUE(check(degenerate, out).ok()) << check(degenerate, out).text();
 }
 
-TEST(sheet_engine, records_written_directly_with_a_wrong_index_are_renumbered)
+TEST(SheetEngine, records_written_directly_with_a_wrong_index_are_renumbered)
 {
     t_sheet_engine engine;
     engine.set_part_count(2);
@@ -145,7 +146,7 @@ TEST(sheet_engine, records_written_directly_with_a_wrong_index_are_renumbered)
     EXPECT_EQ(out.part_sheet, (std::vector<int>{0, 0}));
 }
 
-TEST(sheet_engine, layouts_are_read_by_position_inside_the_handler)
+TEST(SheetEngine, layouts_are_read_by_position_inside_the_handler)
 {
     t_sheet_job job;
     job.add_sheet(100, 100, 3);
@@ -158,7 +159,7 @@ TEST(sheet_engine, layouts_are_read_by_position_inside_the_handler)
     EXPECT_EQ(engine.layout(-1), nullptr);
 }
 
-TEST(sheet_driver, one_part_runs_with_a_stall_limit_of_three)
+TEST(SheetDriver, one_part_runs_with_a_stall_limit_of_three)
 {
     t_sheet_engine engine;
     t_sheet_job job;
@@ -171,7 +172,7 @@ TEST(sheet_driver, one_part_runs_with_a_stall_limit_of_three)
 
 // The size classes and the second phase, at their edges: c parts per sheet times sheet sizes, the
 // level; repeats and stall limit of the first phase, level and passes of the second.
-TEST(sheet_pass_plan, follows_the_size_classes_and_the_level)
+TEST(SheetPassPlan, follows_the_size_classes_and_the_level)
 {
     struct t_case {
         int c, level, parts;
@@ -214,7 +215,7 @@ TEST(sheet_pass_plan, follows_the_size_classes_and_the_level)
 // variants in two comparison modes, stall limit 10; the second phase as the plan gives it, its
 // searches with population N = its level. Strategy 1 searches the sheet, the sheet turned (it is
 // not square) and a rival block layout.
-TEST(sheet_driver, a_job_that_never_improves_runs_the_passes_and_generations_of_its_plan)
+TEST(SheetDriver, a_job_that_never_improves_runs_the_passes_and_generations_of_its_plan)
 {
     struct t_level {
         int level;
@@ -246,23 +247,28 @@ TEST(sheet_driver, a_job_that_never_improves_runs_the_passes_and_generations_of_
     }
 }
 
-TEST(sheet_driver, levels_of_five_or_less_skip_the_second_phase)
+TEST(SheetDriver, levels_of_five_or_less_skip_the_second_phase)
 {
     t_sheet_job job;
     job.add_sheet(1000, 600, 4);
     job.add_part(330, 170, 9);
     job.add_part(210, 140, 12);
     job.add_part(95, 80, 15);
-    auto progress_at = [&](int level) {
+    auto effort_at = [&](int level) {
         t_sheet_job j = job;
         j.parameters.optimization_level = level;
-        return run_sheet_job(j).progress_calls;
+        t_sheet_engine engine;
+        run_sheet_job(engine, j);
+        const t_sheet_search_counts& n = engine.context.search_counts;
+        return std::vector<long long>{n.passes[0], n.passes[1], n.strategy_calls, n.searches, n.generations};
     };
-    EXPECT_EQ(progress_at(1), progress_at(5));
-    EXPECT_LT(progress_at(5), progress_at(6));
+    const std::vector<long long> at_5 = effort_at(5);
+    EXPECT_EQ(effort_at(1), at_5);
+    EXPECT_EQ(at_5[1], 0);
+    EXPECT_GT(effort_at(6)[1], 0);
 }
 
-TEST(sheet_driver, a_layout_is_repeated_on_identical_sheets)
+TEST(SheetDriver, a_layout_is_repeated_on_identical_sheets)
 {
     t_sheet_job job;
     job.add_sheet(500, 300, 2, {5, 5, 5, 5}, 0, 255, 3.0);
@@ -279,21 +285,23 @@ TEST(sheet_driver, a_layout_is_repeated_on_identical_sheets)
 
     // A repeat saves the strategy call of the second sheet: prices within 1e-6 are the same sheet,
     // further apart they are not.
-    auto progress_with_prices = [](double a, double b) {
+    auto strategy_calls_with_prices = [](double a, double b) {
         t_sheet_job j;
         j.add_sheet(500, 300, 1, {}, 0, 255, a);
         j.add_sheet(500, 300, 1, {}, 0, 255, b);
         j.add_part(240, 140, 8);
-        return run_sheet_job(j).progress_calls;
+        t_sheet_engine engine;
+        run_sheet_job(engine, j);
+        return engine.context.search_counts.strategy_calls;
     };
-    EXPECT_EQ(progress_with_prices(1.0, 1.0), progress_with_prices(1.0, 1.0 + 1e-7));
-    EXPECT_LT(progress_with_prices(1.0, 1.0), progress_with_prices(1.0, 1.1));
+    EXPECT_EQ(strategy_calls_with_prices(1.0, 1.0), strategy_calls_with_prices(1.0, 1.0 + 1e-7));
+    EXPECT_LT(strategy_calls_with_prices(1.0, 1.0), strategy_calls_with_prices(1.0, 1.1));
 }
 
 // Parts of one size whose permissions differ. Every strategy lays the two that may turn turned on
 // the first 500 x 800 sheet (two fit either way); a repeat of that layout must not hand the turn to
 // the fixed ones (nor to the ones the grain holds): the second sheet lays them as given.
-TEST(sheet_driver, a_repeat_never_turns_a_part_that_may_not_turn)
+TEST(SheetDriver, a_repeat_never_turns_a_part_that_may_not_turn)
 {
     struct t_case {
         const char* what;
@@ -325,7 +333,7 @@ TEST(sheet_driver, a_repeat_never_turns_a_part_that_may_not_turn)
     }
 }
 
-TEST(sheet_driver, grain_rules_decide_the_orientation)
+TEST(SheetDriver, grain_rules_decide_the_orientation)
 {
     struct t_case {
         const char* what;
@@ -357,7 +365,7 @@ TEST(sheet_driver, grain_rules_decide_the_orientation)
     }
 }
 
-TEST(sheet_driver, higher_priority_values_wait_until_lower_ones_can_take_nothing)
+TEST(SheetDriver, higher_priority_values_wait_until_lower_ones_can_take_nothing)
 {
     t_sheet_job job;
     job.add_sheet(1000, 1000, 1, {}, 1);
@@ -372,7 +380,7 @@ TEST(sheet_driver, higher_priority_values_wait_until_lower_ones_can_take_nothing
     EXPECT_EQ(out.placed, 3);
 }
 
-TEST(sheet_driver, a_stop_delivers_a_sound_solution_at_once)
+TEST(SheetDriver, a_stop_delivers_a_sound_solution_at_once)
 {
     t_sheet_job job;
     job.add_sheet(2000, 1000, 30);
@@ -391,7 +399,7 @@ TEST(sheet_driver, a_stop_delivers_a_sound_solution_at_once)
 
 // Random jobs of every kind the driver handles: trims, kerf, breaks, grain, rotation, priorities,
 // a maximal cut length, waste type. The checker must accept every plan, and a run repeats exactly.
-TEST(sheet_engine_random_jobs, every_plan_passes_the_checker_and_repeats_for_its_seed)
+TEST(SheetEngineRandomJobs, every_plan_passes_the_checker_and_repeats_for_its_seed)
 {
     std::mt19937 rng(20261227);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
