@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "solver_records.h"
+#include "stopped_strategy.h"
 
 #include "engines/sheet/sheet_solver.h"
 
@@ -206,18 +207,11 @@ TEST(SkylineStrategy, stop_request_ends_every_search_soon)
     normal.solver.stall_limit = 20;
     normal.run();
     EXPECT_GT(normal.reports, 40);
-    struct t_case {
-        int stop_after_reports;
-        bool pieces;
-        int most_reports;
-    };
-    for (const t_case c : {t_case{1, false, 1}, t_case{2, true, 3}}) {
+    expect_prompt_stops([&](int stop_after_reports) {
         t_skyline_fixture stopped(1000, 700, {}, parts, 30);
         stopped.solver.stall_limit = 20;
-        stopped.stop_after_reports = c.stop_after_reports;
+        stopped.stop_after_reports = stop_after_reports;
         stopped.run();
-        EXPECT_EQ(stopped.solutions, 1);
-        EXPECT_EQ(stopped.delivered.piece_count > 0, c.pieces) << c.stop_after_reports;
-        EXPECT_LE(stopped.reports, c.most_reports) << c.stop_after_reports;
-    }
+        return t_stopped_strategy{stopped.solutions, stopped.delivered.piece_count > 0, stopped.reports};
+    });
 }
