@@ -45,6 +45,7 @@ void t_lazy_file_dialog::set_message(const wxString& message)
 
 void t_lazy_file_dialog::destroy()
 {
-    delete dialog_;
+    // Once the events still on their way to it are handled: GTK's chooser may be loading its folder.
+    if (dialog_ != nullptr) dialog_->Destroy();
     dialog_ = nullptr;
 }
