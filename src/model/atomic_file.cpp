@@ -183,6 +183,28 @@ bool hold(int descriptor, const std::filesystem::path& path)
     return false;
 }
 
+// Creates the temporary at path, a file or a folder, and opens it. -1 when it cannot, with error
+// EEXIST when another name may do.
+int create_temporary(const std::filesystem::path& path, bool folder, int& error)
+{
+    if (!folder) {
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descriptor < 0) error = errno;
+        return descriptor;
+    }
+    if (::mkdir(path.c_str(), 0700) != 0) {
+        error = errno;
+        return -1;
+    }
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        // Taken away or replaced since it was made: another name.
+        ::rmdir(path.c_str());
+        error = EEXIST;
+    }
+    return descriptor;
+}
+
 bool write_all(int descriptor, std::string_view bytes, int& error)
 {
     while (!bytes.empty()) {
@@ -237,29 +259,15 @@ bool t_atomic_file::begin(const std::filesystem::path& target)
 
 bool t_atomic_file::open(const std::filesystem::path& target)
 {
-    if (!begin(target)) return false;
-    std::string letters;
-    for (int attempt = 0; attempt < k_name_attempts; ++attempt) {
-        if (!random_letters(letters)) break;
-        std::filesystem::path candidate = destination_;
-        candidate += std::string(k_marker) + letters + std::string(k_suffix);
-        const int descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (descriptor < 0) {
-            if (errno == EEXIST) continue;
-            fail(errno);
-            return false;
-        }
-        if (!hold(descriptor, candidate)) continue;
-        lock_ = descriptor;
-        folder_ = false;
-        temporary_ = std::move(candidate);
-        return true;
-    }
-    fail(EEXIST);
-    return false;
+    return create(target, false);
 }
 
 bool t_atomic_file::open_folder(const std::filesystem::path& target)
+{
+    return create(target, true);
+}
+
+bool t_atomic_file::create(const std::filesystem::path& target, bool folder)
 {
     if (!begin(target)) return false;
     std::string letters;
@@ -267,21 +275,18 @@ bool t_atomic_file::open_folder(const std::filesystem::path& target)
         if (!random_letters(letters)) break;
         std::filesystem::path candidate = destination_;
         candidate += std::string(k_marker) + letters + std::string(k_suffix);
-        if (::mkdir(candidate.c_str(), 0700) != 0) {
-            if (errno == EEXIST) continue;
-            fail(errno);
-            return false;
-        }
-        const int descriptor = ::open(candidate.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        int error = 0;
+        const int descriptor = create_temporary(candidate, folder, error);
         if (descriptor < 0) {
-            ::rmdir(candidate.c_str());
-            continue;
+            if (error == EEXIST) continue;
+            fail(error);
+            return false;
         }
         if (!hold(descriptor, candidate)) continue;
         lock_ = descriptor;
-        folder_ = true;
+        folder_ = folder;
         temporary_ = std::move(candidate);
-        folder_file_ = temporary_ / destination_.filename();
+        if (folder) folder_file_ = temporary_ / destination_.filename();
         return true;
     }
     fail(EEXIST);

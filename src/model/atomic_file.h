@@ -52,6 +52,7 @@ public:
 
 private:
     bool begin(const std::filesystem::path& target);
+    bool create(const std::filesystem::path& target, bool folder);
     void fail(int error);
     void remove_temporary();
 
