@@ -1,5 +1,7 @@
 #include "model/atomic_file.h"
 
+#include "files/files_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,34 +20,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AtomicFile : public ::testing::Test {
+class AtomicFile : public FilesTest {
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() / ("tavlo_atomic_file_" + std::to_string(getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        FilesTest::SetUp();
         old_umask_ = ::umask(022);
     }
     void TearDown() override
     {
         ::umask(old_umask_);
-        fs::remove_all(folder_);
+        FilesTest::TearDown();
     }
 
-    fs::path at(const std::string& name) const { return folder_ / name; }
-    void write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(at(name), std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const
-    {
-        std::ifstream stream(at(name), std::ios::binary);
-        std::stringstream buffer;
-        buffer << stream.rdbuf();
-        return buffer.str();
-    }
     // The entries of a folder below the test's, sorted.
     std::vector<std::string> entries(const std::string& sub = "") const
     {
@@ -62,7 +48,6 @@ protected:
         return status.st_mode & 07777;
     }
 
-    fs::path folder_;
     mode_t old_umask_ = 0;
 };
 
