@@ -1,14 +1,11 @@
 #include "export/checked_text_file.h"
 
 #include "export_test_support.h"
+#include "model/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -110,30 +107,21 @@ TEST(CheckedTextFile, ReadOnlyTargetIsRefusedAndALinkedOneWrittenThrough)
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"link.csv", "locked.csv", "real.csv"}));
 }
 
-// A child process whose files may not grow past 4 KiB (the signal ignored, so write fails with
-// EFBIG) writes 100 KiB over an older file: close must fail, the older file stay whole and no
-// temporary file remain.
+// A child process whose files may not grow past 4 KiB writes 100 KiB over an older file: close must
+// fail, the older file stay whole and no temporary file remain.
 TEST(CheckedTextFile, WriteErrorMidFileFailsAndKeepsTheOlderFile)
 {
     t_temp_folder folder;
     const std::string old_bytes(10000, 'o');
     write_bytes(folder / "report.csv", old_bytes);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    const int status = exit_status_with_file_size_limit(4096, [&] {
         t_checked_text_file file;
-        if (!file.open(folder / "report.csv")) _exit(2);
+        if (!file.open(folder / "report.csv")) return 2;
         for (int i = 0; i < 1000; ++i) file.write(std::string(100, 'n') + "\n");
         const bool closed = file.close();
-        _exit(closed ? 1 : file.error() == EFBIG ? 0 : 3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: close reported success, 2: open failed, 3: another error";
+        return closed ? 1 : file.error() == EFBIG ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0) << "1: close reported success, 2: open failed, 3: another error, -1: the child did not end";
     EXPECT_EQ(read_bytes(folder / "report.csv"), old_bytes);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"report.csv"});
 }

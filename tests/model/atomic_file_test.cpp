@@ -1,16 +1,15 @@
 #include "model/atomic_file.h"
 
 #include "files/files_fixture.h"
+#include "model/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -222,29 +221,20 @@ TEST_F(AtomicFile, TheTemporariesOfKilledSavesGoAtTheNextSave)
     EXPECT_EQ(entries(), kept);
 }
 
-// A child process whose files may not grow past 4 KiB (the signal ignored, so write fails with
-// EFBIG) saves 100 KiB over an older file: the save must fail, the older file stay whole and no
-// temporary remain.
+// A child process whose files may not grow past 4 KiB saves 100 KiB over an older file: the save
+// must fail, the older file stay whole and no temporary remain.
 TEST_F(AtomicFile, AFailedWriteKeepsTheOlderFile)
 {
     const std::string old_bytes(10000, 'o');
     write("out.xml", old_bytes);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    const int status = exit_status_with_file_size_limit(4096, [&] {
         t_atomic_file file;
-        if (!file.open(at("out.xml"))) _exit(2);
+        if (!file.open(at("out.xml"))) return 2;
         const bool written = file.write(std::string(100000, 'n'));
         const bool committed = file.commit();
-        _exit(written || committed ? 1 : file.error() == EFBIG ? 0 : 3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save reported success, 2: open failed, 3: another error";
+        return written || committed ? 1 : file.error() == EFBIG ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0) << "1: the save reported success, 2: open failed, 3: another error, -1: the child did not end";
     EXPECT_EQ(read("out.xml"), old_bytes);
     EXPECT_EQ(entries(), std::vector<std::string>{"out.xml"});
 }
