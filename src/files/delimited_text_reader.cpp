@@ -228,8 +228,7 @@ bool read_delimited_text(std::istream& file, char separator, t_setter_data_base&
 bool read_delimited_text_file(const std::filesystem::path& path, char separator, t_setter_data_base& setter,
                               std::string* message)
 {
-    std::error_code error;
-    if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error && size > k_max_text_file_bytes)
+    if (!file_within(path, k_max_text_file_bytes))
         return refuse_file(message, file_failure_message(too_large_reason().c_str(), path.string()));
     std::ifstream file(path, std::ios::binary);
     if (!file) return refuse_file(message, file_failure_message(txt_error_loading_file, path.string()));

@@ -42,16 +42,16 @@ bool refuse_file(std::string* message, std::string text)
     return false;
 }
 
-bool file_within(const std::wstring& path, std::uint64_t limit)
+bool file_within(const std::filesystem::path& path, std::uint64_t limit)
 {
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(to_path(path), error);
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
     return error || size <= limit;
 }
 
 pugi::xml_node load_data_root(pugi::xml_document& document, const std::wstring& path, std::string* message)
 {
-    if (!file_within(path, k_max_xml_file_bytes)) {
+    if (!file_within(to_path(path), k_max_xml_file_bytes)) {
         refuse_file(message, too_large_message(path));
         return {};
     }

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,7 @@ bool refuse_file(std::string* message, std::string text);
 
 // Whether the file is no larger than limit bytes; one whose size cannot be read passes, and its read
 // then fails on its own.
-bool file_within(const std::wstring& path, std::uint64_t limit);
+bool file_within(const std::filesystem::path& path, std::uint64_t limit);
 
 // The data root of the file, loaded into document. Empty, with message (where given) naming the file,
 // when the file is larger than k_max_xml_file_bytes, cannot be read or has no data root.
