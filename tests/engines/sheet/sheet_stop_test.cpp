@@ -1,13 +1,15 @@
 // Stop during jobs that run for seconds: the progress function asks for the stop 0.2 s into the run,
 // as the project's does when the progress dialog's Stop is pressed; the run returns within 0.5 s
 // on the processor (a loaded machine's wait for one left out)
-// and delivers a solution the layout checker accepts. A stop at the first report of a large job ends
-// it before any sheet is laid.
+// and delivers a solution the layout checker accepts. A stop asked for as a large job starts ends it
+// before any sheet is laid.
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "../stop_timer.h"
@@ -47,6 +49,31 @@ t_sheet_job distinct_parts(int count, int strategy, int level, int most_copies =
     job.parameters.random_seed = 1;
     return job;
 }
+
+// Asks the run for its stop from another thread as soon as the run is under way: the thread waits for
+// the run itself, not for a time, so the first polls of the preparation see the stop however fast the
+// machine gets through it, where a stop at the first report waited for a poll interval to pass.
+class t_stop_as_run_starts {
+public:
+    explicit t_stop_as_run_starts(t_run_control& control)
+        : thread_([this, &control] {
+              while (control.is_idle() && !done_.load()) std::this_thread::yield();
+              control.request_stop();
+          })
+    {
+    }
+    ~t_stop_as_run_starts()
+    {
+        done_.store(true);
+        thread_.join();
+    }
+    t_stop_as_run_starts(const t_stop_as_run_starts&) = delete;
+    t_stop_as_run_starts& operator=(const t_stop_as_run_starts&) = delete;
+
+private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
 
 // count parts of 20 by 10 that all go onto one sheet: one layout of many thousand pieces.
 t_sheet_job one_sheet_of_small_parts(int count, int strategy)
@@ -98,11 +125,11 @@ TEST(SheetStop, a_stop_answers_within_half_a_second_with_a_sound_solution)
     }
 }
 
-// A stop at a large job's first report, which comes once a poll interval has passed (here while the
-// parts are still being sorted), ends the run before a sheet is handed to the strategy: sorting the
-// sheets, counting the sheets each part fits, sorting the parts and preparing a pass each give the
-// run its turn. Nothing is laid; the solution is still delivered once.
-TEST(SheetStop, a_stop_at_the_first_report_ends_a_large_job_before_any_sheet_is_laid)
+// A stop asked for as a large job starts, which the run's first polls see whenever they come, ends
+// the run before a sheet is handed to the strategy: sorting the sheets, counting the sheets each
+// part fits, sorting the parts and preparing a pass each give the run its turn. Nothing is laid; the
+// solution is still delivered once.
+TEST(SheetStop, a_stop_as_a_large_job_starts_ends_it_before_any_sheet_is_laid)
 {
     struct t_case {
         const char* name;
@@ -116,8 +143,11 @@ TEST(SheetStop, a_stop_at_the_first_report_ends_a_large_job_before_any_sheet_is_
     for (const t_case& c : cases) {
         SCOPED_TRACE(c.name);
         t_sheet_engine engine;
-        const t_sheet_outcome out =
-            run_sheet_job(engine, c.job, [](t_sheet_engine& stopped, int) { stopped.control.request_stop(); });
+        t_sheet_outcome out;
+        {
+            const t_stop_as_run_starts stop(engine.control);
+            out = run_sheet_job(engine, c.job);
+        }
         EXPECT_EQ(engine.context.search_counts.strategy_calls, 0);
         EXPECT_EQ(out.placed, 0);
         EXPECT_EQ(out.solution_calls, 1);
