@@ -3,9 +3,9 @@
 //   tavlo_bench_grids [--rows N] [--runs N]
 //
 // Times, as the median of the runs in ms: filling a new grid from a table of N parts, fitting its
-// columns of the default width to their texts, reading it back, sorting it by Label and by Length, pasting N lines from the clipboard with the cleaning
-// that follows, repainting one scrolled page, and filling a stock grid of N rows (which sizes its
-// rows). Each figure is checked before it is reported: the table read back is the one written, the
+// columns of the default width to their texts, reading it back, sorting it by Label and by Length,
+// pasting N lines from the clipboard with the cleaning that follows, repainting one scrolled page,
+// and filling a stock grid of N rows (which sizes its rows). Each figure is checked before it is reported: the table read back is the one written, the
 // sort is in order, the pasted rows are there and cleaned, the last stock row is as high as the
 // toolkit's own sizing makes it.
 

@@ -25,7 +25,6 @@
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 #include "windows/main/table_side.h"
-#include "windows/main/main_window.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
