@@ -5,15 +5,23 @@
 
 namespace {
 
-// The cell's text in a row string: the col-th piece between NULs, empty past the last one.
-std::string_view piece(std::string_view row, int col)
+// Where the col-th piece between NULs of a row string begins; npos when the row has fewer pieces.
+std::size_t piece_begin(std::string_view row, int col)
 {
     std::size_t begin = 0;
     for (int i = 0; i < col; ++i) {
         const std::size_t separator = row.find('\0', begin);
-        if (separator == std::string_view::npos) return {};
+        if (separator == std::string_view::npos) return std::string_view::npos;
         begin = separator + 1;
     }
+    return begin;
+}
+
+// The cell's text in a row string: the col-th piece, empty past the last one.
+std::string_view piece(std::string_view row, int col)
+{
+    const std::size_t begin = piece_begin(row, col);
+    if (begin == std::string_view::npos) return {};
     const std::size_t end = row.find('\0', begin);
     return row.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
 }
@@ -25,18 +33,19 @@ t_text_grid_table::t_text_grid_table(int rows, int cols)
 {
 }
 
+std::string_view t_text_grid_table::cell(int row, int col) const
+{
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || col < 0 || col >= cols_) return {};
+    return piece(rows_[static_cast<std::size_t>(row)].texts, col);
+}
+
 wxString t_text_grid_table::GetValue(int row, int col)
 {
-    if (row < 0 || row >= GetNumberRows() || col < 0 || col >= cols_) return {};
-    const std::string_view text = piece(rows_[static_cast<std::size_t>(row)].texts, col);
+    const std::string_view text = cell(row, col);
     return wxString::FromUTF8(text.data(), text.size());
 }
 
-bool t_text_grid_table::IsEmptyCell(int row, int col)
-{
-    return row < 0 || row >= GetNumberRows() || col < 0 || col >= cols_ ||
-           piece(rows_[static_cast<std::size_t>(row)].texts, col).empty();
-}
+bool t_text_grid_table::IsEmptyCell(int row, int col) { return cell(row, col).empty(); }
 
 void t_text_grid_table::SetValue(int row, int col, const wxString& value)
 {
@@ -45,16 +54,12 @@ void t_text_grid_table::SetValue(int row, int col, const wxString& value)
     std::erase(text, '\0');
     std::string& cells = rows_[static_cast<std::size_t>(row)].texts;
     // Where the cell's piece lies, the separators it lacks added first.
-    std::size_t begin = 0;
-    for (int i = 0; i < col; ++i) {
-        const std::size_t separator = cells.find('\0', begin);
-        if (separator == std::string::npos) {
-            if (text.empty()) return;  // past the last text: it reads empty already
-            cells.append(static_cast<std::size_t>(col - i), '\0');
-            begin = cells.size();
-            break;
-        }
-        begin = separator + 1;
+    std::size_t begin = piece_begin(cells, col);
+    if (begin == std::string::npos) {
+        if (text.empty()) return;  // past the last text: it reads empty already
+        const auto separators = std::count(cells.begin(), cells.end(), '\0');
+        cells.append(static_cast<std::size_t>(col - separators), '\0');
+        begin = cells.size();
     }
     const std::size_t end = std::min(cells.find('\0', begin), cells.size());
     cells.replace(begin, end - begin, text);

@@ -13,6 +13,7 @@
 #include <wx/grid.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class t_text_grid_table : public wxGridTableBase {
@@ -48,6 +49,8 @@ private:
         int key = -1;
     };
 
+    // The cell's text as the table keeps it; empty outside the table.
+    std::string_view cell(int row, int col) const;
     // The cells of a row, one string each, and back.
     std::vector<std::string> split(int row) const;
     void join(int row, const std::vector<std::string>& cells);
