@@ -15,7 +15,6 @@ public:
     t_kept_dialog_base(const t_kept_dialog_base&) = delete;
     t_kept_dialog_base& operator=(const t_kept_dialog_base&) = delete;
 
-    bool is_made() const { return dialog_ != nullptr; }
     // Destroys the dialog when it is made; the next use makes a new one.
     void destroy();
 

@@ -39,7 +39,6 @@ TEST_F(KeptDialog, the_first_asker_makes_it_with_the_icon_and_later_ones_get_the
 {
     wxFrame first(nullptr, wxID_ANY, "first");
     wxFrame second(nullptr, wxID_ANY, "second");
-    EXPECT_FALSE(kept.is_made());
     EXPECT_EQ(kept.find(), nullptr);
     t_probe_dialog& dialog = kept.get(&first);
     EXPECT_EQ(dialog.GetParent(), &first);
@@ -62,7 +61,7 @@ TEST_F(KeptDialog, a_parent_that_goes_takes_the_dialog_and_the_next_use_makes_a_
     kept.get(frame);
     frame->Destroy();  // as a closed main window goes: at the next idle time
     pump_events();
-    EXPECT_FALSE(kept.is_made());
+    EXPECT_EQ(kept.find(), nullptr);
 
     wxFrame other(nullptr, wxID_ANY, "other");
     EXPECT_EQ(kept.get(&other).GetParent(), &other);
