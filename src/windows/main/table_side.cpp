@@ -158,12 +158,9 @@ void t_table_side<t_layout>::build_toolbar()
     for (const std::vector<t_button_design<t_layout>>& row_design : design.toolbar_rows) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         toolbar_rows.push_back(row);
-        for (const t_button_design<t_layout>& item : row_design)
-            this->*item.button = add_table_button(panel, row, item.caption, item.image);
-    }
-    for (const auto& row_design : design.toolbar_rows)
         for (const t_button_design<t_layout>& item : row_design) {
-            wxButton* button = this->*item.button;
+            wxButton* button = add_table_button(panel, row, item.caption, item.image);
+            this->*item.button = button;
             if (item.command != nullptr)
                 button->Bind(wxEVT_BUTTON, [this, command = item.command](wxCommandEvent&) { (frame_.*command)(); });
             else if (item.image == t_table_image::columns)
@@ -171,6 +168,7 @@ void t_table_side<t_layout>::build_toolbar()
             else
                 button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { show_popup_menu(frame_, *additional_menu); });
         }
+    }
 }
 
 template <class t_layout>
