@@ -68,6 +68,15 @@ t_part_record part(double length, std::int32_t quantity)
     return record;
 }
 
+// A parts list of two parts, 120 long once and 240 long twice; false when it could not be written.
+bool write_two_part_list(const fs::path& file)
+{
+    t_parts_table list;
+    list.rows = {part(120, 1), part(240, 2)};
+    t_extra_components_table components;
+    return write_parts_list_file(file.wstring(), list, components);
+}
+
 std::vector<std::int32_t> quantities(const t_parts_table& table)
 {
     std::vector<std::int32_t> result;
@@ -195,11 +204,8 @@ TEST_F(DataSide, the_save_question_before_clear_by_its_answers)
 TEST_F(DataSide, open_takes_a_parts_list_in_any_case_of_xml_and_nothing_else)
 {
     t_app_session session;
-    t_parts_table list;
-    list.rows = {part(120, 1), part(240, 2)};
-    t_extra_components_table components;
     const fs::path file = test_home() / "list.XML";
-    ASSERT_TRUE(write_parts_list_file(file.wstring(), list, components));
+    ASSERT_TRUE(write_two_part_list(file));
 
     g_project->parts.saved = 1;
     parts_file_state().edited();
@@ -237,11 +243,8 @@ TEST_F(DataSide, open_takes_a_parts_list_in_any_case_of_xml_and_nothing_else)
 TEST_F(DataSide, a_file_that_cannot_be_read_is_told_and_changes_nothing)
 {
     t_app_session session;
-    t_parts_table list;
-    list.rows = {part(120, 1), part(240, 2)};
-    t_extra_components_table components;
     const fs::path good = test_home() / "good.xml";
-    ASSERT_TRUE(write_parts_list_file(good.wstring(), list, components));
+    ASSERT_TRUE(write_two_part_list(good));
     const std::string whole = read_file(good);
     const struct {
         const char* name;
