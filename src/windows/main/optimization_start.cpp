@@ -146,7 +146,7 @@ void Tf_main_window::on_start_clicked(wxCommandEvent&)
 // message is shown with the cell's text. The shown solution stays when a cell is refused.
 bool Tf_main_window::check_grids_before_run()
 {
-    const int k = g_project->technical_parameters.round_to_fractional_power_of_2_index + 1;
+    const int k = fraction_exponent();
     const t_table_columns& columns = g_interface_layout.columns;
     wxGrid* grid = nullptr;
     t_cell_failure failure;
@@ -283,7 +283,7 @@ void Tf_main_window::report_run_outcome()
     case k_result_fraction_not_rounded:
         show_run_message(wxstring_from_utf8(build_fraction_rounding_message(
                              outcome.detail_index, outcome.values[0], parts_count, stock_count,
-                             project.technical_parameters.round_to_fractional_power_of_2_index + 1)),
+                             fraction_exponent())),
                          this);
         break;
     default:
