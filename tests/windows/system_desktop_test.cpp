@@ -1,6 +1,7 @@
 // The real desktop's message box, shown and answered as GTK shows it.
 
 #include "windows/desktop.h"
+#include "windows/harness/gtk_calls.h"
 #include "windows/harness/windowed_test.h"
 
 #include <gtest/gtest.h>
@@ -8,21 +9,6 @@
 #include <wx/timer.h>
 
 #include <chrono>
-
-// GTK 3 and GLib; the build has their libraries but not their headers, so the functions are
-// declared here as they document them.
-extern "C" {
-struct GList {
-    void* data;
-    GList* next;
-    GList* prev;
-};
-GList* gtk_window_list_toplevels(void);
-void g_list_free(GList* list);
-int gtk_widget_get_mapped(void* widget);
-const char* gtk_window_get_title(void* window);
-void gtk_dialog_response(void* dialog, int response_id);
-}
 
 namespace {
 

@@ -1,22 +1,13 @@
 #include "windows/harness/real_file_chooser.h"
 
+#include "windows/harness/gtk_calls.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/filedlg.h>
 #include <wx/timer.h>
 
 #include <chrono>
-
-// GTK 3, which the toolkit is built on; the build has its library but not its headers, so the
-// functions are declared here as GTK documents them. The file dialog's handle is its
-// GtkFileChooserDialog.
-extern "C" {
-int gtk_widget_get_mapped(void* widget);
-char* gtk_file_chooser_get_current_folder(void* chooser);
-char* gtk_file_chooser_get_current_name(void* chooser);
-void gtk_dialog_response(void* dialog, int response_id);
-void g_free(void* memory);
-}
 
 namespace {
 

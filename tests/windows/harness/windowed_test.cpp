@@ -1,5 +1,7 @@
 #include "windows/harness/windowed_test.h"
 
+#include "windows/harness/gtk_calls.h"
+
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "texts/languages.h"
@@ -24,7 +26,6 @@
 #include <bit>
 #include <chrono>
 #include <cstring>
-#include <dlfcn.h>
 #include <memory>
 
 #ifndef TAVLO_SCREENSHOT_DIR
@@ -239,14 +240,6 @@ fs::path save_screenshot(wxTopLevelWindow& frame, const std::string& name)
 
 fs::path save_popup_menu_screenshot(wxWindow& window, wxMenu& menu, const wxWindow& control, const std::string& name)
 {
-    using t_popdown = void (*)(void*);
-    using t_mapped = int (*)(void*);
-    const auto popdown = reinterpret_cast<t_popdown>(dlsym(RTLD_DEFAULT, "gtk_menu_popdown"));
-    const auto mapped = reinterpret_cast<t_mapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
-    if (popdown == nullptr || mapped == nullptr) {
-        ADD_FAILURE() << "the toolkit's menus cannot be closed from here, for " << name;
-        return {};
-    }
     // The menu's own loop runs the timer: once the menu is on the screen (or after half a minute),
     // the picture is taken and the menu closed.
     wxTimer timer;
@@ -254,11 +247,11 @@ fs::path save_popup_menu_screenshot(wxWindow& window, wxMenu& menu, const wxWind
     bool shown = false;
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        shown = mapped(menu.m_menu) != 0;
+        shown = gtk_widget_get_mapped(menu.m_menu) != 0;
         if (!shown && std::chrono::steady_clock::now() < give_up) return;
         timer.Stop();
         picture = save_window_screenshot(window, name);
-        popdown(menu.m_menu);
+        gtk_menu_popdown(menu.m_menu);
     });
     timer.Start(10);
     window.PopupMenu(&menu, window.ScreenToClient(control.GetScreenRect().GetBottomLeft()));
