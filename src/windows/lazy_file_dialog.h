@@ -37,7 +37,8 @@ public:
     void set_message(const wxString& message);
     const wxString& wildcard() const { return wildcard_; }
 
-    // Deletes the dialog when it was built; the next get() builds it again.
+    // Destroys the dialog when it was built, as the toolkit destroys a top-level window (once the
+    // events on their way to it are handled); the next get() builds a new one.
     void destroy();
 
 private:
