@@ -25,9 +25,6 @@ constexpr const char* k_delimited_files = "CSV (.csv)|*.csv|Text (.txt)|*.txt|Ta
 constexpr long k_open = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
 constexpr long k_save = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
 
-std::uint8_t* parts_saved_flag() { return g_project == nullptr ? nullptr : &g_project->parts.saved; }
-std::uint8_t* stock_saved_flag() { return g_project == nullptr ? nullptr : &g_project->stock.saved; }
-
 using t_main = Tf_main_window;
 
 t_table_design<t_column_layout_parts> make_parts_design()
@@ -91,7 +88,6 @@ t_table_design<t_column_layout_parts> make_parts_design()
     design.check_cell = check_parts_cell;
     design.merge_identical = ::merge_identical_parts;
     design.file_rules = {.typing_unsaves = false, .cleared_counts_saved = true};
-    design.saved_flag = parts_saved_flag;
     design.saves_stock_list = false;
     design.before_replacing = &t_main::ask_to_save_parts;
     design.before_clearing = &t_main::ask_to_save_parts;
@@ -152,7 +148,6 @@ t_table_design<t_column_layout_stock> make_stock_design()
     design.check_cell = check_stock_cell;
     design.merge_identical = ::merge_identical_stock;
     design.file_rules = {.typing_unsaves = true, .cleared_counts_saved = false};
-    design.saved_flag = stock_saved_flag;
     design.saves_stock_list = true;
     design.before_replacing = nullptr;
     design.before_clearing = &t_main::ask_to_delete_stock;

@@ -4,8 +4,10 @@
 #include <wx/filename.h>
 #include <wx/stattext.h>
 
+#include <utility>
+
 t_table_file_state::t_table_file_state(t_table_file_rules rules, t_saved_flag saved_flag)
-    : rules_(rules), saved_flag_(saved_flag)
+    : rules_(rules), saved_flag_(std::move(saved_flag))
 {
 }
 

@@ -8,6 +8,7 @@
 // The parts show both; the stock has neither, its file being stock.xml.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class wxButton;
@@ -25,7 +26,7 @@ struct t_table_file_rules {
 class t_table_file_state {
 public:
     // saved_flag gives the table's saved flag, null while there is no project.
-    using t_saved_flag = std::uint8_t* (*)();
+    using t_saved_flag = std::function<std::uint8_t*()>;
     t_table_file_state(t_table_file_rules rules, t_saved_flag saved_flag);
 
     // The controls that show the state; either may be null.

@@ -99,7 +99,13 @@ void set_item_label(wxMenu* menu, int id, const wxString& label)
 
 template <class t_layout>
 t_table_side<t_layout>::t_table_side(Tf_main_window& frame, const t_design& design)
-    : design(design), file(design.file_rules, design.saved_flag), frame_(frame)
+    : design(design),
+      file(design.file_rules,
+           [this]() -> std::uint8_t* {
+               t_table* rows = table();
+               return rows == nullptr ? nullptr : &rows->saved;
+           }),
+      frame_(frame)
 {
 }
 

@@ -117,7 +117,6 @@ struct t_table_design {
     // Its file: the rules of its file state, and whether its rows live in stock.xml, which keeps the
     // rows as they stand (with a backup copy) before an import changes them and the new ones after.
     t_table_file_rules file_rules;
-    std::uint8_t* (*saved_flag)();
     bool saves_stock_list;
     // Asked before an import replaces the rows (null: nothing is asked) and before Clear; false ends
     // the command.
