@@ -90,19 +90,6 @@ bool order_block_pieces(std::vector<t_sheet_engine_piece>& pieces, int count, co
     return true;
 }
 
-// The rival's progress: the skyline search's own, which takes over a stop request (the rival stops
-// through the same run control).
-struct t_rival_progress {
-    t_skyline_search* search;
-    const t_engine_callback* outer;
-
-    static void call(void* user_data)
-    {
-        auto* self = static_cast<t_rival_progress*>(user_data);
-        self->search->poll(*self->outer);
-    }
-};
-
 void shift_layout(t_sheet_layout_state& layout, int dx, int dy)
 {
     for (int i = 0; i < layout.free_area_count; ++i) move_by(layout.free_areas[i], dx, dy);
@@ -157,8 +144,7 @@ void copy_skyline_candidate_to_layout(const t_skyline_candidate& c, t_sheet_layo
 bool t_skyline_search::poll(const t_engine_callback& progress)
 {
     progress.call();
-    if (control != nullptr && control->stop_requested()) stop = true;
-    return stop;
+    return stopped();
 }
 
 void t_skyline_search::seed_population(std::vector<t_skyline_candidate>& population, int n,
@@ -285,12 +271,11 @@ bool t_skyline_search::build_rival(t_skyline_candidate& rival, const std::vector
     block.rounds_limit = generation_limit;
     block.counts = counts;
     block.mutation_rate = mutation_rate;
+    // The rival reports through the search's progress and stops through the same run control.
     block.control = control;
-    t_rival_progress relay{this, &progress};
-    const t_engine_callback relay_callback{&t_rival_progress::call, &relay};
-    block.run(scratch_layout, parts, usable, variant, capacity, divisors, relay_callback, random);
+    block.run(scratch_layout, parts, usable, variant, capacity, divisors, progress, random);
     scratch_layout.destroy();
-    if (stop) return false;
+    if (stopped()) return false;
 
     t_block_layout_candidate found = block.best();
     block.release_best();
@@ -327,7 +312,6 @@ void t_skyline_search::run(t_sheet_layout_state& out, const std::vector<t_solver
     const int N = std::max(parameters.optimization_level, 1);
     t_skyline_candidate best = empty_candidate(n, usable.length, usable.width, capacity);
     best.allocate();
-    stop = false;
     std::vector<t_sheet_engine_piece> scratch(capacity);
 
     {
@@ -337,14 +321,16 @@ void t_skyline_search::run(t_sheet_layout_state& out, const std::vector<t_solver
         run_pass(population, best, parts, scratch, progress, random);
     }
     // After a stop the layout found stands: the turned pass would only be cut short.
-    if (!stop && area.area_width != area.area_height) run_turned_pass(best, parts, variant, scratch, progress, random);
+    if (!stopped() && area.area_width != area.area_height)
+        run_turned_pass(best, parts, variant, scratch, progress, random);
     best.compute_free_areas(parameters.cutter_thickness);
 
     t_skyline_candidate rival = empty_candidate(n, usable.length, usable.width, capacity);
     rival.allocate();
     // After a stop the search delivers what it found: no rival is built (its re-packing alone takes
     // a while on a layout of many pieces).
-    const bool rival_built = !stop && build_rival(rival, parts, usable, variant, capacity, divisors, progress, random);
+    const bool rival_built =
+        !stopped() && build_rival(rival, parts, usable, variant, capacity, divisors, progress, random);
 
     const t_skyline_candidate& winner =
         rival_built && rival_wins(rival, best, parameters.minimal_useful_size) ? rival : best;

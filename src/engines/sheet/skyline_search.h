@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <vector>
 
 #include "engines/engine_callback.h"
@@ -42,11 +41,12 @@ public:
     void seed_population(std::vector<t_skyline_candidate>& population, int n, const std::vector<t_solver_part>& parts,
                          int variant, t_random_state& random) const;
 
-    // Calls the progress callback and takes over a stop request; true when the search is to stop.
+    // Calls the progress callback; true when the search is to stop.
     bool poll(const t_engine_callback& progress);
+    // A stop was asked for: the search ends soon and delivers what it found.
+    bool stopped() const { return control != nullptr && control->stop_requested(); }
 
     t_sheet_engine_parameters parameters;
-    std::atomic<bool> stop{true};
     // The run whose stop request ends the search; none: it runs to its end.
     t_run_control* control = nullptr;
     int generation_limit = 1;
