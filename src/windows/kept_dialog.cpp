@@ -1,6 +1,6 @@
 #include "windows/kept_dialog.h"
 
-#include "windows/main/app.h"
+#include "windows/program_icon.h"
 
 void t_kept_dialog_base::destroy() { delete dialog_.get(); }
 

@@ -23,6 +23,7 @@
 #include "windows/wx_text.h"
 
 #include <wx/display.h>
+#include <wx/icon.h>
 #include <wx/log.h>
 #include <wx/toplevel.h>
 
@@ -30,7 +31,6 @@
 #include <filesystem>
 #include <system_error>
 
-wxIcon* g_app_icon = nullptr;
 Tf_main_window* g_main_window = nullptr;
 
 namespace {
@@ -49,11 +49,6 @@ std::wstring folder_text(const wxString& folder)
 }
 
 }  // namespace
-
-void give_program_icon(wxTopLevelWindow& window)
-{
-    if (g_app_icon != nullptr) window.SetIcon(*g_app_icon);
-}
 
 wxString usable_folder(const wxString& folder)
 {

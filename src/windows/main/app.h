@@ -3,20 +3,15 @@
 // The application object: the order in which the program comes up and goes down.
 
 #include "files/app_settings.h"
+#include "windows/program_icon.h"
 
 #include <wx/app.h>
-#include <wx/icon.h>
 #include <wx/string.h>
 
 #include <vector>
 
 class Tf_main_window;
-class wxTopLevelWindow;
 
-// The icon every frame and dialog shows; made by OnInit, deleted by OnExit. Null before and after.
-extern wxIcon* g_app_icon;
-// Gives the window that icon; nothing while there is none.
-void give_program_icon(wxTopLevelWindow& window);
 // The one main frame, made by start_gui; null again once it is destroyed.
 extern Tf_main_window* g_main_window;
 
