@@ -123,7 +123,6 @@ void Tf_main_window::on_save_solution_clicked(wxCommandEvent&)
 
 void Tf_main_window::on_save_dxf_clicked(wxCommandEvent&)
 {
-    g_export_dxf_options_window.get(this);
     switch (current_results_page(*this)) {
     case t_results_page::linear: export_bars_dxf(); break;
     case t_results_page::rectangular: export_sheets_dxf(); break;
