@@ -5,6 +5,7 @@
 
 #include "engines/sheet/cut_order.h"
 #include "engines/sheet/sheet_solver.h"
+#include "engines/sheet/skyline_strategy.h"
 
 
 namespace {
@@ -121,11 +122,7 @@ void run_block_strategy(t_sheet_solver& solver, int variant, t_divisor_pair_tabl
         const std::vector<int> placed = found.copy_of;
         layout.assign(found);
         std::fill(layout.copy_of.begin(), layout.copy_of.end(), -1);
-        for (int k = 0; k < n; ++k) {
-            const int solver_index = list[k].index;
-            if (placed[k] == 0 && solver_index >= 0 && solver_index < static_cast<int>(layout.copy_of.size()))
-                layout.copy_of[solver_index] = 0;
-        }
+        mark_placed_parts(layout.copy_of, list, placed);
         found.destroy();
 
         if (move_top) mirror_layout_y(layout, W);
