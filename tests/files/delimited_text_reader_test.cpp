@@ -2,6 +2,7 @@
 #include "files/file_limits.h"
 #include "files/import_cell_table.h"
 #include "files_fixture.h"
+#include "processor_time.h"
 #include "texts/languages.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include <malloc.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -25,14 +25,6 @@ struct t_cell {
     std::string text;
     bool operator==(const t_cell&) const = default;
 };
-
-// The time this thread has spent on a processor, which other work on the machine does not stretch.
-double processor_seconds()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 std::ostream& operator<<(std::ostream& out, const t_cell& cell)
 {

@@ -10,27 +10,20 @@
 #include "texts/text_table.h"
 #include "windows/control_ids.h"
 
+#include "processor_time.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 
-#include <time.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The time this thread has spent on a processor, which other work on the machine does not stretch.
-double processor_seconds()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 struct ImportDataWindow : ::testing::Test {
     const t_import_template parts_template = make_parts_import_template();
