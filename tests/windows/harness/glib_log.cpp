@@ -1,5 +1,6 @@
 #include "windows/harness/glib_log.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -24,6 +25,12 @@ const char* const k_platform_log_domains[] = {
     nullptr,
 };
 
+const char* const k_file_chooser_own_messages[] = {
+    "invalid unclassed pointer in cast to 'GtkImage'",          // the button's image, already freed
+    "gtk_image_set_from_gicon: assertion 'GTK_IS_IMAGE (image)'",  // the same lookup setting it
+    nullptr,
+};
+
 namespace {
 
 constexpr int k_level_error = 1 << 2;
@@ -32,6 +39,7 @@ constexpr int k_level_warning = 1 << 4;
 
 std::mutex g_mutex;  // GLib may log from its own threads
 std::vector<std::string> g_warnings;
+std::atomic<bool> g_real_chooser_shown{false};
 
 std::string field_text(const GLogField& field)
 {
@@ -44,6 +52,14 @@ bool is_platform_domain(const std::string& domain)
 {
     for (const char* const* platform = k_platform_log_domains; *platform != nullptr; ++platform)
         if (domain == *platform) return true;
+    return false;
+}
+
+bool is_file_chooser_own(const std::string& message)
+{
+    if (!g_real_chooser_shown) return false;
+    for (const char* const* own = k_file_chooser_own_messages; *own != nullptr; ++own)
+        if (message.starts_with(*own)) return true;
     return false;
 }
 
@@ -63,7 +79,7 @@ int keep_and_print(int level, const GLogField* fields, unsigned long count, void
             if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0) domain = field_text(fields[i]);
             if (std::strcmp(fields[i].key, "MESSAGE") == 0) message = field_text(fields[i]);
         }
-        if (!is_platform_domain(domain)) {
+        if (!is_platform_domain(domain) && !is_file_chooser_own(message)) {
             const std::lock_guard<std::mutex> lock(g_mutex);
             g_warnings.push_back(domain + "-" + level_name(level) + ": " + message);
         }
@@ -72,6 +88,8 @@ int keep_and_print(int level, const GLogField* fields, unsigned long count, void
 }
 
 }  // namespace
+
+void expect_file_chooser_own_messages() { g_real_chooser_shown = true; }
 
 void watch_glib_log() { g_log_set_writer_func(keep_and_print, nullptr, nullptr); }
 

@@ -1,5 +1,6 @@
 #include "windows/harness/real_file_chooser.h"
 
+#include "windows/harness/glib_log.h"
 #include "windows/harness/gtk_calls.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,7 @@ t_file_choice run_real_file_chooser(wxFileDialog& dialog, const wxString& folder
         gtk_dialog_response(chooser, response);
     });
     timer.Start(20);
+    expect_file_chooser_own_messages();
     // Shown and read as the program's desktop does.
     return t_system_desktop().choose_file(dialog, folder);
 }
