@@ -12,7 +12,6 @@
 #include "columns/import_template.h"
 #include "../common/window_bench.h"
 #include "columns/table_columns.h"
-#include "files/table_import_fill.h"
 #include "texts/languages.h"
 #include "windows/dialogs/import_data_window.h"
 #include "windows/main/parts_grid.h"
@@ -99,12 +98,9 @@ int main(int argc, char** argv)
         validation.push_back(ms_since(start));
         if (!accepted) fail("a cell was refused");
 
-        const t_import_session& session = dialog->session();
-        t_column_layout_parts map;
-        session.order().to_parts_layout(map);
         t_parts_table table;
         start = t_clock::now();
-        fill_from_import(table, session.cells(), session.ticked_rows(), map, dialog->decimal_separator());
+        dialog->session().fill(table, dialog->decimal_separator());
         table_fill.push_back(ms_since(start));
         if (table.count() != static_cast<std::uint32_t>(rows) || table.rows.back().quantity != 1 + (rows - 1) % 9 ||
             table.rows[7].length.numerator != 3)

@@ -18,7 +18,6 @@
 #include "columns/table_columns.h"
 #include "files/delimited_text_reader.h"
 #include "files/parts_list_file.h"
-#include "files/table_import_fill.h"
 #include "model/extra_components.h"
 #include "texts/languages.h"
 #include "windows/dialogs/import_data_window.h"
@@ -190,12 +189,9 @@ int bench_csv(const std::filesystem::path& file, wxFrame& frame)
     if (!dialog->validate()) fail("a cell was refused");
     report("validation", ms_since(start));
 
-    const t_import_session& session = dialog->session();
-    t_column_layout_parts map;
-    session.order().to_parts_layout(map);
     t_parts_table table;
     start = t_clock::now();
-    fill_from_import(table, session.cells(), session.ticked_rows(), map, dialog->decimal_separator());
+    dialog->session().fill(table, dialog->decimal_separator());
     report("table fill", ms_since(start));
     if (table.count() != static_cast<std::uint32_t>(rows)) fail("the table does not hold every row");
 

@@ -1,6 +1,7 @@
 #include "import/import_session.h"
 
 #include "files/delimited_text_reader.h"
+#include "files/table_import_fill.h"
 #include "model/locale_guard.h"
 #include "tables/cell_checks.h"
 #include "texts/text_buffers.h"
@@ -121,4 +122,18 @@ bool t_import_session::validate(char decimal_separator, t_import_refusal& refusa
         }
     }
     return true;
+}
+
+void t_import_session::fill(t_parts_table& table, char decimal_separator) const
+{
+    t_column_layout_parts columns;
+    order_.to_parts_layout(columns);
+    fill_from_import(table, cells_, ticked_, columns, decimal_separator);
+}
+
+void t_import_session::fill(t_stock_table& table, char decimal_separator) const
+{
+    t_column_layout_stock columns;
+    order_.to_stock_layout(columns);
+    fill_from_import(table, cells_, ticked_, columns, decimal_separator);
 }

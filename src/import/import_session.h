@@ -8,6 +8,8 @@
 #include "columns/import_column_order.h"
 #include "columns/import_template.h"
 #include "files/import_cell_table.h"
+#include "model/parts_table.h"
+#include "model/stock_table.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -88,6 +90,11 @@ public:
     // the decimal separator (see import_decimal_separator). False with the first refused cell; an
     // empty file or one without ticked rows passes.
     bool validate(char decimal_separator, t_import_refusal& refusal) const;
+
+    // Rebuilds the table from the ticked rows, each field from the column the assignment gives it,
+    // read with the decimal separator (see fill_from_import).
+    void fill(t_parts_table& table, char decimal_separator) const;
+    void fill(t_stock_table& table, char decimal_separator) const;
 
 private:
     t_dov_data cells_;

@@ -93,7 +93,6 @@ t_table_design<t_column_layout_parts> make_parts_design()
     design.before_clearing = &t_main::ask_to_save_parts;
     design.import_template = &g_parts_import_template;
     design.import_order = &t_table_columns::import_parts_as_string;
-    design.import_map = &t_import_column_order::to_parts_layout;
     design.print_offers_selection = true;
     design.print_function = "parts_print";
     design.print_source = k_parts_commands_source;
@@ -153,7 +152,6 @@ t_table_design<t_column_layout_stock> make_stock_design()
     design.before_clearing = &t_main::ask_to_delete_stock;
     design.import_template = &g_stock_import_template;
     design.import_order = &t_table_columns::import_stock_as_string;
-    design.import_map = &t_import_column_order::to_stock_layout;
     design.print_offers_selection = false;
     design.print_function = "stock_print";
     design.print_source = "windows\\main\\stock\\main_window_toolbar_stock_events_handlers";

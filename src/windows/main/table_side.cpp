@@ -6,7 +6,6 @@
 #include "export/table_cells.h"
 #include "files/interface_layout.h"
 #include "files/stock_list_file.h"
-#include "files/table_import_fill.h"
 #include "layout/layout_canvas.h"
 #include "model/text_helpers.h"
 #include "project/project.h"
@@ -396,10 +395,7 @@ template <class t_layout>
 void t_table_side<t_layout>::fill_from_import_dialog(t_table& into) const
 {
     const Tf_import_data_window& dialog = g_import_data_window.get(&frame_);
-    const t_import_session& session = dialog.session();
-    t_layout map;
-    (session.order().*design.import_map)(map);
-    fill_from_import(into, session.cells(), session.ticked_rows(), map, dialog.decimal_separator());
+    dialog.session().fill(into, dialog.decimal_separator());
 }
 
 template <class t_layout>

@@ -122,10 +122,9 @@ struct t_table_design {
     // the command.
     t_frame_question before_replacing;
     t_frame_question before_clearing;
-    // The import: its keywords, the stored column assignment and the column map it gives.
+    // The import: its keywords and the stored column assignment.
     const t_import_template* import_template;
     t_import_column_order t_table_columns::*import_order;
-    void (t_import_column_order::*import_map)(t_layout& layout) const;
     // Printing the grid: whether the print dialog offers the selection, and where a fault is logged.
     bool print_offers_selection;
     const char* print_function;
