@@ -49,8 +49,6 @@ void t_table_file_state::filled()
     refresh();
 }
 
-void t_table_file_state::read() { filled(); }
-
 void t_table_file_state::edited()
 {
     edited_ = true;

@@ -45,7 +45,6 @@ public:
     void save_ended(bool written);
     // The grid was filled from the table, or read into it: the two agree.
     void filled();
-    void read();
     // A change by hand in the grid: rows deleted or sorted, a part switched on or off, colored or
     // inserted from a layout.
     void edited();

@@ -297,7 +297,7 @@ void t_table_side<t_layout>::read_grid()
         ::read_grid(*table(), cells, columns(), last_blank_row, *table());
         relink_rows_after_read(cells, columns().length.position, last_blank_row);
     }
-    file.read();
+    file.filled();
 }
 
 template <class t_layout>

@@ -45,7 +45,6 @@ const t_transition_case k_cases[] = {
     {"stock_cleared_stays_unsaved", k_stock_rules, 0, true, L"", [](auto& s) { s.cleared(); }, 0, false, L""},
     {"opened", k_parts_rules, 1, true, L"", [](auto& s) { s.opened(k_file); }, 1, false, k_file},
     {"filled", k_parts_rules, 0, true, k_file, [](auto& s) { s.filled(); }, 0, false, k_file},
-    {"read", k_parts_rules, 0, true, k_file, [](auto& s) { s.read(); }, 0, false, k_file},
     {"imported_closes_the_file", k_parts_rules, 0, false, k_file, [](auto& s) { s.imported(); }, 0, false, L""},
     {"saved", k_parts_rules, 1, false, k_file, [](auto& s) { s.save_ended(true); }, 1, false, k_file},
     {"save_failed_forgets_the_file", k_parts_rules, 0, false, k_file, [](auto& s) { s.save_ended(false); }, 0, false,
