@@ -48,7 +48,7 @@ constexpr int k_run_timer_period_ms = 50;
 // The run's progress function; its data is the stop flag the GUI thread raises when the progress
 // box has ended. The run lowers the project's stop flag as it begins, so a Stop pressed before the
 // run's thread got going would be lost; this raises the flag again.
-void on_optimization_progress(void* stop_asked)
+void on_optimisation_progress(void* stop_asked)
 {
     if (static_cast<const std::atomic<bool>*>(stop_asked)->load() && g_project != nullptr) g_project->stop = true;
 }
@@ -116,11 +116,11 @@ t_optimization_worker_setup& optimization_worker_setup() { return g_worker_setup
 
 void reset_optimization_worker_setup() { g_worker_setup = program_worker_setup(); }
 
-void optimization_worker(const t_run_phases& phases, std::atomic<bool>& stop_asked, std::string& failure)
+void optimisation_worker(const t_run_phases& phases, std::atomic<bool>& stop_asked, std::string& failure)
 {
     if (g_project != nullptr) {
         try {
-            run_optimization_with(*g_project, phases, {on_optimization_progress, &stop_asked});
+            run_optimization_with(*g_project, phases, {on_optimisation_progress, &stop_asked});
         } catch (const std::exception& error) {
             // Memory ran out in the middle of a run, say: what was placed stays, the program goes on.
             g_project->stop = true;
@@ -220,7 +220,7 @@ bool Tf_main_window::run_with_progress_window()
     try {
         worker = g_worker_setup.start_thread(
             [phases = g_worker_setup.phases, &stop_asked, &failure] {
-                optimization_worker(phases, stop_asked, failure);
+                optimisation_worker(phases, stop_asked, failure);
             });
     } catch (const std::system_error& error) {
         run_timer->Stop();

@@ -25,4 +25,4 @@ void reset_optimization_worker_setup();
 // The body of the run's thread: runs g_project through the phases, then sets g_optimisation_done;
 // stop_asked, raised when the progress box has ended, stops the run. A run that throws leaves the
 // project stopped and its reason in failure (empty otherwise).
-void optimization_worker(const t_run_phases& phases, std::atomic<bool>& stop_asked, std::string& failure);
+void optimisation_worker(const t_run_phases& phases, std::atomic<bool>& stop_asked, std::string& failure);
