@@ -216,7 +216,7 @@ bool read_delimited_text(std::istream& file, char separator, t_setter_data_base&
     std::istreambuf_iterator<char> in(file);
     for (const std::istreambuf_iterator<char> end; in != end && bytes.size() <= k_max_text_file_bytes; ++in)
         bytes += *in;
-    if (bytes.size() > k_max_text_file_bytes) return refuse_file(message, too_large_reason());
+    if (bytes.size() > k_max_text_file_bytes) return refuse_file(message, oversized_reason(k_max_text_file_bytes));
     const std::string text = text_without_mark(std::move(bytes));
     // A NUL would end every cell it stands in: such a file is refused whole rather than cut short.
     if (text.find('\0') != std::string::npos) return refuse_file(message, txt_error_loading_file);
@@ -229,7 +229,7 @@ bool read_delimited_text_file(const std::filesystem::path& path, char separator,
                               std::string* message)
 {
     if (!file_within(path, k_max_text_file_bytes))
-        return refuse_file(message, file_failure_message(too_large_reason().c_str(), path.string()));
+        return refuse_file(message, file_failure_message(oversized_reason(k_max_text_file_bytes).c_str(), path.string()));
     std::ifstream file(path, std::ios::binary);
     if (!file) return refuse_file(message, file_failure_message(txt_error_loading_file, path.string()));
     std::string reason;

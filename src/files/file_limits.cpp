@@ -36,6 +36,16 @@ std::string too_large_message(const std::wstring& path)
     return file_failure_message(too_large_reason().c_str(), wide_to_utf8(path));
 }
 
+std::string oversized_reason(std::uint64_t limit)
+{
+    return std::string(txt_the_file_is_too_large) + " " + std::to_string(limit >> 20);
+}
+
+std::string oversized_message(const std::wstring& path, std::uint64_t limit)
+{
+    return file_failure_message(oversized_reason(limit).c_str(), wide_to_utf8(path));
+}
+
 bool refuse_file(std::string* message, std::string text)
 {
     if (message != nullptr) *message = std::move(text);
@@ -52,7 +62,7 @@ bool file_within(const std::filesystem::path& path, std::uint64_t limit)
 pugi::xml_node load_data_root(pugi::xml_document& document, const std::wstring& path, std::string* message)
 {
     if (!file_within(to_path(path), k_max_xml_file_bytes)) {
-        refuse_file(message, too_large_message(path));
+        refuse_file(message, oversized_message(path, k_max_xml_file_bytes));
         return {};
     }
     const pugi::xml_node data = load_xml_document(document, path) ? data_root(document) : pugi::xml_node();

@@ -27,6 +27,9 @@ std::string load_failure_message(const std::wstring& path);
 // That the file holds more than a run can use, with the limit; and that with the path.
 std::string too_large_reason();
 std::string too_large_message(const std::wstring& path);
+// That the file is larger than limit bytes, with the limit in MiB; and that with the path.
+std::string oversized_reason(std::uint64_t limit);
+std::string oversized_message(const std::wstring& path, std::uint64_t limit);
 
 // Sets message (where given) to the text and returns false: how every refused read ends.
 bool refuse_file(std::string* message, std::string text);

@@ -675,6 +675,7 @@ char txt_image_size[352];
 char txt_the_file_was_kept_as[352];
 char txt_the_file_holds_more_than_a_run_can_use[352];
 char txt_too_many_columns[352];
+char txt_the_file_is_too_large[352];
 char txt_the_cell_is_too_long[352];
 char txt_the_cell_has_too_many_lines[352];
 char txt_angle_1[64];
@@ -1371,6 +1372,7 @@ const t_text_entry k_entries[] = {
     {"txt_the_file_was_kept_as", txt_the_file_was_kept_as, sizeof txt_the_file_was_kept_as, false},
     {"txt_the_file_holds_more_than_a_run_can_use", txt_the_file_holds_more_than_a_run_can_use, sizeof txt_the_file_holds_more_than_a_run_can_use, false},
     {"txt_too_many_columns", txt_too_many_columns, sizeof txt_too_many_columns, false},
+    {"txt_the_file_is_too_large", txt_the_file_is_too_large, sizeof txt_the_file_is_too_large, false},
     {"txt_the_cell_is_too_long", txt_the_cell_is_too_long, sizeof txt_the_cell_is_too_long, false},
     {"txt_the_cell_has_too_many_lines", txt_the_cell_has_too_many_lines, sizeof txt_the_cell_has_too_many_lines, false},
     {"txt_angle_1", txt_angle_1, sizeof txt_angle_1, true},

@@ -676,6 +676,7 @@ extern char txt_image_size[352];
 extern char txt_the_file_was_kept_as[352];
 extern char txt_the_file_holds_more_than_a_run_can_use[352];
 extern char txt_too_many_columns[352];
+extern char txt_the_file_is_too_large[352];
 extern char txt_the_cell_is_too_long[352];
 extern char txt_the_cell_has_too_many_lines[352];
 

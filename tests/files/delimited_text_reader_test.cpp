@@ -245,7 +245,7 @@ TEST(DelimitedTextReader, FileThatCannotBeOpenedIsAFailure)
     t_recorder unread;
     std::filesystem::resize_file(path, k_max_text_file_bytes + 1);
     EXPECT_FALSE(read_delimited_text_file(path, ';', unread, &message));
-    EXPECT_EQ(message, "The file holds more rows, pieces or sheets than a run can use, at most: 1000000\n" + path.string());
+    EXPECT_EQ(message, "The file is too large, at most MiB: 256\n" + path.string());
     std::filesystem::remove(path);
     EXPECT_EQ(recorder.cells, (std::vector<t_cell>{{0, 0, "L"}, {0, 1, "W"}, {1, 0, "1200"}, {1, 1, "600"}}));
 }

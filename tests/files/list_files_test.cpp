@@ -261,7 +261,7 @@ TEST_F(ListFiles, RefusalsSayWhyAndNameTheFile)
     write("huge.xml", "<data><parts/></data>");
     std::filesystem::resize_file(at("huge.xml"), k_max_xml_file_bytes + 1);
     EXPECT_FALSE(read_parts_list_file(path("huge.xml"), parts, &message));
-    EXPECT_EQ(message, too_many + at("huge.xml").string());
+    EXPECT_EQ(message, "The file is too large, at most MiB: 2048\n" + at("huge.xml").string());
     EXPECT_EQ(parts.rows.size(), 2u);
     EXPECT_EQ(stock.rows.size(), 2u);
 }

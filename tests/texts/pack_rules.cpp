@@ -17,7 +17,7 @@
 
 const t_buffers k_added_in_english = {
     txt_the_file_was_kept_as, txt_too_many_columns, txt_the_file_holds_more_than_a_run_can_use,
-    txt_the_cell_is_too_long, txt_the_cell_has_too_many_lines,
+    txt_the_cell_is_too_long, txt_the_cell_has_too_many_lines, txt_the_file_is_too_large,
 };
 
 const t_buffers k_usually_unwritten = joined(

@@ -678,6 +678,7 @@ const t_pack_text k_english[] = {
     {txt_the_file_was_kept_as, sizeof txt_the_file_was_kept_as, "The file was kept as:"},
     {txt_the_file_holds_more_than_a_run_can_use, sizeof txt_the_file_holds_more_than_a_run_can_use, "The file holds more rows, pieces or sheets than a run can use, at most:"},
     {txt_too_many_columns, sizeof txt_too_many_columns, "Too many columns, at most:"},
+    {txt_the_file_is_too_large, sizeof txt_the_file_is_too_large, "The file is too large, at most MiB:"},
     {txt_the_cell_is_too_long, sizeof txt_the_cell_is_too_long, "A cell is too long, at most bytes:"},
     {txt_the_cell_has_too_many_lines, sizeof txt_the_cell_has_too_many_lines, "A cell has too many lines, at most:"},
 };
