@@ -194,6 +194,17 @@ TEST(windowed_harness, gtk_warnings_are_kept_for_the_test_and_the_platforms_pass
                                                               "Gtk-CRITICAL: gtk_widget_set_allocation: assertion failed"}));
 }
 
+// Once a real file chooser was shown, the messages of its own late icon lookups pass, and only those.
+TEST(windowed_harness, after_a_real_chooser_only_its_own_icon_messages_pass)
+{
+    expect_file_chooser_own_messages();
+    g_log("GLib-GObject", 1 << 4, "invalid unclassed pointer in cast to 'GtkImage'");
+    g_log("Gtk", 1 << 3, "gtk_image_set_from_gicon: assertion 'GTK_IS_IMAGE (image)' failed");
+    g_log("Gtk", 1 << 3, "gtk_widget_set_allocation: assertion failed");
+    EXPECT_EQ(take_glib_warnings(),
+              (std::vector<std::string>{"Gtk-CRITICAL: gtk_widget_set_allocation: assertion failed"}));
+}
+
 TEST(windowed_harness, a_screenshot_is_a_png_of_the_frame_at_1400_by_900)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Screenshot");
