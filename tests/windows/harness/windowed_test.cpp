@@ -192,10 +192,19 @@ bool same_pixels(const wxImage& one, const wxImage& other)
     return std::memcmp(one.GetData(), other.GetData(), bytes) == 0;
 }
 
+// Every pixel black: the window's place on the screen before GTK has drawn into it (a window shown
+// or resized is drawn at the toolkit's next frame); none of our windows is black all over.
+bool all_black(const wxImage& picture)
+{
+    const unsigned char* pixels = picture.GetData();
+    const std::size_t bytes = static_cast<std::size_t>(picture.GetWidth()) * picture.GetHeight() * 3;
+    return std::all_of(pixels, pixels + bytes, [](unsigned char value) { return value == 0; });
+}
+
 // What the screen shows of the window once the toolkit's drawing has reached it: the queued events
-// delivered, the window painted and the toolkit's X requests done, and two reads in a row alike. The
-// X server draws what a connection asks in its own time, so the screen may still change between
-// rounds. After half a minute the last read is taken as it is.
+// delivered, the window painted and the toolkit's X requests done, and two reads in a row alike and
+// not all black. The X server draws what a connection asks in its own time, so the screen may
+// still change between rounds. After half a minute the last read is taken as it is.
 wxImage settled_screen(wxWindow& window, const std::string& name)
 {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -209,8 +218,8 @@ wxImage settled_screen(wxWindow& window, const std::string& name)
         XSync(wxGetX11Display(), False);
         wxImage picture = read_screen(window.GetScreenRect(), name);
         if (!picture.IsOk()) return picture;
-        if ((last.IsOk() && same_pixels(last, picture)) || std::chrono::steady_clock::now() >= give_up)
-            return picture;
+        if (std::chrono::steady_clock::now() >= give_up) return picture;
+        if (!all_black(picture) && last.IsOk() && same_pixels(last, picture)) return picture;
         last = std::move(picture);
     }
 }
