@@ -601,6 +601,22 @@ TEST_F(DataSide, every_change_of_the_parts_grid_turns_the_save_button_on)
              test_desktop().answer_color(wxColour(255, 128, 0));
              send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, parts_columns().color.position);
          }},
+        {"delete row", true, [] {
+             test_desktop().answer_popup(k_menu_parts_delete_row);
+             send_cell_event(parts_grid(), wxEVT_GRID_CELL_RIGHT_CLICK, 0, parts_columns().length.position);
+         }},
+        {"enabled off", true, [] {
+             send_cell_event(parts_grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, parts_columns().use_it.position);
+         }},
+        {"sort", true, [] {
+             parts_grid().SetGridCursor(0, parts_columns().length.position);
+             test_desktop().answer_modal(k_sort_descending);
+             window().sort_parts();
+         }},
+        {"delete key", true, [] {
+             parts_grid().SetGridCursor(0, parts_columns().quantity.position);
+             send_key(parts_grid(), WXK_DELETE);
+         }},
         {"menu paste", true, [] {
              ASSERT_TRUE(wxTheClipboard->Open());
              wxTheClipboard->SetData(new wxTextDataObject("250\t60"));
@@ -621,7 +637,7 @@ TEST_F(DataSide, every_change_of_the_parts_grid_turns_the_save_button_on)
         EXPECT_EQ(g_project->sheets_2d.empty(), change.results_go) << change.name;
         g_project->clear_results();
     }
-    EXPECT_EQ(parts_grid().GetCellValue(1, parts_columns().width.position), "60");
+    EXPECT_EQ(parts_grid().GetCellValue(1, parts_columns().width.position), "60") << "the paste, last";
 }
 
 // Parts and stock show every figure and label whole: the columns of the default width fit them when
