@@ -33,13 +33,11 @@ wxString text(const char* buffer) { return wxstring_from_utf8(buffer); }
 
 wxString time_stamp() { return wxstring_from_utf8(local_time_stamp(desktop().current_time())); }
 
-std::filesystem::path file_path(const wxString& path) { return std::filesystem::path(path.ToStdWstring()); }
-
 // One file a line, as a message box shows them.
 wxString file_list(const std::vector<std::filesystem::path>& files)
 {
     wxString list;
-    for (const std::filesystem::path& file : files) list += (list.empty() ? "" : "\n") + wxString(file.wstring());
+    for (const std::filesystem::path& file : files) list += (list.empty() ? "" : "\n") + wxstring_from_utf8(file.string());
     return list;
 }
 
@@ -62,10 +60,10 @@ void Tf_main_window::export_results_2d()
     const wxString extension = wxFileName(choice.path).GetExt().Lower();
     bool saved = false;
     if (extension == "csv")
-        saved = write_csv_layouts(g_project->sheets_2d, file_path(choice.path), options.field_separator,
+        saved = write_csv_layouts(g_project->sheets_2d, path_from_wxstring(choice.path), options.field_separator,
                                   options.decimal_separator, layouts);
     else if (extension == "xlsx")
-        saved = write_xlsx_layouts(g_project->sheets_2d, file_path(choice.path), options.decimal_separator, layouts);
+        saved = write_xlsx_layouts(g_project->sheets_2d, path_from_wxstring(choice.path), options.decimal_separator, layouts);
     if (saved) return;
     t_canvas_events_paused paused(*this);
     show_message(text(txt_cannot_save_the_file) + ": " + choice.path, "Message", this);
@@ -96,7 +94,7 @@ void Tf_main_window::export_layout_images()
     const t_file_choice choice = choose_save_path(image_save_dialog, text(txt_sheet) + "_" + time_stamp(), this);
     if (!choice.chosen) return;
     g_program_settings.save_image_filter_index = choice.filter_index;
-    const std::filesystem::path path = file_path(choice.path);
+    const std::filesystem::path path = path_from_wxstring(choice.path);
     std::vector<std::filesystem::path> failed;
     if (all)
         failed = save_all_images(g_project->sheets_2d, path, g_program_settings);

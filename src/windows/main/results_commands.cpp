@@ -62,8 +62,6 @@ int show_keeping_widths_on_ok(wxDialog& view, const std::function<void()>& store
     return code;
 }
 
-std::filesystem::path file_path(const wxString& path) { return std::filesystem::path(path.ToStdWstring()); }
-
 // The DXF file chooser, proposing "DXF_" and the time stamp; "" when cancelled.
 wxString choose_dxf_path(Tf_main_window& window)
 {
@@ -146,7 +144,7 @@ bool Tf_main_window::export_bars_dxf()
         wxBusyCursor wait;
         t_dxf_writer writer;
         add_bar_layouts(writer, g_project->bars, options);
-        written = writer.write_file(file_path(path));
+        written = writer.write_file(path_from_wxstring(path));
     }
     if (!written) show_cannot_save("", this);
     return true;
@@ -168,7 +166,7 @@ bool Tf_main_window::export_sheets_dxf()
     // All sheets take the chosen name without its extension as their base: base.dxf, or base_0.dxf,
     // base_1.dxf, ...
     const bool all = options.export_all_diagrams != 0;
-    const std::filesystem::path chosen = file_path(path);
+    const std::filesystem::path chosen = path_from_wxstring(path);
     bool written = false;
     {
         wxBusyCursor wait;

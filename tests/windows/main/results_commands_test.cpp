@@ -15,6 +15,7 @@
 #include "texts/languages.h"
 #include "windows/control_ids.h"
 #include "windows/dialogs/adhesive_labels_settings_window.h"
+#include "windows/dialogs/choose_current_or_all_layouts_window.h"
 #include "windows/dialogs/export_dxf_options_window.h"
 #include "windows/dialogs/statistics_window.h"
 #include "windows/dialogs/tabular_view_window.h"
@@ -29,10 +30,12 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/prntbase.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -337,6 +340,39 @@ TEST_F(ResultsCommands, each_save_reaches_the_file_chooser_of_its_own_export)
         test_desktop().cancel_file();
         click(*(frame->*c.button));
         for (auto chooser : choosers) EXPECT_EQ((frame->*chooser).is_built(), chooser == c.chooser);
+    }
+}
+
+// A chosen name with letters beyond ASCII is written as chosen, by every export of the sheets.
+TEST_F(ResultsCommands, exports_write_names_with_letters_beyond_ascii)
+{
+    const auto accept = [] { test_desktop().answer_modal(k_dialog_ok); };
+    const struct {
+        const char* file;
+        wxButton* Tf_main_window::*button;
+        std::function<void()> answer_dialogs;  // before the file chooser
+    } cases[] = {
+        {"Blätter_Tabelle.csv", &Tf_main_window::save_solution_button, accept},
+        {"Blätter_Bild.png", &Tf_main_window::save_table_button,
+         [&] {
+             test_desktop().answer_modal([](wxDialog& shown) {
+                 static_cast<Tf_choose_current_or_all_layouts_window&>(shown).current_image->SetValue(true);
+                 return k_dialog_ok;
+             });
+             accept();  // the size
+         }},
+        {"Blätter_Zeichnung.dxf", &Tf_main_window::save_dxf_button, accept},
+    };
+    ASSERT_TRUE(show_page(frame->layout_page));
+    g_program_settings.dxf_export_options_2d.export_all_diagrams = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path file = test_home() / c.file;
+        c.answer_dialogs();
+        test_desktop().answer_file(wxString::FromUTF8(file.string()));
+        click(*(frame->*c.button));
+        ASSERT_TRUE(fs::is_regular_file(file));
+        EXPECT_GT(fs::file_size(file), 0u);
     }
 }
 
