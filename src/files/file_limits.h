@@ -19,6 +19,12 @@
 inline constexpr std::uint64_t k_max_xml_file_bytes = std::uint64_t{2} << 30;    // 2 GiB
 inline constexpr std::uint64_t k_max_text_file_bytes = std::uint64_t{256} << 20;  // 256 MiB
 inline constexpr std::int64_t k_max_file_rows = k_max_pieces_per_run;
+// The records the sheet layouts of a result list hold (pieces, cuts, relative cuts, wastes), each
+// layout counted as often as its quantity says: ungrouping copies all of them that often. A run's
+// layouts keep a handful beside each piece (a guillotine layout of n pieces and w wastes has
+// n + w - 1 cuts, and as many relative cuts); eight for each piece a run can take leaves room for
+// that, and keeps what ungrouping copies near a gigabyte.
+inline constexpr std::int64_t k_max_layout_records = 8 * k_max_file_rows;
 
 // The reason and, on a line of its own, the file's path (UTF-8).
 std::string file_failure_message(const char* reason, std::string_view path);

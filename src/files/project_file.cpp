@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 t_project_metadata* g_project_metadata = nullptr;
 
@@ -52,31 +53,55 @@ void read_results(pugi::xml_node data, t_project& project, const t_project_secti
     }
 }
 
-// What the layouts of one result list stand for, each counted as often as its quantity says: the
-// sheets or bars, each with at least one place for a piece. Counted no further than the limit.
+// A sum over the layouts of one result list, each layout's count taken as often as its quantity
+// says. Counted no further than the limit.
+template <typename t_count>
+std::int64_t repeated_sum(pugi::xml_node list, const char* item_name, std::int64_t limit, t_count count)
+{
+    std::int64_t sum = 0;
+    for_each_child_element(list, item_name, [&](pugi::xml_node layout) {
+        if (sum > limit) return;
+        const std::int64_t repeats = std::max(read_int(layout, "quantity", 0), 1);
+        sum += repeats * count(layout);
+    });
+    return sum;
+}
+
+// What the layouts of one result list stand for: the sheets or bars, each with at least one place
+// for a piece.
 std::int64_t layout_places(pugi::xml_node list, const char* item_name, std::int64_t limit)
 {
-    std::int64_t places = 0;
-    for_each_child_element(list, item_name, [&](pugi::xml_node layout) {
-        if (places > limit) return;
-        const std::int64_t repeats = std::max(read_int(layout, "quantity", 0), 1);
-        const std::int64_t pieces =
-            count_child_elements(first_child_element(layout, "pieces"), "piece", limit);
-        places += repeats * std::max<std::int64_t>(pieces, 1);
+    return repeated_sum(list, item_name, limit, [limit](pugi::xml_node layout) {
+        return std::max<std::int64_t>(count_child_elements(first_child_element(layout, "pieces"), "piece", limit), 1);
     });
-    return places;
+}
+
+// The records that ungrouping copies with the sheet layouts of a list: pieces, cuts, relative cuts
+// and wastes.
+std::int64_t layout_records(pugi::xml_node list, std::int64_t limit)
+{
+    return repeated_sum(list, "sheet", limit, [limit](pugi::xml_node layout) {
+        std::int64_t records = 0;
+        for (const auto& [container, item] : {std::pair{"pieces", "piece"}, std::pair{"cuts", "cut"},
+                                              std::pair{"relative_cuts", "relative_cut"}, std::pair{"wastes", "waste"}})
+            records += count_child_elements(first_child_element(layout, container), item, limit);
+        return records;
+    });
 }
 
 // No table holds more rows, and no result list stands for more pieces or sheets, than a run can
-// take or make: a larger one would only exhaust memory (a layout's quantity is expanded into that
-// many copies when the layouts are ungrouped).
+// take or make, nor do the sheet layouts hold more records than k_max_layout_records: a larger one
+// would only exhaust memory (a layout's quantity is expanded into that many copies when the layouts
+// are ungrouped).
 bool within_run_limits(pugi::xml_node data)
 {
     for (const char* table : {"parts", "stock"})
         if (count_child_elements(first_child_element(data, table), "row", k_max_file_rows) > k_max_file_rows)
             return false;
     const pugi::xml_node results = first_child_element(data, "results");
-    return layout_places(first_child_element(results, "rectangular"), "sheet", k_max_file_rows) <= k_max_file_rows &&
+    const pugi::xml_node sheets = first_child_element(results, "rectangular");
+    return layout_places(sheets, "sheet", k_max_file_rows) <= k_max_file_rows &&
+           layout_records(sheets, k_max_layout_records) <= k_max_layout_records &&
            layout_places(first_child_element(results, "linear"), "bar", k_max_file_rows) <= k_max_file_rows;
 }
 

@@ -55,8 +55,10 @@ bool save_project_with_results(const std::wstring& path);
 // False, with nothing changed and message (where given) naming the file, when the file cannot be
 // read, has no data root, or holds more than a run can use: more rows in a table than
 // k_max_file_rows, or results whose layouts, each counted by its quantity, stand for more pieces
-// (or sheets and bars without pieces). A project without stock leaves the stock table's saved
-// flag as it was. The comments of the file replace those of g_project_metadata.
+// (or sheets and bars without pieces), or sheet layouts that, counted so, hold more records
+// (pieces, cuts, relative cuts, wastes) than k_max_layout_records. A project without stock leaves
+// the stock table's saved flag as it was. The comments of the file replace those of
+// g_project_metadata.
 bool read_project_file(const std::wstring& path, t_project& project, const t_project_sections& sections,
                        std::string* message = nullptr);
 

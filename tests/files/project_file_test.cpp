@@ -255,15 +255,22 @@ TEST_F(ProjectFile, probe_reports_what_a_file_holds)
 }
 
 // Results are bounded by what a run makes: the layouts, each counted by its quantity and with at
-// least one place, stand for no more than k_max_file_rows pieces. A file beyond it is refused whole
-// (by the probe too), with the message that says so and nothing read; one at the limit is taken
-// without expanding anything.
+// least one place, stand for no more than k_max_file_rows pieces, and the records ungrouping copies
+// with them (pieces, cuts, relative cuts, wastes) for no more than k_max_layout_records. A file beyond
+// either is refused whole (by the probe too), with the message that says so and nothing read; one at
+// the limit is taken without expanding anything.
 TEST_F(ProjectFile, results_standing_for_more_pieces_than_a_run_makes_are_refused)
 {
-    const auto sheet = [](const char* quantity, int pieces) {
+    const auto items = [](const std::string& container, const std::string& item, int count) {
+        std::string text;
+        text.append("<").append(container).append(">");
+        for (int i = 0; i < count; ++i) text.append("<").append(item).append("/>");
+        return text.append("</").append(container).append(">");
+    };
+    const auto sheet = [](const char* quantity, int pieces, const std::string& records = {}) {
         std::string text = "<sheet><quantity>" + std::string(quantity) + "</quantity><pieces>";
         for (int i = 0; i < pieces; ++i) text += "<piece><length>10</length></piece>";
-        return text + "</pieces></sheet>";
+        return text + "</pieces>" + records + "</sheet>";
     };
     const auto bar = [](const char* quantity) {
         return "<bar><length>100</length><quantity>" + std::string(quantity) + "</quantity><pieces><piece/><piece/></pieces></bar>";
@@ -281,6 +288,15 @@ TEST_F(ProjectFile, results_standing_for_more_pieces_than_a_run_makes_are_refuse
          "<rectangular>" + sheet("600000", 1) + sheet("400001", 1) + "</rectangular>", false},
         {"bars alike", "<linear>" + bar("500001") + "</linear>", false},
         {"bars at the limit", "<linear>" + bar("500000") + "</linear>", true},
+        {"cuts copied with every sheet", "<rectangular>" + sheet("1000", 1, items("cuts", "cut", 8000)) + "</rectangular>",
+         false},
+        {"records at their limit", "<rectangular>" + sheet("1000", 1, items("cuts", "cut", 7999)) + "</rectangular>",
+         true},
+        {"relative cuts and wastes alike",
+         "<rectangular>" +
+             sheet("4000", 1, items("relative_cuts", "relative_cut", 1000) + items("wastes", "waste", 1000)) +
+             "</rectangular>",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
