@@ -151,7 +151,7 @@ private:
             }
             const int next = source.next();
             if (next == '"') {
-                cell_ += '"';
+                store('"');
                 return;
             }
             source.push_back(next);

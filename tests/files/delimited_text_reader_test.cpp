@@ -205,6 +205,8 @@ TEST(DelimitedTextReader, RowsPastTheLimitsAreRefusedByNumber)
         {"a line of 10^6 separators", repeated(";", 1000000) + "x", "Too many columns, at most: 1000[Row=1]"},
         {"a cell of 10000 bytes", repeated("a", 10000) + ";b", ""},
         {"a cell of 10001 bytes", "1\n\n" + repeated("a", 10001), "A cell is too long, at most bytes: 10000[Row=3]"},
+        {"10000 doubled quotes", "\"" + repeated("\"\"", 10000) + "\"", ""},
+        {"10001 doubled quotes", "\"" + repeated("\"\"", 10001) + "\"", "A cell is too long, at most bytes: 10000[Row=1]"},
         {"a cell of 100 lines", lines(100) + ";x", ""},
         {"a cell of 101 lines", lines(101) + ";x", "A cell has too many lines, at most: 100[Row=1]"},
         {"a quote left open", unterminated, "A cell has too many lines, at most: 100[Row=3]"},
