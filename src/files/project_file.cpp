@@ -186,11 +186,21 @@ bool save_project_with_results(const std::wstring& path)
 bool read_project_file(const std::wstring& path, t_project& project, const t_project_sections& sections,
                        std::string* message)
 {
-    pugi::xml_document document;
-    const pugi::xml_node data = loaded_data(document, path, message);
-    if (!data) return false;
-    read_project_data(data, project, sections);
+    t_loaded_project loaded;
+    if (!load_project_file(path, loaded, message)) return false;
+    read_loaded_project(loaded, project, sections);
     return true;
+}
+
+bool load_project_file(const std::wstring& path, t_loaded_project& loaded, std::string* message)
+{
+    loaded.data = loaded_data(loaded.document, path, message);
+    return static_cast<bool>(loaded.data);
+}
+
+void read_loaded_project(const t_loaded_project& loaded, t_project& project, const t_project_sections& sections)
+{
+    read_project_data(loaded.data, project, sections);
 }
 
 void clean_up_after_project_load(t_project& project, bool parts, bool stock)

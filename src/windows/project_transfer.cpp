@@ -67,13 +67,12 @@ void note_project_origin(t_project_metadata& metadata, const std::wstring& parts
     metadata.working_dir = g_data_paths.data_folder;
 }
 
-t_project_import import_project_sections(t_project& project, const std::wstring& path,
+t_project_import import_project_sections(t_project& project, const t_loaded_project& loaded,
                                          const t_project_sections_choice& choice, unsigned processors,
                                          std::time_t now)
 {
     t_project_import outcome;
-    outcome.read = read_project_file(path, project, sections_taken(choice), &outcome.message);
-    if (!outcome.read) return outcome;
+    read_loaded_project(loaded, project, sections_taken(choice));
     clean_up_after_project_load(project, choice.take_parts, choice.take_stock);
     limit_thread_counts(project.technical_parameters, processors);
     build_statistics_1d(project);

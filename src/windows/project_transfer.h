@@ -58,16 +58,14 @@ std::wstring without_trailing_white_space(std::wstring text);
 void note_project_origin(t_project_metadata& metadata, const std::wstring& parts_file_path);
 
 struct t_project_import {
-    bool read = false;         // false: the file could not be read and the tables are as they were
-    std::string message;      // when not read: what the user is told, naming the file
     bool stock_saved = true;  // false: stock.xml could not be written
 };
 
-// The import of the sections chosen from the file at path, into the project. The read empties the
-// result lists. Only the tables read are cleaned of what a project load strips. After a good read:
-// the thread counts lowered to the processors, the statistics rebuilt from the results, the stop
-// flag raised; stock taken is written to stock.xml with a backup copy named by the time now and
-// stays unsaved; parts taken stay unsaved (the caller closes the parts list they replace).
-t_project_import import_project_sections(t_project& project, const std::wstring& path,
+// The import of the sections chosen from the loaded file, into the project. The read empties the
+// result lists. Only the tables read are cleaned of what a project load strips. Then: the thread
+// counts lowered to the processors, the statistics rebuilt from the results, the stop flag raised;
+// stock taken is written to stock.xml with a backup copy named by the time now and stays unsaved;
+// parts taken stay unsaved (the caller closes the parts list they replace).
+t_project_import import_project_sections(t_project& project, const t_loaded_project& loaded,
                                          const t_project_sections_choice& choice, unsigned processors,
                                          std::time_t now);

@@ -129,21 +129,28 @@ void Tf_main_window::import_project()
     if (desktop().show_modal(options) != k_dialog_ok) return;
     options.project_sections_choice_from_window(choice);
 
+    // The file is loaded again, as it may have changed while the dialog was open: the results go
+    // only once it has loaded.
+    t_loaded_project loaded;
     t_project_import outcome;
+    bool read = false;
     {
         wxBusyCursor busy;
-        discard_results();
-        outcome = import_project_sections(*g_project, path, choice, desktop().processor_count(),
-                                          desktop().current_time());
-        if (outcome.read && choice.take_stock) stock_side->fill_grid();
-        if (outcome.read && choice.take_parts) {
-            parts_side->fill_grid();
-            parts_side->file.imported();
+        read = load_project_file(path, loaded, &message);
+        if (read) {
+            discard_results();
+            outcome = import_project_sections(*g_project, loaded, choice, desktop().processor_count(),
+                                              desktop().current_time());
+            if (choice.take_stock) stock_side->fill_grid();
+            if (choice.take_parts) {
+                parts_side->fill_grid();
+                parts_side->file.imported();
+            }
         }
     }
     update_parts_file_status();
-    if (!outcome.read) {
-        show_file_error(outcome.message, this);
+    if (!read) {
+        show_file_error(message, this);
         return;
     }
     if (!outcome.stock_saved) show_cannot_save(": " + wxString(g_stock_file_path));

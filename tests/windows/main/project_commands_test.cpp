@@ -11,6 +11,7 @@
 #include "windows/harness/app_session.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
+#include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 
 #include "files/data_paths.h"
@@ -429,6 +430,26 @@ TEST_F(ProjectCommands, an_unreadable_file_shows_error_loading_file_and_changes_
     EXPECT_EQ(project->parts.rows[0].angle_1, 30.0);
     EXPECT_EQ(project->technical_parameters.linear.optimization_level, 3);
     EXPECT_EQ(metadata->comments, L"current");
+}
+
+// The file is read again after the options dialog, which may stay open while it changes: a file
+// that can no longer be read shows the error and leaves the results of the run as they were.
+TEST_F(ProjectCommands, a_file_spoilt_while_the_options_are_open_keeps_the_results)
+{
+    solve_sample();
+    project->parts.saved = 1;
+    const std::size_t sheets = project->sheets_2d.count();
+    g_accept_state = 1;
+    const fs::path source = write_source_project(*metadata);
+    test_desktop().answer_file(wxString(source.string()));
+    answer_options(false, false, true, false,
+                   [&](Tf_project_import_export_options_window&) { std::ofstream(source) << "<data><parts>"; });
+    test_desktop().answer_message(wxOK);
+    frame->import_project();
+    EXPECT_EQ(asked_since(0), (std::vector<std::string>{"chooser Import", "dialog Options",
+                                                        "box Error: Error loading file.\n" + source.string()}));
+    EXPECT_EQ(project->sheets_2d.count(), sheets);
+    EXPECT_EQ(g_accept_state, 1);
 }
 
 TEST_F(ProjectCommands, import_asks_to_save_changed_parts_and_stops_unless_they_are_kept_or_let_go)
