@@ -41,7 +41,12 @@ std::string import_refusal_message(const t_import_refusal& refusal)
 void t_import_session::prepare(const t_import_template& import_template, const t_import_column_order& stored_order)
 {
     template_ = &import_template;
-    order_ = stored_order;
+    // A stored order may come from a settings file edited by hand or written elsewhere: it keeps
+    // only the keywords the template knows, each in one column, so every column imported is one
+    // that the preview names and validate checks.
+    order_.assign(stored_order);
+    for (std::string& keyword : order_.keywords)
+        if (import_template.caption_of(keyword) == nullptr) keyword.clear();
 }
 
 bool t_import_session::load(const std::filesystem::path& path, char separator, std::string& message)

@@ -51,6 +51,7 @@ class t_import_session {
 public:
     // A new import with the table's template (kept by the caller, not copied) and its stored column
     // assignment (copied; the stored one changes only when the caller takes the confirmed one back).
+    // Of the stored keywords, only those the template knows are kept, each in its last column.
     void prepare(const t_import_template& import_template, const t_import_column_order& stored_order);
 
     // Reads the file with the separator. The rows whose cells are all missing or empty are dropped,

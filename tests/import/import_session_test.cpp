@@ -30,15 +30,17 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    // A session over the bytes, with the stored assignment given as keywords.
-    t_import_session load(const std::string& bytes, const std::vector<std::string>& stored, char separator = ';')
+    // A session over the bytes, with the stored assignment given as keywords (of the parts import
+    // unless another template is given).
+    t_import_session load(const std::string& bytes, const std::vector<std::string>& stored, char separator = ';',
+                          const t_import_template* import_template = nullptr)
     {
         const std::filesystem::path file = folder_ / "import.csv";
         std::ofstream(file, std::ios::binary) << bytes;
         t_import_session session;
         t_import_column_order order;
         order.keywords = stored;
-        session.prepare(parts_template_, order);
+        session.prepare(import_template != nullptr ? *import_template : parts_template_, order);
         std::string message;
         EXPECT_TRUE(session.load(file, separator, message)) << message;
         return session;
@@ -53,6 +55,7 @@ protected:
 
     std::filesystem::path folder_;
     const t_import_template parts_template_ = make_parts_import_template();
+    const t_import_template stock_template_ = make_stock_import_template();
 };
 
 // Blank lines show no rows, so the rows are numbered without gaps, and the messages number them so.
@@ -109,6 +112,22 @@ TEST_F(ImportSession, AssigningAFieldTakesItFromItsFormerColumn)
     session = load("x;20\n", {"LENGHT", "LENGTH"});
     EXPECT_EQ(session.column_caption(0), nullptr);
     EXPECT_EQ(refusal_of(session), "");
+}
+
+// A stored assignment from a settings file edited by hand or written elsewhere keeps only the
+// template's keywords, each in its last column: a stock column of trims, which the stock import does
+// not offer, is neither checked nor imported.
+TEST_F(ImportSession, AStoredAssignmentKeepsOnlyTheTemplatesKeywordsOnce)
+{
+    t_import_session session = load("100;-40;1;2\n", {"LENGTH", "TRIM_TOP", "QUANTITY", "QUANTITY"}, ';',
+                                     &stock_template_);
+    EXPECT_EQ(session.order().keywords, (std::vector<std::string>{"LENGTH", "", "", "QUANTITY"}));
+    EXPECT_EQ(refusal_of(session), "");
+    t_stock_table stock;
+    session.fill(stock, '.');
+    ASSERT_EQ(stock.rows.size(), 1u);
+    EXPECT_EQ(stock.rows[0].trim.top_thick.to_double(), 0.0);
+    EXPECT_EQ(stock.rows[0].quantity, 2);
 }
 
 // The assignment grows to a wider file with empty slots and keeps, hidden, the slots past a
