@@ -171,16 +171,31 @@ void remove_stale_temporaries(const std::filesystem::path& folder, const std::st
 }
 
 // Locks a temporary just created at path and checks that the name still leads to it: another
-// save's clean-up may have taken it in between. False (and closed) when it is lost.
-bool hold(int descriptor, const std::filesystem::path& path)
+// save's clean-up may have taken it in between. 0 when it is held; otherwise the descriptor is
+// closed, the temporary removed while the name still leads to it, and the result is EEXIST when
+// another name may do, else why no temporary can be had here.
+int hold(int descriptor, const std::filesystem::path& path, bool folder)
 {
+    int error = 0;
+    // Where the filesystem has no flock (NFS without its lock service, some FUSE filesystems) the
+    // save goes on without the lock: the lock then does not guard the temporary, but the clean-up of
+    // other saves cannot lock it there either and so never removes it.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) error = EEXIST;
     struct stat by_name {};
     struct stat open {};
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &by_name) == 0 &&
-        ::fstat(descriptor, &open) == 0 && same_file(by_name, open) && open.st_uid == ::geteuid())
-        return true;
+    const bool named = ::lstat(path.c_str(), &by_name) == 0 && ::fstat(descriptor, &open) == 0 && same_file(by_name, open);
+    if (!named) error = EEXIST;
+    // A file is created open, exclusively and never through a link, so it is ours whatever owner the
+    // filesystem shows; a folder is made and then opened, and another user's may have taken its name
+    // in between.
+    else if (error == 0 && folder && open.st_uid != ::geteuid()) error = EPERM;
+    if (error == 0) return 0;
+    if (named) {
+        if (folder) ::rmdir(path.c_str());
+        else ::unlink(path.c_str());
+    }
     ::close(descriptor);
-    return false;
+    return error;
 }
 
 // Creates the temporary at path, a file or a folder, and opens it. -1 when it cannot, with error
@@ -282,7 +297,11 @@ bool t_atomic_file::create(const std::filesystem::path& target, bool folder)
             fail(error);
             return false;
         }
-        if (!hold(descriptor, candidate)) continue;
+        if (const int lost = hold(descriptor, candidate, folder)) {
+            if (lost == EEXIST) continue;
+            fail(lost);
+            return false;
+        }
         lock_ = descriptor;
         folder_ = folder;
         temporary_ = std::move(candidate);

@@ -10,7 +10,8 @@
 //   that is no regular file.
 // - The temporary is created exclusively, never through a link, with mode 0600 and a name nobody
 //   can guess: "<target's name>.tavlo-<12 random letters and digits>.tmp". It is written through
-//   the descriptor it was created with and locked while the save runs.
+//   the descriptor it was created with and locked while the save runs (where the filesystem has
+//   locks).
 // - Temporaries of the same target with that name, left by a save that was killed (no process
 //   holds their lock any more) and owned by this user, are removed before a save over it.
 

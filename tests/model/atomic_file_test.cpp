@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +49,19 @@ protected:
     }
 
     mode_t old_umask_ = 0;
+};
+
+// While it lives, the files this process creates get another owner, as on a filesystem that shows
+// one owner for every file (NTFS or FAT mounted so, sshfs), and, since the filesystem user is no
+// longer root, it may not change the mode or group of a file it does not own. Only root can do it.
+class t_other_file_user {
+public:
+    t_other_file_user() { ::setfsuid(k_nobody); }
+    ~t_other_file_user() { ::setfsuid(0); }
+    t_other_file_user(const t_other_file_user&) = delete;
+    t_other_file_user& operator=(const t_other_file_user&) = delete;
+
+    static constexpr uid_t k_nobody = 65534;
 };
 
 // "out.xml.tavlo-" + 12 of a-z and 2-7 + ".tmp"
@@ -177,6 +191,24 @@ TEST_F(AtomicFile, AWriterThatNamesItsFileWritesIntoAPrivateFolder)
     EXPECT_FALSE(file.commit());
     EXPECT_EQ(read("book.xlsx"), "written by name");
     EXPECT_EQ(entries(), std::vector<std::string>{"book.xlsx"});
+}
+
+// A temporary file is ours by how it is created, whatever owner the filesystem shows; a temporary
+// folder, made and then opened, is not used when it is not shown as ours, and is not left behind.
+TEST_F(AtomicFile, ASaveWhereNewFilesGetAnotherOwner)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can create files for another owner";
+    write("out.xml", "old");
+    ::chmod(folder_.c_str(), 0777);
+    {
+        const t_other_file_user other;
+        EXPECT_TRUE(save_file_whole(at("out.xml"), "new"));
+        t_atomic_file library;
+        EXPECT_FALSE(library.open_folder(at("book.xlsx")));
+        EXPECT_EQ(library.error(), EPERM);
+    }
+    EXPECT_EQ(read("out.xml"), "new");
+    EXPECT_EQ(entries(), std::vector<std::string>{"out.xml"});
 }
 
 // Saves killed half way leave their temporaries; the next save over the same target removes those,
