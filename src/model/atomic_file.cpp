@@ -220,6 +220,13 @@ int create_temporary(const std::filesystem::path& path, bool folder, int& error)
     return descriptor;
 }
 
+// Whether a change of a file's mode or owner failed only because the filesystem cannot store it
+// (or, for EPERM, this user may not make it there): the file then keeps what it was created with.
+bool cannot_be_kept(int error)
+{
+    return error == ENOTSUP || error == EOPNOTSUPP || error == EPERM || error == ENOSYS;
+}
+
 bool write_all(int descriptor, std::string_view bytes, int& error)
 {
     while (!bytes.empty()) {
@@ -338,7 +345,7 @@ bool t_atomic_file::commit()
         if (file < 0) fail(errno);
         std::swap(file, lock_);
     }
-    if (error_ == 0 && ::fchmod(file, mode_) != 0) fail(errno);
+    if (error_ == 0 && ::fchmod(file, mode_) != 0 && !cannot_be_kept(errno)) fail(errno);
     if (error_ == 0 && ::fsync(file) != 0) fail(errno);
     if (file >= 0 && ::close(file) != 0) fail(errno);
     const std::filesystem::path& written = folder_ ? folder_file_ : temporary_;

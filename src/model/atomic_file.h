@@ -40,8 +40,9 @@ public:
     // Appends all of bytes (to a save made by open). After the first error nothing more is written.
     bool write(std::string_view bytes);
 
-    // Gives the file the target's mode, syncs and closes it and renames it over the target. True
-    // only when all of it succeeded; otherwise the temporary is removed and the target left alone.
+    // Gives the file the target's mode (where the filesystem keeps one), syncs and closes it and
+    // renames it over the target. True only when all of it succeeded; otherwise the temporary is
+    // removed and the target left alone.
     bool commit();
     // Removes the temporary; the target is left alone.
     void abandon();

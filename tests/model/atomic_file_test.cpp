@@ -211,6 +211,25 @@ TEST_F(AtomicFile, ASaveWhereNewFilesGetAnotherOwner)
     EXPECT_EQ(entries(), std::vector<std::string>{"out.xml"});
 }
 
+// Where the new file's mode cannot be set (a filesystem that keeps none, or a file this user does
+// not own), the save still goes through, and the file keeps the private mode it was created with.
+TEST_F(AtomicFile, AModeThatCannotBeSetDoesNotStopTheSave)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give up the right to change a file it made";
+    write("out.xml", "old");
+    ::chmod(folder_.c_str(), 0777);
+    t_atomic_file file;
+    ASSERT_TRUE(file.open(at("out.xml")));
+    ASSERT_TRUE(file.write("new"));
+    {
+        const t_other_file_user other;
+        EXPECT_TRUE(file.commit()) << file.error();
+    }
+    EXPECT_EQ(read("out.xml"), "new");
+    EXPECT_EQ(mode_of("out.xml"), 0600u);
+    EXPECT_EQ(entries(), std::vector<std::string>{"out.xml"});
+}
+
 // Saves killed half way leave their temporaries; the next save over the same target removes those,
 // and only those: not a live save's, not another target's, not another user's, not a name of
 // another shape.
