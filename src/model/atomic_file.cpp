@@ -105,6 +105,14 @@ bool is_temporary_of(std::string_view name, std::string_view target_name)
     return true;
 }
 
+// The folder open for *at calls, and for a sync where it may be read.
+int open_folder_descriptor(const std::filesystem::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0 || errno != EACCES) return descriptor;
+    return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
 bool same_file(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -139,7 +147,7 @@ void empty_folder(int folder)
 
 // Removes the temporaries of target_name in folder that belong to this user and that no save
 // holds locked any more: what saves that were killed left.
-void remove_stale_temporaries(const std::filesystem::path& folder, const std::string& target_name)
+void remove_stale_temporaries(const std::filesystem::path& folder, int folder_descriptor, const std::string& target_name)
 {
     std::error_code error;
     std::vector<std::string> names;
@@ -147,9 +155,6 @@ void remove_stale_temporaries(const std::filesystem::path& folder, const std::st
         const std::string name = entry.path().filename().string();
         if (is_temporary_of(name, target_name)) names.push_back(name);
     }
-    if (names.empty()) return;
-    const int folder_descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_descriptor < 0) return;
     for (const std::string& name : names) {
         const int descriptor =
             ::openat(folder_descriptor, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -167,7 +172,6 @@ void remove_stale_temporaries(const std::filesystem::path& folder, const std::st
         }
         ::close(descriptor);
     }
-    ::close(folder_descriptor);
 }
 
 // Locks a temporary just created at path and checks that the name still leads to it: another
@@ -275,7 +279,13 @@ bool t_atomic_file::begin(const std::filesystem::path& target)
         fail(refused);
         return false;
     }
-    remove_stale_temporaries(folder_of(destination_), destination_.filename().string());
+    const std::filesystem::path folder = folder_of(destination_);
+    folder_descriptor_ = open_folder_descriptor(folder);
+    if (folder_descriptor_ < 0) {
+        fail(errno);
+        return false;
+    }
+    remove_stale_temporaries(folder, folder_descriptor_, destination_.filename().string());
     return true;
 }
 
@@ -292,6 +302,14 @@ bool t_atomic_file::open_folder(const std::filesystem::path& target)
 bool t_atomic_file::create(const std::filesystem::path& target, bool folder)
 {
     if (!begin(target)) return false;
+    if (take_temporary(folder)) return true;
+    ::close(folder_descriptor_);
+    folder_descriptor_ = -1;
+    return false;
+}
+
+bool t_atomic_file::take_temporary(bool folder)
+{
     std::string letters;
     for (int attempt = 0; attempt < k_name_attempts; ++attempt) {
         if (!random_letters(letters)) break;
@@ -341,9 +359,14 @@ bool t_atomic_file::commit()
         else if (!S_ISREG(status.st_mode)) fail(EINVAL);
     } else {
         // The lock lives on in the copy, so that the temporary stays ours from the close to the rename.
-        file = ::dup(lock_);
-        if (file < 0) fail(errno);
-        std::swap(file, lock_);
+        const int copy = ::dup(lock_);
+        if (copy < 0) {
+            fail(errno);
+            file = -1;
+        } else {
+            file = lock_;
+            lock_ = copy;
+        }
     }
     if (error_ == 0 && ::fchmod(file, mode_) != 0 && !cannot_be_kept(errno)) fail(errno);
     if (error_ == 0 && ::fsync(file) != 0) fail(errno);
@@ -355,16 +378,9 @@ bool t_atomic_file::commit()
         return false;
     }
     // The rename itself reaches the disk with the folder.
-    const int folder = ::open(folder_of(destination_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    ::fsync(folder_descriptor_);
     if (folder_) ::rmdir(temporary_.c_str());
-    ::close(lock_);
-    lock_ = -1;
-    temporary_.clear();
-    folder_file_.clear();
+    release();
     return true;
 }
 
@@ -372,22 +388,27 @@ void t_atomic_file::abandon()
 {
     if (lock_ < 0) return;
     remove_temporary();
+    release();
+}
+
+void t_atomic_file::release()
+{
     ::close(lock_);
     lock_ = -1;
+    ::close(folder_descriptor_);
+    folder_descriptor_ = -1;
     temporary_.clear();
     folder_file_.clear();
 }
 
 void t_atomic_file::remove_temporary()
 {
-    const int folder = ::open(folder_of(temporary_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
+    // Through descriptors already open, so that it works when no more can be had.
     const std::string name = temporary_.filename().string();
-    if (still_named(folder, name.c_str(), lock_)) {
-        if (folder_) empty_folder(lock_);
-        ::unlinkat(folder, name.c_str(), folder_ ? AT_REMOVEDIR : 0);
+    if (still_named(folder_descriptor_, name.c_str(), lock_)) {
+        if (folder_) ::unlinkat(lock_, folder_file_.filename().c_str(), 0);
+        ::unlinkat(folder_descriptor_, name.c_str(), folder_ ? AT_REMOVEDIR : 0);
     }
-    ::close(folder);
 }
 
 bool save_file_whole(const std::filesystem::path& target, std::string_view bytes)

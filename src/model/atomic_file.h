@@ -55,11 +55,14 @@ public:
 private:
     bool begin(const std::filesystem::path& target);
     bool create(const std::filesystem::path& target, bool folder);
+    bool take_temporary(bool folder);
     void fail(int error);
     void remove_temporary();
+    void release();
 
-    int lock_ = -1;        // the temporary file, or the temporary folder, open and locked
-    bool folder_ = false;  // the temporary is a folder
+    int lock_ = -1;               // the temporary file, or the temporary folder, open and locked
+    int folder_descriptor_ = -1;  // the target's folder, open while the temporary is
+    bool folder_ = false;         // the temporary is a folder
     int error_ = 0;
     unsigned mode_ = 0;
     std::filesystem::path destination_;

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <fcntl.h>
 #include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +64,31 @@ public:
     t_other_file_user& operator=(const t_other_file_user&) = delete;
 
     static constexpr uid_t k_nobody = 65534;
+};
+
+// While it lives, every descriptor is taken (under a limit of 256), so that the next open or dup
+// fails with EMFILE.
+class t_no_descriptors_left {
+public:
+    t_no_descriptors_left()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &old_);
+        rlimit low = old_;
+        low.rlim_cur = std::min<rlim_t>(old_.rlim_cur, 256);
+        ::setrlimit(RLIMIT_NOFILE, &low);
+        for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken_.push_back(descriptor);
+    }
+    ~t_no_descriptors_left()
+    {
+        for (const int descriptor : taken_) ::close(descriptor);
+        ::setrlimit(RLIMIT_NOFILE, &old_);
+    }
+    t_no_descriptors_left(const t_no_descriptors_left&) = delete;
+    t_no_descriptors_left& operator=(const t_no_descriptors_left&) = delete;
+
+private:
+    rlimit old_{};
+    std::vector<int> taken_;
 };
 
 // "out.xml.tavlo-" + 12 of a-z and 2-7 + ".tmp"
@@ -228,6 +255,25 @@ TEST_F(AtomicFile, AModeThatCannotBeSetDoesNotStopTheSave)
     EXPECT_EQ(read("out.xml"), "new");
     EXPECT_EQ(mode_of("out.xml"), 0600u);
     EXPECT_EQ(entries(), std::vector<std::string>{"out.xml"});
+}
+
+// A commit that runs out of descriptors fails and still removes its temporary, file or folder.
+TEST_F(AtomicFile, ACommitWithoutDescriptorsLeftRemovesItsTemporary)
+{
+    write("out.xml", "old");
+    for (const bool folder : {false, true}) {
+        t_atomic_file file;
+        ASSERT_TRUE(folder ? file.open_folder(at("out.xml")) : file.open(at("out.xml"))) << folder;
+        if (folder) std::ofstream(file.folder_file(), std::ios::binary) << "new";
+        else ASSERT_TRUE(file.write("new"));
+        {
+            const t_no_descriptors_left none;
+            EXPECT_FALSE(file.commit()) << folder;
+        }
+        EXPECT_EQ(file.error(), EMFILE) << folder;
+        EXPECT_EQ(read("out.xml"), "old") << folder;
+        EXPECT_EQ(entries(), std::vector<std::string>{"out.xml"}) << folder;
+    }
 }
 
 // Saves killed half way leave their temporaries; the next save over the same target removes those,
