@@ -61,9 +61,11 @@ unsigned current_umask()
     return 022;
 }
 
-// 0 when a save may create or replace path, else why not; mode is what the saved file gets.
-int check_destination(const std::filesystem::path& path, unsigned& mode)
+// 0 when a save may create or replace path, else why not; mode and group are what the saved file
+// gets (group -1: the one it is created with).
+int check_destination(const std::filesystem::path& path, unsigned& mode, long& group)
 {
+    group = -1;
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         if (errno != ENOENT) return errno;
@@ -76,6 +78,7 @@ int check_destination(const std::filesystem::path& path, unsigned& mode)
     // for everybody.
     if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0) return EACCES;
     mode = status.st_mode & 07777;
+    group = static_cast<long>(status.st_gid);
     return 0;
 }
 
@@ -275,7 +278,7 @@ bool t_atomic_file::begin(const std::filesystem::path& target)
         fail(error);
         return false;
     }
-    if (const int refused = check_destination(destination_, mode_)) {
+    if (const int refused = check_destination(destination_, mode_, group_)) {
         fail(refused);
         return false;
     }
@@ -368,6 +371,10 @@ bool t_atomic_file::commit()
             lock_ = copy;
         }
     }
+    // The group before the mode: a change of group clears the set-id bits.
+    if (error_ == 0 && group_ >= 0 && ::fchown(file, static_cast<uid_t>(-1), static_cast<gid_t>(group_)) != 0 &&
+        !cannot_be_kept(errno))
+        fail(errno);
     if (error_ == 0 && ::fchmod(file, mode_) != 0 && !cannot_be_kept(errno)) fail(errno);
     if (error_ == 0 && ::fsync(file) != 0) fail(errno);
     if (file >= 0 && ::close(file) != 0) fail(errno);

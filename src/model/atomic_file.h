@@ -5,7 +5,8 @@
 // succeeded, so a failed or interrupted save leaves the old file whole.
 //
 // - A target that is a symbolic link is saved through it, into the file it names (followed link by
-//   link), which keeps its mode; a new file gets 0666 less the umask.
+//   link), which keeps its mode and, where this user may give it, its group; a new file gets 0666
+//   less the umask.
 // - An existing target marked read-only, or one this user may not write, is refused, as is one
 //   that is no regular file.
 // - The temporary is created exclusively, never through a link, with mode 0600 and a name nobody
@@ -40,9 +41,9 @@ public:
     // Appends all of bytes (to a save made by open). After the first error nothing more is written.
     bool write(std::string_view bytes);
 
-    // Gives the file the target's mode (where the filesystem keeps one), syncs and closes it and
-    // renames it over the target. True only when all of it succeeded; otherwise the temporary is
-    // removed and the target left alone.
+    // Gives the file the target's group and mode (where the filesystem keeps them and this user may
+    // give them), syncs and closes it and renames it over the target. True only when all of it
+    // succeeded; otherwise the temporary is removed and the target left alone.
     bool commit();
     // Removes the temporary; the target is left alone.
     void abandon();
@@ -65,6 +66,7 @@ private:
     bool folder_ = false;         // the temporary is a folder
     int error_ = 0;
     unsigned mode_ = 0;
+    long group_ = -1;  // the replaced file's group; -1 for a new file
     std::filesystem::path destination_;
     std::filesystem::path temporary_;
     std::filesystem::path folder_file_;

@@ -220,6 +220,34 @@ TEST_F(AtomicFile, AWriterThatNamesItsFileWritesIntoAPrivateFolder)
     EXPECT_EQ(entries(), std::vector<std::string>{"book.xlsx"});
 }
 
+// A group this user may give a file other than the one its files get: any for root, else one of
+// its other groups; -1 when there is none.
+long another_group()
+{
+    if (geteuid() == 0) return 65534;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    for (const gid_t group : groups)
+        if (group != getegid()) return static_cast<long>(group);
+    return -1;
+}
+
+// A file shared through its group stays shared when saved over: the new file gets the old one's
+// group, and then its mode, set-group-id bit and all.
+TEST_F(AtomicFile, TheReplacedFileKeepsItsGroup)
+{
+    const long group = another_group();
+    if (group < 0) GTEST_SKIP() << "this user has no second group";
+    write("out.xml", "old");
+    ASSERT_EQ(::chown(at("out.xml").c_str(), static_cast<uid_t>(-1), static_cast<gid_t>(group)), 0);
+    ::chmod(at("out.xml").c_str(), 02660);
+    ASSERT_TRUE(save_file_whole(at("out.xml"), "new"));
+    struct stat status {};
+    ASSERT_EQ(::stat(at("out.xml").c_str(), &status), 0);
+    EXPECT_EQ(static_cast<long>(status.st_gid), group);
+    EXPECT_EQ(status.st_mode & 07777, 02660u);
+}
+
 // A temporary file is ours by how it is created, whatever owner the filesystem shows; a temporary
 // folder, made and then opened, is not used when it is not shown as ours, and is not left behind.
 TEST_F(AtomicFile, ASaveWhereNewFilesGetAnotherOwner)
