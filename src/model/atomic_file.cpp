@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <string>
@@ -130,24 +129,6 @@ bool still_named(int folder, const char* name, int descriptor)
            same_file(by_name, open);
 }
 
-// Empties a temporary folder of the files a writer left in it.
-void empty_folder(int folder)
-{
-    const int listing_descriptor = ::dup(folder);
-    if (listing_descriptor < 0) return;
-    DIR* listing = ::fdopendir(listing_descriptor);
-    if (listing == nullptr) {
-        ::close(listing_descriptor);
-        return;
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(listing))
-        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
-            names.emplace_back(entry->d_name);
-    ::closedir(listing);
-    for (const std::string& name : names) ::unlinkat(folder, name.c_str(), 0);
-}
-
 // Removes the temporaries of target_name in folder that belong to this user and that no save
 // holds locked any more: what saves that were killed left.
 void remove_stale_temporaries(const std::filesystem::path& folder, int folder_descriptor, const std::string& target_name)
@@ -163,11 +144,14 @@ void remove_stale_temporaries(const std::filesystem::path& folder, int folder_de
             ::openat(folder_descriptor, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0) continue;
         struct stat status {};
-        const bool ours = ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid() &&
-                          (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode));
+        // A temporary folder keeps the mode it was made with.
+        const bool ours =
+            ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid() &&
+            (S_ISREG(status.st_mode) || (S_ISDIR(status.st_mode) && (status.st_mode & 07777) == 0700));
         if (ours && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && still_named(folder_descriptor, name.c_str(), descriptor)) {
             if (S_ISDIR(status.st_mode)) {
-                empty_folder(descriptor);
+                // Only the file a writer writes there goes; a folder holding anything else stays.
+                ::unlinkat(descriptor, target_name.c_str(), 0);
                 ::unlinkat(folder_descriptor, name.c_str(), AT_REMOVEDIR);
             } else {
                 ::unlinkat(folder_descriptor, name.c_str(), 0);

@@ -14,7 +14,8 @@
 //   the descriptor it was created with and locked while the save runs (where the filesystem has
 //   locks).
 // - Temporaries of the same target with that name, left by a save that was killed (no process
-//   holds their lock any more) and owned by this user, are removed before a save over it.
+//   holds their lock any more) and owned by this user, are removed before a save over it; a folder
+//   only while it is private (0700) and holds nothing but the file a writer writes there.
 
 #include <filesystem>
 #include <string_view>

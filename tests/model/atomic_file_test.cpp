@@ -346,6 +346,40 @@ TEST_F(AtomicFile, TheTemporariesOfKilledSavesGoAtTheNextSave)
     EXPECT_EQ(entries(), kept);
 }
 
+// A folder with a temporary's name goes at the next save only as a killed save leaves it: private,
+// holding the one file a writer writes there. Another user may have renamed a folder of ours to
+// that name, and the rest of what it holds stays.
+TEST_F(AtomicFile, AStaleFolderLosesNothingButTheFileAWriterWrites)
+{
+    write("out.xml", "old");
+    struct t_case {
+        std::string folder;
+        unsigned mode;
+        std::vector<std::string> files;
+        bool stays;
+    };
+    const std::vector<t_case> cases = {
+        {"out.xml.tavlo-aaaaaaaaaaaa.tmp", 0700, {"out.xml"}, false},
+        {"out.xml.tavlo-bbbbbbbbbbbb.tmp", 0700, {"notes.txt", "out.xml"}, true},
+        {"out.xml.tavlo-cccccccccccc.tmp", 0755, {"out.xml"}, true},
+    };
+    for (const t_case& c : cases) {
+        fs::create_directory(at(c.folder));
+        for (const std::string& file : c.files) write(c.folder + "/" + file, "kept");
+        ::chmod(at(c.folder).c_str(), c.mode);
+    }
+    ASSERT_TRUE(save_file_whole(at("out.xml"), "new"));
+    for (const t_case& c : cases) {
+        EXPECT_EQ(fs::exists(at(c.folder)), c.stays) << c.folder;
+        if (c.mode != 0700) {
+            EXPECT_TRUE(fs::exists(at(c.folder + "/out.xml"))) << c.folder;
+        }
+        if (c.files.size() > 1) {
+            EXPECT_EQ(read(c.folder + "/notes.txt"), "kept") << c.folder;
+        }
+    }
+}
+
 // A child process whose files may not grow past 4 KiB saves 100 KiB over an older file: the save
 // must fail, the older file stay whole and no temporary remain.
 TEST_F(AtomicFile, AFailedWriteKeepsTheOlderFile)
