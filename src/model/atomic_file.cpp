@@ -135,8 +135,10 @@ void remove_stale_temporaries(const std::filesystem::path& folder, int folder_de
 {
     std::error_code error;
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
+    // A folder that cannot be read to its end (a network folder gone away) ends the scan, with what
+    // was read so far.
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         if (is_temporary_of(name, target_name)) names.push_back(name);
     }
     for (const std::string& name : names) {
