@@ -13,14 +13,18 @@
 #include <vector>
 
 // Copies the records after the table's own; every record's id becomes its index. A table that
-// received records counts as not saved.
+// received records counts as not saved. False, with nothing changed, when the table would then
+// hold more than max_rows records (the rows a file may hold: a larger table would be saved and then
+// refused when read again).
 template <typename t_table>
-void append_records(t_table& table, const t_table& added)
+bool append_records(t_table& table, const t_table& added, std::size_t max_rows)
 {
-    if (added.rows.empty()) return;
+    if (table.rows.size() + added.rows.size() > max_rows) return false;
+    if (added.rows.empty()) return true;
     table.rows.insert(table.rows.end(), added.rows.begin(), added.rows.end());
     for (std::size_t i = 0; i < table.rows.size(); ++i) table.rows[i].id = static_cast<std::int32_t>(i);
     table.saved = 0;
+    return true;
 }
 
 // Every later record that equals an earlier one but for its quantity gives its quantity to the

@@ -78,14 +78,27 @@ TEST(TableEdits, AppendedRecordsFollowAndTakeTheirPositionsAsIds)
     t_parts_table added;
     added.rows = {part(200, 3), part(100, 4), part(50, 5)};
     for (t_part_record& record : added.rows) record.id = 0;
-    append_records(table, added);
+    EXPECT_TRUE(append_records(table, added, 5));
     EXPECT_EQ(quantities(table), (std::vector<std::int32_t>{2, 1, 3, 4, 5}));
     expect_ids_are_positions(table);
     EXPECT_EQ(table.saved, 0);
 
     t_parts_table untouched;
-    append_records(untouched, t_parts_table{});
+    EXPECT_TRUE(append_records(untouched, t_parts_table{}, 0));
     EXPECT_EQ(untouched.saved, 1);
+}
+
+// A table holds no more rows than a file may: an append past the limit is refused whole.
+TEST(TableEdits, AnAppendPastTheRowLimitChangesNothing)
+{
+    t_stock_table table;
+    table.rows.resize(2);
+    table.saved = 1;
+    t_stock_table added;
+    added.rows.resize(2);
+    EXPECT_FALSE(append_records(table, added, 3));
+    EXPECT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.saved, 1);
 }
 
 }  // namespace

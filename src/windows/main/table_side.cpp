@@ -4,6 +4,7 @@
 #include "export/csv_export_options.h"
 #include "export/csv_file.h"
 #include "export/table_cells.h"
+#include "files/file_limits.h"
 #include "files/interface_layout.h"
 #include "files/stock_list_file.h"
 #include "layout/layout_canvas.h"
@@ -425,6 +426,7 @@ void t_table_side<t_layout>::append_imported_rows()
     const t_file_choice choice = import_dialog.choose();
     if (!choice.chosen) return;
     if (!run_import_dialog(choice.path)) return;
+    bool appended = false;
     {
         wxBusyCursor busy;
         t_table added;
@@ -435,9 +437,15 @@ void t_table_side<t_layout>::append_imported_rows()
             frame_.save_stock_list();
         else
             read_grid();
-        append_records(*table(), added);
-        fill_grid();
-        if (design.saves_stock_list) save_stock_with_backup();
+        appended = append_records(*table(), added, k_max_file_rows);
+        if (appended) {
+            fill_grid();
+            if (design.saves_stock_list) save_stock_with_backup();
+        }
+    }
+    if (!appended) {
+        show_file_error(too_large_message(choice.path.ToStdWstring()), &frame_);
+        return;
     }
     frame_.discard_results();
 }

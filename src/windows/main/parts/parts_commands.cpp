@@ -4,6 +4,7 @@
 
 #include "windows/main/main_window.h"
 
+#include "files/file_limits.h"
 #include "files/interface_layout.h"
 #include "files/parts_list_file.h"
 #include "files/program_settings.h"
@@ -149,11 +150,16 @@ void Tf_main_window::append_parts_file()
         show_file_error(message, this);
         return;
     }
+    bool appended = false;
     {
         wxBusyCursor busy;
         parts_side->read_grid();
-        append_records(g_project->parts, added);
-        parts_side->fill_grid();
+        appended = append_records(g_project->parts, added, k_max_file_rows);
+        if (appended) parts_side->fill_grid();
+    }
+    if (!appended) {
+        show_file_error(too_large_message(path.ToStdWstring()), this);
+        return;
     }
     discard_results();
 }
