@@ -4,6 +4,7 @@
 #include "model/color.h"
 #include "model/xml_values.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -85,7 +86,8 @@ bool read_bar_element(pugi::xml_node bar_element, t_bar_result& bar)
     bar.bar_price = read_real(bar_element, "bar_price", 0.0);
     bar.solution_cost = read_real(bar_element, "solution_cost", 0.0);
     bar.priority = read_int(bar_element, "priority", 0);
-    bar.quantity = read_int(bar_element, "quantity", 0);
+    // A layout stands for one bar at least, as the statistics count it.
+    bar.quantity = std::max(read_int(bar_element, "quantity", 1), 1);
     read_length(bar_element, "size_of_parts", bar.size_of_parts);
     bar.id = read_int(bar_element, "id", -1);
     read_trims(bar_element, bar.trim, false);
@@ -177,7 +179,8 @@ void read_sheet_element(pugi::xml_node sheet_element, t_sheet_result& sheet)
     read_items(sheet_element, "relative_cuts", "relative_cut", sheet.relative_cuts, read_cut_element);
     read_items(sheet_element, "wastes", "waste", sheet.wastes, read_waste_element);
     sheet.solution_cost = read_real(sheet_element, "solution_cost", 0.0);
-    sheet.quantity = read_int(sheet_element, "quantity", 0);
+    // A layout stands for one sheet at least, as the statistics count it.
+    sheet.quantity = std::max(read_int(sheet_element, "quantity", 1), 1);
     read_length(sheet_element, "size_of_parts", sheet.size_of_parts);
     read_length(sheet_element, first_child_element(sheet_element, "mass") ? "mass" : "mass_of_parts", sheet.mass);
 }

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -316,6 +317,21 @@ TEST_F(ProjectFile, results_standing_for_more_pieces_than_a_run_makes_are_refuse
                                at("results.xml").string());
         EXPECT_EQ(p().parts.count(), 2u) << "nothing read";
     }
+}
+
+// A layout stands for one sheet or bar at least: a quantity below one, or none, reads as one, as
+// the statistics count it.
+TEST_F(ProjectFile, a_layout_quantity_below_one_reads_as_one)
+{
+    write("quantities.xml", "<data><results><rectangular><sheet><quantity>0</quantity></sheet>"
+                            "<sheet><quantity>-5</quantity></sheet><sheet/><sheet><quantity>3</quantity></sheet>"
+                            "</rectangular><linear><bar><length>100</length><quantity>-3</quantity></bar>"
+                            "<bar><length>100</length><quantity>2</quantity></bar></linear></results></data>");
+    ASSERT_TRUE(read_project_file(path("quantities.xml"), p(), t_project_sections{}));
+    std::vector<std::int32_t> quantities;
+    for (const auto& sheet : p().sheets_2d.items) quantities.push_back(sheet->quantity);
+    for (const auto& bar : p().bars.items) quantities.push_back(bar->quantity);
+    EXPECT_EQ(quantities, (std::vector<std::int32_t>{1, 1, 1, 3, 1, 2}));
 }
 
 // A project's settings survive their own save: a new record's, and the staged engine's with the
