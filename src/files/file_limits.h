@@ -22,9 +22,10 @@ inline constexpr std::int64_t k_max_file_rows = k_max_pieces_per_run;
 // The records the sheet layouts of a result list hold (pieces, cuts, relative cuts, wastes), each
 // layout counted as often as its quantity says: ungrouping copies all of them that often. A run's
 // layouts keep a handful beside each piece (a guillotine layout of n pieces and w wastes has
-// n + w - 1 cuts, and as many relative cuts); eight for each piece a run can take leaves room for
-// that, and keeps what ungrouping copies near a gigabyte.
-inline constexpr std::int64_t k_max_layout_records = 8 * k_max_file_rows;
+// n + w - 1 cuts, and as many relative cuts), most of all a sheet that holds one piece, its trims
+// and wastes: some twenty. Twenty-four for each piece a run can take opens every project a run can
+// write, and keeps what ungrouping copies to a few gigabytes.
+inline constexpr std::int64_t k_max_layout_records = 24 * k_max_file_rows;
 
 // The reason and, on a line of its own, the file's path (UTF-8).
 std::string file_failure_message(const char* reason, std::string_view path);

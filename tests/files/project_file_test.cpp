@@ -289,13 +289,13 @@ TEST_F(ProjectFile, results_standing_for_more_pieces_than_a_run_makes_are_refuse
          "<rectangular>" + sheet("600000", 1) + sheet("400001", 1) + "</rectangular>", false},
         {"bars alike", "<linear>" + bar("500001") + "</linear>", false},
         {"bars at the limit", "<linear>" + bar("500000") + "</linear>", true},
-        {"cuts copied with every sheet", "<rectangular>" + sheet("1000", 1, items("cuts", "cut", 8000)) + "</rectangular>",
+        {"cuts copied with every sheet", "<rectangular>" + sheet("1000", 1, items("cuts", "cut", 24000)) + "</rectangular>",
          false},
-        {"records at their limit", "<rectangular>" + sheet("1000", 1, items("cuts", "cut", 7999)) + "</rectangular>",
+        {"records at their limit", "<rectangular>" + sheet("1000", 1, items("cuts", "cut", 23999)) + "</rectangular>",
          true},
         {"relative cuts and wastes alike",
          "<rectangular>" +
-             sheet("4000", 1, items("relative_cuts", "relative_cut", 1000) + items("wastes", "waste", 1000)) +
+             sheet("12000", 1, items("relative_cuts", "relative_cut", 1000) + items("wastes", "waste", 1000)) +
              "</rectangular>",
          false},
     };
