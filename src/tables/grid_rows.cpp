@@ -89,11 +89,15 @@ void relink_rows_after_read(t_grid_cells& grid, int length_column, int last_blan
         grid.set_row_key(row, grid_row_is_blank(grid, row, length_column) ? -1 : record++);
 }
 
-void unlink_emptied_row(t_grid_cells& grid, int row, int enabled_column)
+bool unlink_emptied_row(t_grid_cells& grid, int row, int enabled_column)
 {
     for (int column = 0; column < grid.column_count(); ++column)
-        if (column != enabled_column && !trimmed_text(grid, row, column).empty()) return;
+        if (column != enabled_column && grid.column_shown(column) && !trimmed_text(grid, row, column).empty())
+            return false;
+    for (int column = 0; column < grid.column_count(); ++column)
+        if (column != enabled_column && !grid.column_shown(column)) grid.set_text(row, column, L"");
     grid.set_row_key(row, -1);
+    return true;
 }
 
 void grid_set_row_text_colour(t_grid_cells& grid, int row, t_text_color color)

@@ -52,9 +52,11 @@ std::vector<int> filled_row_keys(const t_grid_cells& grid, int length_column);
 // and every blank row to none, so that a part typed into a blank row later starts as a new one.
 void relink_rows_after_read(t_grid_cells& grid, int length_column, int last_blank_row);
 
-// A row whose every cell but Enabled holds no text, once trailing white space is gone, was emptied
-// by the user: it holds no record any more and loses its link.
-void unlink_emptied_row(t_grid_cells& grid, int row, int enabled_column);
+// A row whose every shown cell but Enabled holds no text, once trailing white space is gone, was
+// emptied by the user: it holds no record any more and loses its link. Its hidden cells but Enabled,
+// which the user can neither see nor clear, are emptied too, so that a part typed into the row later
+// takes none of their texts. Returns whether the row was emptied.
+bool unlink_emptied_row(t_grid_cells& grid, int row, int enabled_column);
 
 // Gives every cell of the row the text color.
 void grid_set_row_text_colour(t_grid_cells& grid, int row, t_text_color color);

@@ -470,6 +470,15 @@ const t_row_move_case k_row_move_cases[] = {
          grid.set_row(1, {L"9", L"", L"", L"", L"", L"new"});
      },
      {{L"a", 10}, {L"new", 90}, {L"c", 30}}},
+    {"a row emptied in its shown columns is a new part, without the text of a hidden one",
+     [](t_memory_grid& grid, t_parts_table&) {
+         grid.hide_column(label);
+         for (int column = 0; column < grid.column_count(); ++column)
+             if (column != enabled && column != label) grid.set_text(1, column, L"");
+         unlink_emptied_row(grid, 1, enabled);
+         grid.set_text(1, length, L"9");
+     },
+     {{L"a", 10}, {L"", 90}, {L"c", 30}}},
     {"a row still holding a text is not emptied",
      [](t_memory_grid& grid, t_parts_table&) {
          grid.set_text(1, length, L"");

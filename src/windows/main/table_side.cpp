@@ -84,10 +84,14 @@ bool is_clear_key(const wxKeyEvent& event, const wxGrid& grid)
            !grid.IsCellEditControlEnabled();
 }
 
-void unlink_if_emptied(wxGrid& grid, int row, int enabled_column)
+// A hidden Color cell of an emptied row loses its part's color as well: a new part is white.
+template <class t_layout>
+void unlink_if_emptied(wxGrid& grid, int row, const t_layout& columns)
 {
     t_wx_grid_cells cells(grid);
-    unlink_emptied_row(cells, row, enabled_column);
+    if (!unlink_emptied_row(cells, row, columns.use_it.position)) return;
+    const int color_column = t_grid_rules<t_layout>::color_column(columns);
+    if (!cells.column_shown(color_column)) cells.set_background(row, color_column, k_white);
 }
 
 void set_item_label(wxMenu* menu, int id, const wxString& label)
@@ -337,7 +341,7 @@ void t_table_side<t_layout>::on_cell_changing(wxGridEvent& event)
 template <class t_layout>
 void t_table_side<t_layout>::on_cell_changed(wxGridEvent& event)
 {
-    unlink_if_emptied(*grid, event.GetRow(), columns().use_it.position);
+    unlink_if_emptied(*grid, event.GetRow(), columns());
     const t_column_entry* entry = entry_at_position(columns(), event.GetCol());
     if (entry != nullptr && entry->width <= 0) apply_column_width(*grid, *entry);
     event.Skip();
@@ -382,7 +386,7 @@ void t_table_side<t_layout>::clear_cells()
     for (const wxGridCellCoords& cell : clearable_cells(*grid)) {
         if (!accept_cell_text(cell.GetCol(), std::wstring())) continue;
         grid->SetCellValue(cell, wxString());
-        unlink_if_emptied(*grid, cell.GetRow(), columns().use_it.position);
+        unlink_if_emptied(*grid, cell.GetRow(), columns());
     }
 }
 

@@ -520,9 +520,9 @@ TEST_F(DataSide, delete_row_takes_the_row_right_clicked)
 }
 
 // Delete and Backspace on the selection, outside an editor, empty its cells as typing an empty text
-// does: the cursor's cell when nothing is selected, a block, whole rows; the Enabled check boxes and
-// hidden columns keep theirs, and the shown results go with the red rows they marked. In an
-// editor the keys are the editor's.
+// does: the cursor's cell when nothing is selected, a block, whole rows; the Enabled check boxes
+// keep theirs, hidden columns too unless the row is left empty, and the shown results go with the
+// red rows they marked. In an editor the keys are the editor's.
 TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing_does)
 {
     t_app_session session;
@@ -550,7 +550,7 @@ TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing
 
     // A whole row, with results shown and the row marked red by them.
     g_project->sheets_2d.items.push_back(std::make_unique<t_sheet_result>());
-    grid.SetCellValue(0, c.customer.position, "Smith");
+    for (const int row : {0, 1}) grid.SetCellValue(row, c.customer.position, "Smith");
     grid.SetColSize(c.customer.position, 0);
     t_wx_grid_cells grid_cells(grid);
     grid_set_row_text_colour(grid_cells, 0, t_text_color::unplaced);
@@ -559,7 +559,11 @@ TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing
     EXPECT_EQ(cell(0, c.quantity), "");
     EXPECT_EQ(cell(0, c.material), "");
     EXPECT_EQ(cell(0, c.use_it), "1") << "the check box is clicked, not typed";
-    EXPECT_EQ(cell(0, c.customer), "Smith") << "a hidden column is left";
+    EXPECT_EQ(cell(0, c.customer), "") << "the row is empty: a part typed into it is new";
+    grid.ClearSelection();
+    grid.SetGridCursor(1, c.quantity.position);
+    send_key(grid, WXK_DELETE);
+    EXPECT_EQ(cell(1, c.customer), "Smith") << "a hidden column is left, the row holds a material";
     EXPECT_EQ(g_project->sheets_2d.count(), 0u);
     EXPECT_EQ(grid.GetCellTextColour(0, c.width.position), text_color(t_text_color::normal));
 

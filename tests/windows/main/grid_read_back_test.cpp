@@ -8,6 +8,7 @@
 #include "windows/main/main_window.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
+#include "windows/main/table_controls.h"
 
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
@@ -114,15 +115,23 @@ TEST(GridReadBack, a_parts_list_edited_and_saved_keeps_what_the_grid_does_not_sh
 }
 
 // A row the user empties, with Delete or by typing empty texts, holds no part any more: what is
-// typed into it next is a new part, without the angles, bands or outline of the one it held.
+// typed into it next is a new part, without the angles, bands or outline of the one it held, and
+// without the texts and color of the hidden Customer and Color columns (the user sees neither).
 TEST(GridReadBack, a_row_emptied_and_typed_into_again_is_a_new_part)
 {
     t_app_session session;
     Tf_main_window& window = *g_main_window;
     g_project->parts = parts_beyond_the_grid();
+    for (t_part_record& part : g_project->parts.rows) {
+        part.customer = L"ACME";
+        part.color = 0x0000FF;
+    }
     window.parts_side->fill_grid();
     t_parts_grid& grid = *window.parts_side->grid;
-    const t_column_layout_parts& c = g_interface_layout.columns.parts;
+    t_column_layout_parts& c = g_interface_layout.columns.parts;
+    toggle_table_column(grid, c.customer);
+    ASSERT_EQ(grid.GetColSize(c.customer.position), 0);
+    ASSERT_EQ(grid.GetColSize(c.color.position), 0) << "hidden by default";
 
     grid.SelectRow(0);
     window.parts_side->clear_cells();  // what Delete does
@@ -141,6 +150,8 @@ TEST(GridReadBack, a_row_emptied_and_typed_into_again_is_a_new_part)
         EXPECT_EQ(part.angle_1, 90);
         EXPECT_FALSE(part.edge_band.has_any_band());
         EXPECT_EQ(part.shape, nullptr);
+        EXPECT_EQ(part.customer, L"");
+        EXPECT_EQ(part.color, 0xFFFFFF);
     }
 }
 
