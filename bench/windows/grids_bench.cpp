@@ -219,8 +219,9 @@ int main(int argc, char** argv)
         target.SetGridCursor(0, 0);
         start = t_clock::now();
         t_cell_block block;
-        if (!grid_paste(target, columns.use_it.position, block)) fail("the clipboard did not open");
-        target.normalize_block(columns, block, 5);
+        std::vector<t_cell_block> lines;
+        if (!grid_paste(target, columns.use_it.position, block, &lines)) fail("the clipboard did not open");
+        for (const t_cell_block& line : lines) target.normalize_block(columns, line, 5);
         paste.push_back(ms_since(start));
         if (block.last_row != rows - 1 || target.GetCellValue(rows - 1, columns.label.position) !=
                                                "line " + std::to_string(rows - 1))

@@ -39,8 +39,9 @@ std::wstring selection_text(const t_grid_cells& grid)
 }
 
 t_cell_block paste_text(t_grid_cells& grid, std::wstring_view text, int cursor_row, int cursor_column,
-                        int enabled_column)
+                        int enabled_column, std::vector<t_cell_block>* lines)
 {
+    if (lines != nullptr) lines->clear();
     cursor_row = std::max(cursor_row, 0);
     cursor_column = std::max(cursor_column, 0);
     t_cell_block block{cursor_row, cursor_row - 1, cursor_column, cursor_column - 1};
@@ -53,12 +54,15 @@ t_cell_block paste_text(t_grid_cells& grid, std::wstring_view text, int cursor_r
             grid.append_rows(row + 1 - grid.row_count());
             if (grid.column_shown(enabled_column)) grid.set_text(row, enabled_column, L"1");
         }
+        t_cell_block written{row, row, cursor_column, cursor_column - 1};
         int column = shown_column_from(grid, cursor_column);
         while (!line.empty() && column < grid.column_count()) {
             grid.set_text(row, column, take_line(line, L'\t'));
-            block.last_column = std::max(block.last_column, column);
+            written.last_column = column;
             column = shown_column_from(grid, column + 1);
         }
+        block.last_column = std::max(block.last_column, written.last_column);
+        if (lines != nullptr) lines->push_back(written);
         ++row;
     }
     block.last_row = row - 1;

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The selected cells of the shown columns, rows top to bottom and cells left to right: TAB between
 // the cells taken in a row, LF between rows that gave any cell, nothing after the last. Hidden
@@ -18,6 +19,8 @@ std::wstring selection_text(const t_grid_cells& grid);
 // (with "1" in its Enabled cell when enabled_column is shown; a negative one means none); its
 // TAB-separated pieces go into the shown columns from the cursor column on, the surplus dropped. A
 // trailing TAB adds no cell; a CR before LF stays in the last cell. Returns the block written: its
-// rows those of the lines, its columns empty when no cell was written.
+// rows those of the lines, its columns empty when no cell was written. lines, when given, receives
+// each line's cells, top to bottom, as a block of its row from the cursor column to the last column
+// the line wrote (empty when it wrote none); hidden columns inside it were not written.
 t_cell_block paste_text(t_grid_cells& grid, std::wstring_view text, int cursor_row, int cursor_column,
-                        int enabled_column);
+                        int enabled_column, std::vector<t_cell_block>* lines = nullptr);

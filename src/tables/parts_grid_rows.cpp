@@ -93,6 +93,7 @@ void normalize_part_block(t_grid_cells& grid, const t_column_layout_parts& colum
     block = clipped_block(grid, block);
     for (int row = block.first_row; row <= block.last_row; ++row) {
         for (int column = block.first_column; column <= block.last_column; ++column) {
+            if (!grid.column_shown(column)) continue;  // a paste writes none of its cells
             if (column == columns.use_it.position) normalize_enabled_cell(grid, row, column, refused);
             else if (column == columns.color.position) normalize_color_cell(grid, row, column, refused);
             else if (column == columns.grain.position) normalize_texture_cell(grid, row, column, refused);

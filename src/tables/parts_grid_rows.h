@@ -40,7 +40,8 @@ void clear_part_cells(t_grid_cells& grid, const t_column_layout_parts& columns);
 int put_part_in_free_row(t_grid_cells& grid, const t_parts_table& parts, std::size_t record,
                          const t_column_layout_parts& columns);
 
-// Cleans a pasted block (k: the exponent of the finest fraction, 1/2^k). Enabled and Texture as
+// Cleans a pasted block (k: the exponent of the finest fraction, 1/2^k), its hidden columns left as
+// they are. Enabled and Texture as
 // normalize_enabled_cell and normalize_texture_cell say; a Color text must be an integer of zero or
 // more, which becomes the cell's background (0xBBGGRR), an empty one makes it white and a refused
 // one shows its reason and is emptied; every other text is trimmed and emptied without a word when

@@ -30,8 +30,8 @@ void fill_from_table(t_grid_cells& grid, const t_stock_table& table, const t_col
 // Empties every cell, keeping the rows: normal text color and "1" in Enabled, no links.
 void clear_stock_cells(t_grid_cells& grid, const t_column_layout_stock& columns);
 
-// Cleans a pasted block: Enabled and Texture as in the parts grid; every other text is trimmed and
-// emptied without a word when check_stock_cell refuses it.
+// Cleans a pasted block, its hidden columns left as they are: Enabled and Texture as in the parts
+// grid; every other text is trimmed and emptied without a word when check_stock_cell refuses it.
 void normalize_stock_block(t_grid_cells& grid, const t_column_layout_stock& columns, t_cell_block block, int k,
                            const t_refusal_sink& refused);
 

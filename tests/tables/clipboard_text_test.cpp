@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +86,23 @@ TEST(ClipboardText, pasted_lines_fill_rows_from_the_cursor)
         for (std::size_t i = 0; i < c.rows.size(); ++i)
             EXPECT_EQ(grid.row_text(c.cursor_row + static_cast<int>(i)), c.rows[i]) << i;
     }
+}
+
+// What the cleaning after a paste takes: each line's own cells, a short line's ending where it
+// ends and no hidden column in between.
+TEST(ClipboardText, each_line_gives_the_cells_it_wrote)
+{
+    t_memory_grid grid = lettered_grid(2);
+    grid.hide_column(1);
+    std::vector<t_cell_block> lines;
+    const t_cell_block block = paste_text(grid, L"p\tq\tr\n\ns\n\t", 0, 0, k_enabled, &lines);
+    EXPECT_EQ(block, (t_cell_block{0, 2, 0, 3}));
+    EXPECT_EQ(lines, (std::vector<t_cell_block>{{0, 0, 0, 3}, {1, 1, 0, 0}, {2, 2, 0, 0}}));
+    EXPECT_EQ(grid.row_text(1), L"s;b1;c1;d1;e1;f1;g1;h1;i1");
+
+    grid.hide_column(k_enabled);
+    paste_text(grid, L"p\nq", 0, k_enabled, k_enabled, &lines);
+    EXPECT_EQ(lines, (std::vector<t_cell_block>{{0, 0, 8, 7}, {1, 1, 8, 7}})) << "no shown column: no cell";
 }
 
 }  // namespace

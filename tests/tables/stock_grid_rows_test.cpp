@@ -115,6 +115,11 @@ TEST_F(StockGridRows, a_pasted_block_and_the_check_before_a_run)
     EXPECT_EQ(grid.row_text(0), L"10;;1;;||;;;;0");
     EXPECT_EQ(grid.row_text(1), L"10;;1;;;;2.50;4;");
     EXPECT_EQ(shown, (std::vector<std::wstring>{L"The value is out of the allowed range.:3"}));
+    grid.hide_column(price);  // a paste skips a hidden column, and so does its cleaning
+    grid.set_text(0, price, L"-1");
+    normalize_stock_block(grid, columns, {0, 0, 0, 8}, 3, {});
+    EXPECT_EQ(grid.text(0, price), L"-1");
+    grid.set_text(0, price, L"");
 
     grid.set_text(1, price, L"inf ");
     grid.set_text(0, texture, L"bad");  // Texture and Enabled are not checked before a run

@@ -15,7 +15,7 @@ void grid_copy_selection(wxGrid& grid)
     wxTheClipboard->SetData(new wxTextDataObject(wxString(text)));
 }
 
-bool grid_paste(wxGrid& grid, int enabled_column, t_cell_block& block)
+bool grid_paste(wxGrid& grid, int enabled_column, t_cell_block& block, std::vector<t_cell_block>* lines)
 {
     wxTextDataObject data;
     {
@@ -26,6 +26,6 @@ bool grid_paste(wxGrid& grid, int enabled_column, t_cell_block& block)
     wxGridUpdateLocker batch(&grid);
     t_wx_grid_cells cells(grid);
     block = paste_text(cells, data.GetText().ToStdWstring(), grid.GetGridCursorRow(), grid.GetGridCursorCol(),
-                       enabled_column);
+                       enabled_column, lines);
     return true;
 }

@@ -30,6 +30,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -530,9 +531,11 @@ void t_table_side<t_layout>::paste()
 {
     {
         wxBusyCursor busy;
+        // Each line's own cells are cleaned, not the cells of its block that a shorter line left.
         t_cell_block block;
-        if (grid_paste(*grid, columns().use_it.position, block))
-            grid->normalize_block(columns(), block, frame_.fraction_exponent());
+        std::vector<t_cell_block> lines;
+        if (grid_paste(*grid, columns().use_it.position, block, &lines))
+            for (const t_cell_block& line : lines) grid->normalize_block(columns(), line, frame_.fraction_exponent());
     }
     apply_column_widths();
     file.typed();

@@ -702,6 +702,33 @@ TEST_F(DataSide, ctrl_v_of_three_lines_appends_a_row_and_normalises_the_block)
     EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
 }
 
+// A paste cleans the cells it wrote and no other: the hidden Color column keeps each part's color,
+// and a line shorter than the one above leaves the cells past its end as they were.
+TEST_F(DataSide, a_paste_cleans_only_the_cells_it_wrote)
+{
+    t_app_session session;
+    std::vector<t_part_record> parts = {part(500, 1), part(400, 0)};
+    parts[0].color = 0x0000FF;
+    parts[1].color = 0x00FF00;
+    show_parts(parts);
+    const t_column_layout_parts& c = parts_columns();
+    ASSERT_EQ(parts_grid().GetColSize(c.color.position), 0) << "hidden by default";
+    ASSERT_EQ(parts_grid().GetCellValue(1, c.quantity.position), "0");
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("600\t50\t3\toak\t=\tL\tACME\t1\n700"));
+    wxTheClipboard->Close();
+    parts_grid().SetGridCursor(0, c.length.position);
+    send_key(parts_grid(), 'V', true);
+    EXPECT_EQ(parts_grid().GetCellValue(0, c.customer.position), "ACME");
+    EXPECT_EQ(parts_grid().GetCellValue(1, c.length.position), "700");
+    EXPECT_EQ(parts_grid().GetCellValue(1, c.quantity.position), "0") << "past the end of its line";
+    window().parts_side->read_grid();
+    ASSERT_EQ(g_project->parts.rows.size(), 2u);
+    EXPECT_EQ(g_project->parts.rows[0].color, 0x0000FF);
+    EXPECT_EQ(g_project->parts.rows[1].color, 0x00FF00);
+    EXPECT_EQ(g_project->parts.rows[1].quantity, 0);
+}
+
 TEST_F(DataSide, column_toggles_hide_and_show_at_the_stored_width)
 {
     t_app_session session;
