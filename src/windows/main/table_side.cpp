@@ -72,7 +72,7 @@ void append_row_below_last(wxGrid& grid, int enabled_column)
     grid.AppendRows(1);
     if (enabled_column >= 0 && enabled_column < grid.GetNumberCols())
         grid.SetCellValue(grid.GetNumberRows() - 1, enabled_column, "1");
-    grid.AutoSizeRows(false);
+    grid.AutoSizeRow(grid.GetNumberRows() - 1, false);
 }
 
 bool is_control_key(const wxKeyEvent& event, int key) { return event.GetKeyCode() == key && event.ControlDown(); }

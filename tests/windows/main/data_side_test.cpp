@@ -665,6 +665,8 @@ TEST_F(DataSide, default_columns_fit_the_figures_and_labels_they_show)
     EXPECT_FALSE(save_screenshot(window(), "data_side_fitted_columns").empty());
 }
 
+// The new row is sized to its contents, and it alone: a long list is not measured again at each key
+// (a row of another height shows that it was not).
 TEST_F(DataSide, down_in_the_last_row_appends_one_switched_on)
 {
     t_app_session session;
@@ -672,11 +674,16 @@ TEST_F(DataSide, down_in_the_last_row_appends_one_switched_on)
     parts_grid().SetGridCursor(rows - 2, 0);
     send_key(parts_grid(), WXK_DOWN);
     EXPECT_EQ(parts_grid().GetNumberRows(), rows) << "not the last row";
+    const int sized = parts_grid().GetRowSize(rows - 1);
+    parts_grid().SetRowSize(0, sized + 40);
+    parts_grid().SetDefaultRowSize(sized / 2);  // what the new row has before it is measured
     parts_grid().SetGridCursor(rows - 1, 0);
     send_key(parts_grid(), WXK_DOWN);
     ASSERT_EQ(parts_grid().GetNumberRows(), rows + 1);
     EXPECT_EQ(parts_grid().GetCellValue(rows, parts_columns().use_it.position), "1");
     EXPECT_EQ(parts_grid().GetGridCursorRow(), rows) << "the cursor moves into it";
+    EXPECT_EQ(parts_grid().GetRowSize(rows), sized);
+    EXPECT_EQ(parts_grid().GetRowSize(0), sized + 40) << "only the new row is measured";
 }
 
 // Ctrl+V of three lines in the second-to-last row appends one row and cleans only the block.
