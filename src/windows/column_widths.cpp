@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -29,17 +30,40 @@ int width_cap(wxGrid& grid)
     return static_cast<int>(std::max(basis, k_least_cap_basis) * k_cap_share);
 }
 
+// No text is wider than its characters' widths, each measured alone once, and a pixel a character
+// for the rounding of each width and for kerning. A TAB, which reaches to the next tab stop, has no
+// such bound.
+class t_width_bound {
+public:
+    explicit t_width_bound(wxDC& dc) : dc_(dc) {}
+
+    bool exceeds(const wxString& text, int width)
+    {
+        if (text.find('\t') != wxString::npos) return true;
+        int bound = static_cast<int>(text.length());
+        for (const wxUniChar character : text) {
+            const auto [known, added] = widths_.try_emplace(character.GetValue(), 0);
+            if (added) known->second = dc_.GetTextExtent(wxString(character)).x;
+            bound += known->second;
+        }
+        return bound > width;
+    }
+
+private:
+    wxDC& dc_;
+    std::unordered_map<wxUint32, int> widths_;
+};
+
 int widest_cell_text(wxGrid& grid, int column, wxDC& dc)
 {
     t_text_set measured;
-    std::size_t longest = 0;  // characters of the longest text measured
+    t_width_bound bound(dc);
     int widest = 0;
     for (int row = 0; row < grid.GetNumberRows(); ++row) {
         const wxString text = grid.GetCellValue(row, column);
-        if (text.empty() || (measured.size() >= k_fully_measured && text.length() <= longest)) continue;
+        if (text.empty() || (measured.size() >= k_fully_measured && !bound.exceeds(text, widest))) continue;
         if (!measured.insert(text).second) continue;
         widest = std::max(widest, dc.GetMultiLineTextExtent(text).x);
-        longest = std::max(longest, text.length());
     }
     return widest;
 }

@@ -13,8 +13,8 @@
 class wxGrid;
 
 // The width that fits the column's caption and every one of its cell texts, within the cap. Past
-// the first 5,000 different texts of a column only the ones with more characters than any measured
-// are measured, so a grid of 100,000 rows costs a moment.
+// the first 5,000 different texts of a column only the ones that may be wider than any measured, by
+// the widths of their characters, are measured, so a grid of 100,000 rows costs a moment.
 int fitted_column_width(wxGrid& grid, int column);
 
 // Gives the column its width: 0 when not shown, the entry's own width, or the fitted one. Nothing

@@ -97,14 +97,22 @@ TEST_F(ColumnWidths, a_dragged_border_makes_the_width_the_entrys_own)
     EXPECT_EQ(label.width, 0);
 }
 
-// Past the first 5,000 different texts only longer ones are measured: the longest still counts.
-TEST_F(ColumnWidths, a_long_figure_deep_in_a_large_grid_still_widens_its_column)
+// Past the first 5,000 different texts only the ones that cannot be wider are skipped: a longer
+// figure still counts, and so does a text of fewer characters in wider letters.
+TEST_F(ColumnWidths, a_long_or_wide_text_deep_in_a_large_grid_still_widens_its_column)
 {
     grid->AppendRows(20000);
-    for (int row = 0; row < grid->GetNumberRows(); ++row) grid->SetCellValue(row, 0, std::to_string(10000 + row));
+    for (int row = 0; row < grid->GetNumberRows(); ++row) {
+        grid->SetCellValue(row, 0, std::to_string(10000 + row));
+        wxString narrow;  // thousands of different texts of six narrow letters
+        for (int place = 0, rest = row; place < 6; ++place, rest /= 5) narrow += "ijltf"[rest % 5];
+        grid->SetCellValue(row, 2, narrow);
+    }
     grid->SetCellValue(grid->GetNumberRows() - 1, 0, "1234567890123");
-    apply_column_width(*grid, 0, nullptr, true);
+    grid->SetCellValue(grid->GetNumberRows() - 1, 2, "WWWWW");
+    for (const int column : {0, 2}) apply_column_width(*grid, column, nullptr, true);
     expect_column_fits_its_texts(*grid, 0, "large");
+    expect_column_fits_its_texts(*grid, 2, "large");
 }
 
 }  // namespace
