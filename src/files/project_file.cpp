@@ -224,10 +224,12 @@ bool load_project_inputs(const std::wstring& path, std::string* message)
     const pugi::xml_node data = loaded_data(document, path, message);
     if (!data) return false;
     t_project& project = *g_project;
-    read_project_data(data, project, t_project_sections{});
-    clean_up_after_project_load(project, true, true);
+    // Without stock in the file the table keeps what stock.xml holds, as the menu import does.
+    const bool stock = static_cast<bool>(first_child_element(data, "stock"));
+    read_project_data(data, project, t_project_sections{.stock = stock});
+    clean_up_after_project_load(project, true, stock);
     project.parts.saved = project.parts.rows.empty() ? 1 : 0;
-    if (first_child_element(data, "stock")) project.stock.saved = 0;
+    if (stock) project.stock.saved = 0;
     return true;
 }
 

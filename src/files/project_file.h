@@ -78,8 +78,9 @@ void read_loaded_project(const t_loaded_project& loaded, t_project& project, con
 // free shapes, from the stock when asked its trims and free shapes.
 void clean_up_after_project_load(t_project& project, bool parts, bool stock);
 
-// The project named on the command line, into g_project: every section, the clean-up of parts and
-// stock, then the saved flags: parts saved only when empty, stock unsaved when the file held stock.
+// The project named on the command line, into g_project: every section, the stock only when the file
+// holds one (else the table stays as it is), the clean-up of parts and of the stock taken, then the
+// saved flags: parts saved only when empty, stock unsaved when the file held stock.
 // A file that read_project_file refuses changes nothing, with the same message.
 bool load_project_inputs(const std::wstring& path, std::string* message = nullptr);
 

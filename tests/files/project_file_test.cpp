@@ -187,8 +187,8 @@ TEST_F(ProjectFile, command_line_loads)
     };
     const t_case cases[] = {
         {"full.xml", true, 1, 1, 0, 0},
-        {"no_stock.xml", true, 1, 0, 0, 1}, // stock.xml still holds what the table held
-        {"empty.xml", true, 0, 0, 1, 1},
+        {"no_stock.xml", true, 1, 2, 0, 1}, // the table keeps what stock.xml holds, trims too
+        {"empty.xml", true, 0, 2, 1, 1},
         {"broken.xml", false, 2, 2, 1, 1},  // nothing changes
         {"missing.xml", false, 2, 2, 1, 1},
     };
@@ -196,6 +196,7 @@ TEST_F(ProjectFile, command_line_loads)
         p().parts.rows.assign(2, t_part_record{});
         p().stock.rows.assign(2, t_stock_record{});
         p().parts.rows[0].edge_band.top_name = L"kept";
+        p().stock.rows[0].trim.top_thick = decimal(5);
         p().parts.saved = 1;
         p().stock.saved = 1;
         EXPECT_EQ(load_project_inputs(path(c.file)), c.loaded) << c.file;
@@ -212,9 +213,7 @@ TEST_F(ProjectFile, command_line_loads)
             EXPECT_TRUE(p().parts.rows[0].grinding.is_exactly_zero()) << c.file;
             EXPECT_EQ(p().parts.rows[0].id, 0) << c.file;
         }
-        if (c.stock == 1) {
-            EXPECT_TRUE(p().stock.rows[0].trim.is_exactly_zero()) << c.file;
-        }
+        EXPECT_EQ(p().stock.rows[0].trim.is_exactly_zero(), c.stock == 1) << c.file;
     }
 }
 

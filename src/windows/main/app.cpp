@@ -122,11 +122,13 @@ bool t_Vell_app_WX::start_gui()
     return true;
 }
 
-// The project named on the command line, with its results as loaded ones; else, and also when that
-// file cannot be read, the stock list of the data folder, so that closing never writes a stock
-// table that was not loaded over it.
+// The stock list of the data folder, then the project named on the command line, with its results
+// as loaded ones; the project's stock replaces the list only when the file holds one, so that
+// closing never writes a stock table that was not loaded over it.
 bool t_Vell_app_WX::load_start_data()
 {
+    if (file_exists(g_stock_file_path) && !read_stock_list_file(g_stock_file_path, g_project->stock))
+        settings.set_aside(g_stock_file_path);
     if (!argument_1.empty()) {
         std::string message;
         if (load_project_inputs(argument_1.ToStdWstring(), &message)) {
@@ -138,8 +140,6 @@ bool t_Vell_app_WX::load_start_data()
         }
         settings.start_up_failures.push_back(message);
     }
-    if (file_exists(g_stock_file_path) && !read_stock_list_file(g_stock_file_path, g_project->stock))
-        settings.set_aside(g_stock_file_path);
     return false;
 }
 

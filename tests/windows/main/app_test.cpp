@@ -259,6 +259,35 @@ TEST_F(App, an_unreadable_project_argument_loads_the_stock_list_as_without_one)
     EXPECT_EQ(read_file(stock_file), before);
 }
 
+// A project without a stock section (an export of some sections) leaves the stock of stock.xml in the
+// table, after a finished first run as on a first one, and the close keeps it in stock.xml (a first
+// run writes its stock, numbered anew).
+TEST_F(App, a_project_argument_without_stock_keeps_the_stock_list)
+{
+    const fs::path stock_file = test_home() / "ruvex/tavlo/stock.xml";
+    const fs::path project = test_home() / "no_stock.xml";
+    for (const bool first_run : {false, true}) {
+        SCOPED_TRACE(first_run ? "first run" : "after a first run");
+        finish_a_first_run();
+        if (first_run) fs::remove(test_home() / ".config/tavlo/interface.xml");
+        t_stock_table stock;
+        stock.rows.resize(4);
+        for (t_stock_record& row : stock.rows) row.length = t_mixed_number::from_double(1000);
+        ASSERT_TRUE(write_stock_list_file(stock_file.wstring(), stock));
+        t_project parts_only;
+        parts_only.fill_sample_data();
+        ASSERT_TRUE(write_project_file(project.wstring(), parts_only, t_project_sections{.stock = false}));
+
+        t_app_session session({wxString(project.string())});
+        EXPECT_EQ(g_project->parts.count(), 3u);
+        EXPECT_EQ(g_project->stock.count(), 4u);
+        session.end();
+        t_stock_table kept;
+        ASSERT_TRUE(read_stock_list_file(stock_file.wstring(), kept));
+        EXPECT_EQ(kept.count(), 4u);
+    }
+}
+
 // The files a start reads that exist but cannot be read are told in one box over the main frame
 // and set aside with their bytes, so that the saves of the run, at exit included, cannot write
 // over them; an unreadable interface.xml makes a first run.
