@@ -18,6 +18,18 @@ std::string_view xlsx_cell_string(std::string_view text)
     return text;
 }
 
+namespace {
+
+// XML forbids the noncharacters U+FFFE and U+FFFF, which the library copies as they are: one would
+// make the whole string table unreadable. U+FFFD takes their place, in as many bytes.
+void replace_xml_noncharacters(std::string& text)
+{
+    for (std::size_t at = text.find("\xEF\xBF"); at != std::string::npos; at = text.find("\xEF\xBF", at + 1))
+        if (at + 2 < text.size() && (text[at + 2] == '\xBE' || text[at + 2] == '\xBF')) text[at + 2] = '\xBD';
+}
+
+}  // namespace
+
 t_xlsx_workbook::~t_xlsx_workbook()
 {
     abandon();
@@ -49,7 +61,8 @@ bool t_xlsx_workbook::cell_in_range(std::int32_t row, std::int32_t column)
 void t_xlsx_workbook::write_string(std::int32_t row, std::int32_t column, std::string_view text)
 {
     if (!cell_in_range(row, column) || text.empty()) return;
-    const std::string cell(xlsx_cell_string(text));
+    std::string cell(xlsx_cell_string(text));
+    replace_xml_noncharacters(cell);
     if (worksheet_write_string(worksheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
                                cell.c_str(), nullptr) != LXW_NO_ERROR)
         failed_ = true;

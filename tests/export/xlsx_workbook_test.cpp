@@ -79,7 +79,7 @@ TEST(XlsxWorkbook, SectionWithoutShownColumnsWritesItsTitleAndMovesOn)
 }
 
 // What the library would refuse or write unreadably: NaN and infinity become 0, a string over the
-// cell limit is cut at a whole character.
+// cell limit is cut at a whole character, the noncharacters XML forbids (U+FFFE, U+FFFF) become U+FFFD.
 TEST(XlsxWorkbook, NonFiniteNumbersAndLongStringsLeaveItReadable)
 {
     std::string long_text;
@@ -95,12 +95,14 @@ TEST(XlsxWorkbook, NonFiniteNumbersAndLongStringsLeaveItReadable)
     book.write_number(0, 0, std::numeric_limits<double>::quiet_NaN());
     book.write_number(0, 1, -std::numeric_limits<double>::infinity());
     book.write_string(1, 0, long_text);
+    book.write_string(2, 0, "a\xEF\xBF\xBF" "b\xEF\xBF\xBE" "c\xEF\xBF\xBD");
     ASSERT_TRUE(book.close());
     const std::vector<std::string> cells = python_xlsx_cells(folder / "odd.xlsx");
-    ASSERT_EQ(cells.size(), 3u);
+    ASSERT_EQ(cells.size(), 4u);
     EXPECT_EQ(cells[0], "A1 int 0");
     EXPECT_EQ(cells[1], "B1 int 0");
     EXPECT_EQ(cells[2].size(), std::string("A2 str \"\"").size() + 16383u * 3 + 2);
+    EXPECT_EQ(cells[3], "A3 str \"a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD\"");
 }
 
 TEST(XlsxWorkbook, FailuresLeaveTheOlderFileAndNoTemporaryFile)
