@@ -6,9 +6,22 @@
 #include "model/utf8.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <locale.h>
 #include <span>
+#include <wctype.h>
 
 namespace {
+
+// The upper case of a character under the Unicode rules of C.UTF-8, whatever the user's locale;
+// where that locale is missing, under the locale in force.
+wchar_t upper_case(wchar_t c)
+{
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    const wint_t upper = unicode != static_cast<locale_t>(0) ? towupper_l(static_cast<wint_t>(c), unicode)
+                                                             : std::towupper(static_cast<wint_t>(c));
+    return static_cast<wchar_t>(upper);
+}
 
 // One group of the file: the code line and the value line.
 struct t_pair {
@@ -345,11 +358,13 @@ void t_dxf_writer::clear()
 
 std::vector<std::string> t_dxf_writer::used_layers() const
 {
-    // Names compare without regard to case in DXF.
-    auto key = [](std::string name) {
-        for (char& c : name)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return name;
+    // Names compare without regard to case in DXF, beyond ASCII too. Bytes that are no UTF-8 stay
+    // as they are (as wide text they would all become U+FFFD).
+    auto key = [](const std::string& name) {
+        if (!is_valid_utf8(name)) return name;
+        std::wstring wide = utf8_to_wide(name);
+        for (wchar_t& c : wide) c = upper_case(c);
+        return wide_to_utf8(wide);
     };
     std::vector<std::string> layers{"0"};
     std::vector<std::string> keys{"0"};

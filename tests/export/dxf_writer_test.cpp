@@ -158,8 +158,9 @@ TEST(DxfWriter, TextsAndLayerNamesAreCleaned)
     expected.push_back("nonfinite 0");
     EXPECT_EQ(report, expected);
 
-    // Every layer used is defined once, "0" first and whatever its case.
+    // Every layer used is defined once, "0" first and whatever its case, non-ASCII letters included.
     writer.add_text_utf8("PLAIN", "", 0, 0, 1, 0);
+    writer.add_text_utf8("DVÍŘKA äöü", "", 0, 0, 1, 0);
     EXPECT_EQ(writer.used_layers(), (std::vector<std::string>{"0", "plain", "label_0_CIRCLE", "tab_cr_",
                                                               "a_b_c_d_e_f_g_h_i_j_k_l_m", "Dvířka ÄÖÜ"}));
     ASSERT_TRUE(writer.write_file(folder / "cleaned.dxf"));
@@ -167,8 +168,8 @@ TEST(DxfWriter, TextsAndLayerNamesAreCleaned)
     std::vector<std::string> defined;
     for (std::size_t i = 0; i + 2 < file.pairs.size(); ++i)
         if (file.pairs[i] == t_dxf_pair{0, "LAYER"}) defined.push_back(file.pairs[i + 1].value);
-    EXPECT_EQ(defined, (std::vector<std::string>{"10", "29f", "2a0", "2a1", "2a2", "2a3"}));  // after the 13 entities
-    EXPECT_EQ(file.header_variable("$HANDSEED"), (std::vector<t_dxf_pair>{{5, "2a4"}}));
+    EXPECT_EQ(defined, (std::vector<std::string>{"10", "2a0", "2a1", "2a2", "2a3", "2a4"}));  // after the 14 entities
+    EXPECT_EQ(file.header_variable("$HANDSEED"), (std::vector<t_dxf_pair>{{5, "2a5"}}));
 }
 
 TEST(DxfWriter, FailedWriteReturnsFalseAndKeepsWhatWasThere)
