@@ -16,6 +16,14 @@ bool may_replace(const wxFileName& path, wxWindow* parent)
     return desktop().message_box(question, _("Confirm"), wxYES_NO | wxICON_QUESTION, parent) == wxYES;
 }
 
+// A name such as "Order 2024.05" holds a dot but names no file type: digits only are no extension.
+bool names_a_file_type(const wxFileName& path)
+{
+    if (!path.HasExt()) return false;
+    const wxString extension = path.GetExt();
+    return extension.empty() || extension.find_first_not_of("0123456789") != wxString::npos;
+}
+
 }  // namespace
 
 wxString wildcard_extension(const wxString& wildcard, int filter_index)
@@ -35,8 +43,8 @@ t_file_choice choose_save_path(t_lazy_file_dialog& dialog, const wxString& propo
         if (!choice.chosen) return choice;
         wxFileName path(choice.path);
         const wxString extension = wildcard_extension(dialog.wildcard(), choice.filter_index);
-        if (path.HasExt() || extension.empty()) return choice;
-        path.SetExt(extension);
+        if (names_a_file_type(path) || extension.empty()) return choice;
+        path.SetFullName(path.GetFullName() + "." + extension);
         choice.path = path.GetFullPath();
         if (!path.FileExists() || may_replace(path, parent)) return choice;
         dialog.get().SetFilename(path.GetFullName());

@@ -101,9 +101,11 @@ TEST_F(FileChoosers, a_save_adds_the_extension_of_the_type_chosen_to_a_name_with
     EXPECT_EQ(jpeg.path.utf8_string(), (start / "Sheet_1.jpeg").string());
     EXPECT_EQ(jpeg.filter_index, 1);
 
-    // A name typed with an extension keeps it, whatever the type.
+    // A name typed with an extension keeps it, whatever the type; digits after a dot are no type.
     test_desktop().answer_file(wxString((start / "plan.gif").string()), 0);
     EXPECT_EQ(choose_save_path(dialog, "Sheet_2", frame).path.utf8_string(), (start / "plan.gif").string());
+    test_desktop().answer_file(wxString((start / "Order 2024.05").string()), 0);
+    EXPECT_EQ(choose_save_path(dialog, "Sheet_2", frame).path.utf8_string(), (start / "Order 2024.05.png").string());
 
     // The name with the extension added exists: asked, No shows the chooser again with that name.
     std::ofstream(start / "plan.bmp") << "x";
