@@ -77,6 +77,8 @@ void t_app_settings::start_up(const std::wstring& documents, const std::wstring&
     empty_font_faces();
 
     first_run = 1;
+    interface_text_.clear();
+    technical_text_.clear();
     if (file_exists(g_data_paths.interface_file)) {
         if (read_interface_settings_file(g_data_paths.interface_file)) {
             refill_empty_import_orders(columns);
@@ -87,9 +89,12 @@ void t_app_settings::start_up(const std::wstring& documents, const std::wstring&
     }
     reset_fixed_column_visibility(columns);
 
-    if (file_exists(g_data_paths.technical_file) &&
-        !project_->technical_parameters.load_file(g_data_paths.technical_file))
-        set_aside(g_data_paths.technical_file);
+    if (file_exists(g_data_paths.technical_file)) {
+        if (project_->technical_parameters.load_file(g_data_paths.technical_file))
+            technical_text_ = project_->technical_parameters.file_text();
+        else
+            set_aside(g_data_paths.technical_file);
+    }
     if (file_exists(g_data_paths.sheets_bars_file) && !read_materials_file(g_data_paths.sheets_bars_file))
         set_aside(g_data_paths.sheets_bars_file);
 
@@ -98,6 +103,7 @@ void t_app_settings::start_up(const std::wstring& documents, const std::wstring&
         project_->fill_sample_data();
     }
     apply_language(g_program_settings.language);
+    if (first_run == 0) interface_text_ = interface_settings_text();
 }
 
 void t_app_settings::set_aside(const std::wstring& path)
@@ -108,13 +114,23 @@ void t_app_settings::set_aside(const std::wstring& path)
 bool t_app_settings::shut_down(std::string& message)
 {
     bool written = true;
-    if (!write_interface_settings_file(g_data_paths.interface_file)) {
-        append_failure(message, "Cannot save interface settings! Please contact us by email at: ");
-        written = false;
+    if (const std::string text = interface_settings_text(); text != interface_text_) {
+        if (write_interface_settings_file(g_data_paths.interface_file)) {
+            interface_text_ = text;
+        } else {
+            append_failure(message, "Cannot save interface settings! Please contact us by email at: ");
+            written = false;
+        }
     }
-    if (project_ && !project_->technical_parameters.save_file(g_data_paths.technical_file)) {
-        append_failure(message, "Cannot save technical settings! Please contact us by email at: ");
-        written = false;
+    if (project_) {
+        if (const std::string text = project_->technical_parameters.file_text(); text != technical_text_) {
+            if (project_->technical_parameters.save_file(g_data_paths.technical_file)) {
+                technical_text_ = text;
+            } else {
+                append_failure(message, "Cannot save technical settings! Please contact us by email at: ");
+                written = false;
+            }
+        }
     }
     if (g_material_types.changed != 0 && !g_material_types.write_file(g_data_paths.sheets_bars_file)) {
         append_failure(message, "Cannot save materials types! Please contact us by email at: ");

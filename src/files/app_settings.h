@@ -48,13 +48,19 @@ public:
     // Sets the unreadable file aside and adds its message to start_up_failures.
     void set_aside(const std::wstring& path);
 
-    // Writes interface.xml, technical.xml and, when the materials list changed, sheets_bars.xml;
-    // then destroys the project, the layout editor engine and the project metadata and clears the
+    // Writes interface.xml and technical.xml each when its settings differ from what the file held at
+    // the start (or was written with since), or there was no file to read, so that the exit of an
+    // instance that changed nothing leaves another's changes alone; and sheets_bars.xml when the
+    // materials list changed. Then destroys the project, the layout editor engine and the project metadata and clears the
     // import templates. False when a file could not be written: message then holds one line per
     // failure, in that order.
     bool shut_down(std::string& message);
 
 private:
+    // What interface.xml and technical.xml hold as far as this run knows: the texts of the settings
+    // read from them at the start or last written; empty while no file was read or written.
+    std::string interface_text_;
+    std::string technical_text_;
     std::unique_ptr<t_project> project_;
     std::unique_ptr<t_layout_editor_engine> editor_;
     std::unique_ptr<t_project_metadata> metadata_;

@@ -36,7 +36,27 @@ private:
     std::string buffer_;
 };
 
+// pugixml's output gathered into one text.
+class t_text_writer : public pugi::xml_writer {
+public:
+    explicit t_text_writer(std::string& text) : text_(text) {}
+    void write(const void* data, size_t size) override { text_.append(static_cast<const char*>(data), size); }
+
+private:
+    std::string& text_;
+};
+
+constexpr const char* k_indent = "\t";
+
 } // namespace
+
+std::string xml_document_text(const pugi::xml_document& document)
+{
+    std::string text;
+    t_text_writer writer(text);
+    document.save(writer, k_indent, pugi::format_default, pugi::encoding_utf8);
+    return text;
+}
 
 bool save_xml_document(const pugi::xml_document& document, const std::wstring& path)
 {
@@ -44,7 +64,7 @@ bool save_xml_document(const pugi::xml_document& document, const std::wstring& p
     t_atomic_file file;
     if (!file.open(to_path(path))) return false;
     t_save_writer writer(file);
-    document.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    document.save(writer, k_indent, pugi::format_default, pugi::encoding_utf8);
     writer.flush();
     return file.commit();
 }

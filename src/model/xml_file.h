@@ -12,6 +12,9 @@
 // write).
 bool save_xml_document(const pugi::xml_document& document, const std::wstring& path);
 
+// The bytes save_xml_document writes for the document.
+std::string xml_document_text(const pugi::xml_document& document);
+
 // False when the file is missing or does not parse. The encoding follows a byte-order mark (UTF-8,
 // UTF-16, UTF-32) or the declaration, UTF-8 otherwise; line ends read as LF.
 bool load_xml_document(pugi::xml_document& document, const std::wstring& path);

@@ -215,15 +215,29 @@ bool t_technical_parameters::read_xml(pugi::xml_node node)
     return true;
 }
 
+namespace {
+
+void fill_document(pugi::xml_document& document, const t_technical_parameters& parameters)
+{
+    pugi::xml_node element = document.append_child("data").append_child("technical_parameters");
+    t_numeric_locale_guard c_numbers(k_c_numeric_locale);
+    parameters.write_xml(element);
+}
+
+} // namespace
+
 bool t_technical_parameters::save_file(const std::wstring& path) const
 {
     pugi::xml_document document;
-    pugi::xml_node element = document.append_child("data").append_child("technical_parameters");
-    {
-        t_numeric_locale_guard c_numbers(k_c_numeric_locale);
-        write_xml(element);
-    }
+    fill_document(document, *this);
     return save_xml_document(document, path);
+}
+
+std::string t_technical_parameters::file_text() const
+{
+    pugi::xml_document document;
+    fill_document(document, *this);
+    return xml_document_text(document);
 }
 
 bool t_technical_parameters::load_file(const std::wstring& path)

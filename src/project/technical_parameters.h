@@ -123,6 +123,8 @@ struct t_technical_parameters {
     // element, and then returns true.
     bool save_file(const std::wstring& path) const;
     bool load_file(const std::wstring& path);
+    // The bytes save_file writes.
+    std::string file_text() const;
 };
 
 // Lowers the thread counts of the sheet and the free-shape blocks to the machine's processors (2

@@ -321,6 +321,34 @@ TEST_F(App, unreadable_start_up_files_are_told_and_kept_aside_whole)
     }
 }
 
+// Another instance may write the settings files while this one runs: an exit writes each file only
+// when its settings changed since the start, so that unchanged ones leave the other's file alone.
+TEST_F(App, an_exit_writes_only_the_settings_files_that_changed)
+{
+    const fs::path interface_file = test_home() / ".config/tavlo/interface.xml";
+    const fs::path technical_file = test_home() / ".config/tavlo/technical.xml";
+    const struct {
+        const char* name;
+        bool interface_changed;
+        bool technical_changed;
+    } cases[] = {{"nothing", false, false}, {"interface", true, false}, {"technical", false, true}};
+    finish_a_first_run();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_program_settings = t_program_settings{};
+        t_app_session session;
+        const std::string other_interface = read_file(interface_file) + "<!-- another instance -->\n";
+        const std::string other_technical = read_file(technical_file) + "<!-- another instance -->\n";
+        std::ofstream(interface_file, std::ios::binary) << other_interface;
+        std::ofstream(technical_file, std::ios::binary) << other_technical;
+        if (c.interface_changed) g_program_settings.mirror = 1;
+        if (c.technical_changed) g_project->technical_parameters.linear.optimization_level = 150;
+        session.end();
+        EXPECT_EQ(read_file(interface_file) == other_interface, !c.interface_changed);
+        EXPECT_EQ(read_file(technical_file) == other_technical, !c.technical_changed);
+    }
+}
+
 TEST_F(App, settings_that_cannot_be_written_at_exit_give_one_error_box)
 {
     ASSERT_TRUE(app->init_with_arguments({}));
