@@ -1,5 +1,6 @@
 // Showing the frame brings its texts, fonts, columns and check marks in line with the settings and
-// fills the grids from the project. Closing it offers to save changed parts, saves the stock list
+// fills the grids from the project. Closing it commits a text left in a cell editor, offers to save
+// changed parts, saves the stock list
 // with a backup copy, keeps the column widths and sashes for interface.xml, forgets the results and
 // releases what the frame owns; the application's shut-down then writes the settings.
 
@@ -16,11 +17,23 @@
 #include "windows/wx_text.h"
 
 #include <wx/bitmap.h>
+#include <wx/grid.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
+
+namespace {
+
+// The close box and Alt+F4 take no focus from a cell editor: its text is committed as the grid
+// commits it, through the cell check, so that the close's question and stock save see it.
+void end_cell_edit(wxGrid* grid)
+{
+    if (grid != nullptr && grid->IsCellEditControlEnabled()) grid->DisableCellEditControl();
+}
+
+}  // namespace
 
 void Tf_main_window::on_show(wxShowEvent& event)
 {
@@ -52,6 +65,8 @@ bool Tf_main_window::save_stock_list()
 
 void Tf_main_window::on_close(wxCloseEvent& event)
 {
+    end_cell_edit(parts_side->grid);
+    end_cell_edit(stock_side->grid);
     run_timer->Stop();
     if (g_project != nullptr) g_project->stop = true;
     if (!offer_to_save_parts(txt_do_you_want_to_save_the_parts, nullptr)) {

@@ -9,12 +9,15 @@
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
+#include "files/stock_list_file.h"
 #include "project/project.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include <fstream>
@@ -211,6 +214,56 @@ TEST_F(MainWindowCloseOnce, a_stock_list_that_cannot_be_written_is_told_and_the_
     EXPECT_EQ(box.text.utf8_string(), "Cannot save the file: " + stock_file.string());
     EXPECT_EQ(box.caption, "Message");
     EXPECT_EQ(box.style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+}
+
+// The close box and Alt+F4 take no focus from a cell editor: the close commits what it holds as the
+// grid does, through the cell check, before it asks about the parts and saves the stock.
+TEST_F(MainWindowCloseOnce, a_text_left_in_a_cell_editor_is_committed_by_the_close)
+{
+    const struct {
+        const char* name;
+        bool parts;
+        const char* text;
+        const char* told;  // the message, or the question about the parts
+        double stock_length;
+    } cases[] = {
+        {"stock refused", false, "abc", ": abc", 1000},
+        {"parts", true, "600", "Do you want to save the parts?", 1000},
+        {"stock", false, "1234", nullptr, 1234},  // last: the others find the sample's 1000
+    };
+    { t_app_session first; }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t_app_session session;
+        wxGrid& grid = c.parts ? static_cast<wxGrid&>(*g_main_window->parts_side->grid)
+                               : static_cast<wxGrid&>(*g_main_window->stock_side->grid);
+        const int column = c.parts ? g_interface_layout.columns.parts.length.position
+                                   : g_interface_layout.columns.stock.length.position;
+        if (c.parts) {
+            g_project->parts.rows.clear();
+            g_project->parts.saved = 1;
+            g_main_window->parts_side->fill_grid();
+            parts_file_state().filled();
+        }
+        grid.SetGridCursor(0, column);
+        grid.EnableCellEditControl();
+        wxGridCellEditor* editor = grid.GetCellEditor(0, column);
+        static_cast<wxTextCtrl*>(editor->GetControl())->SetValue(c.text);
+        editor->DecRef();
+        const std::size_t asked_before = test_desktop().asked().size();
+        if (c.told != nullptr) test_desktop().answer_message(c.parts ? wxNO : wxOK);
+        g_main_window->Close(true);
+        pump_events();
+        EXPECT_EQ(g_main_window, nullptr);
+        const std::vector<t_prompt>& asked = test_desktop().asked();
+        EXPECT_EQ(asked.size(), asked_before + (c.told != nullptr ? 1 : 0));
+        if (c.told != nullptr && asked.size() > asked_before) {
+            EXPECT_TRUE(asked.back().text.Contains(c.told)) << asked.back().text;
+        }
+        t_stock_table stock;
+        ASSERT_TRUE(read_stock_list_file((data_folder() / "stock.xml").wstring(), stock));
+        EXPECT_EQ(stock.rows.at(0).length.to_double(), c.stock_length);
+    }
 }
 
 // When the session ends the close cannot be refused: Cancel then saves nothing and leaves the frame
