@@ -83,8 +83,13 @@ void write_edited_piece(const t_layout_editor_engine& engine, const t_layout_vie
     piece.length = back.size(piece.top_x, piece.bottom_x);
 }
 
-void write_wastes(const t_layout_editor_engine& engine, const t_write_back& back, t_sheet_result& sheet)
+// Every waste again from the engine. Where the trims stay on the sheet, a waste on the board's edge
+// keeps the board's trim on that side, as the run leaves it, so that Accept gives the offcut its trims.
+void write_wastes(const t_layout_editor_engine& engine, const t_write_back& back, bool trims_stay,
+                  t_sheet_result& sheet)
 {
+    const int length = to_engine_units(sheet.board.length, back.factor);
+    const int width = to_engine_units(sheet.board.width, back.factor);
     sheet.wastes.assign(static_cast<std::size_t>(engine.get_free_area_count()), t_waste_area{});
     for (int i = 0; i < engine.get_free_area_count(); ++i) {
         t_sheet_free_area from;
@@ -97,6 +102,8 @@ void write_wastes(const t_layout_editor_engine& engine, const t_write_back& back
         waste.width = back.size(waste.top_y, waste.bottom_y);
         waste.length = back.size(waste.top_x, waste.bottom_x);
         waste.is_trim = from.is_trim;
+        if (trims_stay)
+            waste.trim = offcut_trims(sheet.board, from.y1 == 0, from.x1 == 0, from.y2 == width, from.x2 == length);
     }
 }
 
@@ -181,7 +188,7 @@ void on_layout_edited(t_project& project, const t_layout_editor_engine& engine, 
     const t_write_back back{view.scale_factor, view.scale_digits, project.first_fraction_index != k_location_none};
     write_cuts(engine, back, sheet);
     write_edited_piece(engine, view, back, sheet);
-    write_wastes(engine, back, sheet);
+    write_wastes(engine, back, project.technical_parameters.rectangular.trim_everything_from_beginning == 0, sheet);
     update_sheet_totals(sheet, project.technical_parameters);
     // The rebuild empties the per-material table first, so the sheet's old totals need no removing.
     build_statistics_2d(project);

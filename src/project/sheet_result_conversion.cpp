@@ -151,6 +151,17 @@ double price_of_sheet_area(double area, double stock_price, std::int32_t price_p
     return area * safe_divide(stock_price, board_area);
 }
 
+t_four_sides offcut_trims(const t_sheet_board& board, bool on_top, bool on_left, bool on_bottom, bool on_right)
+{
+    const t_four_sides& trims = board.trim;
+    t_four_sides sides;
+    if (on_top) sides.top_thick = trims.top_thick;
+    if (on_left) sides.left_thick = trims.left_thick;
+    if (on_bottom) sides.bottom_thick = trims.bottom_thick;
+    if (on_right) sides.right_thick = trims.right_thick;
+    return sides;
+}
+
 double priced_board_area(const t_sheet_result& sheet)
 {
     const t_sheet_board& board = sheet.board;

@@ -38,6 +38,10 @@ t_sheet_run_counts convert_result_layouts(t_sheet_engine& engine, t_list_of_shee
 // stock price times the area, per sheet the stock price shared out over the board's area.
 double price_of_sheet_area(double area, double stock_price, std::int32_t price_per_what, double board_area);
 
+// The trims of an offcut as the run leaves them when the trims stay on the sheet: the board's trim on
+// each side where the offcut lies on the board's edge, none elsewhere.
+t_four_sides offcut_trims(const t_sheet_board& board, bool on_top, bool on_left, bool on_bottom, bool on_right);
+
 // The board area a layout was priced by: the board, less the trims put back after the run.
 double priced_board_area(const t_sheet_result& sheet);
 

@@ -227,3 +227,64 @@ TEST_F(SolvedSheet, deleting_a_piece_and_putting_it_back_restores_the_cost)
         EXPECT_EQ(project->utilized_parts_2d.total_enabled_quantity(), used);
     }
 }
+
+// A run that keeps the stock's trims of 15 on the sheet (they are not taken off first): two parts of
+// 600 x 400 from a 2800 x 2070 board, kerf 4.
+struct TrimmedSheet : SheetEditing {
+    t_sheet_result* solved = nullptr;
+
+    void SetUp() override
+    {
+        t_project& p = *project;
+        set_kerf(4);
+        p.technical_parameters.rectangular.trim_everything_from_beginning = 0;
+        t_part_record part;
+        part.kind = 2;
+        part.length = len(600);
+        part.width = len(400);
+        part.quantity = 2;
+        part.allow_rotation = 0;
+        part.material = L"wood";
+        p.parts.rows.push_back(part);
+        t_stock_record stock;
+        stock.kind = 2;
+        stock.length = len(2800);
+        stock.width = len(2070);
+        stock.quantity = 1;
+        stock.material = L"wood";
+        stock.trim = {len(15), len(15), len(15), len(15)};
+        p.stock.rows.push_back(stock);
+        p.stop = false;
+        ASSERT_EQ(run_sheet_phase(p, {}).code, 0);
+        p.stop = true;
+        ASSERT_EQ(p.sheets_2d.items.size(), 1u);
+        solved = p.sheets_2d.items.front().get();
+        show_sheet(view, solved, 0, p.technical_parameters.rectangular);
+        ASSERT_TRUE(view.scale_found);
+    }
+};
+
+TEST_F(TrimmedSheet, an_edit_keeps_the_trims_of_the_offcuts_on_the_board_edges)
+{
+    ASSERT_TRUE(delete_piece(editing(), *solved, 1));
+    ASSERT_FALSE(solved->wastes.empty());
+    for (const t_waste_area& w : solved->wastes) {
+        const std::string at = std::to_string(w.top_x.to_double()) + "," + std::to_string(w.top_y.to_double());
+        EXPECT_EQ(w.trim.top_thick.to_double(), w.top_y.to_double() == 0 ? 15.0 : 0.0) << at;
+        EXPECT_EQ(w.trim.left_thick.to_double(), w.top_x.to_double() == 0 ? 15.0 : 0.0) << at;
+        EXPECT_EQ(w.trim.bottom_thick.to_double(), w.bottom_y.to_double() == 2070 ? 15.0 : 0.0) << at;
+        EXPECT_EQ(w.trim.right_thick.to_double(), w.bottom_x.to_double() == 2800 ? 15.0 : 0.0) << at;
+    }
+    // Accept hands them to the offcuts in the stock list.
+    project->apply_solution_to_stock();
+    bool found = false;
+    for (const t_stock_record& row : project->stock.rows)
+        if (row.length.to_double() == 2800 && row.width.to_double() == 1651) {
+            found = true;
+            EXPECT_EQ(row.trim.top_thick.to_double(), 0.0);
+            EXPECT_EQ(row.trim.left_thick.to_double(), 15.0);
+            EXPECT_EQ(row.trim.bottom_thick.to_double(), 15.0);
+            EXPECT_EQ(row.trim.right_thick.to_double(), 15.0);
+        }
+    EXPECT_TRUE(found);
+}
