@@ -244,10 +244,12 @@ int insert_part(const t_sheet_editing& editing, t_sheet_result& sheet, const t_p
     occupied_size(part, parameters, along_x, along_y);
     const t_waste_area& waste = sheet.wastes[static_cast<std::size_t>(waste_index)];
     const double f = view.scale_factor;
-    const int x1 = to_engine_units(waste.top_x, f);
-    const int y1 = to_engine_units(waste.top_y, f);
-    const int x2 = to_engine_units(t_mn::add(waste.top_x, along_x), f);
-    const int y2 = to_engine_units(t_mn::add(waste.top_y, along_y), f);
+    // Aimed one unit inside the waste's top-left corner: with no kerf a neighbouring waste ends on
+    // that corner, and the engine takes the first area that holds the point.
+    const int x1 = to_engine_units(waste.top_x, f) + 1;
+    const int y1 = to_engine_units(waste.top_y, f) + 1;
+    const int x2 = to_engine_units(t_mn::add(waste.top_x, along_x), f) + 1;
+    const int y2 = to_engine_units(t_mn::add(waste.top_y, along_y), f) + 1;
     if (!engine.can_place_part_at(x1, y1, x2, y2, k_orientation_choose)) return done(k_insert_no_fit);
     // Checked before anything grows, so that a refusal leaves no empty piece behind.
     if (engine.get_placement_mode() != 0) return done(k_insert_wrong_mode);

@@ -158,6 +158,30 @@ TEST_F(SheetEditing, a_refused_insertion_changes_nothing)
     }
 }
 
+TEST_F(SheetEditing, with_no_kerf_an_insertion_goes_into_the_chosen_waste)
+{
+    // Kerf 0: W0 (300,0)-(1000,150) ends where W1 (300,150)-(1000,500) begins, on W1's corner.
+    set_kerf(0);
+    t_sheet_result s = board(1000, 500);
+    s.pieces.push_back(placed_piece(0, 0, 300, 150, 0));
+    s.pieces.push_back(placed_piece(0, 150, 300, 500, 1));
+    s.cuts.push_back(cut_line(300, 0, 300, 500, 0));
+    s.cuts.push_back(cut_line(300, 150, 1000, 150, 0));
+    s.wastes.push_back(waste_area(300, 0, 1000, 150));
+    s.wastes.push_back(waste_area(300, 150, 1000, 500));
+    show(std::move(s));
+    t_part_record part;
+    part.length = len(200);
+    part.width = len(100);
+    view.selected_waste_index = 1;
+    ASSERT_EQ(insert_part(editing(), sheet, part), k_insert_done);
+    const t_placed_piece& p = sheet.pieces.back();
+    EXPECT_EQ(p.top_x.to_double(), 300.0);
+    EXPECT_EQ(p.top_y.to_double(), 150.0);
+    EXPECT_EQ(p.bottom_x.to_double(), 500.0);
+    EXPECT_EQ(p.bottom_y.to_double(), 250.0);
+}
+
 // A solved project: the sheet engine cuts ten parts from a priced sheet.
 struct SolvedSheet : SheetEditing {
     void solve(std::int32_t price_per_what)
