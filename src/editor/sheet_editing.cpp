@@ -5,6 +5,7 @@
 #include "project/engine_units.h"
 #include "project/project.h"
 #include "project/project_statistics.h"
+#include "project/row_lookup.h"
 #include "project/scaling.h"
 #include "project/sheet_result_conversion.h"
 
@@ -270,6 +271,12 @@ int insert_part(const t_sheet_editing& editing, t_sheet_result& sheet, const t_p
     piece.color = part.color;
     piece.label = part.label;
     piece.part_index = row;
+    // As the run gives its pieces the part's rules and a share of the stock's price.
+    piece.grain = part.grain;
+    piece.allow_rotation = part.allow_rotation;
+    const t_stock_record* stock = row_of(project.stock.rows, sheet.board.id);
+    piece.price = price_of_sheet_area(piece.length.to_double() * piece.width.to_double(), stock ? stock->price : 0.0,
+                                      project.technical_parameters.price_per_what, priced_board_area(sheet));
     update_sheet_totals(sheet, project.technical_parameters);
     build_statistics_2d(project);
     return done(k_insert_done);

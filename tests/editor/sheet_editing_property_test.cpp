@@ -172,6 +172,7 @@ struct GlueWalk : SheetEditing {
             t_part_record part;
             part.length = len(50 + pick(600));
             part.width = len(50 + pick(400));
+            part.allow_rotation = 1; // turnable as the run's parts, whatever the board's grain
             view.selected_waste_index = pick(static_cast<int>(s.wastes.size()));
             log << "insert " << part.length.to_double() << " x " << part.width.to_double() << " -> "
                 << insert_part(editing(), s, part) << "\n";

@@ -182,6 +182,24 @@ TEST_F(SheetEditing, with_no_kerf_an_insertion_goes_into_the_chosen_waste)
     EXPECT_EQ(p.bottom_y.to_double(), 250.0);
 }
 
+TEST_F(SheetEditing, a_part_inserted_on_a_grained_board_keeps_the_grain)
+{
+    set_kerf(4);
+    t_sheet_result s = cut_board_with_one_piece();
+    s.board.grain = 1;
+    show(std::move(s));
+    t_part_record part;
+    part.length = len(200);
+    part.width = len(100);
+    part.allow_rotation = 255; // by the grain, as the dialog gives it
+    view.selected_waste_index = 1;
+    ASSERT_EQ(insert_part(editing(), sheet, part), k_insert_done);
+    const t_placed_piece& piece = sheet.pieces.back();
+    EXPECT_EQ(piece.grain, 1);
+    EXPECT_EQ(piece.allow_rotation, 255);
+    EXPECT_FALSE(piece_may_turn(piece, sheet.board));
+}
+
 // A solved project: the sheet engine cuts ten parts from a priced sheet.
 struct SolvedSheet : SheetEditing {
     void solve(std::int32_t price_per_what)
@@ -248,6 +266,9 @@ TEST_F(SolvedSheet, deleting_a_piece_and_putting_it_back_restores_the_cost)
         ASSERT_EQ(insert_part(editing(), solved, part), k_insert_done) << price_per_what;
         EXPECT_NEAR(solved.size_of_parts.to_double(), size, 1e-6);
         EXPECT_NEAR(solved.solution_cost, cost, 1e-6 * cost) << price_per_what;
+        const t_placed_piece& inserted = solved.pieces.back();
+        EXPECT_NEAR(inserted.price, removed.price, 1e-9 * removed.price) << price_per_what;
+        EXPECT_EQ(inserted.allow_rotation, removed.allow_rotation);
         EXPECT_EQ(project->utilized_parts_2d.total_enabled_quantity(), used);
     }
 }
