@@ -422,6 +422,29 @@ TEST_F(LayoutPage, delete_piece_marks_the_part_red_and_an_applied_sheet_offers_o
     frame->on_statistics_clicked(press);
 }
 
+// Accept drops the used-up part rows and renumbers the rest, while the layouts keep the old part
+// indices: a colour picked for a row then leaves the layouts as they are.
+TEST_F(LayoutPage, a_part_colour_picked_after_accept_leaves_the_layouts_alone)
+{
+    add_part_row(*project, L"wood", 2, 300, 150, 2); // all on the two sheets, gone after Accept
+    add_part_row(*project, L"wood", 2, 200, 100, 1);
+    add_stock_row(*project, L"wood", 2, 1000, 500, 2, 0.0);
+    project->sheets_2d.append(hand_made_sheet());
+    show();
+    test_desktop().answer_color(wxColour(0, 255, 0));
+    frame->pick_part_colour(0);
+    const std::int32_t before = shown().pieces[0].color;
+    EXPECT_EQ(before, 0x00ff00); // before Accept the part's pieces take it
+    g_accept_state = 1;
+    wxCommandEvent press;
+    frame->on_accept_clicked(press);
+    ASSERT_EQ(g_accept_state, 2);
+    ASSERT_EQ(project->parts.rows.size(), 1u); // the 200 x 100 part is record 0 now
+    test_desktop().answer_color(wxColour(0, 0, 255));
+    frame->pick_part_colour(0);
+    EXPECT_EQ(shown().pieces[0].color, before);
+}
+
 // The dialog's part goes into the waste area with the sheet's material and quantity, and into the
 // parts grid's first blank row, which becomes its part index; a size no scale can hold is refused.
 TEST_F(LayoutPage, insert_piece_fills_the_first_blank_grid_row_or_refuses_a_size_without_a_scale)

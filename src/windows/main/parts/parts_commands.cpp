@@ -15,6 +15,7 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
+#include "windows/main/gui_state.h"
 #include "windows/main/table_side.h"
 #include "windows/save_path.h"
 #include "windows/wx_text.h"
@@ -225,9 +226,10 @@ void Tf_main_window::pick_part_colour(int row)
     t_wx_grid_cells cells(grid);
     cells.set_background(row, column, color);
     grid.ForceRefresh();
-    // The pieces of the row's part take the color in every sheet layout.
+    // The pieces of the row's part take the color in every sheet layout. While the solution is
+    // applied the rows were renumbered after the used-up parts, and the layouts keep the old numbers.
     const int part = grid_record_of_row(cells, parts_side->columns().length.position, row);
-    if (g_project != nullptr && part >= 0) {
+    if (g_project != nullptr && part >= 0 && g_accept_state != 2) {
         for (auto& sheet : g_project->sheets_2d.items)
             for (t_placed_piece& piece : sheet->pieces)
                 if (piece.part_index == part) piece.color = color;
