@@ -157,8 +157,11 @@ t_user_folders t_system_desktop::user_folders()
 {
     wxStandardPaths& paths = wxStandardPaths::Get();
     paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    // The XDG rules ignore a relative XDG_CONFIG_HOME: each working folder would have settings of its own.
+    wxString configuration = paths.GetUserConfigDir();
+    if (!configuration.StartsWith("/")) configuration = wxGetHomeDir() + "/.config";
     t_user_folders folders;
-    folders.configuration = paths.GetUserConfigDir() + "/tavlo";
+    folders.configuration = configuration + "/tavlo";
     folders.documents = paths.GetDocumentsDir();
     return folders;
 }

@@ -9,6 +9,8 @@
 #include <wx/timer.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -63,4 +65,24 @@ TEST(system_desktop, a_message_box_shows_its_caption_as_its_title)
         EXPECT_EQ(t_system_desktop().message_box("Saved.", caption, wxOK | wxCENTRE, nullptr), wxOK);
         EXPECT_EQ(answer.title(), caption);
     }
+}
+
+// The configuration folder follows XDG_CONFIG_HOME, which the XDG rules ignore unless it is absolute.
+TEST(system_desktop, the_configuration_folder_follows_only_an_absolute_xdg_config_home)
+{
+    const std::string home = test_home().string();
+    const struct {
+        const char* value;
+        std::string folder;
+    } cases[] = {
+        {"/elsewhere/config", "/elsewhere/config/tavlo"},
+        {"relative/config", home + "/.config/tavlo"},
+        {"", home + "/.config/tavlo"},
+    };
+    const std::string kept = std::getenv("XDG_CONFIG_HOME");
+    for (const auto& c : cases) {
+        ::setenv("XDG_CONFIG_HOME", c.value, 1);
+        EXPECT_EQ(t_system_desktop().user_folders().configuration.utf8_string(), c.folder) << c.value;
+    }
+    ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
 }
