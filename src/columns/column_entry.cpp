@@ -21,6 +21,7 @@ void t_column_entry::read_xml(pugi::xml_node element)
     }
     const pugi::xml_node w = first_child_element(element, "w");
     width = w ? read_element_int(w) : -1;
+    if (width > k_max_width) width = 0;
 }
 
 int compare_int_ascending(const t_column_entry& a, const t_column_entry& b)

@@ -15,6 +15,8 @@ struct t_column_entry {
     // Pixels, a width the user gave the column; 0 or less stands for the default width, which
     // the views fit to the column's caption and texts.
     std::int32_t width = 0;
+    // A wider width read from a file is read as the default one.
+    static constexpr std::int32_t k_max_width = 10000;
     bool visible = true;
 
     bool operator==(const t_column_entry&) const = default;
@@ -24,7 +26,8 @@ struct t_column_entry {
     // Appends `i`, `v` and `w` to the column's element.
     void write_xml(pugi::xml_node element) const;
 
-    // Takes `w` and, for a placed column only, `v`; the position never comes from a file.
+    // Takes `w` (above k_max_width as 0) and, for a placed column only, `v`; the position never
+    // comes from a file.
     void read_xml(pugi::xml_node element);
 };
 

@@ -2,6 +2,8 @@
 
 #include <wx/settings.h>
 
+#include <limits>
+
 namespace {
 
 wxFont font_of(const t_font_record& record, int point_size)
@@ -42,7 +44,15 @@ void set_font_face_from_record(wxFont& font, const t_font_record& record)
 
 void set_font_from_record_scaled(wxFont& font, const t_font_record& record, double factor)
 {
-    font = font_of(record, static_cast<int>(record.size * factor));
+    font = font_of(record, scaled_point_size(record.size, factor));
+}
+
+int scaled_point_size(std::int32_t size, double factor)
+{
+    constexpr int k_top = std::numeric_limits<int>::max();
+    const double points = static_cast<double>(size) * factor;
+    if (points >= static_cast<double>(k_top)) return k_top;
+    return points > 0.0 ? static_cast<int>(points) : 0;
 }
 
 void font_record_from_font(t_font_record& record, const wxFont& font)

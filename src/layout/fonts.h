@@ -8,12 +8,17 @@
 
 #include <wx/font.h>
 
+#include <cstdint>
+
 // The record's face, size, weight (bold 700, else 400) and style; not underlined.
 void set_font_from_record(wxFont& font, const t_font_record& record);
 // The same, keeping the font's point size.
 void set_font_face_from_record(wxFont& font, const t_font_record& record);
 // The same with the size scaled, truncated toward zero (12 by 0.7 is 8).
 void set_font_from_record_scaled(wxFont& font, const t_font_record& record, double factor);
+// That size: size times factor truncated toward zero, held within 0 and the largest int (a product
+// that is not a number gives 0).
+int scaled_point_size(std::int32_t size, double factor);
 
 // Face, point size, bold only for weight 700, italic only for the italic style (not slanted).
 void font_record_from_font(t_font_record& record, const wxFont& font);

@@ -6,6 +6,8 @@ namespace {
 
 // What a font element without a usable size stands for.
 constexpr std::int32_t k_size_when_missing = 10;
+// Larger sizes come only from a damaged or hand-edited file.
+constexpr std::int32_t k_largest_size = 1000;
 
 } // namespace
 
@@ -31,7 +33,7 @@ void t_font_record::read_xml(pugi::xml_node element)
 {
     read_text(element, "name", face_name);
     size = read_int(element, "size", k_size_when_missing);
-    if (size < 1) size = k_size_when_missing;
+    if (size < 1 || size > k_largest_size) size = k_size_when_missing;
     bold = read_flag(element, "bold", 0);
     italic = read_flag(element, "italic", 0);
 }

@@ -24,7 +24,7 @@ struct t_font_record {
 
     // Appends name, size, bold and italic, in that order.
     void write_xml(pugi::xml_node element) const;
-    // A missing name keeps the face; a missing size, or one below 1, is 10; bold and italic are 1
+    // A missing name keeps the face; a missing size, or one below 1 or above 1000, is 10; bold and italic are 1
     // for a number above 0. An empty element node reads as an element without children.
     void read_xml(pugi::xml_node element);
 };

@@ -63,6 +63,10 @@ TEST(ColumnEntry, ReadsWidthAndVisibleOnlyForPlacedEntries)
         {"<c><w/></c>", {0, 55, true}, {0, 0, true}},
         {"<c><w>12px</w><w>30</w></c>", {0, 55, true}, {0, 12, true}},
         {"<c><other>3</other></c>", {0, 55, true}, {0, -1, true}},
+        // A width past 10,000 pixels is the default one.
+        {"<c><w>10000</w></c>", {0, 55, true}, {0, 10000, true}},
+        {"<c><w>10001</w></c>", {0, 55, true}, {0, 0, true}},
+        {"<c><w>2147483647</w></c>", {0, 55, true}, {0, 0, true}},
     };
     for (const t_case& c : cases) {
         pugi::xml_document doc;

@@ -7,6 +7,9 @@
 
 #include <wx/settings.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 t_font_record record_of(const wchar_t* face, int size, int bold, int italic)
@@ -62,6 +65,19 @@ TEST(fonts, scaled_sizes_are_truncated)
         EXPECT_EQ(font.GetNumericWeight(), 700);
         EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_ITALIC);
     }
+}
+
+// A product past the int range is held at its top rather than cast out of it.
+TEST(fonts, scaled_point_sizes_stay_within_int)
+{
+    constexpr int top = std::numeric_limits<int>::max();
+    const struct {
+        std::int32_t size;
+        double factor;
+        int points;
+    } cases[] = {{12, 0.7, 8}, {top, 1.0, top}, {top, 2.0, top}, {1000, 1e7, top}, {12, -1.0, 0},
+                 {12, std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& c : cases) EXPECT_EQ(scaled_point_size(c.size, c.factor), c.points) << c.size << " " << c.factor;
 }
 
 TEST(fonts, the_face_alone_keeps_the_size)

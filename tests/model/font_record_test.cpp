@@ -75,6 +75,9 @@ TEST(FontRecord, ReadsWhatTheElementHoldsAndDefaultsTheRest)
         {"<font><bold>2</bold><italic>-1</italic></font>", L"Courier", 10, 1, 0},
         {"<font><size>0</size><italic>1</italic></font>", L"Courier", 10, 0, 1},
         {"<font><size>-3</size></font>", L"Courier", 10, 0, 0},
+        {"<font><size>1000</size></font>", L"Courier", 1000, 0, 0},
+        {"<font><size>1001</size></font>", L"Courier", 10, 0, 0},
+        {"<font><size>2147483647</size></font>", L"Courier", 10, 0, 0},
         {nullptr, L"Courier", 10, 0, 0},
     };
     for (const t_case& c : cases) {
