@@ -11,8 +11,10 @@
 #include "files/start_up_globals.h"
 #include "model/file_helpers.h"
 #include "model/locale_guard.h"
+#include "model/utf8.h"
 #include "texts/languages.h"
 #include "texts/maker.h"
+#include "texts/text_buffers.h"
 
 namespace {
 
@@ -103,6 +105,9 @@ void t_app_settings::start_up(const std::wstring& documents, const std::wstring&
         project_->fill_sample_data();
     }
     apply_language(g_program_settings.language);
+    if (!work_folder.empty() && !g_data_paths.create_folders())
+        start_up_failures.push_back(
+            file_failure_message(txt_could_not_write_the_file_in_the_directory, wide_to_utf8(work_folder)));
     if (first_run == 0) interface_text_ = interface_settings_text();
 }
 

@@ -42,7 +42,8 @@ public:
     // user's numeric locale and the default column layouts, reads interface.xml, technical.xml and
     // the materials file, gives a first run English and the sample data, and installs the
     // configured language. Every failure inside is absorbed; a file that exists but cannot be read
-    // is set aside and told in start_up_failures (an unreadable interface.xml makes a first run).
+    // is set aside and told in start_up_failures (an unreadable interface.xml makes a first run); a
+    // data folder that cannot be made is told there too, in the configured language.
     void start_up(const std::wstring& documents, const std::wstring& configuration);
 
     // Sets the unreadable file aside and adds its message to start_up_failures.

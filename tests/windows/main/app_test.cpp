@@ -349,6 +349,25 @@ TEST_F(App, an_exit_writes_only_the_settings_files_that_changed)
     }
 }
 
+// A data folder that cannot be made is told with the other start-up failures: nothing the run keeps
+// there, the stock list first, could be saved.
+TEST_F(App, a_data_folder_that_cannot_be_made_is_told_at_the_start)
+{
+    finish_a_first_run();
+    fs::remove_all(test_home() / "ruvex");
+    std::ofstream(test_home() / "ruvex") << "not a folder";
+    const std::size_t asked_before = test_desktop().asked().size();
+    test_desktop().answer_message(wxOK);
+    t_app_session session;
+    ASSERT_EQ(test_desktop().asked().size(), asked_before + 1);
+    const t_prompt& box = test_desktop().asked().back();
+    EXPECT_EQ(box.parent, g_main_window);
+    EXPECT_EQ(box.text.utf8_string(),
+              "Could not write the file in the directory\n" + (test_home() / "ruvex/tavlo/").string());
+    g_project->stock.saved = 1;  // the close's own failure is the close tests'
+    session.end();
+}
+
 TEST_F(App, settings_that_cannot_be_written_at_exit_give_one_error_box)
 {
     ASSERT_TRUE(app->init_with_arguments({}));
