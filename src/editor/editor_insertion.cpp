@@ -14,11 +14,11 @@
 namespace {
 
 // Where a part of w by h goes in the area: a point before the area's middle chooses the left (top)
-// corner, one on it or after it the right (bottom) one.
-t_rect corner_for(const t_sheet_free_area& a, int x, int y, int w, int h)
+// corner, one on it or after it the right (bottom) one, each inside the trims on the sheet's edges.
+t_rect corner_for(const t_sheet_free_area& a, const t_four_trims& margins, int x, int y, int w, int h)
 {
-    const int x1 = x < (a.x1 + a.x2) / 2 ? a.x1 : a.x2 - w;
-    const int y1 = y < (a.y1 + a.y2) / 2 ? a.y1 : a.y2 - h;
+    const int x1 = x < (a.x1 + a.x2) / 2 ? a.x1 + margins.left : a.x2 - margins.right - w;
+    const int y1 = y < (a.y1 + a.y2) / 2 ? a.y1 + margins.top : a.y2 - margins.bottom - h;
     return {x1, y1, x1 + w, y1 + h};
 }
 
@@ -59,7 +59,7 @@ int t_layout_editor_engine::find_area_for_part(int& x1, int& y1, int& x2, int& y
         const t_sheet_free_area& area = layout_->free_areas[j];
         const bool holds_point = area.x1 <= x1 && x1 <= area.x2 && area.y1 <= y1 && y1 <= area.y2;
         if (holds_point && area.is_trim == 0 && piece_fits_free_area(part, area, 0, sheet_, parameters_) &&
-            clear_of_pieces(corner_for(area, x1, y1, part.length, part.width)))
+            clear_of_pieces(corner_for(area, edge_margins(area), x1, y1, part.length, part.width)))
             break;
     }
     if (j == layout_->free_area_count) return -1;
@@ -84,10 +84,12 @@ void t_layout_editor_engine::split_area_around_piece(int j, const t_sheet_engine
 {
     const t_sheet_free_area a = layout_->free_areas[j];
     const int k = parameters_.cutter_thickness;
-    const bool left = p.x1 == a.x1;
-    const bool top = p.y1 == a.y1;
-    const int rest_x = a.area_width - p.piece_width;
-    const int rest_y = a.area_height - p.piece_height;
+    // A piece within the trim of the area's near side lies on that side; the trim stays with it.
+    const t_four_trims margins = edge_margins(a);
+    const bool left = p.x1 <= a.x1 + margins.left;
+    const bool top = p.y1 <= a.y1 + margins.top;
+    const int rest_x = left ? a.x2 - p.x2 : p.x1 - a.x1;
+    const int rest_y = top ? a.y2 - p.y2 : p.y1 - a.y1;
     // The cut on each axis lies on the piece's inner side; beyond it, when more than a kerf is left,
     // a free area. Where less is left the blade takes just that, as the sheet engine cuts it, so
     // that no cut reaches out of its area, past the sheet's edge or into a neighbouring blade.
@@ -152,7 +154,7 @@ t_insertion_result t_layout_editor_engine::insert_part_at(int x1, int y1, int x2
     const int h = std::abs(y2 - y1);
     // A point before the area's middle chooses the left (top) corner, one on it or after the right
     // (bottom) one.
-    const t_rect corner = corner_for(a, x1, y1, w, h);
+    const t_rect corner = corner_for(a, edge_margins(a), x1, y1, w, h);
     t_sheet_engine_piece piece;
     piece.x1 = corner.x1;
     piece.y1 = corner.y1;

@@ -231,13 +231,17 @@ bool t_layout_editor_engine::cut_index_valid(int i) const
 
 // Array changes
 
+t_four_trims t_layout_editor_engine::edge_margins(const t_sheet_free_area& area) const
+{
+    const t_four_trims& trims = sheet_.trims;
+    return {area.y1 == 0 ? trims.top : 0, area.x1 == 0 ? trims.left : 0, area.y2 == sheet_.width ? trims.bottom : 0,
+            area.x2 == sheet_.length ? trims.right : 0};
+}
+
 void t_layout_editor_engine::set_area_margins(t_sheet_free_area& area) const
 {
     const t_four_trims& trims = sheet_.trims;
-    area.sides.top = area.y1 == 0 ? trims.top : 0;
-    area.sides.left = area.x1 == 0 ? trims.left : 0;
-    area.sides.bottom = area.y2 == sheet_.width ? trims.bottom : 0;
-    area.sides.right = area.x2 == sheet_.length ? trims.right : 0;
+    area.sides = edge_margins(area);
     const bool in_trim = (trims.top > 0 && area.y2 <= trims.top) || (trims.left > 0 && area.x2 <= trims.left) ||
                          (trims.bottom > 0 && area.y1 >= sheet_.width - trims.bottom) ||
                          (trims.right > 0 && area.x1 >= sheet_.length - trims.right);

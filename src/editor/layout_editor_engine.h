@@ -154,6 +154,8 @@ private:
     void erase_free_area(int j);
     void erase_cut(int c);
     void set_area_margins(t_sheet_free_area& area) const;
+    // The sheet's trims on the sides where the area lies on the sheet's edge, as the fit check keeps them.
+    t_four_trims edge_margins(const t_sheet_free_area& area) const;
 
     // Insertion (editor_insertion.cpp).
     int find_area_for_part(int& x1, int& y1, int& x2, int& y2, int& orientation);

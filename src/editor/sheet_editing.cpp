@@ -139,9 +139,16 @@ bool load_sheet_into_editor(const t_sheet_editing& editing, t_sheet_result& shee
     auto units = [f](const t_mn& value) { return to_engine_units(value, f); };
 
     engine.set_placement_mode(0);
-    // The sheet result already holds its trims as waste areas.
-    engine.set_sheet(units(sheet.board.length), units(sheet.board.width), t_four_trims{});
+    // Trims taken off before the run are in the sheet result as trim strips. Otherwise the engine
+    // keeps the board's trims, as the run does, and each waste its trims on the board's edges.
     const t_rectangular_parameters& r = project.technical_parameters.rectangular;
+    const bool trims_stay = r.trim_everything_from_beginning == 0;
+    auto trims = [&units, trims_stay](const t_four_sides& sides) {
+        if (!trims_stay) return t_four_trims{};
+        const t_four_sides s = sides.without_negatives();
+        return t_four_trims{units(s.top_thick), units(s.left_thick), units(s.bottom_thick), units(s.right_thick)};
+    };
+    engine.set_sheet(units(sheet.board.length), units(sheet.board.width), trims(sheet.board.trim));
     engine.set_maximal_cut_length(units(r.maximal_cut_length));
     engine.set_minimal_break_width(units(r.minimal_break_width));
     engine.set_kerf(units(r.cutter_thickness));
@@ -162,7 +169,7 @@ bool load_sheet_into_editor(const t_sheet_editing& editing, t_sheet_result& shee
     for (std::size_t i = 0; i < sheet.wastes.size(); ++i) {
         const t_waste_area& w = sheet.wastes[i];
         engine.set_free_area(static_cast<int>(i), units(w.top_x), units(w.top_y), units(w.bottom_x),
-                             units(w.bottom_y), t_four_trims{}, w.is_trim != 0 ? 1 : 0);
+                             units(w.bottom_y), trims(w.trim), w.is_trim != 0 ? 1 : 0);
     }
     engine.set_cut_count(static_cast<int>(sheet.cuts.size()));
     for (std::size_t i = 0; i < sheet.cuts.size(); ++i) {

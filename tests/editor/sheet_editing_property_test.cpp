@@ -116,10 +116,12 @@ struct GlueWalk : SheetEditing {
     std::mt19937 random{5};
     std::ostringstream log;
     bool trims = false;
+    bool trims_stay = false; // the stock's trims kept on the sheet, not taken off before the run
 
     int pick(int n) { return n <= 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n)); }
 
-    // trims: 10 off every side of the stock, taken before the run and put back as trim strips.
+    // trims: 10 off every side of the stock, taken before the run and put back as trim strips;
+    // trims_stay: the same trims kept on the sheet, where the run keeps every piece off them.
     void solve()
     {
         t_project& p = *project;
@@ -144,7 +146,7 @@ struct GlueWalk : SheetEditing {
         stock.material = L"wood";
         stock.price = 50.0;
         stock.id = 0;
-        if (trims) stock.trim = {len(10), len(10), len(10), len(10)};
+        if (trims || trims_stay) stock.trim = {len(10), len(10), len(10), len(10)};
         p.stock.rows.push_back(stock);
         p.stop = false;
         ASSERT_EQ(run_sheet_phase(p, {}).code, 0);
@@ -226,8 +228,14 @@ struct GlueWalk : SheetEditing {
         for (const t_placed_piece& p : sheet.pieces)
             expected[p.part_index] = {static_cast<int>(std::lround(p.length.to_double() * f)),
                                       static_cast<int>(std::lround(p.width.to_double() * f))};
-        // The checker knows no trim strips: their cuts border nothing it knows of.
-        if (trims) return;
+        if (trims_stay)
+            for (const t_placed_piece& p : sheet.pieces) {
+                EXPECT_TRUE(p.top_x.to_double() >= 10 && p.top_y.to_double() >= 10 && p.bottom_x.to_double() <= 2790 &&
+                            p.bottom_y.to_double() <= 2060)
+                    << "a piece on the trims at step " << s << "\n" << log.str();
+            }
+        // The checker knows no trim strips or margins: their cuts border nothing it knows of.
+        if (trims || trims_stay) return;
         const std::vector<std::string> faults = layout_faults(*again.layout(), expected, 4);
         EXPECT_TRUE(faults.empty()) << "step " << s << ": " << faults.front() << "\n" << log.str();
     }
@@ -237,10 +245,12 @@ struct GlueWalk : SheetEditing {
 
 TEST_F(GlueWalk, edits_written_back_load_again_as_the_engine_had_them)
 {
-    for (bool mirror : {false, true}) {
+    for (int walk = 0; walk < 3; ++walk) {
+        const bool mirror = walk == 1;
         project = std::make_unique<t_project>();
         log.str("");
         trims = mirror;
+        trims_stay = walk == 2;
         solve();
         if (HasFatalFailure()) return;
         show_sheet(view, &shown(), 0, project->technical_parameters.rectangular);
@@ -259,6 +269,7 @@ TEST_F(GlueWalk, edits_written_back_load_again_as_the_engine_had_them)
                         (!shown().pieces.empty() && shown().pieces[0].top_x.to_double() != first_x);
             check(s);
         }
-        EXPECT_GT(accepted, 30);
+        // The kept trims leave fewer places that take a piece.
+        EXPECT_GT(accepted, trims_stay ? 20 : 30) << walk;
     }
 }

@@ -333,3 +333,36 @@ TEST_F(TrimmedSheet, an_edit_keeps_the_trims_of_the_offcuts_on_the_board_edges)
         }
     EXPECT_TRUE(found);
 }
+
+// Hand placements keep the trims the run keeps: a piece inserted into the waste along the left edge,
+// or dragged to the board's lower right corner, lands a trim away from the edges.
+TEST_F(TrimmedSheet, a_hand_placement_keeps_off_the_trims)
+{
+    ASSERT_TRUE(delete_piece(editing(), *solved, 1));
+    int below = -1; // the waste under the pieces' strip, along the left, bottom and right edges
+    for (std::size_t j = 0; j < solved->wastes.size(); ++j)
+        if (solved->wastes[j].top_x.to_double() == 0 && solved->wastes[j].bottom_y.to_double() == 2070)
+            below = static_cast<int>(j);
+    ASSERT_GE(below, 0);
+    const double top = solved->wastes[static_cast<std::size_t>(below)].top_y.to_double();
+    t_part_record part;
+    part.length = len(600);
+    part.width = len(400);
+    view.selected_waste_index = below;
+    ASSERT_EQ(insert_part(editing(), *solved, part), k_insert_done);
+    const t_placed_piece& inserted = solved->pieces.back();
+    EXPECT_EQ(inserted.top_x.to_double(), 15.0);
+    EXPECT_EQ(inserted.top_y.to_double(), top);
+
+    view.zoom = 0.25;
+    view.origin_x = view.origin_y = 0;
+    options = {false, true};
+    const t_pixel_mapping m = view_mapping(editing(), 800);
+    const t_pixel_rect r = piece_pixel_rect(solved->pieces[0], m);
+    ASSERT_TRUE(start_piece_drag(editing(), r.x + r.width / 2, r.y + r.height / 2, 800));
+    on_layout_mouse_move(editing(), m.x(2700), m.y(1950), true, 800);
+    ASSERT_EQ(on_layout_left_release(editing(), m.x(2700), m.y(1950)), k_pointer_rebuild);
+    const t_placed_piece& dragged = solved->pieces[0];
+    EXPECT_EQ(dragged.bottom_x.to_double(), 2785.0);
+    EXPECT_EQ(dragged.bottom_y.to_double(), 2055.0);
+}
