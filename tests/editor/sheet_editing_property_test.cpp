@@ -138,12 +138,7 @@ struct GlueWalk : SheetEditing {
             part.id = i;
             p.parts.rows.push_back(part);
         }
-        t_stock_record stock;
-        stock.kind = 2;
-        stock.length = len(2800);
-        stock.width = len(2070);
-        stock.quantity = 1;
-        stock.material = L"wood";
+        t_stock_record stock = wood_stock(1);
         stock.price = 50.0;
         stock.id = 0;
         if (trims || trims_stay) stock.trim = {len(10), len(10), len(10), len(10)};

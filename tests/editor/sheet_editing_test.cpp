@@ -219,12 +219,7 @@ struct SolvedSheet : SheetEditing {
             part.id = static_cast<std::int32_t>(p.parts.rows.size());
             p.parts.rows.push_back(part);
         }
-        t_stock_record stock;
-        stock.kind = 2;
-        stock.length = len(2800);
-        stock.width = len(2070);
-        stock.quantity = 5;
-        stock.material = L"wood";
+        t_stock_record stock = wood_stock(5);
         stock.price = 80.0;
         stock.id = 0;
         p.stock.rows.push_back(stock);
@@ -291,12 +286,7 @@ struct TrimmedSheet : SheetEditing {
         part.allow_rotation = 0;
         part.material = L"wood";
         p.parts.rows.push_back(part);
-        t_stock_record stock;
-        stock.kind = 2;
-        stock.length = len(2800);
-        stock.width = len(2070);
-        stock.quantity = 1;
-        stock.material = L"wood";
+        t_stock_record stock = wood_stock(1);
         stock.trim = {len(15), len(15), len(15), len(15)};
         p.stock.rows.push_back(stock);
         p.stop = false;

@@ -16,6 +16,17 @@
 #include <deque>
 #include <memory>
 
+// Boards of 2800 by 2070 in wood, for the tests that solve a job and then edit its sheets.
+inline t_stock_record wood_stock(std::int32_t quantity)
+{
+    t_stock_record stock;
+    stock.kind = 2;
+    stock.length = len(2800);
+    stock.width = len(2070);
+    stock.quantity = quantity;
+    stock.material = L"wood";
+    return stock;
+}
 
 inline t_placed_piece placed_piece(double x1, double y1, double x2, double y2, std::int32_t part = -1)
 {
