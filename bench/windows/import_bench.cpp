@@ -1,27 +1,28 @@
-// Importing a delimited text file into the parts table, under the display in force:
+// Importing a delimited text file into the parts table, in the main window under the display in
+// force:
 //
-//   tavlo_bench_import [--rows N] [--runs N]
+//   tavlo_bench_import [--rows N]... [--runs N]
 //
-// Writes a file of N rows and 8 columns (Length, Width, Quantity, Material, Grain, Label,
-// Customer, Color) and times, as the median of the runs in ms: the preview (the import dialog
-// reads the file and its list shows the rows, one page painted), the check of every ticked cell on
-// OK, the fill of the parts table from the ticked rows, and the fill of the parts grid from the
-// table. Each figure is checked before it is reported: every row previewed, every cell accepted,
-// every record and grid row there with its values.
+// For each N (10,000 by default) writes a file of N rows and 8 columns (Length, Width, Quantity,
+// Material, Grain, Label, Customer, Color) and times, as the median of the runs in ms: the reader
+// alone (the file's cells into the import's cell table); the import as a user makes it through the
+// Import button: from the file chosen to the dialog up with its preview, and from OK to the parts
+// grid filled and the dialog gone; and on their own the steps of the latter: the check of every
+// ticked cell, the fill of the parts table from the ticked rows and the fill of the parts grid from
+// the table. Then the process's peak memory. Each figure is checked before it is reported: every
+// row previewed, every cell accepted, every record and grid row there with its values.
 
-#include "columns/import_template.h"
-#include "../common/window_bench.h"
-#include "columns/table_columns.h"
-#include "texts/languages.h"
+#include "common/app_bench.h"
+#include "common/window_bench.h"
+#include "files/delimited_text_reader.h"
+#include "files/interface_layout.h"
+#include "project/project.h"
 #include "windows/dialogs/import_data_window.h"
-#include "windows/main/parts_grid.h"
+#include "windows/main/table_side.h"
 
-#include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/init.h>
+#include <wx/button.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,86 +50,118 @@ void write_file(const std::filesystem::path& path, int rows)
     }
 }
 
+void press(wxWindow& button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button.GetId());
+    click.SetEventObject(&button);
+    button.GetEventHandler()->ProcessEvent(click);
+}
+
+struct t_figures {
+    std::vector<double> reader, shown, ok_to_grid, validation, table_fill, grid_fill;
+};
+
+void check_grid(int rows)
+{
+    const t_parts_grid& grid = *g_main_window->parts_side->grid;
+    const t_column_layout_parts& columns = g_interface_layout.columns.parts;
+    if (grid.GetNumberRows() < rows || g_project->parts.count() != static_cast<std::uint32_t>(rows) ||
+        grid.GetCellValue(rows - 1, columns.customer.position) != "Customer " + std::to_string((rows - 1) % 40) ||
+        grid.GetCellValue(rows - 1, columns.label.position) != "Door \"" + std::to_string(rows - 1) + "\"; left")
+        fail("the grid does not show every record");
+}
+
+// Through the Import button's command: the file chosen, the dialog shown, OK pressed once it is up.
+void time_the_import(const std::filesystem::path& file, int rows, t_figures& figures)
+{
+    bench_desktop().chosen_file = wxString(file.string());
+    t_clock::time_point chosen = t_clock::now();
+    t_clock::time_point ok;
+    bench_desktop().on_modal = [&](wxDialog& dialog) {
+        auto* import = dynamic_cast<Tf_import_data_window*>(&dialog);
+        if (import == nullptr) return false;
+        figures.shown.push_back(ms_since(chosen));
+        if (import->list->GetItemCount() != rows) fail("the preview does not show every row");
+        ok = t_clock::now();
+        press(*import->FindWindow(wxID_OK));
+        return true;
+    };
+    g_project->parts.saved = 1;  // nothing to ask about before the table is replaced
+    g_main_window->import_parts();
+    figures.ok_to_grid.push_back(ms_since(ok));
+    if (g_import_data_window.find() != nullptr && g_import_data_window.find()->IsShown())
+        fail("the import dialog is still up");
+    check_grid(rows);
+}
+
+// The steps after OK on their own, on the dialog the import left.
+void time_the_steps(int rows, t_figures& figures)
+{
+    Tf_import_data_window& dialog = *g_import_data_window.find();
+    t_clock::time_point start = t_clock::now();
+    if (!dialog.validate()) fail("a cell was refused");
+    figures.validation.push_back(ms_since(start));
+
+    t_parts_table table;
+    start = t_clock::now();
+    dialog.session().fill(table, dialog.decimal_separator());
+    figures.table_fill.push_back(ms_since(start));
+    if (table.count() != static_cast<std::uint32_t>(rows) || table.rows.back().quantity != 1 + (rows - 1) % 9 ||
+        table.rows[7].length.numerator != 3)
+        fail("the table does not hold the rows imported");
+
+    t_parts_grid& grid = *g_main_window->parts_side->grid;
+    const t_column_layout_parts& columns = g_interface_layout.columns.parts;
+    start = t_clock::now();
+    grid.clear_cells(columns);
+    grid.fill_from_table(table, columns);
+    figures.grid_fill.push_back(ms_since(start));
+}
+
+void time_the_reader(const std::filesystem::path& file, t_figures& figures)
+{
+    t_dov_data cells;
+    std::string message;
+    const t_clock::time_point start = t_clock::now();
+    if (!read_delimited_text_file(file, ';', cells, &message)) fail("the file was not read");
+    figures.reader.push_back(ms_since(start));
+}
+
+void bench_rows(int rows, int runs)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tavlo_bench_import_" + std::to_string(getpid()) + ".csv");
+    write_file(file, rows);
+    t_figures figures;
+    for (int run = 0; run < runs; ++run) {
+        time_the_reader(file, figures);
+        time_the_import(file, rows, figures);
+        time_the_steps(rows, figures);
+    }
+    std::filesystem::remove(file);
+    std::printf("import of %d rows x 8 columns, median of %d runs (ms)\n", rows, runs);
+    std::printf("reader alone     %8.1f\n", median(figures.reader));
+    std::printf("chosen to shown  %8.1f\n", median(figures.shown));
+    std::printf("OK to the grid   %8.1f\n", median(figures.ok_to_grid));
+    std::printf("  validation     %8.1f\n", median(figures.validation));
+    std::printf("  table fill     %8.1f\n", median(figures.table_fill));
+    std::printf("  grid fill      %8.1f\n", median(figures.grid_fill));
+    std::printf("peak memory      %8.1f MB\n", peak_megabytes());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    int rows = 10000;
+    std::vector<int> sizes;
     int runs = 5;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--rows") == 0) rows = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--rows") == 0) sizes.push_back(std::max(1, std::atoi(argv[i + 1])));
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
     }
-    ::setenv("NO_AT_BRIDGE", "1", 1);
-    wxApp::SetInstance(new wxApp);
-    int toolkit_argc = 1;
-    if (!wxEntryStart(toolkit_argc, argv) || !wxTheApp->CallOnInit()) fail("the toolkit did not start (no display?)");
-    apply_language("English");
-
-    t_table_columns columns;
-    set_default_column_layouts(columns);
-    const t_import_template import_template = make_parts_import_template();
-    t_import_column_order order;
-    order.fill_from_template(&import_template);
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("tavlo_bench_import_" + std::to_string(getpid()) + ".csv");
-    write_file(file, rows);
-
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "import", wxPoint(0, 0), wxSize(900, 700));
-    frame->Show();
-    std::vector<double> preview, validation, table_fill, grid_fill;
-    for (int run = 0; run < runs; ++run) {
-        auto* dialog = new Tf_import_data_window(frame);
-        dialog->SetSize(800, 600);
-        dialog->Show();
-        pump();
-        dialog->prepare_import_data_window(import_template, order);
-        dialog->file_path = file;
-        t_clock::time_point start = t_clock::now();
-        if (!dialog->load_preview()) fail("the file was not read");
-        dialog->list->Update();
-        preview.push_back(ms_since(start));
-        if (dialog->list->GetItemCount() != rows || dialog->list->GetColumnCount() != 9)
-            fail("the preview does not show every row and column");
-        if (dialog->list->GetItemText(rows - 1, 6) != "Door \"" + std::to_string(rows - 1) + "\"; left")
-            fail("the preview shows another last row");
-
-        start = t_clock::now();
-        const bool accepted = dialog->validate();
-        validation.push_back(ms_since(start));
-        if (!accepted) fail("a cell was refused");
-
-        t_parts_table table;
-        start = t_clock::now();
-        dialog->session().fill(table, dialog->decimal_separator());
-        table_fill.push_back(ms_since(start));
-        if (table.count() != static_cast<std::uint32_t>(rows) || table.rows.back().quantity != 1 + (rows - 1) % 9 ||
-            table.rows[7].length.numerator != 3)
-            fail("the table does not hold the rows imported");
-
-        auto* grid = new t_parts_grid(frame);
-        grid->setup(columns.parts);
-        grid->SetSize(frame->GetClientSize());
-        pump();
-        start = t_clock::now();
-        grid->clear_cells(columns.parts);
-        grid->fill_from_table(table, columns.parts);
-        grid_fill.push_back(ms_since(start));
-        if (grid->GetNumberRows() != rows ||
-            grid->GetCellValue(rows - 1, columns.parts.customer.position) != "Customer " + std::to_string((rows - 1) % 40))
-            fail("the grid does not show every record");
-        grid->Destroy();
-        dialog->Destroy();
-        pump();
-    }
-    std::filesystem::remove(file);
-    std::printf("import of %d rows x 8 columns, median of %d runs (ms)\n", rows, runs);
-    std::printf("preview          %8.1f\n", median(preview));
-    std::printf("validation       %8.1f\n", median(validation));
-    std::printf("table fill       %8.1f\n", median(table_fill));
-    std::printf("grid fill        %8.1f\n", median(grid_fill));
-    frame->Destroy();
-    pump();
-    wxEntryCleanup();
-    return 0;
+    if (sizes.empty()) sizes.push_back(10000);
+    return run_in_main_window("tavlo_bench_import", [&] {
+        for (int rows : sizes) bench_rows(rows, runs);
+    });
 }

@@ -7,28 +7,32 @@
 //   the stops spread over the first seconds of the run, and of that the time the run's thread took
 //   to end.
 //
-//   tavlo_bench_start_stop [--runs N] [--engine sheet|linear|free_shape]... [--linear-pieces N]
-//                          [--linear-level N] [--free-shape-copies N]
+// - with N part rows (--marking-rows, 200,000 by default), of which a few sheets hold a handful:
+//   from the press of Stop right after the progress box is up to the return of Start's handler,
+//   then on their own the marking of the unplaced rows in red and the greying of disabled rows
+//   (what the next Start does first), with the process's peak memory.
+//
+//   tavlo_bench_start_stop [--runs N] [--engine sheet|linear|free_shape|marking]... [--linear-pieces N]
+//                          [--linear-level N] [--free-shape-copies N] [--marking-rows N]
 //
 // The jobs: the sheet instance Class_09 100_1 at level 500 with turns allowed; N bar pieces (5,000)
 // of distinct lengths, ends at 45 or 90 degrees, at level N (2); the swim strip with every part and
 // the strip's length N times (5), at level 100 on 8 threads. Prints the median and the worst of the
 // runs in ms, and every run.
 
+#include "common/app_bench.h"
 #include "common/free_shape_instance.h"
 #include "common/linear_generated_jobs.h"
 #include "common/project_jobs.h"
+#include "common/window_bench.h"
+#include "files/interface_layout.h"
 #include "project/project.h"
-#include "windows/desktop.h"
 #include "windows/dialogs/optimization_progress_window.h"
-#include "windows/main/app.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 #include "windows/main/table_side.h"
 
 #include <wx/button.h>
-#include <wx/dialog.h>
-#include <wx/log.h>
 #include <wx/timer.h>
 
 #include <algorithm>
@@ -45,8 +49,6 @@
 
 namespace {
 
-using t_clock = std::chrono::steady_clock;
-
 double ms_between(t_clock::time_point from, t_clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -54,30 +56,6 @@ double ms_between(t_clock::time_point from, t_clock::time_point to)
 
 // What the progress box does once it is on screen; null lets the run end by itself.
 std::function<void(Tf_optimization_progress_window&)> g_on_progress_shown;
-
-// The person at the screen answers at once: OK to every report, No to saving the parts, Cancel to
-// the first run's language chooser; the progress box runs its own modal loop. Every box is printed,
-// so that a Start refused by its checks shows.
-class t_bench_desktop : public t_system_desktop {
-public:
-    int message_box(const wxString& text, const wxString&, long style, wxWindow*) override
-    {
-        std::fprintf(stderr, "box: %s\n", text.utf8_string().c_str());
-        return (style & wxYES_NO) != 0 ? wxNO : wxOK;
-    }
-
-protected:
-    int run_modal(wxDialog& dialog) override
-    {
-        auto* progress = dynamic_cast<Tf_optimization_progress_window*>(&dialog);
-        if (progress == nullptr) {
-            dialog.CallAfter([&dialog] { dialog.EndModal(wxID_CANCEL); });
-        } else if (g_on_progress_shown) {
-            progress->CallAfter([progress] { g_on_progress_shown(*progress); });
-        }
-        return dialog.ShowModal();
-    }
-};
 
 // Start pressed as a user presses it; returns when its handler does.
 void press_start()
@@ -132,6 +110,7 @@ void fill_large_input(t_project& p)
 }
 
 int g_linear_pieces = 5000;
+int g_marking_rows = 200000;
 int g_linear_level = 2;
 int g_free_shape_copies = 5;
 
@@ -261,25 +240,77 @@ void bench_stop(const t_engine_job& job, int runs)
     reaction.print((std::string(job.name) + ":   of which Stop to the end of the run's thread").c_str());
 }
 
+// Parts of sizes of their own in one material, three sheets: most parts are left unplaced.
+void fill_unplaced_rows(t_project& p)
+{
+    for (int i = 0; i < g_marking_rows; ++i) {
+        t_part_record part;
+        part.kind = k_kind_rectangle;
+        part.length = t_mixed_number::from_double(100 + i % 700);
+        part.width = t_mixed_number::from_double(50 + (i * 37) % 500);
+        part.quantity = 1;
+        part.material = L"wood";
+        part.label = L"part " + std::to_wstring(i);
+        part.id = i;
+        p.parts.rows.push_back(std::move(part));
+    }
+    t_stock_record sheet;
+    sheet.kind = k_kind_rectangle;
+    sheet.length = t_mixed_number::from_double(2800);
+    sheet.width = t_mixed_number::from_double(2070);
+    sheet.quantity = 3;
+    sheet.material = L"wood";
+    p.stock.rows.push_back(sheet);
+    p.technical_parameters.rectangular.optimization_level = 1;
+}
+
+bool row_is_red(int row)
+{
+    const t_parts_grid& grid = *g_main_window->parts_side->grid;
+    return grid.GetCellTextColour(row, g_interface_layout.columns.parts.label.position) == wxColour(255, 0, 0);
+}
+
+void bench_marking(int runs)
+{
+    show_project(fill_unplaced_rows);
+    std::printf("marking: %d part rows, peak %.0f MB\n", g_marking_rows, peak_megabytes());
+    t_figures stop;
+    for (int run = 0; run < runs; ++run) {
+        t_clock::time_point stopped;
+        g_on_progress_shown = [&stopped](Tf_optimization_progress_window& box) {
+            stopped = t_clock::now();
+            press_stop(box);
+        };
+        press_start();
+        stop.ms.push_back(ms_between(stopped, t_clock::now()));
+        if (g_project->last_result.code != k_result_not_all_placed || !row_is_red(g_marking_rows - 1))
+            fail_bench("tavlo_bench_start_stop", "the last part row was not marked unplaced");
+    }
+    stop.print("marking: Stop right after the box is up to the return of Start's handler");
+    t_figures marking;
+    t_figures greying;
+    for (int run = 0; run < runs; ++run) {
+        t_clock::time_point start = t_clock::now();
+        g_main_window->grey_disabled_parts();
+        greying.ms.push_back(ms_since(start));
+        if (row_is_red(g_marking_rows - 1)) fail_bench("tavlo_bench_start_stop", "a row stayed red");
+        start = t_clock::now();
+        g_main_window->mark_unplaced_parts();
+        marking.ms.push_back(ms_since(start));
+        if (!row_is_red(g_marking_rows - 1)) fail_bench("tavlo_bench_start_stop", "the last row is not red");
+    }
+    marking.print("marking: the unplaced rows in red");
+    greying.print("marking: the rows back to their colors");
+    std::printf("marking: peak %.0f MB\n", peak_megabytes());
+}
+
 int g_runs = 10;
 std::vector<std::string> g_engines;
 
-class t_bench_app : public t_Vell_app_WX {
-public:
-    int OnRun() override
-    {
-        wxLog::SetLogLevel(wxLOG_Warning);
-        start_gui();
-        g_main_window->CallAfter([] {
-            bench_start(g_runs);
-            for (const t_engine_job& job : engine_jobs())
-                if (g_engines.empty() || std::find(g_engines.begin(), g_engines.end(), job.name) != g_engines.end())
-                    bench_stop(job, g_runs);
-            g_main_window->Close(true);
-        });
-        return wxApp::OnRun();
-    }
-};
+bool chosen(const char* engine)
+{
+    return g_engines.empty() || std::find(g_engines.begin(), g_engines.end(), engine) != g_engines.end();
+}
 
 }  // namespace
 
@@ -294,31 +325,26 @@ int main(int argc, char** argv)
             g_linear_level = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--free-shape-copies") == 0 && i + 1 < argc) {
             g_free_shape_copies = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--marking-rows") == 0 && i + 1 < argc) {
+            g_marking_rows = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--engine") == 0 && i + 1 < argc) {
             g_engines.push_back(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: tavlo_bench_start_stop [--runs N] [--engine sheet|linear|free_shape]... "
-                                 "[--linear-pieces N] [--linear-level N] [--free-shape-copies N]\n");
+            std::fprintf(stderr, "usage: tavlo_bench_start_stop [--runs N] [--engine sheet|linear|free_shape|marking]... "
+                                 "[--linear-pieces N] [--linear-level N] [--free-shape-copies N] [--marking-rows N]\n");
             return 2;
         }
     }
-    if (std::getenv("DISPLAY") == nullptr) {
-        std::fprintf(stderr, "tavlo_bench_start_stop: no display; run it under xvfb-run\n");
-        return 2;
-    }
-    char folder[] = "/tmp/tavlo-start-stop-XXXXXX";
-    if (mkdtemp(folder) == nullptr) return 1;
-    const std::string home = folder;
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
-    static t_bench_desktop quick;
-    set_desktop(&quick);
-    wxApp::SetInstance(new t_bench_app);
-    char* arguments[] = {argv[0], nullptr};
-    int count = 1;
-    const int code = wxEntry(count, arguments);
-    std::filesystem::remove_all(home);
-    return code;
+    // The progress box runs its own modal loop; the run ends by itself unless the hook stops it.
+    bench_desktop().on_modal = [](wxDialog& dialog) {
+        auto* progress = dynamic_cast<Tf_optimization_progress_window*>(&dialog);
+        if (progress != nullptr && g_on_progress_shown) g_on_progress_shown(*progress);
+        return progress != nullptr;
+    };
+    return run_in_main_window("tavlo_bench_start_stop", [] {
+        bench_start(g_runs);
+        for (const t_engine_job& job : engine_jobs())
+            if (chosen(job.name)) bench_stop(job, g_runs);
+        if (chosen("marking")) bench_marking(g_runs);
+    });
 }
