@@ -1,5 +1,7 @@
 #include "windows/text_grid_table.h"
 
+#include <wx/settings.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -24,6 +26,18 @@ std::string_view piece(std::string_view row, int col)
     if (begin == std::string_view::npos) return {};
     const std::size_t end = row.find('\0', begin);
     return row.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+}
+
+// The colors of the columns from pos on moved count columns to the right (count below zero: to the
+// left, the colors of the columns pos + count to pos - 1 dropped); bits past the word fall out.
+std::uint64_t shifted_colors(std::uint64_t colors, int pos, int count)
+{
+    const auto bits = [](int columns) { return static_cast<unsigned>(std::clamp(columns, 0, 32) * 2); };
+    const auto below = [](unsigned width) { return width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1; };
+    const int from = count >= 0 ? pos : pos - count;  // the first column that moves
+    const std::uint64_t moving = bits(from) >= 64 ? 0 : colors >> bits(from);
+    const unsigned to = bits(pos + std::max(count, 0));
+    return (colors & below(bits(std::min(pos, from)))) | (to >= 64 ? 0 : moving << to);
 }
 
 }  // namespace
@@ -142,6 +156,7 @@ bool t_text_grid_table::InsertCols(size_t pos, size_t count)
             cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(pos), count, std::string());
         join(row, cells);
     }
+    for (t_row& row : rows_) row.colors = shifted_colors(row.colors, static_cast<int>(pos), static_cast<int>(count));
     if (pos < col_labels_.size())
         col_labels_.insert(col_labels_.begin() + static_cast<std::ptrdiff_t>(pos), count, wxString());
     cols_ += static_cast<int>(count);
@@ -167,6 +182,8 @@ bool t_text_grid_table::DeleteCols(size_t pos, size_t count)
         cells.erase(first, first + static_cast<std::ptrdiff_t>(std::min(count, cells.size() - pos)));
         join(row, cells);
     }
+    for (t_row& row : rows_)
+        row.colors = shifted_colors(row.colors, static_cast<int>(pos), -static_cast<int>(count));
     if (pos < col_labels_.size()) {
         const auto first = col_labels_.begin() + static_cast<std::ptrdiff_t>(pos);
         col_labels_.erase(first, first + static_cast<std::ptrdiff_t>(std::min(count, col_labels_.size() - pos)));
@@ -198,4 +215,40 @@ int t_text_grid_table::key(int row) const
 void t_text_grid_table::set_key(int row, int key)
 {
     if (row >= 0 && row < static_cast<int>(rows_.size())) rows_[static_cast<std::size_t>(row)].key = key;
+}
+
+t_text_color t_text_grid_table::text_color(int row, int col) const
+{
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || col < 0 || col >= std::min(cols_, k_colored_columns))
+        return t_text_color::normal;
+    return static_cast<t_text_color>((rows_[static_cast<std::size_t>(row)].colors >> (2 * col)) & 3);
+}
+
+void t_text_grid_table::set_text_color(int row, int col, t_text_color color)
+{
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || col < 0 || col >= std::min(cols_, k_colored_columns))
+        return;
+    std::uint64_t& colors = rows_[static_cast<std::size_t>(row)].colors;
+    colors = (colors & ~(std::uint64_t{3} << (2 * col))) | (static_cast<std::uint64_t>(color) << (2 * col));
+}
+
+wxGridCellAttr* t_text_grid_table::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind)
+{
+    wxGridCellAttr* look = wxGridTableBase::GetAttr(row, col, kind);
+    const t_text_color color = text_color(row, col);
+    if (kind != wxGridCellAttr::Any || color == t_text_color::normal) return look;
+    wxGridCellAttr* shown = look != nullptr ? look->Clone() : new wxGridCellAttr;
+    if (look != nullptr) look->DecRef();
+    shown->SetTextColour(::text_color(color));
+    return shown;
+}
+
+wxColour text_color(t_text_color color)
+{
+    switch (color) {
+    case t_text_color::disabled: return wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    case t_text_color::unplaced: return wxColour(255, 0, 0);
+    case t_text_color::normal: break;
+    }
+    return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
 }

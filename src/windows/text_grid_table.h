@@ -9,9 +9,17 @@
 // Each row also carries a key, which moves with its row: -1 for every row inserted or appended, and
 // a deleted row takes its key with it. The parts and stock grids keep there which record a row was
 // filled from (src/tables/grid_cells.h).
+//
+// The text colors of the cells live in their rows too, two bits a cell: marking every row of a
+// large table red costs a write per cell, where a look of its own per cell (the toolkit's cell
+// attributes) costs an allocation and a look-up in a map that every later look-up pays for. The
+// grid sees them through GetAttr, over the look the cell has otherwise.
+
+#include "tables/grid_cells.h"
 
 #include <wx/grid.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +51,19 @@ public:
     int key(int row) const;
     void set_key(int row, int key);
 
+    // The cell's text color, normal outside the cells; kept for the first k_colored_columns columns
+    // (a color set past them is dropped) and moved with the cells as columns come and go. The grid
+    // keeps the look it used last: RefreshAttr on the cell after a change.
+    static constexpr int k_colored_columns = 32;
+    t_text_color text_color(int row, int col) const;
+    void set_text_color(int row, int col, t_text_color color);
+    // The look the toolkit gives the cell, with its text color where that is not the normal one.
+    wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind) override;
+
 private:
     struct t_row {
-        std::string texts;  // the cells as the table keeps them
+        std::string texts;        // the cells as the table keeps them
+        std::uint64_t colors = 0;  // two bits a cell, column c at bits 2c and 2c + 1
         int key = -1;
     };
 
@@ -60,3 +78,7 @@ private:
     int cols_ = 0;
     std::vector<wxString> col_labels_;
 };
+
+// The color a text color stands for on this system: the system's button text, its grey text, and
+// red.
+wxColour text_color(t_text_color color);

@@ -111,4 +111,46 @@ TEST(TextGridTable, RowKeysMoveWithTheirRows)
     pump_events();
 }
 
+// The text colors live in the rows: the grid shows them over a cell's own look (its background
+// stays), they move with their rows and columns, and colors past the kept columns are dropped.
+TEST(TextGridTable, TextColorsMoveWithTheirCellsOverTheirOwnLook)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "grid");
+    auto* grid = new wxGrid(frame, wxID_ANY);
+    auto* table = new t_text_grid_table(3, 40);
+    grid->SetTable(table, true, wxGrid::wxGridSelectCells);
+    const wxColour normal = text_color(t_text_color::normal);
+    const wxColour grey = text_color(t_text_color::disabled);
+    const wxColour red(255, 0, 0);
+    grid->SetDefaultCellTextColour(normal);
+    grid->SetCellBackgroundColour(1, 2, *wxBLUE);
+    const auto shown = [grid](int row, int col) { return grid->GetCellTextColour(row, col); };
+    EXPECT_EQ(shown(1, 2), normal);  // the look the cell had looked up last is kept by the grid
+    table->set_text_color(1, 2, t_text_color::unplaced);
+    table->set_text_color(1, 3, t_text_color::disabled);
+    table->set_text_color(1, 35, t_text_color::unplaced);  // past the kept columns: dropped
+    grid->RefreshAttr(1, 2);
+    EXPECT_EQ(shown(1, 2), red);
+    EXPECT_EQ(grid->GetCellBackgroundColour(1, 2), *wxBLUE) << "its own look stays";
+    EXPECT_EQ(shown(1, 3), grey);
+    EXPECT_EQ(shown(1, 35), normal);
+    EXPECT_EQ(shown(0, 2), normal);
+
+    grid->InsertRows(0, 1);
+    EXPECT_EQ(shown(2, 2), red);
+    EXPECT_EQ(shown(1, 2), normal);
+    grid->InsertCols(3, 2);
+    EXPECT_EQ(shown(2, 2), red) << "a column inserted after it leaves it";
+    EXPECT_EQ(shown(2, 3), normal);
+    EXPECT_EQ(shown(2, 5), grey) << "moved with its column";
+    grid->DeleteCols(0, 2);
+    EXPECT_EQ(shown(2, 0), red);
+    EXPECT_EQ(shown(2, 3), grey);
+    grid->DeleteRows(2, 1);
+    EXPECT_EQ(shown(2, 0), normal) << "a deleted row takes its colors with it";
+    EXPECT_EQ(table->text_color(9, 0), t_text_color::normal);
+    frame->Destroy();
+    pump_events();
+}
+
 }  // namespace

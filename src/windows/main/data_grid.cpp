@@ -121,30 +121,21 @@ void t_wx_grid_cells::set_cell_background(int row, int column, std::int32_t colo
 
 void t_wx_grid_cells::set_cell_text_color(int row, int column, t_text_color color)
 {
+    if (table_ != nullptr && column < t_text_grid_table::k_colored_columns) {
+        table_->set_text_color(row, column, color);
+        grid_.RefreshAttr(row, column);
+        return;
+    }
     // The normal color is the grid's default: only a cell that was given another needs it set.
     if (color == t_text_color::normal && !has_own_look(row, column)) return;
     grid_.SetCellTextColour(row, column, text_color(color));
 }
 
-int t_wx_grid_cells::stored_row_key(int row) const
-{
-    const auto* table = dynamic_cast<const t_text_grid_table*>(grid_.GetTable());
-    return table == nullptr ? -1 : table->key(row);
-}
+int t_wx_grid_cells::stored_row_key(int row) const { return table_ == nullptr ? -1 : table_->key(row); }
 
 void t_wx_grid_cells::store_row_key(int row, int key)
 {
-    if (auto* table = dynamic_cast<t_text_grid_table*>(grid_.GetTable())) table->set_key(row, key);
-}
-
-wxColour text_color(t_text_color color)
-{
-    switch (color) {
-    case t_text_color::disabled: return wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
-    case t_text_color::unplaced: return wxColour(255, 0, 0);
-    case t_text_color::normal: break;
-    }
-    return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    if (table_ != nullptr) table_->set_key(row, key);
 }
 
 t_data_grid::t_data_grid(wxWindow* parent)

@@ -6,6 +6,7 @@
 
 #include "columns/column_entry.h"
 #include "tables/grid_cells.h"
+#include "windows/text_grid_table.h"
 
 #include <wx/arrstr.h>
 #include <wx/grid.h>
@@ -14,13 +15,14 @@
 #include <vector>
 
 // The table rules' view of a toolkit grid: wide texts, backgrounds as 0xBBGGRR, the three text
-// colors (the system's button text and grey text, and red), a hidden column of width 0, and the
-// row keys of a grid over a t_text_grid_table (any other grid has the key -1 in every row).
+// colors (text_color), a hidden column of width 0, and the row keys and text colors that a grid over
+// a t_text_grid_table keeps in its rows (any other grid has the key -1 in every row and gives a
+// colored cell a look of its own).
 class t_wx_grid_cells : public t_grid_cells {
 public:
-    explicit t_wx_grid_cells(wxGrid& grid) : grid_(grid) {}
+    explicit t_wx_grid_cells(wxGrid& grid) : grid_(grid), table_(dynamic_cast<t_text_grid_table*>(grid.GetTable())) {}
     // For the rules that only read.
-    explicit t_wx_grid_cells(const wxGrid& grid) : grid_(const_cast<wxGrid&>(grid)) {}
+    explicit t_wx_grid_cells(const wxGrid& grid) : t_wx_grid_cells(const_cast<wxGrid&>(grid)) {}
 
     int row_count() const override { return grid_.GetNumberRows(); }
     int column_count() const override { return grid_.GetNumberCols(); }
@@ -43,10 +45,8 @@ private:
     bool has_own_look(int row, int column) const;
 
     wxGrid& grid_;
+    t_text_grid_table* table_;  // null for a grid over another table
 };
-
-// The color a text color stands for on this system.
-wxColour text_color(t_text_color color);
 
 class t_data_grid : public wxGrid {
 public:

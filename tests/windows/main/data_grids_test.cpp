@@ -431,6 +431,15 @@ TEST_F(DataGridsInFrame, the_frame_fills_reads_back_and_colors_its_grids)
     EXPECT_NE(grid.GetCellTextColour(0, c.color.position), red);
     EXPECT_EQ(project.parts.rows[0].quantity, 3) << "the project's table is not touched";
 
+    // A quantity typed after the run is the one that counts: two pieces, both placed.
+    grid.SetCellValue(0, c.quantity.position, "2");
+    parts_file_state().edited();
+    window.grey_disabled_parts();
+    window.mark_unplaced_parts();
+    EXPECT_NE(grid.GetCellTextColour(0, c.label.position), red);
+    EXPECT_EQ(grid.GetCellTextColour(1, c.length.position), red);
+    EXPECT_EQ(project.parts.rows[0].quantity, 3);
+
     window.grey_disabled_parts();
     EXPECT_EQ(grid.GetCellTextColour(0, c.label.position), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
     EXPECT_EQ(grid.GetCellTextColour(1, c.label.position), wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
