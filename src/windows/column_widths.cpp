@@ -54,13 +54,33 @@ private:
     std::unordered_map<wxUint32, int> widths_;
 };
 
+// Whether the font gives the ten digits one width, as most do (figures line up in columns).
+bool digits_equally_wide(wxDC& dc)
+{
+    const int width = dc.GetTextExtent("0").x;
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (dc.GetTextExtent(wxString(digit)).x != width) return false;
+    return true;
+}
+
+// With digits of one width, texts that differ only in their digits are as wide as each other
+// (sizes, quantities, numbered labels): each digit counts as 0.
+wxString measure_key(wxString text, bool digits_alike)
+{
+    if (digits_alike)
+        for (auto character = text.begin(); character != text.end(); ++character)
+            if (*character >= '1' && *character <= '9') *character = '0';
+    return text;
+}
+
 int widest_cell_text(wxGrid& grid, int column, wxDC& dc)
 {
     t_text_set measured;
     t_width_bound bound(dc);
+    const bool digits_alike = digits_equally_wide(dc);
     int widest = 0;
     for (int row = 0; row < grid.GetNumberRows(); ++row) {
-        const wxString text = grid.GetCellValue(row, column);
+        const wxString text = measure_key(grid.GetCellValue(row, column), digits_alike);
         if (text.empty() || (measured.size() >= k_fully_measured && !bound.exceeds(text, widest))) continue;
         if (!measured.insert(text).second) continue;
         widest = std::max(widest, dc.GetMultiLineTextExtent(text).x);

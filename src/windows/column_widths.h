@@ -12,9 +12,11 @@
 
 class wxGrid;
 
-// The width that fits the column's caption and every one of its cell texts, within the cap. Past
-// the first 5,000 different texts of a column only the ones that may be wider than any measured, by
-// the widths of their characters, are measured, so a grid of 100,000 rows costs a moment.
+// The width that fits the column's caption and every one of its cell texts, within the cap. Texts
+// that differ only in their digits are measured once where the font's digits are equally wide, and
+// past the first 5,000 different texts of a column only the ones that may be wider than any
+// measured, by the widths of their characters, are measured, so a grid of 100,000 rows costs a
+// moment.
 int fitted_column_width(wxGrid& grid, int column);
 
 // Gives the column its width: 0 when not shown, the entry's own width, or the fitted one. Nothing

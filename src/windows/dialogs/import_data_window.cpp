@@ -213,7 +213,12 @@ bool Tf_import_data_window::validate()
     // A file that could not be read is no empty import: read it again, or say so again.
     if (!session_.readable() && !load_preview()) return false;
     t_import_refusal refusal;
-    if (session_.validate(decimal_separator(), refusal)) return true;
+    bool accepted = false;
+    {
+        wxBusyCursor busy;  // a million rows take a second
+        accepted = session_.validate(decimal_separator(), refusal);
+    }
+    if (accepted) return true;
     desktop().message_box(wxstring_from_utf8(import_refusal_message(refusal)), "Message", wxOK | wxCENTRE, this);
     const long row = static_cast<long>(refusal.row);
     list->EnsureVisible(row);
