@@ -4,6 +4,7 @@
 #include "layout/fonts.h"
 #include "printing/printer_page.h"
 #include "reports/label_pages.h"
+#include "reports/text_fit.h"
 
 #include <wx/datetime.h>
 #include <wx/dc.h>

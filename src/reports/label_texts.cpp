@@ -81,19 +81,3 @@ std::vector<std::wstring> label_lines(const t_label_content& content, const t_ad
     add(settings.show_custom_text1, settings.custom_text1);
     return lines;
 }
-
-std::wstring fit_line(const std::wstring& text, int max_width, const t_text_width& width_of)
-{
-    if (width_of(text) <= max_width) return text;
-    // The widths of the starts grow with their length: the longest that fits by bisection.
-    std::size_t fits = 0;
-    std::size_t too_long = text.size();
-    while (too_long - fits > 1) {
-        const std::size_t middle = fits + (too_long - fits) / 2;
-        if (width_of(text.substr(0, middle)) <= max_width)
-            fits = middle;
-        else
-            too_long = middle;
-    }
-    return text.substr(0, fits);
-}

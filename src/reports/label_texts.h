@@ -1,14 +1,13 @@
 #pragma once
 
 // What adhesive labels say: one label per piece to be cut, and the lines printed on it by the label
-// settings, cut to the width of the label.
+// settings (text_fit.h cuts them to the width of the label).
 
 #include "files/adhesive_labels_settings.h"
 #include "model/bar_result.h"
 #include "model/parts_table.h"
 #include "model/sheet_result.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,8 +49,3 @@ t_label_list sheet_labels(const t_sheet_result& sheet);
 // custom message as the settings' flags ask; empty texts give no line.
 std::vector<std::wstring> label_lines(const t_label_content& content, const t_adhesive_labels_settings& settings,
                                       const std::wstring& date);
-
-// The longest start of text whose width is at most max_width (the empty text when not even one
-// character fits).
-using t_text_width = std::function<int(const std::wstring&)>;
-std::wstring fit_line(const std::wstring& text, int max_width, const t_text_width& width_of);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -36,28 +35,4 @@ t_sheet_page_fit fit_sheet_on_page(const t_model_bounds& b, int page_width, int 
     fit.origin_x = margin + static_cast<int>((room_w - across * fit.scale) / 2.0 - across_min * fit.scale);
     fit.origin_y = margin + static_cast<int>((room_h - down * fit.scale) / 2.0 - down_min * fit.scale);
     return fit;
-}
-
-t_grid_page_plan plan_grid_pages(const std::vector<int>& column_widths, const std::vector<int>& row_heights,
-                                 int header_height, int title_height, int page_width, int page_height, int margin,
-                                 double natural_scale)
-{
-    t_grid_page_plan plan;
-    const long long total_width = std::accumulate(column_widths.begin(), column_widths.end(), 0LL);
-    const int room_w = page_width - 2 * margin;
-    plan.scale = natural_scale;
-    if (total_width > 0 && room_w > 0) plan.scale = std::min(natural_scale, static_cast<double>(room_w) / total_width);
-    const double room_h = page_height - 2 * margin - title_height - header_height * plan.scale;
-
-    plan.first_rows.push_back(0);
-    double used = 0.0;
-    for (std::size_t row = 0; row < row_heights.size(); ++row) {
-        const double height = row_heights[row] * plan.scale;
-        if (used > 0.0 && used + height > room_h) {
-            plan.first_rows.push_back(row);
-            used = 0.0;
-        }
-        used += height;
-    }
-    return plan;
 }

@@ -1,11 +1,7 @@
 #pragma once
 
-// How a printout fills its pages: a sheet layout scaled into the page inside a margin, as it is or
-// turned a quarter, and a table cut into pages of whole rows, scaled to the page width. All in
-// device units of the page.
-
-#include <cstddef>
-#include <vector>
+// How a sheet layout fills its printed page: scaled into the page inside a margin, as it is or
+// turned a quarter (table_pages.h puts tables on pages). All in device units of the page.
 
 // As the print dialog offers them.
 enum class t_print_direction { as_it_is = 0, rotated = 1, automatic = 2 };
@@ -31,17 +27,3 @@ struct t_sheet_page_fit {
 // the room left; "Automatic" turns it when that gives the larger scale (as it is on a tie).
 t_sheet_page_fit fit_sheet_on_page(const t_model_bounds& bounds, int page_width, int page_height, int margin,
                                    t_print_direction direction);
-
-// A table on pages: the title and the column captions on top of every page, then whole rows.
-struct t_grid_page_plan {
-    double scale = 1.0;            // device units per grid pixel
-    std::vector<std::size_t> first_rows;  // the first row of each page; the last page ends at the last row
-};
-
-// Columns scaled to fill the width inside the margin, but never above natural_scale (the size the
-// grid has on screen, in device units); rows filled page by page, a row taller than a page on a page
-// of its own. One page even without rows. Widths and heights in grid pixels; the title's height in
-// device units.
-t_grid_page_plan plan_grid_pages(const std::vector<int>& column_widths, const std::vector<int>& row_heights,
-                                 int header_height, int title_height, int page_width, int page_height, int margin,
-                                 double natural_scale);

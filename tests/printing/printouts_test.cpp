@@ -152,11 +152,14 @@ TEST_F(Printouts, AGridPrintsItsRowsWithTitleAndCaptionsOnEveryPage)
     t_printout_grid_window printout(*grid, "PIECES", filled);
     EXPECT_EQ(printout.row_count(), 60u);
     EXPECT_EQ(t_printout_grid_window(*grid, "PIECES", {4, 7, 75, -1}).row_count(), 2u) << "rows outside are left";
-    // A tall row per page at 20 rows a page: 60 rows of 3 x the default height.
-    for (int row = 0; row < 60; ++row) grid->SetRowSize(row, grid->GetDefaultRowSize() * 3);
+    const int one_line_pages = printout_page_count(printout);
+    // Cells of three lines print three lines high: the same rows take more pages.
+    table->cell = [](int row, int col) {
+        return row < 60 ? wxString::Format("r%d c%d\nsecond line\nthird line", row + 1, col) : wxString();
+    };
     t_printout_grid_window tall(*grid, "PIECES", filled);
     const int pages = printout_page_count(tall);
-    EXPECT_GT(pages, 1);
+    EXPECT_GE(pages, 2 * one_line_pages);
     const wxBitmap last = render_printout_page(tall, pages);
     ASSERT_TRUE(last.IsOk());
     // Title and captions also on the last page.
@@ -164,6 +167,90 @@ TEST_F(Printouts, AGridPrintsItsRowsWithTitleAndCaptionsOnEveryPage)
     save_printout_page(printout, 1, "printout_grid_first_page");
     save_printout_page(tall, pages, "printout_grid_last_page");
     frame->Destroy();
+}
+
+// A parts list as the grid holds it: Length, Width, Quantity, Label and Material, the labels as given.
+struct t_printed_parts {
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "grid");
+    t_function_grid_table* table = new t_function_grid_table;
+    wxGrid* grid = nullptr;
+
+    explicit t_printed_parts(std::vector<wxString> labels)
+    {
+        static const wxString captions[] = {"Length", "Width", "Quantity", "Label", "Material"};
+        table->column_label = [](int col) { return captions[col]; };
+        const int rows = static_cast<int>(labels.size());
+        table->cell = [labels = std::move(labels)](int row, int col) {
+            const wxString cells[] = {"2400", "600", "2", labels[row], "Birch plywood 18"};
+            return cells[col];
+        };
+        table->resize(rows, 5);
+        grid = create_virtual_grid(frame, table);
+        frame->Show();
+    }
+    ~t_printed_parts() { frame->Destroy(); }
+
+    // The pages printed with the Label column at this width on the screen; the first saved as name.
+    std::vector<wxBitmap> pages(int label_width, const std::string& name = "")
+    {
+        grid->SetColSize(3, label_width);
+        std::vector<int> rows(static_cast<std::size_t>(grid->GetNumberRows()));
+        std::iota(rows.begin(), rows.end(), 0);
+        t_printout_grid_window printout(*grid, "PIECES", rows);
+        if (!name.empty()) save_printout_page(printout, 1, name);
+        std::vector<wxBitmap> pages;
+        for (int page = 1; page <= printout_page_count(printout); ++page)
+            pages.push_back(render_printout_page(printout, page));
+        return pages;
+    }
+};
+
+bool same_pixels(const wxBitmap& first, const wxBitmap& second)
+{
+    if (!first.IsOk() || !second.IsOk()) return false;
+    const wxImage a = first.ConvertToImage();
+    const wxImage b = second.ConvertToImage();
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+}
+
+TEST_F(Printouts, a_grid_column_prints_as_wide_as_its_longest_text_whatever_its_width_on_the_screen)
+{
+    // Sixty labels that differ only near their end, in Arabic too, where a cut text ran on into
+    // the next column.
+    std::vector<wxString> labels;
+    for (int n = 1; n <= 60; ++n) labels.push_back(wxString::Format("Kitchen cabinet side panel number %d left", n));
+    for (int n : {3, 17, 42})
+        labels[static_cast<std::size_t>(n)] = wxString::FromUTF8("لوح جانبي لخزانة المطبخ رقم ") + wxString::Format("%d", n);
+    t_printed_parts parts(labels);
+    // Narrow on the screen the labels were cut to "Kitchen cabinet side panel nu".
+    const std::vector<wxBitmap> narrow = parts.pages(190, "printout_grid_labels_narrow_column");
+    const std::vector<wxBitmap> wide = parts.pages(900, "printout_grid_labels_wide_column");
+    ASSERT_EQ(narrow.size(), wide.size());
+    for (std::size_t page = 0; page < narrow.size(); ++page)
+        EXPECT_TRUE(same_pixels(narrow[page], wide[page])) << "page " << page + 1;
+}
+
+TEST_F(Printouts, a_grid_text_wider_than_the_page_wraps_within_its_cell)
+{
+    const struct {
+        wxString label;
+        const char* picture;
+    } cases[] = {
+        {"Kitchen cabinet side panel number 1 left, veneered in oak on both faces, its four edges banded in solid "
+         "oak, drilled for two hinges, a shelf every 32 millimetres and a back panel groove along its rear edge",
+         "printout_grid_wrapped_label"},
+        {wxString::FromUTF8("لوح جانبي لخزانة المطبخ رقم 1 يسار، مكسو بخشب البلوط على الوجهين، حوافه الأربع "
+                            "مغطاة بالبلوط، مثقوب لمفصلتين ورف كل 32 ملم ومجرى للوح الخلفي على طول حافته"),
+         "printout_grid_wrapped_label_arabic"},
+    };
+    const wxRect one_line = inked_bounds(t_printed_parts({"Side panel"}).pages(190).at(0));
+    for (const auto& c : cases) {
+        const wxRect wrapped = inked_bounds(t_printed_parts({c.label}).pages(190, c.picture).at(0));
+        // The row grows by more than two lines of 12 pixels, and nothing runs off the page's right margin.
+        EXPECT_GT(wrapped.GetBottom(), one_line.GetBottom() + 24) << c.picture;
+        EXPECT_LT(wrapped.GetRight(), 794 - 10) << c.picture;
+    }
 }
 
 }  // namespace

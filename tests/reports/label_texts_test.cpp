@@ -94,15 +94,4 @@ TEST(LabelTexts, TheFlagsChooseTheLinesAfterTheSize)
     EXPECT_EQ(label_lines({L"100", L"", L"", L""}, settings, L"d"), (std::vector<std::wstring>{L"100", L"Thanks"}));
 }
 
-TEST(LabelTexts, ALineIsCutToTheLongestStartThatFits)
-{
-    // Ten units per character.
-    const t_text_width width = [](const std::wstring& text) { return static_cast<int>(text.size()) * 10; };
-    EXPECT_EQ(fit_line(L"abcdef", 60, width), L"abcdef");
-    EXPECT_EQ(fit_line(L"abcdef", 59, width), L"abcde");
-    EXPECT_EQ(fit_line(L"abcdef", 10, width), L"a");
-    EXPECT_EQ(fit_line(L"abcdef", 9, width), L"");
-    EXPECT_EQ(fit_line(L"", 0, width), L"");
-}
-
 }  // namespace

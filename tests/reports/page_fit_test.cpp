@@ -1,10 +1,8 @@
-// Sheets scaled onto pages and tables cut into pages.
+// Sheets scaled onto pages.
 
 #include "reports/page_fit.h"
 
 #include <gtest/gtest.h>
-
-#include <numeric>
 
 namespace {
 
@@ -49,30 +47,6 @@ TEST(SheetPageFit, NothingIsDrawnWithoutExtentOrRoom)
     EXPECT_EQ(fit_sheet_on_page({0, 0, 0, 100}, 1000, 1000, 10, D::automatic).scale, 0.0);
     EXPECT_EQ(fit_sheet_on_page({0, 0, 100, 100}, 100, 1000, 50, D::as_it_is).scale, 0.0);
     EXPECT_EQ(fit_sheet_on_page({0, 0, -5, 100}, 1000, 1000, 10, D::rotated).scale, 0.0);
-}
-
-TEST(GridPages, RowsFillPagesUnderTheTitleAndCaptions)
-{
-    // Sixty rows of 20 pixels, columns 300 wide, on a page of 600 x 1000 with a margin of 50 at the
-    // grid's own size: 1000 - 100 - title 40 - captions 20 leaves 840, 42 rows a page.
-    const std::vector<int> widths{100, 200};
-    const std::vector<int> rows(60, 20);
-    const t_grid_page_plan plan = plan_grid_pages(widths, rows, 20, 40, 600, 1000, 50, 1.0);
-    EXPECT_DOUBLE_EQ(plan.scale, 1.0);
-    EXPECT_EQ(plan.first_rows, (std::vector<std::size_t>{0, 42}));
-
-    // Twice the natural size is capped by the page width: 500 / 300.
-    const t_grid_page_plan wide = plan_grid_pages(widths, rows, 20, 40, 600, 1000, 50, 2.0);
-    EXPECT_DOUBLE_EQ(wide.scale, 500.0 / 300.0);
-    // 840 - 20 x (5/3 - 1) = 826.67 of room, rows of 33.33: 24 a page.
-    EXPECT_EQ(wide.first_rows, (std::vector<std::size_t>{0, 24, 48}));
-}
-
-TEST(GridPages, AnEmptyGridAndATallRowEachGetTheirPage)
-{
-    EXPECT_EQ(plan_grid_pages({100}, {}, 20, 40, 600, 1000, 50, 1.0).first_rows, (std::vector<std::size_t>{0}));
-    const t_grid_page_plan plan = plan_grid_pages({100}, {10, 5000, 10}, 20, 40, 600, 1000, 50, 1.0);
-    EXPECT_EQ(plan.first_rows, (std::vector<std::size_t>{0, 1, 2}));
 }
 
 }  // namespace
