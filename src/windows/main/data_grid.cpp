@@ -145,6 +145,8 @@ t_data_grid::t_data_grid(wxWindow* parent)
     grain_choices.Add("=");
     grain_choices.Add("||");
     Bind(wxEVT_GRID_EDITOR_HIDDEN, &t_data_grid::on_editor_hidden, this);
+    Bind(wxEVT_GRID_TABBING, &t_data_grid::on_tabbing, this);
+    Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &t_data_grid::on_label_left_click, this);
 }
 
 t_data_grid::~t_data_grid() = default;
@@ -163,6 +165,31 @@ void t_data_grid::on_editor_hidden(wxGridEvent& event)
         if (editor->IsCreated()) editor->Destroy();
         editor->DecRef();
     });
+}
+
+// Tab and Shift+Tab move between the cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the next
+// or the previous control, as they leave any control that takes Tab for itself (an open editor
+// keeps what was typed).
+void t_data_grid::on_tabbing(wxGridEvent& event)
+{
+    if (!event.ControlDown()) {
+        event.Skip();
+        return;
+    }
+    // Once the key is done with, as an editor the key ended hands the keyboard back to the grid. The
+    // grid's own windows are stops of their own in the toolkit's chain: on until the grid is left.
+    const int direction = event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward;
+    CallAfter([this, direction] {
+        for (int step = 0; step < 4 && FindFocus() == this; ++step) Navigate(direction);
+    });
+}
+
+// The caption of a row or a column takes no keyboard of its own: a click on it gives the keyboard
+// to the grid, so that Delete right after it empties the row or the column it selected.
+void t_data_grid::on_label_left_click(wxGridEvent& event)
+{
+    SetFocus();
+    event.Skip();
 }
 
 void t_data_grid::build(int column_count, int texture_column, int enabled_column, int color_column)

@@ -59,6 +59,8 @@ public:
 
 private:
     void on_editor_hidden(wxGridEvent& event);
+    void on_tabbing(wxGridEvent& event);
+    void on_label_left_click(wxGridEvent& event);
 
 protected:
     // The construction both grids take: 50 rows of cells selected one by one; the Texture editor
