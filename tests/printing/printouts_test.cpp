@@ -145,7 +145,6 @@ TEST_F(Printouts, AGridPrintsItsRowsWithTitleAndCaptionsOnEveryPage)
     table->resize(75, 3);  // fifteen empty rows at the end
     wxGrid* grid = create_virtual_grid(frame, table);
     grid->SetColSize(1, 0);  // a hidden column is not printed
-    frame->Show();
 
     std::vector<int> filled(60);
     std::iota(filled.begin(), filled.end(), 0);
@@ -170,6 +169,8 @@ TEST_F(Printouts, AGridPrintsItsRowsWithTitleAndCaptionsOnEveryPage)
 }
 
 // A parts list as the grid holds it: Length, Width, Quantity, Label and Material, the labels as given.
+// The printout needs no grid on the screen (under a window manager a grid shown and destroyed at
+// once draws its scroll bars at a negative size).
 struct t_printed_parts {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "grid");
     t_function_grid_table* table = new t_function_grid_table;
@@ -186,7 +187,6 @@ struct t_printed_parts {
         };
         table->resize(rows, 5);
         grid = create_virtual_grid(frame, table);
-        frame->Show();
     }
     ~t_printed_parts() { frame->Destroy(); }
 
