@@ -24,8 +24,9 @@ inline constexpr double k_least_table_font_scale = 0.5;
 // The columns' widths for texts of these extents (the caption's and the cells' of each column, at a
 // font scale of 1), padding on each side of a text, in the room across the page. Columns that fit
 // take the width of their widest line. Otherwise each takes at least the width of its widest word,
-// and the room left over goes to the columns in proportion to what their lines still lack. When not
-// even the words fit, the fonts shrink and the columns share the room in proportion to their words.
+// and the room left over raises them evenly, none past its widest line: a column that lacks little
+// prints whole and the widest wrap. When not even the words fit, the fonts shrink and the columns
+// share the room in proportion to their words.
 t_printed_columns fit_printed_columns(const std::vector<t_text_extent>& columns, int padding, int room);
 
 // The first row of each page: rows of these heights on pages of the height, inside the margin at

@@ -10,26 +10,29 @@ namespace {
 
 int total(const std::vector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); }
 
-TEST(FitTableColumns, columns_that_fit_are_as_wide_as_their_widest_line)
+TEST(FitPrintedColumns, columns_that_fit_are_as_wide_as_their_widest_line)
 {
     const t_printed_columns fit = fit_printed_columns({{400, 70}, {50, 50}, {0, 0}}, 5, 2000);
     EXPECT_EQ(fit.widths, (std::vector<int>{410, 60, 10}));
     EXPECT_DOUBLE_EQ(fit.font_scale, 1.0);
 }
 
-TEST(FitTableColumns, a_narrow_page_gives_the_room_left_over_by_the_words_to_the_lines_that_lack_it)
+TEST(FitPrintedColumns, on_a_narrow_page_the_room_left_by_the_words_raises_the_columns_evenly)
 {
     // Lines of 300 + 100 + 200 do not fit 400; the words take 60 + 100 + 40, and the 200 left over
-    // goes 240 : 0 : 160 to the lines' lack.
+    // raises the two columns that lack width by 100 each.
     const t_printed_columns fit = fit_printed_columns({{300, 60}, {100, 100}, {200, 40}}, 0, 400);
-    EXPECT_EQ(fit.widths, (std::vector<int>{60 + 120, 100, 40 + 80}));
+    EXPECT_EQ(fit.widths, (std::vector<int>{160, 100, 140}));
     EXPECT_DOUBLE_EQ(fit.font_scale, 1.0);
     // The padding counts on both sides of every column.
     const t_printed_columns padded = fit_printed_columns({{300, 60}, {100, 100}, {200, 40}}, 10, 460);
-    EXPECT_EQ(padded.widths, (std::vector<int>{80 + 120, 120, 60 + 80}));
+    EXPECT_EQ(padded.widths, (std::vector<int>{180, 120, 160}));
+    // A column that lacks little prints whole ("Birch plywood 18" beside a long label), the widest wraps.
+    const t_printed_columns whole = fit_printed_columns({{1000, 50}, {160, 70}}, 0, 600);
+    EXPECT_EQ(whole.widths, (std::vector<int>{440, 160}));
 }
 
-TEST(FitTableColumns, words_wider_than_the_page_shrink_the_fonts_down_to_the_least_scale)
+TEST(FitPrintedColumns, words_wider_than_the_page_shrink_the_fonts_down_to_the_least_scale)
 {
     const t_printed_columns fit = fit_printed_columns({{300, 200}, {100, 100}}, 0, 150);
     EXPECT_EQ(fit.widths, (std::vector<int>{100, 50}));
