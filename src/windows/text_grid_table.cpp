@@ -61,10 +61,11 @@ wxString t_text_grid_table::GetValue(int row, int col)
 
 bool t_text_grid_table::IsEmptyCell(int row, int col) { return cell(row, col).empty(); }
 
-void t_text_grid_table::SetValue(int row, int col, const wxString& value)
+void t_text_grid_table::SetValue(int row, int col, const wxString& value) { set_text(row, col, value.utf8_string()); }
+
+void t_text_grid_table::set_text(int row, int col, std::string text)
 {
     if (row < 0 || row >= GetNumberRows() || col < 0 || col >= cols_) return;
-    std::string text = value.utf8_string();
     std::erase(text, '\0');
     std::string& cells = rows_[static_cast<std::size_t>(row)].texts;
     // Where the cell's piece lies, the separators it lacks added first.

@@ -33,6 +33,9 @@ public:
     wxString GetValue(int row, int col) override;
     // A NUL in the text is dropped: it separates the cells.
     void SetValue(int row, int col, const wxString& value) override;
+    // The same in UTF-8, as the table keeps it; empty outside the cells. Valid until the row changes.
+    std::string_view text(int row, int col) const { return cell(row, col); }
+    void set_text(int row, int col, std::string text);
     bool IsEmptyCell(int row, int col) override;
 
     // Empties every cell; the rows and columns stay.

@@ -1,5 +1,6 @@
 #include "windows/main/data_grid.h"
 
+#include "model/utf8.h"
 #include "tables/grid_rows.h"
 #include "windows/column_widths.h"
 #include "windows/desktop.h"
@@ -86,11 +87,22 @@ private:
 
 std::wstring t_wx_grid_cells::cell_text(int row, int column) const
 {
+    if (table_ != nullptr) return utf8_to_wide(table_->text(row, column));
     return grid_.GetCellValue(row, column).ToStdWstring();
 }
 
 void t_wx_grid_cells::set_cell_text(int row, int column, std::wstring_view text)
 {
+    // Inside a batch the grid repaints no cell: the text goes straight into the table, sparing the
+    // grid's comparison with the old text and the conversions on the way (a tenth of a second for
+    // every 100,000 rows filled). A cell being edited goes through the grid, which shows the
+    // editor again.
+    const bool edited = grid_.IsCellEditControlShown() && grid_.GetGridCursorRow() == row &&
+                        grid_.GetGridCursorCol() == column;
+    if (table_ != nullptr && grid_.GetBatchCount() > 0 && !edited) {
+        table_->set_text(row, column, wide_to_utf8(text));
+        return;
+    }
     grid_.SetCellValue(row, column, wxString(text.data(), text.size()));
 }
 
