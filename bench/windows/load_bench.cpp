@@ -334,7 +334,11 @@ int main(int argc, char** argv)
     for (double megabytes : sizes) {
         std::fflush(stdout);
         const pid_t child = fork();
-        if (child == 0) std::_Exit(bench_size(kind, static_cast<std::uintmax_t>(megabytes * 1e6), argv[0]));
+        if (child == 0) {
+            const int code = bench_size(kind, static_cast<std::uintmax_t>(megabytes * 1e6), argv[0]);
+            std::fflush(stdout);
+            std::_Exit(code);
+        }
         int status = 0;
         if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             return 1;
