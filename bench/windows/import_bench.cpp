@@ -98,6 +98,7 @@ void time_the_import(const std::filesystem::path& file, int rows, t_figures& fig
 void time_the_steps(int rows, t_figures& figures)
 {
     Tf_import_data_window& dialog = *g_import_data_window.find();
+    if (!dialog.load_preview()) fail("the file was not read again");  // the import let its cells go
     t_clock::time_point start = t_clock::now();
     if (!dialog.validate()) fail("a cell was refused");
     figures.validation.push_back(ms_since(start));

@@ -11,7 +11,8 @@
 // grows, and the file is written by a child of that first, so that its making is not counted. A
 // list or project is read into its table, then the parts grid (the stock grid for the stock) is
 // filled from it; a text file goes through the import dialog's preview (read and one page
-// painted), the check of the ticked cells, the fill of the parts table and of the parts grid. Each
+// painted), the check of the ticked cells, the fill of the parts table and, the file's cells let go,
+// of the parts grid. Each
 // step is timed once in ms and followed by the process's peak resident memory (VmHWM) in MB, the
 // last line the peak against the file's size. Each figure is checked before it is reported: every
 // row read, previewed and shown; a file refused by a limit is reported so, with the message.
@@ -242,6 +243,7 @@ int bench_csv(const std::filesystem::path& file, wxFrame& frame, const t_table_c
     dialog->session().fill(table, dialog->decimal_separator());
     report("table fill", ms_since(start));
     if (table.count() != static_cast<std::uint32_t>(rows)) fail("the table does not hold every row");
+    dialog->release_file();  // as the import does before the grid is filled
     fill_grid<t_parts_grid>(frame, table, columns.parts);
     report_ratio();
     return 0;

@@ -129,6 +129,13 @@ bool t_import_session::validate(char decimal_separator, t_import_refusal& refusa
     return true;
 }
 
+void t_import_session::release()
+{
+    cells_ = t_dov_data();
+    ticked_ = std::vector<std::uint8_t>();
+    readable_ = false;
+}
+
 void t_import_session::fill(t_parts_table& table, char decimal_separator) const
 {
     t_column_layout_parts columns;

@@ -96,6 +96,10 @@ public:
     // read with the decimal separator (see fill_from_import).
     void fill(t_parts_table& table, char decimal_separator) const;
     void fill(t_stock_table& table, char decimal_separator) const;
+    // Once the rows are taken: drops the cells and the ticks, which a large file needs as much memory
+    // for as the table filled from them; readable() turns false, so the file is read again before
+    // a next check.
+    void release();
 
 private:
     t_dov_data cells_;

@@ -229,6 +229,12 @@ bool Tf_import_data_window::validate()
     return false;
 }
 
+void Tf_import_data_window::release_file()
+{
+    session_.release();
+    list->reload();
+}
+
 char Tf_import_data_window::decimal_separator() const
 {
     return import_decimal_separator(decimal_separator_box->GetSelection(), import_decimal_point());

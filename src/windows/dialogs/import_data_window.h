@@ -68,6 +68,8 @@ public:
 
     // After 5100: what the table's fill takes.
     const t_import_session& session() const { return session_; }
+    // Once the table is filled: the file's cells go (the next showing reads the file again).
+    void release_file();
     // The decimal separator the rows are read with: the decimal point of the user's locale when
     // "System setting" is chosen, else '.'.
     char decimal_separator() const;

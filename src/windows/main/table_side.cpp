@@ -398,10 +398,11 @@ bool t_table_side<t_layout>::run_import_dialog(const wxString& path)
 }
 
 template <class t_layout>
-void t_table_side<t_layout>::fill_from_import_dialog(t_table& into) const
+void t_table_side<t_layout>::fill_from_import_dialog(t_table& into)
 {
-    const Tf_import_data_window& dialog = g_import_data_window.get(&frame_);
+    Tf_import_data_window& dialog = g_import_data_window.get(&frame_);
     dialog.session().fill(into, dialog.decimal_separator());
+    dialog.release_file();
 }
 
 template <class t_layout>

@@ -234,8 +234,8 @@ private:
     // The import dialog over the file, with the table's keywords and stored column assignment;
     // true when it was confirmed.
     bool run_import_dialog(const wxString& path);
-    // The ticked rows of the confirmed import into the table.
-    void fill_from_import_dialog(t_table& table) const;
+    // The ticked rows of the confirmed import into the table; the dialog lets the file's cells go.
+    void fill_from_import_dialog(t_table& table);
 
     Tf_main_window& frame_;
 };

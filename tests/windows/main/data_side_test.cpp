@@ -333,6 +333,7 @@ TEST_F(DataSide, import_replaces_the_parts_with_the_ticked_rows_and_keeps_the_as
     EXPECT_EQ(g_project->parts.rows[1].grain, 2);
     EXPECT_EQ(g_project->parts.rows[1].quantity, 1);
     EXPECT_EQ(parts_grid().GetCellValue(1, parts_columns().length.position), "900");
+    EXPECT_EQ(g_import_data_window.find()->session().row_count(), 0u) << "the file's cells are let go";
     EXPECT_TRUE(parts_file_state().path().empty());
     EXPECT_EQ(window().parts_side->file_line->GetLabel(), "");
     EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
