@@ -38,7 +38,7 @@ public:
     bool poll(const t_engine_callback& progress)
     {
         const auto now = std::chrono::steady_clock::now();
-        if (now - last_progress_ >= k_poll_interval) {
+        if (now - last_progress_ >= poll_interval_) {
             last_progress_ = now;
             progress.call();
         }
@@ -47,6 +47,9 @@ public:
 
     // Stop answers within a few of these, far within the half second a user waits for it.
     static constexpr std::chrono::milliseconds k_poll_interval{20};
+    // Before a run: the time between two turns of the progress function. Zero gives it every poll,
+    // so that what a caller counts is the polls the run makes, however long they take.
+    void set_poll_interval(std::chrono::steady_clock::duration interval) { poll_interval_ = interval; }
     // The run's own thread, once nothing of the run is left but handing over its result.
     void finish() { idle_.store(true); }
     bool on_run_thread() const { return std::this_thread::get_id() == run_thread_; }
@@ -61,6 +64,7 @@ private:
     std::atomic<std::uint64_t> progress_{0};
     // Written by start before any worker of the run exists, read by the run's threads only.
     std::thread::id run_thread_;
+    std::chrono::steady_clock::duration poll_interval_ = k_poll_interval;
     // The run's own thread only.
     std::chrono::steady_clock::time_point last_progress_;
 };

@@ -34,6 +34,8 @@ struct t_skyline_fixture {
         solver.ratio = 0.4;
         solver.stall_limit = 3;
         solver.control = &control;
+        // Every poll reports: the reports counted are the polls the strategy makes, not the time.
+        control.set_poll_interval({});
         solver.set_part_capacity(static_cast<int>(parts.size()));
         for (size_t i = 0; i < parts.size(); ++i) solver.candidates[i] = parts[i];
         random.seed(1);
@@ -195,10 +197,9 @@ TEST(SkylineStrategy, nested_fill_is_taken_only_with_one_smaller_free_area)
     }
 }
 
-// A stop request ends the skyline passes, the rival block search and the nested fills within a few
-// reports; the layout found so far is still delivered. A stop at the strategy's first poll, once the
-// parts are counted (the fixture's control is never started, so that poll reports at once), leaves
-// the sheet empty without a search.
+// A stop request ends the skyline passes, the rival block search and the nested fills within two
+// polls: the search's poll that sees it and the strategy's poll before its next free area. The layout
+// found so far is still delivered; a stop at the strategy's first poll leaves the sheet empty.
 TEST(SkylineStrategy, stop_request_ends_every_search_soon)
 {
     std::vector<t_solver_part> parts;
@@ -207,7 +208,7 @@ TEST(SkylineStrategy, stop_request_ends_every_search_soon)
     normal.solver.stall_limit = 20;
     normal.run();
     EXPECT_GT(normal.reports, 40);
-    expect_prompt_stops([&](int stop_after_reports) {
+    expect_prompt_stops(normal.reports, 2, [&](int stop_after_reports) {
         t_skyline_fixture stopped(1000, 700, {}, parts, 30);
         stopped.solver.stall_limit = 20;
         stopped.stop_after_reports = stop_after_reports;

@@ -189,6 +189,8 @@ struct t_strip_fixture {
         solver.ratio = 0.4;
         solver.stall_limit = 3;
         solver.control = &control;
+        // Every poll reports: the reports counted are the polls the strategy makes, not the time.
+        control.set_poll_interval({});
         solver.set_part_capacity(static_cast<int>(parts.size()));
         for (size_t i = 0; i < parts.size(); ++i) solver.candidates[i] = parts[i];
         random.seed(1);
@@ -249,9 +251,8 @@ TEST(StripStrategy, cuts_by_stage_when_all_strips_are_cut_first)
     }
 }
 
-// A stop request ends the search after the generation under way; its best layout is delivered. A
-// stop at the strategy's first poll, once the parts are counted (the fixture's control is never
-// started, so that poll reports at once), leaves the sheet empty without a search.
+// A stop request ends the search after the generation under way, at its next poll; its best layout
+// is delivered. A stop at the strategy's first poll leaves the sheet empty without a search.
 TEST(StripStrategy, stop_request_ends_the_search_soon)
 {
     std::vector<t_solver_part> parts;
@@ -260,7 +261,7 @@ TEST(StripStrategy, stop_request_ends_the_search_soon)
     normal.solver.stall_limit = 20;
     normal.run();
     EXPECT_GT(normal.reports, 20);
-    expect_prompt_stops([&](int stop_after_reports) {
+    expect_prompt_stops(normal.reports, 1, [&](int stop_after_reports) {
         t_strip_fixture stopped(1000, 700, {}, parts);
         stopped.solver.stall_limit = 20;
         stopped.stop_after_reports = stop_after_reports;
