@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <ostream>
+#include <string>
 
 #include "engines/sheet/sheet_solver.h"
 
@@ -30,7 +32,7 @@ t_solver_part part_of(int length, int width, uint8_t may_rotate = 1)
 }
 
 struct t_fit_case {
-    const char* what;
+    const char* name;
     int rest;          // room left beside the piece along x
     bool at_right;     // the area ends at the sheet's right edge
     int right_trim;
@@ -38,6 +40,8 @@ struct t_fit_case {
     int break_length;
     bool fits;
 };
+
+void PrintTo(const t_fit_case& c, std::ostream* out) { *out << c.name; }
 
 class fit_rule : public ::testing::TestWithParam<t_fit_case> {};
 
@@ -53,21 +57,23 @@ TEST_P(fit_rule, rest_beside_the_piece)
     p.minimal_break_length_2d = c.break_length;
     const int x2 = c.at_right ? 1000 : 600;
     const t_sheet_free_area area = area_of(x2 - 400, 0, x2, 100);
-    EXPECT_EQ(piece_fits_free_area(part_of(400 - c.rest, 100), area, 0, sheet, p), c.fits) << c.what;
+    EXPECT_EQ(piece_fits_free_area(part_of(400 - c.rest, 100), area, 0, sheet, p), c.fits);
 }
 
+// Kerf 3 in every case.
 INSTANTIATE_TEST_SUITE_P(
     cases, fit_rule,
-    ::testing::Values(t_fit_case{"exactly as wide, no trims", 0, false, 0, 3, 0, true},
-                      t_fit_case{"rest of one kerf", 3, false, 0, 3, 10, true},
-                      t_fit_case{"rest of K + 1 with a break of 10", 4, false, 0, 3, 10, false},
-                      t_fit_case{"rest of 12", 12, false, 0, 3, 10, false},
-                      t_fit_case{"rest of 13", 13, false, 0, 3, 10, true},
-                      t_fit_case{"right trim, rest 0", 0, true, 5, 3, 10, false},
-                      t_fit_case{"right trim, rest 12", 12, true, 5, 3, 10, false},
-                      t_fit_case{"right trim, rest 13", 13, true, 5, 3, 10, true},
-                      t_fit_case{"right trim, no break, rest 4", 4, true, 5, 3, 0, false},
-                      t_fit_case{"right trim, no break, rest 5", 5, true, 5, 3, 0, true}));
+    ::testing::Values(t_fit_case{"exactly_as_wide_without_trims", 0, false, 0, 3, 0, true},
+                      t_fit_case{"rest_of_one_kerf", 3, false, 0, 3, 10, true},
+                      t_fit_case{"rest_of_one_kerf_and_1_with_a_break_of_10", 4, false, 0, 3, 10, false},
+                      t_fit_case{"rest_of_12", 12, false, 0, 3, 10, false},
+                      t_fit_case{"rest_of_13", 13, false, 0, 3, 10, true},
+                      t_fit_case{"right_trim_rest_0", 0, true, 5, 3, 10, false},
+                      t_fit_case{"right_trim_rest_12", 12, true, 5, 3, 10, false},
+                      t_fit_case{"right_trim_rest_13", 13, true, 5, 3, 10, true},
+                      t_fit_case{"right_trim_without_break_rest_4", 4, true, 5, 3, 0, false},
+                      t_fit_case{"right_trim_without_break_rest_5", 5, true, 5, 3, 0, true}),
+    [](const ::testing::TestParamInfo<t_fit_case>& info) { return std::string(info.param.name); });
 
 TEST(FitRule, reads_the_trims_only_at_the_sheet_edges_and_both_axes)
 {

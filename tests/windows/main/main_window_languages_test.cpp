@@ -16,6 +16,7 @@
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -42,6 +43,8 @@ const t_language_case k_cases[] = {
     {"Ελληνικά", "main_window_greek",
      {"Ρυθμίσεις", "Έργο", "Σχετικά", "Ενημερώσεις", "Έξοδος", "Δύο πλαίσια", "ΚΟΜΜΑΤΙΑ", "ΑΠΟΘΕΜΑ"}},
 };
+
+void PrintTo(const t_language_case& c, std::ostream* out) { *out << c.screenshot; }
 
 struct MainWindowLanguage : ::testing::TestWithParam<t_language_case> {
     void TearDown() override { apply_language("English"); }
