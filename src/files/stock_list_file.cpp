@@ -71,6 +71,9 @@ bool save_stock_with_backup(t_stock_table& stock, const std::wstring& stock_path
                             const std::tm& local_time)
 {
     if (stock.saved != 1 && !write_stock_list_file(stock_path, stock)) return false;
+    // A folder that is not absolute is no backup folder of the data folder's (none was set up): the
+    // copy would land in whatever folder the program was started from.
+    if (!std::filesystem::path(backup_folder).is_absolute()) return true;
     // The copy says nothing about stock.xml, so its result leaves the saved flag as it is.
     save_stock_document(free_backup_path(backup_folder, local_time), stock);
     return true;

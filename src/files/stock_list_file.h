@@ -23,7 +23,8 @@ std::wstring stock_backup_name(const std::tm& local_time);
 
 // Writes the stock to stock_path when it is not marked saved (false at once, and no backup, when
 // that fails), then in any case a copy named by the time into backup_folder ("_2", "_3" ... added
-// when a copy of that second exists), whose failure is ignored and leaves the saved flag alone.
+// when a copy of that second exists), whose failure is ignored and leaves the saved flag alone. An
+// empty or relative backup_folder (no data folder was set up) takes no copy.
 bool save_stock_with_backup(t_stock_table& stock, const std::wstring& stock_path, const std::wstring& backup_folder,
                             const std::tm& local_time);
 

@@ -354,6 +354,22 @@ TEST_F(StockBackup, StockThatCannotBeWrittenGivesFalseAndNoCopy)
     EXPECT_EQ(read("stock.xml"), "old stock");
 }
 
+// Without a data folder the backup folder is empty: the copy must not land in the working folder,
+// nor in a folder below it when the path is relative.
+TEST_F(StockBackup, no_copy_goes_to_a_backup_folder_that_is_not_absolute)
+{
+    const std::filesystem::path working_folder = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    for (const std::wstring& backup_folder : {std::wstring(), std::wstring(L"backup/stock/")}) {
+        t_stock_table stock = golden_stock();
+        EXPECT_TRUE(save_stock_with_backup(stock, path("stock.xml"), backup_folder, k_5_january_2025));
+        EXPECT_EQ(read("stock.xml"), k_golden_stock_list);
+        EXPECT_EQ(entries_in(""), 2u);  // stock.xml and backup
+        EXPECT_EQ(entries_in("backup/stock"), 0u);
+    }
+    std::filesystem::current_path(working_folder);
+}
+
 // A disk that fills up mid-write: the file-size limit makes the write fail (SIGXFSZ ignored, so
 // write() reports EFBIG), in a child so the limit stays there.
 TEST_F(StockBackup, WriteErrorKeepsTheOldFileWhole)
