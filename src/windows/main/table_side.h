@@ -204,10 +204,10 @@ public:
 
     wxPanel* panel = nullptr;
     wxStaticText* caption = nullptr;
-    wxStaticText* file_line = nullptr;  // where the design gives one
+    wxStaticText* file_line = nullptr;  // where the t_table_design gives one
     t_grid* grid = nullptr;
     std::vector<wxBoxSizer*> toolbar_rows;
-    // The buttons the design places (the others stay null).
+    // The buttons the t_table_design places (the others stay null).
     wxButton* open_button = nullptr;
     wxButton* save_button = nullptr;
     wxButton* import_button = nullptr;
@@ -221,7 +221,7 @@ public:
     std::unique_ptr<wxMenu> columns_menu;
     std::unique_ptr<wxMenu> additional_menu;
     std::unique_ptr<wxMenu> context_menu;
-    // The dialogs the design sets up.
+    // The dialogs the t_table_design sets up.
     t_lazy_file_dialog open_dialog;
     t_lazy_file_dialog import_dialog;
     t_lazy_file_dialog save_dialog;
