@@ -27,6 +27,7 @@
 #include "common/window_bench.h"
 #include "files/interface_layout.h"
 #include "project/project.h"
+#include "tables/row_coloring.h"
 #include "windows/dialogs/optimization_progress_window.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
@@ -270,6 +271,17 @@ bool row_is_red(int row)
     return grid.GetCellTextColour(row, g_interface_layout.columns.parts.label.position) == wxColour(255, 0, 0);
 }
 
+// The last part row that the run left pieces of unplaced (-1 for none): which one depends on how far
+// the run got, and at a small size the last row may well be placed.
+int last_unplaced_row()
+{
+    const t_project& p = *g_project;
+    const std::vector<std::int64_t> unplaced = unplaced_quantities(p.parts, p.bars, p.sheets_2d, p.sheets_any);
+    for (int row = static_cast<int>(unplaced.size()) - 1; row >= 0; --row)
+        if (unplaced[static_cast<std::size_t>(row)] > 0) return row;
+    return -1;
+}
+
 void bench_marking(int runs)
 {
     show_project(fill_unplaced_rows);
@@ -283,9 +295,11 @@ void bench_marking(int runs)
         };
         press_start();
         stop.ms.push_back(ms_between(stopped, t_clock::now()));
-        if (g_project->last_result.code != k_result_not_all_placed || !row_is_red(g_marking_rows - 1))
-            fail_bench("tavlo_bench_start_stop", "the last part row was not marked unplaced");
+        if (g_project->last_result.code != k_result_not_all_placed || last_unplaced_row() < 0 ||
+            !row_is_red(last_unplaced_row()))
+            fail_bench("tavlo_bench_start_stop", "the last unplaced part row was not marked unplaced");
     }
+    const int last_red = last_unplaced_row();
     stop.print("marking: Stop right after the box is up to the return of Start's handler");
     t_figures marking;
     t_figures greying;
@@ -293,11 +307,11 @@ void bench_marking(int runs)
         t_clock::time_point start = t_clock::now();
         g_main_window->grey_disabled_parts();
         greying.ms.push_back(ms_since(start));
-        if (row_is_red(g_marking_rows - 1)) fail_bench("tavlo_bench_start_stop", "a row stayed red");
+        if (row_is_red(last_red)) fail_bench("tavlo_bench_start_stop", "a row stayed red");
         start = t_clock::now();
         g_main_window->mark_unplaced_parts();
         marking.ms.push_back(ms_since(start));
-        if (!row_is_red(g_marking_rows - 1)) fail_bench("tavlo_bench_start_stop", "the last row is not red");
+        if (!row_is_red(last_red)) fail_bench("tavlo_bench_start_stop", "the last unplaced row is not red");
     }
     marking.print("marking: the unplaced rows in red");
     greying.print("marking: the rows back to their colors");

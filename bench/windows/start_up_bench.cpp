@@ -7,12 +7,11 @@
 // Each run starts this program again as the application (--once) under the display in force, with
 // HOME and the XDG folders in a new temporary folder, and reports the median and every run in ms.
 
+#include "common/app_bench.h"
 #include "files/project_file.h"
 #include "windows/desktop.h"
 #include "windows/main/app.h"
 #include "windows/main/main_window.h"
-
-#include <wx/dialog.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,19 +40,6 @@ double ms_since_process_start()
     return (now.tv_sec + now.tv_nsec * 1e-9) * 1000.0 - start_ticks * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
-// The person at the screen answers at once: the first-run language chooser is cancelled.
-class t_quick_desktop : public t_system_desktop {
-public:
-    int message_box(const wxString&, const wxString&, long, wxWindow*) override { return wxOK; }
-
-protected:
-    int run_modal(wxDialog& dialog) override
-    {
-        dialog.CallAfter([&dialog] { dialog.EndModal(wxID_CANCEL); });
-        return dialog.ShowModal();
-    }
-};
-
 // The application, leaving at the main frame's first idle moment.
 class t_probe_app : public t_Vell_app_WX {
 public:
@@ -68,6 +54,11 @@ public:
             std::printf("%.1f\n", ms_since_process_start());
             std::fflush(stdout);
             g_main_window->Close(true);
+            if (!wxPendingDelete.Member(g_main_window)) {
+                // A question at the close answered so that the frame stays would wait for ever.
+                std::fprintf(stderr, "tavlo_bench_start_up: the main frame did not close\n");
+                std::exit(1);
+            }
             event.RequestMore();  // one more idle round deletes the closed frame
         });
         return wxApp::OnRun();
@@ -104,8 +95,9 @@ std::string write_generated_project(int parts)
 
 int run_once(int argc, char** argv)
 {
-    static t_quick_desktop quick;
-    set_desktop(&quick);
+    // The person at the screen answers at once: No to saving the parts at the close, Cancel to the
+    // first run's language chooser.
+    set_desktop(&bench_desktop());
     wxApp::SetInstance(new t_probe_app);
     return wxEntry(argc, argv);
 }
@@ -138,7 +130,8 @@ double one_run(const char* self, const char* project)
     int status = 0;
     waitpid(child, &status, 0);
     std::filesystem::remove_all(home);
-    return got > 0 ? std::atof(buffer) : -1;
+    const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return got > 0 && ended ? std::atof(buffer) : -1;
 }
 
 }  // namespace
@@ -167,7 +160,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < runs; ++i) {
         const double ms = one_run(self.c_str(), project);
         if (ms < 0) {
-            std::fprintf(stderr, "tavlo_bench_start_up: run %d did not reach an idle main frame\n", i + 1);
+            std::fprintf(stderr, "tavlo_bench_start_up: run %d did not reach an idle main frame and close it\n", i + 1);
             return 1;
         }
         times.push_back(ms);
