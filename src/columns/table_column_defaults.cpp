@@ -86,9 +86,10 @@ void place_statistics_tables(t_table_columns& c)
                    &t_f1::price_of_parts, &t_f1::price_of_stock, &t_f1::count_parts, &t_f1::running_time});
     using t_w1 = t_column_layout_waste_1d;
     place_default(c.waste_1d, {&t_w1::length, &t_w1::quantity, &t_w1::material, &t_w1::price});
+    // The label names the strips the cuts take among the sheet scrap.
     using t_w2 = t_column_layout_waste_2d;
     place_default(c.waste_2d, {&t_w2::length, &t_w2::width, &t_w2::quantity, &t_w2::material, &t_w2::grain,
-                               &t_w2::price});
+                               &t_w2::price, &t_w2::label});
 }
 
 }  // namespace

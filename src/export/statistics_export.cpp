@@ -44,7 +44,7 @@ const t_cell_column<t_waste_2d, W2, t_no_context> k_waste_2d_columns[] = {
     {&t_waste_2d::width, [](const W2& w, const t_no_context&) { return length_text(w.width); }},
     {&t_waste_2d::quantity, [](const W2& w, const t_no_context&) { return wide_from_int(w.quantity); }},
     {&t_waste_2d::material, [](const W2& w, const t_no_context&) { return w.material; }},
-    {&t_waste_2d::label, [](const W2& w, const t_no_context&) { return w.label; }},
+    {&t_waste_2d::label, [](const W2& w, const t_no_context&) { return w.cuts ? utf8_to_wide(txt_cuts) : w.label; }},
     {&t_waste_2d::price, [](const W2& w, const t_no_context&) { return real_text(w.value); }},
     {&t_waste_2d::grain, [](const W2& w, const t_no_context&) { return grain_wtext(w.grain); }},
     {&t_waste_2d::trim_top, [](const W2& w, const t_no_context&) { return length_text(w.trim.top_thick); }},

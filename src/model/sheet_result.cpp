@@ -10,6 +10,11 @@ bool t_cut_line::is_horizontal(double tolerance) const
     return std::fabs(top_y.to_double() - bottom_y.to_double()) <= tolerance;
 }
 
+t_mixed_number t_cut_line::length() const
+{
+    return t_mixed_number::add(t_mixed_number::subtract(bottom_x, top_x), t_mixed_number::subtract(bottom_y, top_y));
+}
+
 void t_cut_line::destroy()
 {
     top_x = t_mixed_number();
@@ -17,6 +22,17 @@ void t_cut_line::destroy()
     bottom_x = t_mixed_number();
     bottom_y = t_mixed_number();
     thickness = t_mixed_number();
+}
+
+bool t_waste_area::has_area() const
+{
+    return length.to_double() > 0.0 && width.to_double() > 0.0;
+}
+
+bool t_waste_area::is_reusable(const t_mixed_number& minimal_useful_size) const
+{
+    return is_trim == 0 && has_area() && t_mixed_number::greater_or_equal(length, minimal_useful_size)
+           && t_mixed_number::greater_or_equal(width, minimal_useful_size);
 }
 
 void t_placed_piece::to_part_record(t_part_record& p, bool add_edge_band_thickness,

@@ -69,8 +69,13 @@ struct t_waste_area {
     t_mixed_number bottom_x;
     t_mixed_number bottom_y;
     std::wstring label;
-    std::int32_t is_trim = 0; // 1 for a trim strip put back by add_trims
+    std::int32_t is_trim = 0; // 1 for a trim strip: the board's edge, never an offcut to keep
     t_four_sides trim;
+
+    // An offcut to keep: no trim strip, and both sides above zero and at least the minimal useful
+    // size (within the tolerance). What is not kept but has an area is scrap.
+    bool is_reusable(const t_mixed_number& minimal_useful_size) const;
+    bool has_area() const;
 };
 
 struct t_cut_line {
@@ -85,6 +90,8 @@ struct t_cut_line {
 
     // The cut runs along x: its two y values differ by at most the tolerance.
     bool is_horizontal(double tolerance) const;
+    // From its first point to its second, along x or along y.
+    t_mixed_number length() const;
     // Sets the five lengths back to zero.
     void destroy();
 };

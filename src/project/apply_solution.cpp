@@ -60,7 +60,7 @@ void add_sheet_offcuts(const t_project& p, const t_stock_table& stock, std::vect
         const t_sheet_result& sheet = *item;
         const t_stock_record* source = stock_row(stock, sheet.board.id);
         for (const t_waste_area& waste : sheet.wastes) {
-            if (waste.is_trim != 0 || !is_useful(waste.length, minimal) || !is_useful(waste.width, minimal)) continue;
+            if (!waste.is_reusable(minimal)) continue;
             t_stock_record row;
             row.kind = k_kind_rectangle;
             row.length = waste.length;

@@ -26,6 +26,7 @@ void build_statistics_2d(t_project& p)
     t_statistics_settings_2d settings;
     settings.price_per_what = technical.price_per_what;
     settings.minimal_useful_size = technical.rectangular.minimal_useful_size;
+    settings.cutter_thickness = technical.rectangular.cutter_thickness;
     settings.subtract_band_thickness = technical.rectangular.subtract_band_thickness_from_part_size != 0;
     settings.add_grinding = technical.rectangular.add_grinding_thickness_to_part_size != 0;
     build_statistics_2d(p.sheets_2d, p.stock, p.parts.count(), settings,

@@ -198,14 +198,14 @@ void update_sheet_totals(t_sheet_result& sheet, const t_technical_parameters& te
     const t_mn& minimal = technical.rectangular.minimal_useful_size;
     t_mn garbage;
     for (const t_waste_area& waste : sheet.wastes)
-        if (waste.is_trim != 0 || t_mn::less_than(waste.width, minimal) || t_mn::less_than(waste.length, minimal))
+        if (waste.has_area() && !waste.is_reusable(minimal))
             garbage.add_assign(t_mn::multiply(waste.width, waste.length));
     sheet.garbage_waste = garbage;
 
     t_mn cut_length;
     t_mn cut_waste;
     for (const t_cut_line& cut : sheet.cuts) {
-        const t_mn length = t_mn::add(t_mn::subtract(cut.bottom_x, cut.top_x), t_mn::subtract(cut.bottom_y, cut.top_y));
+        const t_mn length = cut.length();
         cut_length.add_assign(length);
         cut_waste.add_assign(t_mn::multiply(length, cut.thickness));
     }

@@ -116,6 +116,39 @@ t_stock_record utilized_board(const t_sheet_board& board)
     return record;
 }
 
+// What the cuts of a layout take goes to the scrap: a strip of each cut thickness as long as its
+// cuts come to, and, where pieces stand a kerf apart with no cut lines between them (a contour
+// layout), the rest of the board that neither a piece nor an offcut holds, as a strip of the kerf.
+// kept is the area of the pieces and the offcuts.
+void add_cut_rows(const t_sheet_result& sheet, const t_mixed_number& kept, const t_mixed_number& kerf,
+                  double unit_price, t_stats_waste_table_2d& scrap)
+{
+    struct t_strip {
+        t_mixed_number thickness;
+        t_mixed_number length;
+    };
+    std::vector<t_strip> strips;
+    for (const t_cut_line& cut : sheet.cuts) {
+        if (!(cut.thickness.to_double() > 0.0)) continue;
+        const auto same = std::find_if(strips.begin(), strips.end(), [&](const t_strip& strip) {
+            return t_mixed_number::equals(strip.thickness, cut.thickness);
+        });
+        if (same == strips.end())
+            strips.push_back({cut.thickness, cut.length()});
+        else
+            same->length.add_assign(cut.length());
+    }
+    const t_sheet_board& board = sheet.board;
+    t_mixed_number rest = t_mixed_number::subtract(t_mixed_number::multiply(board.length, board.width), kept);
+    for (const t_strip& strip : strips) {
+        scrap.add_cuts(strip.length, strip.thickness, board.material, board.grain, sheet.quantity, unit_price);
+        rest.subtract_assign(t_mixed_number::multiply(strip.length, strip.thickness));
+    }
+    if (rest.to_double() > t_mixed_number::k_tolerance && kerf.to_double() > 0.0)
+        scrap.add_cuts(t_mixed_number::from_double(rest.to_double() / kerf.to_double()), kerf, board.material,
+                       board.grain, sheet.quantity, unit_price);
+}
+
 } // namespace
 
 double stock_unit_price(const t_stock_table& stock, std::int32_t id, std::int32_t price_per_what, double size)
@@ -166,8 +199,6 @@ void build_statistics_1d(const t_list_of_bars& bars, const t_stock_table& stock,
         for (const t_bar_piece& piece : bar.pieces)
             utilized_parts.add(utilized_bar_piece(piece, bar), bar.quantity);
 
-        // The bar's own scrap mark decides with the same comparison, so the waste tables and the
-        // per-material totals agree.
         if (bar.waste.to_double() >= settings.precision) {
             const bool scrap = t_mixed_number::less_than(bar.waste, settings.minimal_useful_size);
             t_stats_waste_table_1d& table = scrap ? tables.garbage_waste : tables.reused_waste;
@@ -177,6 +208,7 @@ void build_statistics_1d(const t_list_of_bars& bars, const t_stock_table& stock,
         add_utilized_stock(tables.utilized_stock, utilized_bar(bar), bar.quantity);
         tables.materials.add_bar(bar);
     }
+    tables.materials.add_offcuts(tables.reused_waste, tables.garbage_waste);
     tables.summary.total(tables.materials);
 }
 
@@ -205,16 +237,19 @@ void build_statistics_2d(const t_list_of_sheets_2d& sheets, const t_stock_table&
             part.material = board.material;
             utilized_parts.add(std::move(part), sheet.quantity);
         }
+        t_mixed_number kept = sheet.size_of_parts;
         for (const t_waste_area& waste : sheet.wastes) {
-            if (!(waste.length.to_double() > 0.0) || !(waste.width.to_double() > 0.0)) continue;
-            const bool scrap = t_mixed_number::less_than(waste.length, settings.minimal_useful_size)
-                               || t_mixed_number::less_than(waste.width, settings.minimal_useful_size);
-            t_stats_waste_table_2d& table = scrap ? tables.garbage_waste : tables.reused_waste;
+            if (!waste.has_area()) continue;
+            const bool reusable = waste.is_reusable(settings.minimal_useful_size);
+            t_stats_waste_table_2d& table = reusable ? tables.reused_waste : tables.garbage_waste;
             table.add(waste, board.material, board.grain, sheet.quantity, unit_price);
+            kept.add_assign(t_mixed_number::multiply(waste.length, waste.width));
         }
+        add_cut_rows(sheet, kept, settings.cutter_thickness, unit_price, tables.garbage_waste);
         add_utilized_stock(tables.utilized_stock, utilized_board(board), sheet.quantity);
         tables.materials.add_sheet(sheet);
     }
+    tables.materials.add_offcuts(tables.reused_waste, tables.garbage_waste);
     tables.summary.total(tables.materials);
 }
 

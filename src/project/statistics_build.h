@@ -2,7 +2,9 @@
 
 // Rebuilding the statistics of a solution from its result lists: the stock used and how often, the
 // parts placed, the reusable offcuts and the scrap, the totals per material and the summary. Every
-// build starts from empty tables, so building again gives the same tables.
+// build starts from empty tables, so building again gives the same tables. Each offcut is judged
+// once, and the offcut totals are the sums of the two lists: on a sheet the scrap list holds the
+// trim strips and what the cuts take too, so that pieces, offcuts and scrap make up the board.
 
 #include "model/any_sheet_result.h"
 #include "model/bar_result.h"
@@ -25,6 +27,7 @@ struct t_statistics_settings_1d {
 struct t_statistics_settings_2d {
     std::int32_t price_per_what = 0; // 1: stock prices are per unit of area
     t_mixed_number minimal_useful_size;
+    t_mixed_number cutter_thickness;      // the kerf between pieces that have no cut lines
     bool subtract_band_thickness = false; // the engine saw parts less their bands
     bool add_grinding = true;             // the engine saw parts plus their grinding
 };

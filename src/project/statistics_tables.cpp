@@ -3,6 +3,7 @@
 #include "model/record_helpers.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -32,6 +33,21 @@ Row& row_of_material(std::vector<Row>& rows, const std::wstring& material, bool&
     rows.emplace_back();
     rows.back().material = material;
     return rows.back();
+}
+
+// Each offcut of a list into the row of its material: its size times its count added to the total
+// the list stands for and, where one is given, taken from the row's used share.
+template <typename Row, typename Offcut, typename Size>
+void add_offcut_rows(std::vector<Row>& rows, const std::vector<Offcut>& offcuts, t_mixed_number Row::*total,
+                     std::type_identity_t<t_mixed_number Row::*> used, const Size& size)
+{
+    for (const Offcut& offcut : offcuts) {
+        bool added = false;
+        Row& row = row_of_material(rows, offcut.material, added);
+        const t_mixed_number amount = times(size(offcut), offcut.quantity);
+        (row.*total).add_assign(amount);
+        if (used) (row.*used).subtract_assign(amount);
+    }
 }
 
 // The used, reused and scrap share of a row or summary in percent of its whole length or area.
@@ -117,8 +133,8 @@ void t_stats_waste_table_2d::add(const t_waste_area& waste, const std::wstring& 
                                  std::int32_t n, double unit_price)
 {
     for (t_stats_waste_row_2d& row : rows) {
-        if (t_mixed_number::equals(row.length, waste.length) && t_mixed_number::equals(row.width, waste.width)
-            && row.label == waste.label && row.material == material) {
+        if (!row.cuts && t_mixed_number::equals(row.length, waste.length)
+            && t_mixed_number::equals(row.width, waste.width) && row.label == waste.label && row.material == material) {
             row.quantity = saturating_add(row.quantity, n);
             return;
         }
@@ -135,21 +151,51 @@ void t_stats_waste_table_2d::add(const t_waste_area& waste, const std::wstring& 
     rows.push_back(std::move(row));
 }
 
+void t_stats_waste_table_2d::add_cuts(const t_mixed_number& length, const t_mixed_number& kerf,
+                                      const std::wstring& material, std::uint8_t grain, std::int32_t n,
+                                      double unit_price)
+{
+    for (t_stats_waste_row_2d& row : rows) {
+        if (row.cuts && t_mixed_number::equals(row.length, length) && t_mixed_number::equals(row.width, kerf)
+            && row.material == material) {
+            row.quantity = saturating_add(row.quantity, n);
+            return;
+        }
+    }
+    t_stats_waste_row_2d row;
+    row.length = length;
+    row.width = kerf;
+    row.quantity = n;
+    row.material = material;
+    row.grain = grain;
+    row.cuts = true;
+    row.value = length.to_double() * kerf.to_double() * unit_price;
+    rows.push_back(std::move(row));
+}
+
 void t_stats_materials_table_1d::add_bar(const t_bar_result& bar)
 {
     bool added = false;
     t_stats_material_row_1d& row = row_of_material(rows, bar.material, added);
     if (added) row.width = bar.width;
     const std::int64_t q = bar.quantity;
-    row.used_length.add_assign(times(bar.size_of_parts, q));
+    row.used_length.add_assign(times(bar.length, q)); // until add_offcuts takes the offcuts out
     row.bar_length.add_assign(times(bar.length, q));
-    row.reused_waste.add_assign(times(t_mixed_number::subtract(bar.waste, bar.garbage_waste), q));
-    row.garbage_waste.add_assign(times(bar.garbage_waste, q));
     row.cost += static_cast<double>(q) * bar.solution_cost;
     row.price += static_cast<double>(q) * bar.bar_price;
     row.piece_count = add_count(row.piece_count, static_cast<std::int64_t>(bar.num_pieces()) * q);
     row.mass.add_assign(times(bar.mass, q));
     row.area.add_assign(times(bar.area, q));
+}
+
+void t_stats_materials_table_1d::add_offcuts(const t_stats_waste_table_1d& reused,
+                                             const t_stats_waste_table_1d& garbage)
+{
+    const auto length = [](const t_stats_waste_row_1d& offcut) { return offcut.length; };
+    add_offcut_rows(rows, reused.rows, &t_stats_material_row_1d::reused_waste, &t_stats_material_row_1d::used_length,
+                    length);
+    add_offcut_rows(rows, garbage.rows, &t_stats_material_row_1d::garbage_waste,
+                    &t_stats_material_row_1d::used_length, length);
 }
 
 void t_stats_materials_table_1d::update_percentages()
@@ -165,13 +211,21 @@ void t_stats_materials_table_2d::add_sheet(const t_sheet_result& sheet)
     const t_mixed_number sheet_area = t_mixed_number::multiply(sheet.board.length, sheet.board.width);
     row.parts_area.add_assign(times(sheet.size_of_parts, q));
     row.sheet_area.add_assign(times(sheet_area, q));
-    row.reused_waste.add_assign(times(t_mixed_number::subtract(sheet.waste_surface, sheet.garbage_waste), q));
-    row.garbage_waste.add_assign(times(sheet.garbage_waste, q));
     row.cut_length.add_assign(times(sheet.cut_length, q));
     row.cost += static_cast<double>(q) * sheet.solution_cost;
     row.price += static_cast<double>(q) * sheet.board.sheet_price;
     row.piece_count = add_count(row.piece_count, static_cast<std::int64_t>(sheet.num_pieces()) * q);
     row.mass.add_assign(times(sheet.mass, q));
+}
+
+void t_stats_materials_table_2d::add_offcuts(const t_stats_waste_table_2d& reused,
+                                             const t_stats_waste_table_2d& garbage)
+{
+    const auto area = [](const t_stats_waste_row_2d& offcut) {
+        return t_mixed_number::multiply(offcut.length, offcut.width);
+    };
+    add_offcut_rows(rows, reused.rows, &t_stats_material_row_2d::reused_waste, nullptr, area);
+    add_offcut_rows(rows, garbage.rows, &t_stats_material_row_2d::garbage_waste, nullptr, area);
 }
 
 void t_stats_materials_table_2d::update_percentages()

@@ -62,6 +62,7 @@ struct t_stats_waste_row_2d {
     std::uint8_t grain = 255;
     t_four_sides trim;
     t_mixed_number mass;
+    bool cuts = false; // what the cuts of a layout take: its kerf's width by the length it comes to
 };
 
 struct t_stats_waste_table_2d : t_stats_table<t_stats_waste_row_2d> {
@@ -69,9 +70,14 @@ struct t_stats_waste_table_2d : t_stats_table<t_stats_waste_row_2d> {
     // row that takes the grain of the sheet.
     void add(const t_waste_area& waste, const std::wstring& material, std::uint8_t grain, std::int32_t n,
              double unit_price);
+    // Counts what the cuts of n equal layouts take, as a strip of the kerf's width, into the cut row
+    // of the same size and material, or into a new one.
+    void add_cuts(const t_mixed_number& length, const t_mixed_number& kerf, const std::wstring& material,
+                  std::uint8_t grain, std::int32_t n, double unit_price);
 };
 
-// The bars of one material, summed over their repeat counts.
+// The bars of one material, summed over their repeat counts; the offcuts are the sums of the offcut
+// lists, and the used length is what the bars hold besides them.
 struct t_stats_material_row_1d {
     std::wstring material;
     t_mixed_number width; // of the first bar counted
@@ -91,11 +97,14 @@ struct t_stats_material_row_1d {
 
 struct t_stats_materials_table_1d : t_stats_table<t_stats_material_row_1d> {
     void add_bar(const t_bar_result& bar);
+    // The offcut lists into the rows of their materials, once the bars are in.
+    void add_offcuts(const t_stats_waste_table_1d& reused, const t_stats_waste_table_1d& garbage);
     // Percentages of every row against its bar length (0 for none).
     void update_percentages();
 };
 
-// The sheets of one material, summed over their repeat counts.
+// The sheets of one material, summed over their repeat counts; the offcuts are the sums of the
+// offcut lists.
 struct t_stats_material_row_2d {
     std::wstring material;
     t_mixed_number parts_area;
@@ -114,6 +123,8 @@ struct t_stats_material_row_2d {
 
 struct t_stats_materials_table_2d : t_stats_table<t_stats_material_row_2d> {
     void add_sheet(const t_sheet_result& sheet);
+    // The offcut lists into the rows of their materials, once the sheets are in.
+    void add_offcuts(const t_stats_waste_table_2d& reused, const t_stats_waste_table_2d& garbage);
     void update_percentages();
 };
 

@@ -75,7 +75,7 @@ TEST_F(ColumnSets, DefaultTablesShowTheirColumnsInDisplayOrder)
               (t_strings{"Length", "Width", "Quantity", "Material", "Label", "Pieces", "Waste", "Cuts"}));
     EXPECT_EQ(captions_in_order(columns.waste_1d), (t_strings{"Length", "Quantity", "Material", "Price"}));
     EXPECT_EQ(captions_in_order(columns.waste_2d),
-              (t_strings{"Length", "Width", "Quantity", "Material", "Texture", "Price"}));
+              (t_strings{"Length", "Width", "Quantity", "Material", "Texture", "Price", "Label"}));
     EXPECT_EQ(captions_in_order(columns.materials_stats_2d),
               (t_strings{"Material", "Area of utilized parts", "Area of utilized parts %", "Area of utilized sheets",
                          "Reused waste", "Reused waste %", "Disposed waste", "Disposed waste %", "Length of cuts",
@@ -87,7 +87,7 @@ TEST_F(ColumnSets, DefaultTablesShowTheirColumnsInDisplayOrder)
     EXPECT_EQ(count_columns_13(columns.materials_stats_2d), 12);
     EXPECT_EQ(count_columns_13(columns.materials_stats_1d), 11);
     EXPECT_EQ(count_columns_13(columns.final_stats_2d), 12);
-    EXPECT_EQ(count_columns_13(columns.waste_2d), 6);
+    EXPECT_EQ(count_columns_13(columns.waste_2d), 7);
     EXPECT_EQ(columns.final_stats_1d.column_count(), 11);
     EXPECT_EQ(columns.final_stats_2d.row_caption_at(0), "Total used area");
     EXPECT_EQ(columns.final_stats_2d.row_caption_at(6), "All discarded scrap %");

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,9 @@ TEST(StatisticsCells, EachColumnShowsItsOwnField)
     for (int position = 0; position < static_cast<int>(expected.size()); ++position)
         EXPECT_EQ(cell_wtext(waste, waste_layout, position), expected[position]) << position;
     EXPECT_EQ(cell_wtext(waste, waste_layout, 13), L"");
+    apply_language("English");
+    waste.cuts = true; // what the cuts take is named by its label
+    EXPECT_EQ(cell_wtext(waste, waste_layout, 4), L"Cuts");
 
     t_column_layout_materials_stats_1d material_layout;
     using M = t_column_layout_materials_stats_1d;
@@ -209,3 +215,140 @@ TEST_F(StatisticsExport, AFileThatCannotBeWrittenFailsAndLeavesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// The figures of a statistics CSV as a spreadsheet would add them up, by the reader of the tests:
+// "<list>|area" (length x width x quantity), "<list>|length" (length x quantity) and
+// "<list>|count" (quantity) for each list; "materials|<column>" for each column of the
+// per-material table, summed over its rows; and "<caption>" for each of the other statistics.
+std::map<std::string, double> statistics_csv_figures(const std::filesystem::path& path)
+{
+    const char* script = R"(
+import csv, sys
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
+    rows = list(csv.reader(f, delimiter=';'))
+sections, current = {}, None
+for row in rows:
+    if not any(row):
+        current = None
+    elif current is None:
+        current = sections.setdefault(row[0], [])
+    else:
+        current.append(row)
+def number(text):
+    return float(text) if text.strip() else 0.0
+for title, body in sections.items():
+    if title == 'Other statistics':
+        for caption, value in body:
+            print(caption, number(value), sep='\t')
+        continue
+    captions, data = body[0], [dict(zip(body[0], r)) for r in body[1:]]
+    if title == 'Statistics for each type of material':
+        for caption in captions:
+            if caption != 'Material':
+                print('materials|' + caption, sum(number(r[caption]) for r in data), sep='\t')
+        continue
+    q = lambda r: number(r['Quantity'])
+    print(title + '|count', sum(q(r) for r in data), sep='\t')
+    print(title + '|length', sum(number(r['Length']) * q(r) for r in data), sep='\t')
+    if 'Width' in captions:
+        print(title + '|area', sum(number(r['Length']) * number(r['Width']) * q(r) for r in data), sep='\t')
+)";
+    const t_python_result result = run_python(script, {path.string()});
+    EXPECT_EQ(result.exit_code, 0);
+    std::map<std::string, double> figures;
+    std::istringstream lines(result.output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos) figures[line.substr(0, tab)] = std::stod(line.substr(tab + 1));
+    }
+    return figures;
+}
+
+} // namespace
+
+// Seeded jobs of sheets and bars, with and without trims (kept out of the engine or laid out by
+// it), kerf, grain and a minimal useful size, on each sheet strategy: in the CSV of each, every
+// total is the sum of its list, the per-material table adds up to the totals, and the parts,
+// offcuts and scrap make up the boards and bars.
+TEST(StatisticsCsv, every_total_is_the_sum_of_its_list_and_the_rows_make_up_the_stock)
+{
+    apply_language("English");
+    t_table_columns columns;
+    set_default_column_layouts(columns);
+    set_default_column_visibility(columns);
+    t_temp_folder folder;
+    t_print_statistics_options options;
+    options.list_separator = ';';
+    options.decimal_separator = '.';
+    const std::filesystem::path sheets_csv = folder / "sheets.csv";
+    const std::filesystem::path bars_csv = folder / "bars.csv";
+    for (int job = 0; job < 12; ++job) {
+        const int trims = job % 3; // none, left to the engine, taken off before the run
+        const bool kerf = job / 3 % 2 == 1;
+        const bool grain = job / 6 == 1;
+        auto project = std::make_unique<t_project>();
+        g_project = project.get();
+        t_project& p = *project;
+        std::mt19937 random(static_cast<unsigned>(job) + 1);
+        for (int i = 0; i < 5; ++i) {
+            t_part_record& part = add_part_row(p, L"wood", 2, 100 + random() % 700, 80 + random() % 500,
+                                               1 + static_cast<std::int32_t>(random() % 5));
+            part.grain = grain ? 1 : 0;
+            part.allow_rotation = grain ? 0 : 1;
+            add_part_row(p, L"steel", 1, 200 + random() % 1500, 0, 1 + static_cast<std::int32_t>(random() % 4));
+        }
+        add_stock_row(p, L"wood", 2, 2000, 1000, 20, 40);
+        add_stock_row(p, L"steel", 1, 3000, 0, 20, 25);
+        t_stock_record& board = p.stock.rows[0];
+        t_stock_record& bar = p.stock.rows[1];
+        board.grain = grain ? 1 : 0;
+        if (trims != 0) {
+            board.trim = {len(10), len(10), len(10), len(10)};
+            bar.trim.left_thick = len(10);
+            bar.trim.right_thick = len(15);
+        }
+        t_technical_parameters& technical = p.technical_parameters;
+        technical.rectangular.trim_everything_from_beginning = trims == 2 ? 1 : 0;
+        technical.rectangular.which_optimization_engine = job % 4 == 3 ? 1 : job % 2 * 2;
+        technical.rectangular.cutter_thickness = len(kerf ? 4 : 0);
+        technical.linear.cutter_thickness = len(kerf ? 3 : 0);
+        technical.rectangular.minimal_useful_size = len(job % 2 == 0 ? 0 : 150);
+        technical.linear.minimal_useful_size = len(job % 2 == 0 ? 0 : 400);
+        ASSERT_EQ(run_optimization({}).code, k_result_ok) << job;
+        ASSERT_TRUE(write_statistics_csv_2d(p, columns, options, {}, sheets_csv));
+        ASSERT_TRUE(write_statistics_csv_1d(p, columns, options, bars_csv));
+        g_project = nullptr;
+
+        std::map<std::string, double> f = statistics_csv_figures(sheets_csv);
+        ASSERT_EQ(f.count("Disposed waste|area"), 1u) << job;
+        const double stock = f["Area of utilized sheets"];
+        const auto expect_sum = [&](double total, double sum, const char* what) {
+            EXPECT_NEAR(total, sum, 1e-6 * stock) << what << " of job " << job;
+        };
+        expect_sum(f["Total used area"], f["Utilized parts|area"], "used area");
+        expect_sum(stock, f["Utilized Stock|area"], "sheet area");
+        expect_sum(f["All reused waste"], f["Reused waste|area"], "reused");
+        expect_sum(f["All discarded scrap"], f["Disposed waste|area"], "discarded");
+        expect_sum(f["Number of utilized parts"], f["Utilized parts|count"], "parts");
+        expect_sum(f["materials|Area of utilized parts"], f["Total used area"], "used per material");
+        expect_sum(f["materials|Reused waste"], f["All reused waste"], "reused per material");
+        expect_sum(f["materials|Disposed waste"], f["All discarded scrap"], "discarded per material");
+        expect_sum(f["Total used area"] + f["All reused waste"] + f["All discarded scrap"], stock, "the boards");
+        if (trims != 0 || kerf) {
+            EXPECT_GT(f["All discarded scrap"], 0.0) << job; // the trims and the cuts
+        }
+
+        f = statistics_csv_figures(bars_csv);
+        const double bars = f["Size of used bars"];
+        expect_sum(bars, f["Utilized Stock|length"], "bar length");
+        expect_sum(f["All reused waste"], f["Reused waste|length"], "reused");
+        expect_sum(f["All discarded scrap"], f["Disposed waste|length"], "discarded");
+        expect_sum(f["Number of utilized parts"], f["Utilized parts|count"], "parts");
+        expect_sum(f["materials|Reused waste"], f["All reused waste"], "reused per material");
+        expect_sum(f["materials|Disposed waste"], f["All discarded scrap"], "discarded per material");
+        expect_sum(f["Total used length"] + f["All reused waste"] + f["All discarded scrap"], bars, "the bars");
+    }
+}

@@ -137,13 +137,17 @@ TEST(StatsMaterialsTable1d, sums_bars_per_material_times_their_quantity)
 {
     t_stats_materials_table_1d table;
     t_bar_result a = make_bar(L"A", 6000.0, 1000.0, 2, {2500.0, 2500.0});
-    a.garbage_waste = len(0.0);
     a.width = len(40.0);
     t_bar_result b = make_bar(L"A", 3000.0, 50.0, 3, {2950.0});
-    b.garbage_waste = len(50.0);
+    b.garbage_waste = len(5.0); // the lists decide, not the bar's own mark
     table.add_bar(a);
     table.add_bar(b);
     table.add_bar(make_bar(L"B", 1000.0, 0.0, 1, {1000.0}));
+    t_stats_waste_table_1d reused;
+    t_stats_waste_table_1d garbage;
+    reused.add(len(1000.0), 90.0, 90.0, L"", L"A", 2, len(40.0), 0.0);
+    garbage.add(len(50.0), 90.0, 90.0, L"", L"A", 3, len(40.0), 0.0);
+    table.add_offcuts(reused, garbage);
     ASSERT_EQ(table.count(), 2u);
     const t_stats_material_row_1d& row = table.rows[0];
     EXPECT_DOUBLE_EQ(row.width.to_double(), 40.0);
@@ -160,7 +164,7 @@ TEST(StatsMaterialsTable2d, sums_sheets_per_material_times_their_quantity)
 {
     t_sheet_result sheet = make_sheet(L"wood", 2000.0, 1000.0, 2);
     sheet.size_of_parts = len(500000.0);
-    sheet.waste_surface = len(1500000.0);
+    sheet.waste_surface = len(1500000.0); // the lists decide, not the layout's own totals
     sheet.garbage_waste = len(100000.0);
     sheet.cut_length = len(3000.0);
     sheet.solution_cost = 25.0;
@@ -172,10 +176,18 @@ TEST(StatsMaterialsTable2d, sums_sheets_per_material_times_their_quantity)
     table.add_sheet(sheet);
     table.add_sheet(other);
     table.add_sheet(make_sheet(L"oak", 2000.0, 1000.0, 1));
+    t_stats_waste_table_2d reused;
+    t_stats_waste_table_2d garbage;
+    reused.add(make_waste(1400.0, 1000.0), L"wood", 0, 3, 0.0);
+    garbage.add(make_waste(10.0, 2000.0), L"wood", 0, 3, 0.0);
+    garbage.add_cuts(len(3000.0), len(4.0), L"oak", 0, 1, 0.0);
+    table.add_offcuts(reused, garbage);
     ASSERT_EQ(table.count(), 2u);
     EXPECT_DOUBLE_EQ(table.rows[0].sheet_area.to_double(), 6e6);
     EXPECT_DOUBLE_EQ(table.rows[0].parts_area.to_double(), 1.5e6);
     EXPECT_DOUBLE_EQ(table.rows[0].reused_waste.to_double(), 3 * 1400000.0);
+    EXPECT_DOUBLE_EQ(table.rows[0].garbage_waste.to_double(), 3 * 20000.0);
+    EXPECT_DOUBLE_EQ(table.rows[1].garbage_waste.to_double(), 12000.0);
     EXPECT_DOUBLE_EQ(table.rows[0].cut_length.to_double(), 9000.0);
     EXPECT_DOUBLE_EQ(table.rows[0].cost, 75.0);
     EXPECT_DOUBLE_EQ(table.rows[0].price, 300.0);
@@ -208,10 +220,13 @@ TEST(StatsMaterialsTableAny, sums_sheets_per_material)
 TEST(StatsSummary, totals_and_percentages_of_two_materials)
 {
     t_stats_materials_table_1d materials;
-    t_bar_result a = make_bar(L"A", 1000.0, 200.0, 1, {800.0});
-    a.garbage_waste = len(200.0);
-    materials.add_bar(a);
+    materials.add_bar(make_bar(L"A", 1000.0, 200.0, 1, {800.0}));
     materials.add_bar(make_bar(L"B", 3000.0, 600.0, 1, {2400.0}));
+    t_stats_waste_table_1d reused;
+    t_stats_waste_table_1d garbage;
+    garbage.add(len(200.0), 90.0, 90.0, L"", L"A", 1, len(0.0), 0.0);
+    reused.add(len(600.0), 90.0, 90.0, L"", L"B", 1, len(0.0), 0.0);
+    materials.add_offcuts(reused, garbage);
     t_stats_summary_1d summary;
     summary.seconds = 1.5;
     summary.total(materials);
@@ -231,20 +246,23 @@ TEST(StatsSummary, sheet_totals_and_percentages_of_two_materials)
 {
     t_sheet_result wood = make_sheet(L"wood", 2000.0, 1000.0, 2);
     wood.size_of_parts = len(1.2e6);
-    wood.waste_surface = len(0.8e6);
-    wood.garbage_waste = len(0.2e6);
     wood.cut_length = len(3000.0);
     wood.solution_cost = 25.0;
     wood.pieces.resize(3);
     t_sheet_result oak = make_sheet(L"oak", 1000.0, 1000.0, 1);
     oak.size_of_parts = len(0.5e6);
-    oak.waste_surface = len(0.5e6);
     oak.cut_length = len(1000.0);
     oak.solution_cost = 10.0;
     oak.pieces.resize(1);
     t_stats_materials_table_2d materials;
     materials.add_sheet(wood);
     materials.add_sheet(oak);
+    t_stats_waste_table_2d reused;
+    t_stats_waste_table_2d garbage;
+    reused.add(make_waste(600.0, 1000.0), L"wood", 0, 2, 0.0);
+    reused.add(make_waste(500.0, 1000.0), L"oak", 0, 1, 0.0);
+    garbage.add(make_waste(200.0, 1000.0), L"wood", 0, 2, 0.0);
+    materials.add_offcuts(reused, garbage);
     t_stats_summary_2d summary;
     summary.seconds = 2.5;
     summary.total(materials);
@@ -327,6 +345,11 @@ TEST(StatisticsBuild1d, merges_stock_and_parts_and_classifies_offcuts)
     ASSERT_EQ(tables.materials.count(), 1u);
     EXPECT_EQ(tables.summary.piece_count, 2u * 2 + 3 * 2 + 1 + 1);
     EXPECT_DOUBLE_EQ(tables.summary.stock_length.to_double(), 7 * 6000.0);
+    // The totals are the lists' sums (the bars carry no scrap mark of their own here); the sliver
+    // below the precision stays with the used length.
+    EXPECT_DOUBLE_EQ(tables.summary.reused_waste.to_double(), 100.0 + 200.0);
+    EXPECT_DOUBLE_EQ(tables.summary.garbage_waste.to_double(), 3 * 50.0);
+    EXPECT_DOUBLE_EQ(tables.summary.used_length.to_double(), 7 * 6000.0 - 300.0 - 150.0);
 
     // Building again gives the same tables.
     build_statistics_1d(bars, fixture.stock, 3, settings, tables.view());
@@ -361,8 +384,8 @@ TEST(StatisticsBuild2d, classifies_offcuts_by_their_sides)
     t_list_of_sheets_2d sheets;
     t_sheet_result& sheet = sheets.append(make_sheet(L"wood", 2000.0, 1000.0, 2));
     sheet.wastes = {make_waste(100.0, 2000.0), make_waste(99.9, 2000.0), make_waste(0.0, 500.0),
-                    make_waste(300.0, 99.9999995)};
-    sheet.wastes[1].is_trim = 0;
+                    make_waste(300.0, 99.9999995), make_waste(2000.0, 100.0)};
+    sheet.wastes[4].is_trim = 1; // the board's edge is scrap however wide
     t_placed_piece piece;
     piece.length = len(700.0);
     piece.width = len(500.0);
@@ -385,8 +408,9 @@ TEST(StatisticsBuild2d, classifies_offcuts_by_their_sides)
     EXPECT_EQ(tables.reused.rows[0].quantity, 2);
     EXPECT_DOUBLE_EQ(tables.reused.rows[0].value, 10.0); // 100 x 2000 at 100 / (2000 x 1000)
     EXPECT_DOUBLE_EQ(tables.reused.rows[2].value, 0.0);
-    ASSERT_EQ(tables.garbage.count(), 1u);
+    ASSERT_EQ(tables.garbage.count(), 2u);
     EXPECT_DOUBLE_EQ(tables.garbage.rows[0].length.to_double(), 99.9);
+    EXPECT_DOUBLE_EQ(tables.garbage.rows[1].length.to_double(), 2000.0);
 
     // The pieces turn back to the part as entered and merge: 2 pieces on 2 sheets.
     ASSERT_EQ(tables.utilized_parts.count(), 1u);
@@ -398,6 +422,73 @@ TEST(StatisticsBuild2d, classifies_offcuts_by_their_sides)
     EXPECT_EQ(tables.utilized_stock.rows[0].id, 0);
     EXPECT_DOUBLE_EQ(tables.summary.stock_area.to_double(), 6e6);
     EXPECT_EQ(tables.summary.piece_count, 4u);
+}
+
+// A 1000 x 500 board, a 600 x 500 piece on the left and a 390 x 500 offcut at its right end,
+// 10 apart:
+//   +--------------+--+---------+
+//   | piece 600    |10| offcut  |
+//   +--------------+--+---------+
+// Cut by a cut line of kerf 4 and one of 1 beside it, or laid out along a contour with no cut
+// lines and a kerf of 5: either way the 10 x 500 between them is scrap, and pieces, offcuts and
+// scrap make up the board.
+TEST(StatisticsBuild2d, what_the_cuts_take_is_scrap_and_the_board_adds_up)
+{
+    t_stock_fixture fixture(1000.0, 500.0, 50.0);
+    const auto layout = [](std::initializer_list<double> cut_thicknesses) {
+        t_sheet_result sheet = make_sheet(L"wood", 1000.0, 500.0, 2);
+        sheet.size_of_parts = len(600.0 * 500.0);
+        t_waste_area offcut = make_waste(390.0, 500.0);
+        offcut.top_x = len(610.0);
+        sheet.wastes = {offcut};
+        double x = 600.0;
+        for (double thickness : cut_thicknesses) {
+            t_cut_line cut;
+            cut.top_x = cut.bottom_x = len(x);
+            cut.bottom_y = len(500.0);
+            cut.thickness = len(thickness);
+            sheet.cuts.push_back(cut);
+            x += thickness;
+        }
+        return sheet;
+    };
+    struct t_case {
+        std::initializer_list<double> cuts;
+        std::vector<std::pair<double, double>> scrap; // length x width of the cut rows
+    } cases[] = {
+        {{4.0, 1.0, 4.0, 1.0}, {{1000.0, 4.0}, {1000.0, 1.0}}},
+        {{}, {{1000.0, 5.0}}},
+    };
+    for (const t_case& c : cases) {
+        t_list_of_sheets_2d sheets;
+        sheets.append(layout(c.cuts));
+        t_statistics_settings_2d settings;
+        settings.cutter_thickness = len(5.0);
+        t_tables_2d tables;
+        build_statistics_2d(sheets, fixture.stock, 0, settings, tables.view());
+        ASSERT_EQ(tables.garbage.count(), c.scrap.size());
+        for (std::size_t i = 0; i < c.scrap.size(); ++i) {
+            const t_stats_waste_row_2d& row = tables.garbage.rows[i];
+            EXPECT_TRUE(row.cuts);
+            EXPECT_DOUBLE_EQ(row.length.to_double(), c.scrap[i].first);
+            EXPECT_DOUBLE_EQ(row.width.to_double(), c.scrap[i].second);
+            EXPECT_EQ(row.quantity, 2);
+            EXPECT_DOUBLE_EQ(row.value, row.length.to_double() * row.width.to_double() * 50.0 / 500000.0);
+        }
+        const t_stats_summary_2d& summary = tables.summary;
+        EXPECT_DOUBLE_EQ(summary.garbage_waste.to_double(), 2 * 5000.0);
+        EXPECT_DOUBLE_EQ(summary.reused_waste.to_double(), 2 * 195000.0);
+        EXPECT_DOUBLE_EQ(summary.used_area.to_double() + summary.reused_waste.to_double()
+                             + summary.garbage_waste.to_double(),
+                         summary.stock_area.to_double());
+        EXPECT_DOUBLE_EQ(summary.used_percent + summary.reused_percent + summary.garbage_percent, 100.0);
+    }
+    // Without a kerf, a layout with no cut lines lists nothing of what no offcut holds.
+    t_list_of_sheets_2d sheets;
+    sheets.append(layout({}));
+    t_tables_2d tables;
+    build_statistics_2d(sheets, fixture.stock, 0, t_statistics_settings_2d{}, tables.view());
+    EXPECT_EQ(tables.garbage.count(), 0u);
 }
 
 TEST(StatisticsBuildAny, skips_indices_that_name_no_row)
