@@ -3,7 +3,9 @@
 #include "model/part_shape.h"
 #include "model/record_helpers.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -95,6 +97,29 @@ bool t_any_sheet_result::same_layout(const t_any_sheet_result& other, double tol
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (!pieces[i].same_placement(other.pieces[i], tolerance)) return false;
     return true;
+}
+
+t_layout_key t_any_sheet_result::layout_key(double tolerance) const
+{
+    std::uint64_t exact = 0;
+    for (const std::uint64_t value :
+         {std::hash<std::wstring>{}(label), std::hash<std::wstring>{}(material),
+          static_cast<std::uint64_t>(stock_index), static_cast<std::uint64_t>(engine_sheet_index),
+          static_cast<std::uint64_t>(holes.size()), static_cast<std::uint64_t>(pieces.size())})
+        exact = hash_step(exact, value);
+    t_layout_position position;
+    position.add(sheet_value);
+    position.add(price);
+    for (const t_any_placed_piece& piece : pieces) {
+        for (const std::uint64_t value :
+             {std::hash<std::wstring>{}(piece.label), std::hash<std::wstring>{}(piece.customer),
+              static_cast<std::uint64_t>(piece.color), static_cast<std::uint64_t>(piece.placement_flag),
+              static_cast<std::uint64_t>(piece.holes.size())})
+            exact = hash_step(exact, value);
+        position.add(piece.rotation_angle);
+        position.add(piece.rotation_step);
+    }
+    return position.key(exact, tolerance);
 }
 
 void t_any_sheet_result::count_enclosing_holes(double tolerance)

@@ -61,6 +61,9 @@ struct t_any_sheet_result {
     // The merge equality within the tolerance: the same stock row and outline, holes and pieces
     // pairwise in order.
     bool same_layout(const t_any_sheet_result& other, double tolerance) const;
+    // What finds the layouts same_layout matches: the texts, indices and counts it compares exactly,
+    // and the sum of the values and angles it compares within the tolerance.
+    t_layout_key layout_key(double tolerance) const;
     // For every piece, the number of other pieces that have a hole around it (box inside box, with
     // a margin of twice the tolerance).
     void count_enclosing_holes(double tolerance);

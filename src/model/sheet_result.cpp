@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 bool t_cut_line::is_horizontal(double tolerance) const
 {
@@ -143,4 +145,40 @@ bool t_sheet_result::same_layout(const t_sheet_result& other, double tolerance) 
         return same_corners(x, y, tolerance);
     };
     return match_all(pieces, other.pieces, piece_fits) && match_all(cuts, other.cuts, cut_fits);
+}
+
+namespace {
+
+std::uint64_t text_hash(const std::wstring& text) { return std::hash<std::wstring>{}(text); }
+
+template <typename T>
+void add_corners(t_layout_position& position, const T& item)
+{
+    for (const t_mixed_number* corner : {&item.top_x, &item.top_y, &item.bottom_x, &item.bottom_y})
+        position.add(corner->to_double());
+}
+
+} // namespace
+
+t_layout_key t_sheet_result::layout_key(double tolerance) const
+{
+    std::uint64_t exact = 0;
+    for (const std::uint64_t value :
+         {text_hash(board.material), text_hash(board.label), static_cast<std::uint64_t>(board.priority),
+          static_cast<std::uint64_t>(board.grain), static_cast<std::uint64_t>(board.id),
+          static_cast<std::uint64_t>(pieces.size()), static_cast<std::uint64_t>(cuts.size())})
+        exact = hash_step(exact, value);
+    // Pieces match in any order: their hashes are added.
+    std::uint64_t piece_set = 0;
+    t_layout_position position;
+    position.add(board.length.to_double());
+    position.add(board.width.to_double());
+    position.add(board.sheet_price);
+    for (const t_placed_piece& piece : pieces) {
+        piece_set += hash_step(hash_step(hash_step(0, text_hash(piece.label)), text_hash(piece.customer)),
+                               static_cast<std::uint64_t>(piece.part_index));
+        add_corners(position, piece);
+    }
+    for (const t_cut_line& cut : cuts) add_corners(position, cut);
+    return position.key(hash_step(exact, piece_set), tolerance);
 }

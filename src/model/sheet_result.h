@@ -123,6 +123,10 @@ struct t_sheet_result {
     // The merge equality within the tolerance: the same stock row and board, the same pieces and
     // cuts in any order. Relative cuts, wastes, totals and costs are not compared.
     bool same_layout(const t_sheet_result& other, double tolerance) const;
+    // What finds the layouts same_layout matches: the texts, the stock row and the counts it
+    // compares exactly, the pieces' part rows and texts in any order, and the sum of the board's,
+    // the pieces' and the cuts' lengths.
+    t_layout_key layout_key(double tolerance) const;
 
     // Finishing (sheet_finishing.cpp). Every length still held as a decimal becomes a fraction of
     // the denominator, areas of its square.

@@ -177,6 +177,7 @@ t_free_shape_run_counts collect_free_shape_sheets(const t_free_shape_engine& eng
     if (!engine.control.is_idle()) return counts;
     counts.layouts = engine.result_sheet_count();
     counts.placed = engine.result.placed_count;
+    t_layout_index<t_any_sheet_result> listed(sheets, k_record_tolerance);
     for (std::int32_t s = 0; s < counts.layouts; ++s) {
         t_any_sheet_result sheet;
         make_free_shape_sheet(engine, s, parts, stock, technical, sheet);
@@ -184,17 +185,13 @@ t_free_shape_run_counts collect_free_shape_sheets(const t_free_shape_engine& eng
         const double price = sheet.stock_price;
         sheet.price = technical.price_per_what == 1 ? price * sheet.used_area
                                                     : safe_divide(price, sheet.sheet_area) * sheet.used_area;
-        bool merged = false;
-        for (auto& listed : sheets.items) {
-            if (listed->same_layout(sheet, 1e-6)) {
-                listed->quantity += 1;
-                merged = true;
-                break;
-            }
+        if (t_any_sheet_result* same = listed.find(sheet)) {
+            same->quantity = saturating_add(same->quantity, 1);
+            continue;
         }
-        if (merged) continue;
         t_any_sheet_result& added = sheets.append(std::move(sheet));
         added.count_enclosing_holes(technical.true_shape.precision);
+        listed.add(added);
     }
     return counts;
 }

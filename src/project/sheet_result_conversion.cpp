@@ -221,19 +221,13 @@ t_sheet_run_counts convert_result_layouts(t_sheet_engine& engine, t_list_of_shee
     if (!engine.control.is_idle()) return counts;
     counts.layouts = engine.layout_count();
     counts.placed = engine.placed_count();
+    t_layout_index<t_sheet_result> listed(sheets, k_record_tolerance);
     for (std::int32_t i = 0; i < counts.layouts; ++i) {
         const t_editor_layout_state* layout = engine.layout(i);
         if (!layout) continue;
         t_sheet_result sheet = convert_layout(engine, *layout, parts, stock, scaling, technical);
-        bool merged = false;
-        for (auto& listed : sheets.items) {
-            if (listed->same_layout(sheet, 1e-6)) {
-                listed->quantity += 1;
-                merged = true;
-                break;
-            }
-        }
-        if (!merged) sheets.append(std::move(sheet));
+        if (t_sheet_result* same = listed.find(sheet)) same->quantity = saturating_add(same->quantity, 1);
+        else listed.add(sheets.append(std::move(sheet)));
     }
     return counts;
 }

@@ -1,6 +1,7 @@
 #include "model/sheet_result.h"
 
 #include "record_test_values.h"
+#include "processor_time.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,71 @@ TEST(ListOfSheets2d, GroupingDifferentSheetsChangesNothing)
     uncounted.clear();
     EXPECT_TRUE(uncounted.empty());
     EXPECT_EQ(uncounted.grouped, 0);
+}
+
+// Grouping finds a layout's equals through its key: layouts the same within the tolerance, pieces
+// and cuts in another order, merge into the first earlier one; a layout a little further off, or of
+// another part row, stays apart.
+TEST(ListOfSheets2d, group_merges_layouts_the_same_within_the_tolerance_into_the_first)
+{
+    const auto moved = [](double dx, int variant = 0) {
+        t_sheet_result s = sample_sheet(variant);
+        for (t_placed_piece& p : s.pieces) p.top_x = decimal(p.top_x.to_double() + dx);
+        return s;
+    };
+    t_list_of_sheets_2d list;
+    list.append(moved(0.5)).quantity = 1;     // 0: its own
+    list.append(moved(0)).quantity = 2;       // 1: the first of its kind
+    t_sheet_result swapped = moved(0.4e-6);
+    std::swap(swapped.pieces[0], swapped.pieces[1]);
+    std::swap(swapped.cuts[0], swapped.cuts[1]);
+    list.append(swapped).quantity = 1;        // into 1
+    list.append(moved(0.9e-6)).quantity = 3;  // into 1
+    t_sheet_result other_row = moved(0);
+    other_row.pieces[1].part_index = 4;
+    list.append(other_row).quantity = 1;      // its own
+    list.append(moved(3e-6)).quantity = 1;    // its own
+    list.append(moved(0.5 + 1e-7)).quantity = 1;  // into 0
+
+    EXPECT_TRUE(list.group_identical());
+    EXPECT_EQ(quantities(list), (std::vector<std::int32_t>{2, 6, 1, 1}));
+    EXPECT_DOUBLE_EQ(list[1].pieces[0].top_x.to_double(), 0.0) << "the first of the equals is kept";
+    EXPECT_EQ(list[2].pieces[1].part_index, 4);
+}
+
+// Many distinct layouts of the same part rows group without a comparison of each with all others:
+// a comparison of every pair of 40,000 takes far longer than the bound.
+TEST(ListOfSheets2d, grouping_many_distinct_layouts_stays_far_from_comparing_every_pair)
+{
+    t_list_of_sheets_2d list;
+    constexpr int count = 40000;
+    for (int i = 0; i < count; ++i) {
+        t_sheet_result s = sample_sheet();
+        s.pieces[1].top_x = decimal(604 + i * 0.01);
+        list.append(std::move(s)).quantity = 1;
+    }
+    list.append(sample_sheet()).quantity = 1;
+    const double start = processor_seconds();
+    list.group_identical();
+    EXPECT_LT(processor_seconds() - start, 2.0);
+    ASSERT_EQ(list.count(), static_cast<std::size_t>(count));
+    EXPECT_EQ(list[0].quantity, 2);
+}
+
+// What ungrouping would copy: each layout's pieces, at least one place a sheet, times its quantity,
+// counted until the sum passes the limit.
+TEST(ListOfSheets2d, expanded_places_count_the_pieces_of_every_sheet_up_to_past_the_limit)
+{
+    t_list_of_sheets_2d list;
+    EXPECT_EQ(list.expanded_places(10), 0);
+    list.append(sample_sheet()).quantity = 3;  // two pieces
+    t_sheet_result empty = sample_sheet();
+    empty.pieces.clear();
+    list.append(empty).quantity = 0;
+    EXPECT_EQ(list.expanded_places(100), 7);
+    list.append(sample_sheet()).quantity = 2'000'000'000;
+    list.append(sample_sheet()).quantity = 2'000'000'000;
+    EXPECT_EQ(list.expanded_places(100), 4'000'000'007LL) << "no further than the first sum past the limit";
 }
 
 TEST(PlacedPiece, ToPartRecordTurnsTheSidesBack)
