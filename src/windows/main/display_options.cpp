@@ -9,6 +9,7 @@
 #include "project/project.h"
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
+#include "windows/desktop.h"
 #include "windows/wx_text.h"
 
 #include <wx/checkbox.h>
@@ -152,19 +153,32 @@ void Tf_main_window::on_display_option_toggled(wxCommandEvent& event)
     switch (option->redraw) {
     case t_redraw::texts: redraw_sheet_canvas(); break;
     case t_redraw::drawing: rebuild_layout_drawing_2d(); break;
-    case t_redraw::grouping: group_layouts_2d(event.IsChecked()); break;
+    case t_redraw::grouping:
+        if (!group_layouts_2d(event.IsChecked())) {
+            setting(*option) = event.IsChecked() ? 0 : 1;
+            control(*this, *option).check(!event.IsChecked());
+        }
+        break;
     }
 }
 
-// Regrouping replaces the sheet records, so every pointer into them goes first.
-void Tf_main_window::group_layouts_2d(bool grouped)
+// Regrouping replaces the sheet records, so every pointer into them goes first. A layout standing
+// for many sheets is copied that often: past the pieces a run can make, the copies would only
+// exhaust memory.
+bool Tf_main_window::group_layouts_2d(bool grouped)
 {
-    if (g_project == nullptr) return;
+    if (g_project == nullptr) return true;
+    const std::int64_t places = g_project->sheets_2d.expanded_places(k_max_pieces_per_run);
+    if (!grouped && places > k_max_pieces_per_run) {
+        t_canvas_events_paused paused(*this);
+        show_message(wxstring_from_utf8(txt_the_number_is_too_big_or_it_has_too_many) +
+                         wxString::Format(": %lld", static_cast<long long>(places)),
+                     "Message", this);
+        return false;
+    }
     forget_result_pointers();
-    if (grouped)
-        g_project->sheets_2d.group_identical();
-    else
-        g_project->sheets_2d.expand_repeats();
+    g_project->sheets_2d.regroup(grouped);
     enable_result_buttons();
     rebuild_results_pages();
+    return true;
 }

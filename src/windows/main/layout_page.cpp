@@ -1,8 +1,8 @@
-// The layout page of the sheet results: the sheet navigator, the row of display options and the
-// canvas; choosing the shown sheet; the buttons of the row (its display options are made in
-// display_options.cpp); the enabling of the row's controls; and the pausing of the canvas around
-// modal dialogs. The canvas
-// itself (src/layout/layout_canvas) holds the view state and handles the pointer.
+// The layout page of the sheet results: the sheet navigator (sheet_navigator.cpp), the row of
+// display options and the canvas; choosing the shown sheet; the buttons of the row (its display
+// options are made in display_options.cpp); the enabling of the row's controls; and the pausing of
+// the canvas around modal dialogs. The canvas itself (src/layout/layout_canvas) holds the view
+// state and handles the pointer.
 
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
@@ -14,6 +14,7 @@
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
 #include "windows/images.h"
+#include "windows/main/sheet_navigator.h"
 #include "windows/wx_text.h"
 
 #include <wx/bmpbndl.h>
@@ -23,35 +24,17 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
-#include <wx/scrolwin.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/tglbtn.h>
 #include <wx/wrapsizer.h>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
-constexpr int k_navigator_height = 40;
-constexpr int k_navigator_scroll_step = 5;
-constexpr int k_sheet_button_border = 3;
 constexpr int k_option_border = 5;
 
 wxString text(const char* buffer) { return wxstring_from_utf8(buffer); }
-
-// "# 3 (2x)": the sheet's number from 1 and how many sheets its layout stands for.
-wxString sheet_button_label(int number, std::int32_t quantity)
-{
-    return wxString::Format("# %i (%ix)", number, static_cast<int>(quantity));
-}
-
-wxString sheet_button_tool_tip(std::int32_t quantity)
-{
-    return text(txt_quantity) + wxString::Format(":%i", static_cast<int>(quantity));
-}
 
 bool edge_to_edge_strategy()
 {
@@ -64,9 +47,8 @@ bool edge_to_edge_strategy()
 
 void Tf_main_window::build_layout_page_2d()
 {
-    layout_navigator = new wxScrolledWindow(layout_page, wxID_ANY, wxDefaultPosition, wxSize(-1, k_navigator_height),
-                                            wxHSCROLL);
-    build_layout_navigator_panel();
+    sheet_navigator = new Tf_sheet_navigator(layout_page);
+    sheet_navigator->chosen = [this](std::size_t sheet) { select_layout_2d(static_cast<int>(sheet)); };
     layout_options_panel = new wxPanel(layout_page);
     build_layout_options_panel(layout_options_panel);
     layout_canvas = new Tf_layout_canvas(layout_page);
@@ -76,24 +58,10 @@ void Tf_main_window::build_layout_page_2d()
     layout_canvas->open_menu = [this](int choice) { open_layout_menu(choice); };
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(layout_navigator, 0, wxEXPAND | wxTOP, 10);
+    sizer->Add(sheet_navigator, 0, wxEXPAND | wxTOP, 10);
     sizer->Add(layout_options_panel, 0, wxEXPAND, 0);
     sizer->Add(layout_canvas, 1, wxEXPAND, 0);
     layout_page->SetSizer(sizer);
-}
-
-// Room for one row of buttons and a horizontal scroll bar, measured on a button without a label.
-void Tf_main_window::build_layout_navigator_panel()
-{
-    layout_navigator->SetScrollRate(k_navigator_scroll_step, k_navigator_scroll_step);
-    layout_navigator->ShowScrollbars(wxSHOW_SB_DEFAULT, wxSHOW_SB_NEVER);
-    layout_navigator_sizer = new wxBoxSizer(wxHORIZONTAL);
-    layout_navigator->SetSizer(layout_navigator_sizer);
-    auto* probe = new wxToggleButton(layout_navigator, wxID_ANY, "");
-    const int row = probe->GetBestSize().GetHeight() + 2 * k_sheet_button_border;
-    probe->Destroy();
-    const int scroll_bar = std::max(wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, layout_navigator), 12);
-    layout_navigator->SetMinSize(wxSize(-1, std::max(k_navigator_height, row + scroll_bar)));
 }
 
 void Tf_main_window::build_layout_options_panel(wxWindow* panel)
@@ -150,57 +118,17 @@ int Tf_main_window::measure_drawing_margin()
 void Tf_main_window::build_layout_navigator_2d()
 {
     if (g_project == nullptr || g_project->sheets_2d.empty()) return;
-    const t_list_of_sheets_2d& sheets = g_project->sheets_2d;
-    layout_navigator->Freeze();
-    for (std::size_t i = 0; i < sheets.count(); ++i) {
-        const std::int32_t quantity = sheets[i].quantity;
-        auto* button = new wxToggleButton(layout_navigator, wxID_ANY,
-                                          sheet_button_label(static_cast<int>(i) + 1, quantity));
-        button->SetToolTip(sheet_button_tool_tip(quantity));
-        button->Bind(wxEVT_TOGGLEBUTTON, &Tf_main_window::on_sheet_button_toggled, this);
-        layout_navigator_sizer->Add(button, 0, 0, 0);
-        sheet_buttons.push_back(button);
-    }
-    layout_navigator->FitInside();
-    layout_navigator->Layout();
-    layout_navigator->Thaw();
-    current_sheet_button = sheet_buttons.front();
-    current_sheet_button->SetValue(true);
+    sheet_navigator->show_sheets(&g_project->sheets_2d);
 }
 
-void Tf_main_window::clear_layout_navigator_2d()
-{
-    layout_navigator_sizer->Clear(false);
-    for (wxToggleButton* button : sheet_buttons) button->Destroy();
-    sheet_buttons.clear();
-    current_sheet_button = nullptr;
-    layout_navigator->FitInside();
-}
+void Tf_main_window::clear_layout_navigator_2d() { sheet_navigator->show_sheets(nullptr); }
 
-int Tf_main_window::navigator_sheet_2d() const
-{
-    const auto pressed = std::find(sheet_buttons.begin(), sheet_buttons.end(), current_sheet_button);
-    return pressed == sheet_buttons.end() ? -1 : static_cast<int>(pressed - sheet_buttons.begin());
-}
-
-// Exactly one button stays pressed: a click on the pressed one presses it again and shows its
-// sheet anew.
-void Tf_main_window::on_sheet_button_toggled(wxCommandEvent& event)
-{
-    const auto clicked = std::find_if(sheet_buttons.begin(), sheet_buttons.end(),
-                                      [&](const wxToggleButton* button) { return button->GetId() == event.GetId(); });
-    if (clicked == sheet_buttons.end()) return;
-    select_layout_2d(static_cast<int>(clicked - sheet_buttons.begin()));
-}
+int Tf_main_window::navigator_sheet_2d() const { return sheet_navigator->chosen_sheet(); }
 
 void Tf_main_window::select_layout_2d(int index)
 {
     if (g_project == nullptr || index < 0 || static_cast<std::size_t>(index) >= g_project->sheets_2d.count()) return;
-    if (static_cast<std::size_t>(index) < sheet_buttons.size()) {
-        if (current_sheet_button != nullptr) current_sheet_button->SetValue(false);
-        current_sheet_button = sheet_buttons[static_cast<std::size_t>(index)];
-        current_sheet_button->SetValue(true);
-    }
+    sheet_navigator->choose(static_cast<std::size_t>(index));
     layout_canvas->show_sheet(&g_project->sheets_2d[static_cast<std::size_t>(index)], index);
 }
 

@@ -31,7 +31,6 @@ class wxImageList;
 class wxMenu;
 class wxNotebook;
 class wxPanel;
-class wxScrolledWindow;
 class wxSplitterWindow;
 class wxStaticText;
 class wxTimer;
@@ -42,7 +41,7 @@ struct t_column_layout_parts;
 struct t_column_layout_stock;
 using t_parts_side = t_table_side<t_column_layout_parts>;
 using t_stock_side = t_table_side<t_column_layout_stock>;
-class wxToggleButton;
+class Tf_sheet_navigator;
 class t_results_provider_1d;
 struct t_bar_result;
 struct t_column_layout_results_1d;
@@ -281,8 +280,8 @@ public:
     void build_layout_page_2d();
     void bind_layout_canvas_events();
     void unbind_layout_canvas_events();
-    // The sheet navigator: one button per sheet of the list; the pressed one's sheet index, -1
-    // when there is none.
+    // The sheet navigator over the sheet list, or over none; the chosen sheet's index, -1 when there
+    // is none.
     void build_layout_navigator_2d();
     void clear_layout_navigator_2d();
     int navigator_sheet_2d() const;
@@ -313,16 +312,15 @@ public:
     void check_display_options();
     void on_display_option_toggled(wxCommandEvent& event);
     // Grouping the identical sheets of the solution, or expanding them again, and the results
-    // pages rebuilt.
-    void group_layouts_2d(bool grouped);
-    // The option row and the navigator's buttons.
+    // pages rebuilt. An expansion to more pieces than a run takes is refused with the run's
+    // message, and false returned with nothing changed.
+    bool group_layouts_2d(bool grouped);
+    // The option row.
     void build_layout_options_panel(wxWindow* panel);
-    void build_layout_navigator_panel();
     void on_additional_clicked(wxCommandEvent& event);
     void on_centering_clicked(wxCommandEvent& event);
     void on_manual_arrange_toggled(wxCommandEvent& event);
     void on_axes_clicked(wxCommandEvent& event);
-    void on_sheet_button_toggled(wxCommandEvent& event);
     // The context menu of what a right click on the canvas chose (a k_pointer_ code).
     void open_layout_menu(int choice);
     // The margin the layout view leaves around a sheet: the height of "W" in the drawing font on
@@ -427,10 +425,7 @@ public:
     wxCheckBox* manual_arrange_check = nullptr;
     wxButton* axis_button = nullptr;
     Tf_layout_canvas* layout_canvas = nullptr;
-    wxScrolledWindow* layout_navigator = nullptr;  // the sheet buttons, scrolled sideways
-    wxBoxSizer* layout_navigator_sizer = nullptr;
-    std::vector<wxToggleButton*> sheet_buttons;    // one per sheet, in list order
-    wxToggleButton* current_sheet_button = nullptr;
+    Tf_sheet_navigator* sheet_navigator = nullptr;  // a button for each sheet the row shows
 
     // The bar results page (results_page_1d.cpp): its side panel above its grid.
     wxPanel* results_1d_side_panel = nullptr;

@@ -245,10 +245,8 @@ void Tf_main_window::finish_run()
     const bool results = project.has_results();
     if (results) {
         forget_result_pointers();
-        if (g_program_settings.show_info_2d.group_similar_layout != 0) project.sheets_2d.group_identical();
-        else project.sheets_2d.expand_repeats();
-        if (g_program_settings.show_info_any.group_similar_layout != 0) project.sheets_any.group_identical();
-        else project.sheets_any.expand_repeats();
+        project.sheets_2d.regroup(g_program_settings.show_info_2d.group_similar_layout != 0);
+        project.sheets_any.regroup(g_program_settings.show_info_any.group_similar_layout != 0);
     }
     g_accept_state = results ? 1 : 0;
     report_run_outcome();

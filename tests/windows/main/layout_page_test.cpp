@@ -10,6 +10,7 @@
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
 #include "windows/main/parts_grid.h"
+#include "windows/main/sheet_navigator.h"
 
 #include "editor/layout_editor_engine.h"
 #include "editor/layout_pointer.h"
@@ -156,16 +157,17 @@ struct LayoutPage : ::testing::Test {
         event.SetEventObject(&button);
         button.GetEventHandler()->ProcessEvent(event);
     }
+    std::vector<wxToggleButton*> sheet_buttons() const { return frame->sheet_navigator->shown_buttons(); }
     std::vector<wxString> button_labels() const
     {
         std::vector<wxString> labels;
-        for (const wxToggleButton* button : frame->sheet_buttons) labels.push_back(button->GetLabel());
+        for (const wxToggleButton* button : sheet_buttons()) labels.push_back(button->GetLabel());
         return labels;
     }
     int pressed_buttons() const
     {
         int pressed = 0;
-        for (const wxToggleButton* button : frame->sheet_buttons) pressed += button->GetValue() ? 1 : 0;
+        for (const wxToggleButton* button : sheet_buttons()) pressed += button->GetValue() ? 1 : 0;
         return pressed;
     }
     wxString parts_cell(int row, const t_column_entry& column) const
@@ -182,22 +184,22 @@ TEST_F(LayoutPage, one_button_a_sheet_exactly_one_pressed_and_the_pressed_one_sh
     show();
     ASSERT_TRUE(frame->layout_page_shown());
     EXPECT_EQ(button_labels(), (std::vector<wxString>{"# 1 (3x)", "# 2 (1x)"}));
-    EXPECT_EQ(frame->sheet_buttons[0]->GetToolTipText(), "Quantity:3");
-    EXPECT_TRUE(frame->sheet_buttons[0]->GetValue());
+    EXPECT_EQ(sheet_buttons()[0]->GetToolTipText(), "Quantity:3");
+    EXPECT_TRUE(sheet_buttons()[0]->GetValue());
     EXPECT_EQ(pressed_buttons(), 1);
     EXPECT_EQ(view().selected_sheet, &project->sheets_2d[0]);
     EXPECT_GT(view().zoom, 0.0);
 
-    press(*frame->sheet_buttons[1]);
+    press(*sheet_buttons()[1]);
     EXPECT_EQ(pressed_buttons(), 1);
-    EXPECT_TRUE(frame->sheet_buttons[1]->GetValue());
+    EXPECT_TRUE(sheet_buttons()[1]->GetValue());
     EXPECT_EQ(view().selected_sheet, &project->sheets_2d[1]);
     EXPECT_EQ(view().selected_sheet_index, 1);
     const double fit = view().fit_zoom;
     view().zoom = fit * 2;
     view().origin_x = -500;
-    press(*frame->sheet_buttons[1]);
-    EXPECT_TRUE(frame->sheet_buttons[1]->GetValue()) << "a click on the pressed button leaves it pressed";
+    press(*sheet_buttons()[1]);
+    EXPECT_TRUE(sheet_buttons()[1]->GetValue()) << "a click on the pressed button leaves it pressed";
     EXPECT_EQ(pressed_buttons(), 1);
     EXPECT_DOUBLE_EQ(view().zoom, fit);
     EXPECT_GT(view().origin_x, 0);
@@ -210,7 +212,7 @@ TEST_F(LayoutPage, the_group_entry_splits_and_merges_identical_sheets)
 {
     solve();
     show();
-    press(*frame->sheet_buttons[1]);
+    press(*sheet_buttons()[1]);
     test_desktop().answer_popup(k_menu_group_layouts);
     click(*frame->layout_additional_button);
     EXPECT_EQ(g_program_settings.show_info_2d.group_similar_layout, 0);
@@ -224,6 +226,107 @@ TEST_F(LayoutPage, the_group_entry_splits_and_merges_identical_sheets)
     click(*frame->layout_additional_button);
     EXPECT_EQ(g_program_settings.show_info_2d.group_similar_layout, 1);
     EXPECT_EQ(button_labels(), (std::vector<wxString>{"# 1 (3x)", "# 2 (1x)"}));
+}
+
+// A layout cut 400 times and one cut once: ungrouped, the navigator makes only the buttons of one
+// row, and the keys, the scroll bar and a click page through the 401 sheets; grouped again, the two
+// layouts' buttons come back with the first chosen.
+TEST_F(LayoutPage, the_navigator_shows_a_row_of_the_sheets_and_pages_through_them_after_ungrouping)
+{
+    add_part_row(*project, L"wood", 2, 300, 150, 401);
+    project->sheets_2d.append(hand_made_sheet()).quantity = 400;
+    t_sheet_result other = hand_made_sheet();
+    other.pieces[0].label = L"other";
+    project->sheets_2d.append(other).quantity = 1;
+    show();
+    Tf_sheet_navigator& navigator = *frame->sheet_navigator;
+    const auto key = [&](int code) {
+        wxToggleButton* focused = dynamic_cast<wxToggleButton*>(wxWindow::FindFocus());
+        ASSERT_NE(focused, nullptr) << "a sheet's button has the focus";
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = code;
+        event.SetEventObject(focused);
+        focused->GetEventHandler()->ProcessEvent(event);
+    };
+    const auto shown_labels = [&] {
+        const std::vector<wxString> labels = button_labels();
+        return std::pair{labels.front(), labels.back()};
+    };
+
+    test_desktop().answer_popup(k_menu_group_layouts);
+    click(*frame->layout_additional_button);
+    ASSERT_EQ(project->sheets_2d.count(), 401u);
+    EXPECT_EQ(navigator.sheet_count(), 401u);
+    const std::size_t row = navigator.shown_count();
+    EXPECT_GT(row, 3u);
+    EXPECT_LT(row, 60u) << "no more buttons than the row shows";
+    EXPECT_EQ(shown_labels(), std::pair(wxString("# 1 (1x)"), wxString::Format("# %zu (1x)", row)));
+    EXPECT_EQ(pressed_buttons(), 1);
+    EXPECT_TRUE(sheet_buttons()[0]->GetValue());
+    EXPECT_EQ(view().selected_sheet, &project->sheets_2d[0]);
+
+    sheet_buttons()[0]->SetFocus();
+    key(WXK_END);
+    EXPECT_EQ(button_labels().back(), "# 401 (1x)");
+    EXPECT_EQ(wxWindow::FindFocus(), sheet_buttons().back()) << "the last sheet's button";
+    EXPECT_EQ(pressed_buttons(), 0) << "the first sheet is still the chosen one, out of the row";
+    press(*sheet_buttons().back());
+    EXPECT_EQ(frame->navigator_sheet_2d(), 400);
+    EXPECT_EQ(view().selected_sheet, &project->sheets_2d[400]);
+    EXPECT_EQ(view().selected_sheet->pieces[0].label, L"other");
+    EXPECT_FALSE(save_screenshot(*frame, "layout_page_navigator_at_the_end").empty());
+
+    const std::size_t page = navigator.shown_count();
+    key(WXK_PAGEUP);
+    EXPECT_EQ(navigator.first_shown(), 400 - page) << "a row back";
+    EXPECT_EQ(wxWindow::FindFocus(), sheet_buttons()[0]);
+    key(WXK_LEFT);
+    EXPECT_EQ(button_labels().front(), wxString::Format("# %zu (1x)", navigator.first_shown() + 1));
+    key(WXK_HOME);
+    EXPECT_EQ(navigator.first_shown(), 0u);
+    key(WXK_RIGHT);
+    EXPECT_EQ(wxWindow::FindFocus(), sheet_buttons()[1]);
+
+    navigator.scroll_to(200);
+    EXPECT_EQ(button_labels().front(), "# 201 (1x)");
+    EXPECT_EQ(pressed_buttons(), 0);
+    frame->select_layout_2d(400);
+    EXPECT_EQ(button_labels().back(), "# 401 (1x)") << "the chosen sheet is brought into the row";
+    EXPECT_TRUE(sheet_buttons().back()->GetValue());
+
+    test_desktop().answer_popup(k_menu_group_layouts);
+    click(*frame->layout_additional_button);
+    EXPECT_EQ(button_labels(), (std::vector<wxString>{"# 1 (400x)", "# 2 (1x)"}));
+    EXPECT_EQ(navigator.first_shown(), 0u);
+    EXPECT_TRUE(sheet_buttons()[0]->GetValue());
+    EXPECT_EQ(view().selected_sheet, &project->sheets_2d[0]);
+}
+
+// Ungrouping copies a layout as often as it is cut: one that would give more pieces than a run
+// takes is refused with the run's message, and the list, the option and the navigator stay.
+TEST_F(LayoutPage, an_ungrouping_past_the_pieces_a_run_takes_is_refused_and_changes_nothing)
+{
+    add_part_row(*project, L"wood", 2, 300, 150, 1);
+    project->sheets_2d.append(hand_made_sheet()).quantity = 1'000'000;
+    project->sheets_2d.append(hand_made_sheet()).quantity = 1;
+    project->sheets_2d.group_identical();
+    show();
+    press(*sheet_buttons()[0]);
+    const t_sheet_result* kept = &project->sheets_2d[0];
+
+    test_desktop().answer_popup(k_menu_group_layouts);
+    test_desktop().answer_message(wxOK);
+    click(*frame->layout_additional_button);
+    EXPECT_EQ(test_desktop().asked().back().text,
+              "The number is too big or it has too many digits after the decimal separator!: 1000001");
+    ASSERT_EQ(project->sheets_2d.count(), 1u);
+    EXPECT_EQ(&project->sheets_2d[0], kept);
+    EXPECT_EQ(kept->quantity, 1'000'001);
+    EXPECT_EQ(g_program_settings.show_info_2d.group_similar_layout, 1);
+    EXPECT_TRUE(frame->display_options_menu->IsChecked(k_menu_group_layouts));
+    EXPECT_EQ(button_labels(), (std::vector<wxString>{"# 1 (1000001x)"}));
+    EXPECT_TRUE(sheet_buttons()[0]->GetValue());
+    EXPECT_EQ(view().selected_sheet, kept);
 }
 
 // ---- the option row ------------------------------------------------------------------------

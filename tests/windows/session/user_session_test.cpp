@@ -8,6 +8,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/sheet_navigator.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
 
@@ -105,7 +106,7 @@ void expect_results_on_show(const char* stage)
     EXPECT_FALSE(bars.GetCellValue(0, 0).empty());
     EXPECT_TRUE(frame().save_solution_button->IsEnabled());
     EXPECT_EQ(frame().layout_view().selected_sheet, &p.sheets_2d[0]);
-    EXPECT_EQ(frame().sheet_buttons.size(), p.sheets_2d.count());
+    EXPECT_EQ(frame().sheet_navigator->sheet_count(), p.sheets_2d.count());
 }
 
 // The shown sheet is drawn: the canvas shows more than its background.
