@@ -63,6 +63,20 @@ inline t_bench_desktop& bench_desktop()
     return desktop;
 }
 
+// A new temporary folder made HOME, with the XDG folders in it; "" when it cannot be made.
+inline std::string make_bench_home()
+{
+    char folder[] = "/tmp/tavlo-bench-home-XXXXXX";
+    if (mkdtemp(folder) == nullptr) return {};
+    const std::string home = folder;
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    return home;
+}
+
 // Runs work once the main window is up and its events flow, then closes the window; returns the
 // program's exit code (2 without a display). The home and its folders are removed at the end.
 inline int run_in_main_window(const char* driver, std::function<void()> work)
@@ -71,14 +85,8 @@ inline int run_in_main_window(const char* driver, std::function<void()> work)
         std::fprintf(stderr, "%s: no display; run it under xvfb-run\n", driver);
         return 2;
     }
-    char folder[] = "/tmp/tavlo-bench-home-XXXXXX";
-    if (mkdtemp(folder) == nullptr) return 1;
-    const std::string home = folder;
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
+    const std::string home = make_bench_home();
+    if (home.empty()) return 1;
     set_desktop(&bench_desktop());
 
     class t_bench_app : public t_Vell_app_WX {
