@@ -132,45 +132,42 @@ void t_stats_waste_table_1d::add(const t_mixed_number& length, double angle_1, d
 void t_stats_waste_table_2d::add(const t_waste_area& waste, const std::wstring& material, std::uint8_t grain,
                                  std::int32_t n, double unit_price)
 {
-    for (t_stats_waste_row_2d& row : rows) {
-        if (!row.cuts && t_mixed_number::equals(row.length, waste.length)
-            && t_mixed_number::equals(row.width, waste.width) && row.label == waste.label && row.material == material) {
-            row.quantity = saturating_add(row.quantity, n);
-            return;
-        }
-    }
     t_stats_waste_row_2d row;
     row.length = waste.length;
     row.width = waste.width;
-    row.quantity = n;
     row.material = material;
     row.label = waste.label;
     row.grain = grain;
     row.trim = waste.trim;
-    row.value = waste.length.to_double() * waste.width.to_double() * unit_price;
-    rows.push_back(std::move(row));
+    add_row(std::move(row), n, unit_price);
 }
 
 void t_stats_waste_table_2d::add_cuts(const t_mixed_number& length, const t_mixed_number& kerf,
                                       const std::wstring& material, std::uint8_t grain, std::int32_t n,
                                       double unit_price)
 {
+    t_stats_waste_row_2d row;
+    row.length = length;
+    row.width = kerf;
+    row.material = material;
+    row.grain = grain;
+    row.cuts = true;
+    add_row(std::move(row), n, unit_price);
+}
+
+void t_stats_waste_table_2d::add_row(t_stats_waste_row_2d offcut, std::int32_t n, double unit_price)
+{
     for (t_stats_waste_row_2d& row : rows) {
-        if (row.cuts && t_mixed_number::equals(row.length, length) && t_mixed_number::equals(row.width, kerf)
-            && row.material == material) {
+        if (row.cuts == offcut.cuts && t_mixed_number::equals(row.length, offcut.length)
+            && t_mixed_number::equals(row.width, offcut.width) && row.label == offcut.label
+            && row.material == offcut.material) {
             row.quantity = saturating_add(row.quantity, n);
             return;
         }
     }
-    t_stats_waste_row_2d row;
-    row.length = length;
-    row.width = kerf;
-    row.quantity = n;
-    row.material = material;
-    row.grain = grain;
-    row.cuts = true;
-    row.value = length.to_double() * kerf.to_double() * unit_price;
-    rows.push_back(std::move(row));
+    offcut.quantity = n;
+    offcut.value = offcut.length.to_double() * offcut.width.to_double() * unit_price;
+    rows.push_back(std::move(offcut));
 }
 
 void t_stats_materials_table_1d::add_bar(const t_bar_result& bar)

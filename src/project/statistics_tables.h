@@ -74,6 +74,11 @@ struct t_stats_waste_table_2d : t_stats_table<t_stats_waste_row_2d> {
     // of the same size and material, or into a new one.
     void add_cuts(const t_mixed_number& length, const t_mixed_number& kerf, const std::wstring& material,
                   std::uint8_t grain, std::int32_t n, double unit_price);
+
+private:
+    // Counts n of the offcut into the row the same as it (kind, size, label and material), or
+    // appends it, one of it valued at the unit price.
+    void add_row(t_stats_waste_row_2d offcut, std::int32_t n, double unit_price);
 };
 
 // The bars of one material, summed over their repeat counts; the offcuts are the sums of the offcut
