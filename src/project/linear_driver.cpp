@@ -1,6 +1,7 @@
 #include "project/linear_driver.h"
 #include "project/engine_time.h"
 
+#include "model/number_helpers.h"
 #include "model/record_helpers.h"
 #include "project/engine_units.h"
 #include "project/row_lookup.h"
@@ -21,23 +22,20 @@ double coordinate(const std::vector<double>& values, std::size_t j)
     return j < values.size() ? values[j] : 0.0;
 }
 
-// Pieces of equal end angles are listed longest first; two of equal length change places as well
-// when both their label and their customer differ (each exchange in turn, so such runs reverse).
-void order_pieces(std::vector<t_bar_piece>& pieces)
+// The decimals a bar's computed lengths keep (its leftover and where its pieces lie, which angled
+// cuts make irrational): those of the linear precision setting, never fewer than the scaling's, so
+// that what straight cuts give stays exact, and at most the six a length's text shows.
+int result_decimals(double precision, double scale)
 {
-    const std::size_t n = pieces.size();
-    for (std::size_t j = 0; j + 1 < n; ++j) {
-        for (std::size_t k = j + 1; k < n; ++k) {
-            t_bar_piece& a = pieces[j];
-            t_bar_piece& b = pieces[k];
-            if (!within(a.a1, b.a1) || !within(a.a2, b.a2)) continue;
-            const double la = a.length.to_double();
-            const double lb = b.length.to_double();
-            const bool longer = lb - la > k_record_tolerance;
-            const bool same_length = within(la, lb);
-            if (longer || (same_length && a.label != b.label && a.customer != b.customer)) std::swap(a, b);
-        }
-    }
+    const int of_scale = decimals_needed(scale > 0.0 ? 1.0 / scale : 1.0, 1e-9);
+    const int of_precision = precision > 0.0 ? decimals_needed(precision, 1e-9) : 6;
+    return std::min(std::max(of_scale, of_precision), 6);
+}
+
+// An engine length back as a decimal of the result's decimals.
+t_mixed_number result_length(double units, double scale, int decimals)
+{
+    return t_mixed_number::from_double(round_to_decimals(from_engine_units(units, scale).to_double(), decimals));
 }
 
 // Price of a length of bar: per unit of length, or the bar's price spread over its length.
@@ -90,6 +88,8 @@ t_bar_result convert_bar(const t_linear_engine& engine, const t_linear_engine_ba
     bar.length.add_assign(t_mixed_number::add(bar.trim.right_thick, bar.trim.left_thick));
 
     const double bar_length = bar.length.to_double();
+    const int decimals = result_decimals(technical.linear.precision, scale);
+    // The pieces in the engine's order, which is the order of their positions along the bar.
     bar.pieces.resize(engine_bar.entries.size());
     for (std::size_t j = 0; j < engine_bar.entries.size(); ++j) {
         const t_linear_engine_bar_entry& placed = engine_bar.entries[j];
@@ -98,10 +98,10 @@ t_bar_result convert_bar(const t_linear_engine& engine, const t_linear_engine_ba
         piece.rotated_oy = placed.turned_y ? 1 : 0;
         piece.rotated_oz = placed.turned_z ? 1 : 0;
         const t_linear_engine_piece source = entry_or_default(context.pieces, placed.piece);
-        piece.start_bottom_x = from_engine_units(coordinate(engine_bar.start_bottom_x, j), scale);
-        piece.end_bottom_x = from_engine_units(coordinate(engine_bar.end_bottom_x, j), scale);
-        piece.start_top_x = from_engine_units(coordinate(engine_bar.start_top_x, j), scale);
-        piece.end_top_x = from_engine_units(coordinate(engine_bar.end_top_x, j), scale);
+        piece.start_bottom_x = result_length(coordinate(engine_bar.start_bottom_x, j), scale, decimals);
+        piece.end_bottom_x = result_length(coordinate(engine_bar.end_bottom_x, j), scale, decimals);
+        piece.start_top_x = result_length(coordinate(engine_bar.start_top_x, j), scale, decimals);
+        piece.end_top_x = result_length(coordinate(engine_bar.end_top_x, j), scale, decimals);
         piece.original_a1 = source.angle_1;
         piece.original_a2 = source.angle_2;
         turned_angles(source, placed, piece.a1, piece.a2);
@@ -117,9 +117,8 @@ t_bar_result convert_bar(const t_linear_engine& engine, const t_linear_engine_ba
         }
         piece.price = price_of_length(piece.length.to_double(), row_price, technical.price_per_what, bar_length);
     }
-    order_pieces(bar.pieces);
 
-    bar.waste = from_engine_units(engine_bar.remainder, scale);
+    bar.waste = result_length(engine_bar.remainder, scale, decimals);
     bar.waste_a1 = engine_bar.remainder_start_angle;
     bar.waste_a2 = engine_bar.remainder_end_angle;
     bar.size_of_parts = t_mixed_number::subtract(bar.length, bar.waste);

@@ -28,7 +28,9 @@ void feed_linear_engine(t_linear_engine& engine, const t_parts_table& group_part
                         const t_technical_parameters& technical, double scale);
 
 // Turns the bars of the idle engine's solution into bar results in the user's units, merging each
-// into an equal bar already listed. Part and stock ids are rows of the full tables; an id that names
+// into an equal bar already listed. A bar lists its pieces in the order they lie along it; its
+// leftover and the pieces' positions keep the decimals of the linear precision setting (more where
+// the lengths of the group have more). Part and stock ids are rows of the full tables; an id that names
 // no row gives empty texts and zero prices and trims.
 void collect_result_bars(t_linear_engine& engine, t_list_of_bars& bars, const t_parts_table& parts,
                          const t_stock_table& stock, double scale, std::int32_t first_fraction_index,

@@ -1,11 +1,16 @@
 #include "export/bar_results_export.h"
 
+#include "export/statistics_export.h"
 #include "export_test_support.h"
+#include "project/project_rows.h"
 #include "result_fixtures.h"
 #include "texts/languages.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -139,6 +144,109 @@ TEST_F(BarResultsExport, bar_by_bar_listing)
         "A17 str \"Waste\"", "A18 str \"Length\"", "A19 str \"0\"",
     };
     EXPECT_EQ(python_xlsx_cells(book), expected);
+}
+
+// The lengths of the bar results files as Python's csv reads them, one "length <text>" line each:
+// the Length and Waste columns of the results table, and of the bar-by-bar listing the pieces'
+// Length, "Left - Bottom" and "Right - Bottom" with an "ascending 0|1" line per bar for the left
+// ends, and the waste of each bar.
+const char* const k_bar_lengths_script = R"(
+import csv, sys
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
+    rows = list(csv.reader(f, delimiter=';'))
+if sys.argv[2] == 'results':
+    for cells in (dict(zip(rows[0], row)) for row in rows[1:]):
+        print('length', cells['Length'])
+        print('length', cells['Waste'])
+    sys.exit(0)
+i = 0
+while i < len(rows):
+    if rows[i][:1] == ['Pieces']:
+        captions, i, starts = rows[i + 1], i + 2, []
+        while rows[i][:1] != ['Waste']:
+            cells = dict(zip(captions, rows[i]))
+            for caption in ('Length', 'Left - Bottom', 'Right - Bottom'):
+                print('length', cells[caption])
+            starts.append(float(cells['Left - Bottom']))
+            i += 1
+        print('ascending', int(starts == sorted(starts)))
+        print('length', rows[i + 2][0])
+        i += 3
+    else:
+        i += 1
+)";
+
+// Decimals of a number's text; -1 for a text that is no plain decimal number.
+int decimals_of(const std::string& text)
+{
+    std::size_t digits = 0;
+    std::size_t point = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '.' && point == std::string::npos) point = i;
+        else if (std::isdigit(static_cast<unsigned char>(text[i]))) ++digits;
+        else if (!(i == 0 && text[i] == '-')) return -1;
+    }
+    if (digits == 0) return -1;
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// Mitred pieces on a profile 40 high, cut with a kerf of 4: the cuts lie at irrational places. The
+// results table and the bar-by-bar listing show every length at the three decimals of the default
+// precision, and each bar lists its pieces from its start to its end.
+TEST(BarResultsFiles, angled_cuts_are_written_at_the_precision_and_in_the_order_of_the_bar)
+{
+    apply_language("English");
+    auto project = std::make_unique<t_project>();
+    g_project = project.get();
+    t_project& p = *project;
+    const double lengths[] = {1210, 985, 640, 1500, 777};
+    for (std::size_t i = 0; i < std::size(lengths); ++i) {
+        t_part_record& part = add_part_row(p, L"alu", 1, lengths[i], 40, 2 + static_cast<std::int32_t>(i % 2));
+        part.angle_1 = 45;
+        part.angle_2 = i % 2 == 0 ? 45 : 90;
+    }
+    add_stock_row(p, L"alu", 1, 6000, 40, 10, 30);
+    p.technical_parameters.linear.cutter_thickness = len(4);
+    ASSERT_EQ(run_optimization({}).code, k_result_ok);
+    g_project = nullptr;
+    ASSERT_GE(p.bars.count(), 1u);
+
+    t_temp_folder folder;
+    const std::filesystem::path results = folder / "results.csv";
+    const std::filesystem::path listing = folder / "bars.csv";
+    ASSERT_TRUE(write_csv(p.bars, results, {1, ';', '.'}, k_grouped, false));
+    t_table_columns columns;
+    set_default_column_layouts(columns);
+    set_default_column_visibility(columns);
+    t_csv_file file;
+    ASSERT_TRUE(file.open(listing, ';', t_number_locale::c));
+    for (std::size_t i = 0; i < p.bars.count(); ++i)
+        write_csv_bar_layout(p.bars[i], static_cast<std::int32_t>(i + 1), file, columns.pieces_1d);
+    ASSERT_TRUE(file.close());
+
+    int fractional = 0;
+    for (const char* mode : {"results", "listing"}) {
+        const std::filesystem::path& path = std::string(mode) == "results" ? results : listing;
+        const t_python_result read = run_python(k_bar_lengths_script, {path.string(), mode});
+        ASSERT_EQ(read.exit_code, 0) << mode;
+        std::istringstream lines(read.output);
+        std::string key;
+        std::string value;
+        int seen = 0;
+        while (lines >> key >> value) {
+            if (key == "ascending") {
+                EXPECT_EQ(value, "1") << "a bar of " << mode;
+                continue;
+            }
+            const int decimals = decimals_of(value);
+            EXPECT_GE(decimals, 0) << value;
+            EXPECT_LE(decimals, 3) << value << " in " << mode;
+            fractional += decimals > 0 ? 1 : 0;
+            ++seen;
+        }
+        EXPECT_GT(seen, 0) << mode;
+    }
+    EXPECT_GT(fractional, 0); // the kerf across a mitre is no whole number
 }
 
 } // namespace

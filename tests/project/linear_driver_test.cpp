@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -335,60 +336,74 @@ TEST(linear_driver, fractional_input_comes_back_as_fractions)
     EXPECT_DOUBLE_EQ(bar.waste.whole, 0.3);
 }
 
-TEST(linear_driver, pieces_are_listed_longest_first_within_equal_angles)
-{
-    t_engine_fixture f;
-    f.stock.rows.push_back(bar_stock(1000.0, 1, 0));
-    f.add_stock_entry(1000, 0, 60.0);
-    f.add_piece(100, 0);
-    f.add_piece(300, 0);
-    f.add_piece(200, 0);
-    f.add_piece(400, 0, 45.0, 90.0);
-    f.add_bar(0, {0, 1, 2, 3}, 0.0);
-    f.collect(1.0);
-    const auto& pieces = f.bars[0].pieces;
-    ASSERT_EQ(pieces.size(), 4u);
-    EXPECT_DOUBLE_EQ(pieces[0].length.to_double(), 300.0);
-    EXPECT_DOUBLE_EQ(pieces[1].length.to_double(), 200.0);
-    EXPECT_DOUBLE_EQ(pieces[2].length.to_double(), 100.0);
-    EXPECT_DOUBLE_EQ(pieces[3].length.to_double(), 400.0); // other angles stay where they are
-    EXPECT_DOUBLE_EQ(pieces[3].a1, 45.0);
-}
-
-// Equal lengths change places exactly when both the label and the customer differ: three pieces
-// that differ in both come out reversed (each exchange is made in turn, j before k); one shared
-// text keeps a pair where it is.
-TEST(linear_driver, equal_lengths_change_places_when_label_and_customer_both_differ)
+// The pieces keep the engine's order, which is where they lie along the bar, whatever their
+// lengths, angles, labels and customers.
+TEST(LinearDriver, pieces_are_listed_in_the_order_of_their_positions)
 {
     struct t_row {
+        int length;
+        double a1;
         const wchar_t* label;
         const wchar_t* customer;
     };
+    const t_row rows[] = {{100, 90.0, L"a", L"Kim"}, {300, 90.0, L"b", L"Lee"}, {200, 90.0, L"c", L"Max"},
+                          {200, 90.0, L"d", L"Ned"}, {400, 45.0, L"e", L"Kim"}, {500, 45.0, L"f", L"Lee"}};
+    t_engine_fixture f;
+    f.stock.rows.push_back(bar_stock(2000.0, 1, 0));
+    f.add_stock_entry(2000, 0, 60.0);
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        f.parts.rows.push_back(bar_part(rows[r].length, 1, static_cast<std::int32_t>(r)));
+        f.parts.rows.back().label = rows[r].label;
+        f.parts.rows.back().customer = rows[r].customer;
+        f.add_piece(rows[r].length, static_cast<int>(r), rows[r].a1, 90.0);
+    }
+    f.add_bar(0, {0, 1, 2, 3, 4, 5}, 300.0);
+    f.collect(1.0);
+    ASSERT_EQ(f.bars.count(), 1u);
+    std::wstring labels;
+    double start = -1.0;
+    for (const t_bar_piece& piece : f.bars[0].pieces) {
+        labels += piece.label;
+        EXPECT_GT(piece.start_bottom_x.to_double(), start) << piece.label;
+        start = piece.start_bottom_x.to_double();
+    }
+    EXPECT_EQ(labels, L"abcdef");
+}
+
+// Angled cuts put the leftover and the pieces at irrational places: they keep the decimals of the
+// linear precision setting, never fewer than the input's, and the used length stays the bar less
+// its leftover.
+TEST(LinearDriver, computed_lengths_keep_the_decimals_of_the_precision_setting)
+{
     struct t_case {
-        std::vector<t_row> rows;
-        std::vector<std::wstring> labels;  // expected, in bar order
-    };
-    const std::vector<t_case> cases = {
-        {{{L"a", L"Kim"}, {L"b", L"Lee"}, {L"c", L"Max"}}, {L"c", L"b", L"a"}},
-        {{{L"a", L"Kim"}, {L"a", L"Lee"}, {L"b", L"Kim"}}, {L"a", L"b", L"a"}},
-        {{{L"a", L"Kim"}, {L"a", L"Kim"}, {L"b", L"Lee"}}, {L"b", L"a", L"a"}},
+        double precision;
+        double scale; // a power of ten, as the scaling gives
+        const wchar_t* waste;
+        const wchar_t* start;
+        const wchar_t* used;
+    } cases[] = {
+        {0.001, 1.0, L"0.257", L"3757.985", L"5999.743"},
+        {0.0001, 1.0, L"0.2574", L"3757.9853", L"5999.7426"},
+        {0.01, 1000.0, L"0.257", L"3757.985", L"5999.743"}, // the input has three decimals
+        {1.0, 1.0, L"0", L"3758", L"6000"},
+        {0.0, 1.0, L"0.257359", L"3757.985281", L"5999.742641"}, // as many as a length shows
     };
     for (const t_case& c : cases) {
         t_engine_fixture f;
-        f.stock.rows.push_back(bar_stock(1000.0, 1, 0));
-        f.add_stock_entry(1000, 0, 60.0);
-        for (std::size_t r = 0; r < c.rows.size(); ++r) {
-            f.parts.rows.push_back(bar_part(200.0, 1, static_cast<std::int32_t>(r)));
-            f.parts.rows.back().label = c.rows[r].label;
-            f.parts.rows.back().customer = c.rows[r].customer;
-            f.add_piece(200, static_cast<int>(r));
-        }
-        f.add_bar(0, {0, 1, 2}, 400.0);
-        f.collect(1.0);
+        f.technical.linear.precision = c.precision;
+        f.stock.rows.push_back(bar_stock(6000.0, 1, 0));
+        f.add_stock_entry(static_cast<int>(6000 * c.scale), 0, 60.0);
+        f.add_piece(static_cast<int>(3000 * c.scale), 0, 45.0, 45.0);
+        f.add_piece(static_cast<int>(2000 * c.scale), 0, 45.0, 45.0);
+        t_linear_engine_bar& bar = f.add_bar(0, {0, 1}, 0.25735931288072605 * c.scale);
+        bar.start_bottom_x[1] = 3757.9852813742386 * c.scale;
+        f.collect(c.scale);
         ASSERT_EQ(f.bars.count(), 1u);
-        std::vector<std::wstring> labels;
-        for (const t_bar_piece& piece : f.bars[0].pieces) labels.push_back(piece.label);
-        EXPECT_EQ(labels, c.labels) << c.rows[1].label << c.rows[1].customer;
+        const t_bar_result& result = f.bars[0];
+        EXPECT_EQ(result.waste.to_wide_text(), c.waste) << c.precision;
+        EXPECT_EQ(result.pieces[1].start_bottom_x.to_wide_text(), c.start) << c.precision;
+        EXPECT_EQ(result.size_of_parts.to_wide_text(), c.used) << c.precision;
+        EXPECT_EQ(result.pieces[0].length.to_wide_text(), L"3000");
     }
 }
 
