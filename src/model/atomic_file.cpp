@@ -28,8 +28,17 @@ std::filesystem::path folder_of(const std::filesystem::path& path)
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
+// Whether the link, whose status is given, may be followed where it lies (link_may_be_followed).
+int may_follow(const std::filesystem::path& link, const struct stat& status)
+{
+    struct stat folder {};
+    if (::stat(folder_of(link).c_str(), &folder) != 0) return errno;
+    return link_may_be_followed(::geteuid(), status.st_uid, folder.st_uid, folder.st_mode) ? 0 : EACCES;
+}
+
 // The file a save of path writes: path with its links followed, a relative link read from the
-// link's own folder. False (ELOOP) for a chain of links that does not end.
+// link's own folder. False for a chain of links that does not end (ELOOP) and for a link that may
+// not be followed (EACCES).
 bool follow_links(std::filesystem::path path, std::filesystem::path& out, int& error)
 {
     for (int hop = 0; hop < k_link_limit; ++hop) {
@@ -38,6 +47,7 @@ bool follow_links(std::filesystem::path path, std::filesystem::path& out, int& e
             out = std::move(path);
             return true;
         }
+        if ((error = may_follow(path, status)) != 0) return false;
         std::vector<char> link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4095) + 1);
         const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
         if (length < 0 || static_cast<std::size_t>(length) >= link.size()) {
@@ -239,6 +249,12 @@ bool write_all(int descriptor, std::string_view bytes, int& error)
 }
 
 } // namespace
+
+bool link_may_be_followed(unsigned follower, unsigned link_owner, unsigned folder_owner, unsigned folder_mode)
+{
+    const bool shared = (folder_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return link_owner == follower || !shared || link_owner == folder_owner;
+}
 
 t_atomic_file::~t_atomic_file()
 {

@@ -6,7 +6,9 @@
 //
 // - A target that is a symbolic link is saved through it, into the file it names (followed link by
 //   link), which keeps its mode and, where this user may give it, its group; a new file gets 0666
-//   less the umask.
+//   less the umask. A link is followed only where the kernel would follow it for this user with
+//   fs.protected_symlinks set (link_may_be_followed): otherwise another user's link in a shared
+//   folder such as /tmp could make the save replace any file of ours it names.
 // - An existing target marked read-only, or one this user may not write, is refused, as is one
 //   that is no regular file.
 // - The temporary is created exclusively, never through a link, with mode 0600 and a name nobody
@@ -72,6 +74,11 @@ private:
     std::filesystem::path temporary_;
     std::filesystem::path folder_file_;
 };
+
+// Whether a link may be followed by a save of the user `follower`, as the kernel rules with
+// fs.protected_symlinks set: when the link is the follower's own, when its folder is not both
+// sticky and world-writable, or when the link's owner owns that folder.
+bool link_may_be_followed(unsigned follower, unsigned link_owner, unsigned folder_owner, unsigned folder_mode);
 
 // A whole file in one save; false when any of it failed (the old file is left whole then).
 bool save_file_whole(const std::filesystem::path& target, std::string_view bytes);

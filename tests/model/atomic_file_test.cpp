@@ -175,6 +175,66 @@ TEST_F(AtomicFile, ALinkedTargetIsSavedThroughItsLinksIntoTheFileTheyName)
     EXPECT_EQ(loop.error(), ELOOP);
 }
 
+TEST(LinkMayBeFollowed, asTheKernelRulesForLinksInSharedFolders)
+{
+    constexpr unsigned k_tmp = S_IFDIR | 01777;
+    const struct {
+        unsigned follower, link_owner, folder_owner, folder_mode;
+        bool followed;
+    } cases[] = {
+        {1000, 1000, 0, k_tmp, true},         // one's own link
+        {1000, 2000, 0, k_tmp, false},        // another user's, in /tmp
+        {0, 2000, 0, k_tmp, false},           // the superuser too
+        {1000, 2000, 2000, k_tmp, true},      // in a folder of the link's owner
+        {1000, 2000, 0, S_IFDIR | 0777, true},   // not sticky
+        {1000, 2000, 0, S_IFDIR | 01775, true},  // sticky, but not world-writable
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(link_may_be_followed(c.follower, c.link_owner, c.folder_owner, c.folder_mode), c.followed)
+            << c.follower << " " << c.link_owner << " " << c.folder_owner << " " << std::oct << c.folder_mode;
+}
+
+// A link planted at the target's name by another user in a sticky world-writable folder would have
+// the save replace the file it names, one of the saver's own.
+TEST_F(AtomicFile, AnotherUsersLinkInASharedStickyFolderIsNotFollowed)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a link another owner";
+    constexpr uid_t k_other = 65534;
+    const struct {
+        unsigned mode;
+        uid_t folder_owner;
+        uid_t link_owner;
+        bool followed;
+    } cases[] = {
+        {01777, 0, k_other, false},
+        {01777, k_other, k_other, true},
+        {0777, 0, k_other, true},
+        {01777, 0, 0, true},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        const std::string shared = "shared_" + std::to_string(index);
+        const std::string victim = "victim_" + std::to_string(index++);
+        fs::create_directory(at(shared));
+        ASSERT_EQ(::chown(at(shared).c_str(), c.folder_owner, c.folder_owner), 0);
+        ::chmod(at(shared).c_str(), c.mode);
+        write(victim, "keep");
+        ::chmod(at(victim).c_str(), 0600);
+        const fs::path link = at(shared) / "out.xml";
+        fs::create_symlink(at(victim), link);
+        ASSERT_EQ(::lchown(link.c_str(), c.link_owner, c.link_owner), 0);
+        t_atomic_file file;
+        const bool saved = file.open(link) && file.write("saved") && file.commit();
+        EXPECT_EQ(saved, c.followed) << shared;
+        EXPECT_EQ(read(victim), c.followed ? "saved" : "keep") << shared;
+        if (!c.followed) {
+            EXPECT_EQ(file.error(), EACCES) << shared;
+        }
+        EXPECT_TRUE(fs::is_symlink(link)) << shared;
+        EXPECT_EQ(entries(shared).size(), 1u) << shared;
+    }
+}
+
 TEST_F(AtomicFile, EverySaveRefusesAReadOnlyTargetAndAFolder)
 {
     write("locked.xml", "old");
