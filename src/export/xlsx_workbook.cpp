@@ -39,7 +39,7 @@ bool t_xlsx_workbook::open(const std::filesystem::path& target, t_number_locale 
 {
     abandon();
     failed_ = false;
-    // The library writes its file by name at close: into a folder only this user can enter.
+    // The library writes its file by name at close: into a folder only this user can reach.
     if (!file_.open_folder(target)) return false;
     workbook_ = workbook_new(file_.folder_file().c_str());
     worksheet_ = workbook_ != nullptr ? workbook_add_worksheet(workbook_, nullptr) : nullptr;

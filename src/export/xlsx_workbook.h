@@ -1,8 +1,9 @@
 #pragma once
 
 // An XLSX workbook of one worksheet, as the exports write it: strings and numbers into cells, no
-// formats. The library writes the whole file at close, into the temporary folder of an atomic save
-// (model/atomic_file.h); the file replaces the target only when the close reported no error. Any
+// formats. The library writes the whole file at close, into the private workspace of an atomic save
+// (model/atomic_file.h), from where the save copies it into place; the file replaces the target
+// only when the close reported no error. Any
 // cell the library refuses makes the close fail.
 //
 // While open, the numbers the program formats itself (lengths written as strings) follow the

@@ -1,12 +1,12 @@
 #include "model/atomic_file.h"
 
+#include "model/save_temporaries.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <string>
-#include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -14,11 +14,6 @@
 
 namespace {
 
-constexpr std::string_view k_marker = ".tavlo-";
-constexpr std::string_view k_suffix = ".tmp";
-// 32 letters and digits, so that each random byte gives one of them without bias: 60 bits a name.
-constexpr std::string_view k_alphabet = "abcdefghijklmnopqrstuvwxyz234567";
-constexpr std::size_t k_random_letters = 12;
 constexpr int k_link_limit = 40;
 constexpr int k_name_attempts = 100;
 
@@ -91,136 +86,12 @@ int check_destination(const std::filesystem::path& path, unsigned& mode, long& g
     return 0;
 }
 
-bool random_letters(std::string& letters)
-{
-    unsigned char bytes[k_random_letters];
-    std::size_t got = 0;
-    while (got < sizeof bytes) {
-        const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
-        if (n < 0 && errno != EINTR) return false;
-        if (n > 0) got += static_cast<std::size_t>(n);
-    }
-    letters.clear();
-    for (const unsigned char byte : bytes) letters += k_alphabet[byte % k_alphabet.size()];
-    return true;
-}
-
-bool is_temporary_of(std::string_view name, std::string_view target_name)
-{
-    const std::size_t prefix = target_name.size() + k_marker.size();
-    if (name.size() != prefix + k_random_letters + k_suffix.size()) return false;
-    if (name.substr(0, target_name.size()) != target_name || name.substr(target_name.size(), k_marker.size()) != k_marker)
-        return false;
-    if (name.substr(prefix + k_random_letters) != k_suffix) return false;
-    for (const char c : name.substr(prefix, k_random_letters))
-        if (k_alphabet.find(c) == std::string_view::npos) return false;
-    return true;
-}
-
 // The folder open for *at calls, and for a sync where it may be read.
 int open_folder_descriptor(const std::filesystem::path& folder)
 {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0 || errno != EACCES) return descriptor;
     return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-}
-
-bool same_file(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Whether the entry `name` of the folder open as `folder` is still the file open as descriptor.
-bool still_named(int folder, const char* name, int descriptor)
-{
-    struct stat by_name {};
-    struct stat open {};
-    return ::fstatat(folder, name, &by_name, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(descriptor, &open) == 0 &&
-           same_file(by_name, open);
-}
-
-// Removes the temporaries of target_name in folder that belong to this user and that no save
-// holds locked any more: what saves that were killed left.
-void remove_stale_temporaries(const std::filesystem::path& folder, int folder_descriptor, const std::string& target_name)
-{
-    std::error_code error;
-    std::vector<std::string> names;
-    // A folder that cannot be read to its end (a network folder gone away) ends the scan, with what
-    // was read so far.
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (is_temporary_of(name, target_name)) names.push_back(name);
-    }
-    for (const std::string& name : names) {
-        const int descriptor =
-            ::openat(folder_descriptor, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0) continue;
-        struct stat status {};
-        // A temporary folder keeps the mode it was made with.
-        const bool ours =
-            ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid() &&
-            (S_ISREG(status.st_mode) || (S_ISDIR(status.st_mode) && (status.st_mode & 07777) == 0700));
-        if (ours && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && still_named(folder_descriptor, name.c_str(), descriptor)) {
-            if (S_ISDIR(status.st_mode)) {
-                // Only the file a writer writes there goes; a folder holding anything else stays.
-                ::unlinkat(descriptor, target_name.c_str(), 0);
-                ::unlinkat(folder_descriptor, name.c_str(), AT_REMOVEDIR);
-            } else {
-                ::unlinkat(folder_descriptor, name.c_str(), 0);
-            }
-        }
-        ::close(descriptor);
-    }
-}
-
-// Locks a temporary just created at path and checks that the name still leads to it: another
-// save's clean-up may have taken it in between. 0 when it is held; otherwise the descriptor is
-// closed, the temporary removed while the name still leads to it, and the result is EEXIST when
-// another name may do, else why no temporary can be had here.
-int hold(int descriptor, const std::filesystem::path& path, bool folder)
-{
-    int error = 0;
-    // Where the filesystem has no flock (NFS without its lock service, some FUSE filesystems) the
-    // save goes on without the lock: the lock then does not guard the temporary, but the clean-up of
-    // other saves cannot lock it there either and so never removes it.
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) error = EEXIST;
-    struct stat by_name {};
-    struct stat open {};
-    const bool named = ::lstat(path.c_str(), &by_name) == 0 && ::fstat(descriptor, &open) == 0 && same_file(by_name, open);
-    if (!named) error = EEXIST;
-    // A file is created open, exclusively and never through a link, so it is ours whatever owner the
-    // filesystem shows; a folder is made and then opened, and another user's may have taken its name
-    // in between.
-    else if (error == 0 && folder && open.st_uid != ::geteuid()) error = EPERM;
-    if (error == 0) return 0;
-    if (named) {
-        if (folder) ::rmdir(path.c_str());
-        else ::unlink(path.c_str());
-    }
-    ::close(descriptor);
-    return error;
-}
-
-// Creates the temporary at path, a file or a folder, and opens it. -1 when it cannot, with error
-// EEXIST when another name may do.
-int create_temporary(const std::filesystem::path& path, bool folder, int& error)
-{
-    if (!folder) {
-        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (descriptor < 0) error = errno;
-        return descriptor;
-    }
-    if (::mkdir(path.c_str(), 0700) != 0) {
-        error = errno;
-        return -1;
-    }
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0) {
-        // Taken away or replaced since it was made: another name.
-        ::rmdir(path.c_str());
-        error = EEXIST;
-    }
-    return descriptor;
 }
 
 // Whether a change of a file's mode or owner failed only because the filesystem cannot store it
@@ -248,6 +119,22 @@ bool write_all(int descriptor, std::string_view bytes, int& error)
     return true;
 }
 
+// Everything from the descriptor `from` to its end, appended to `to`.
+bool copy_all(int from, int to, int& error)
+{
+    std::vector<char> buffer(std::size_t{1} << 16);
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got == 0) return true;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return false;
+        }
+        if (!write_all(to, std::string_view(buffer.data(), static_cast<std::size_t>(got)), error)) return false;
+    }
+}
+
 } // namespace
 
 bool link_may_be_followed(unsigned follower, unsigned link_owner, unsigned folder_owner, unsigned folder_mode)
@@ -270,7 +157,6 @@ bool t_atomic_file::begin(const std::filesystem::path& target)
 {
     abandon();
     error_ = 0;
-    folder_file_.clear();
     if (target.empty() || !target.has_filename()) {
         fail(EINVAL);
         return false;
@@ -296,46 +182,38 @@ bool t_atomic_file::begin(const std::filesystem::path& target)
 
 bool t_atomic_file::open(const std::filesystem::path& target)
 {
-    return create(target, false);
-}
-
-bool t_atomic_file::open_folder(const std::filesystem::path& target)
-{
-    return create(target, true);
-}
-
-bool t_atomic_file::create(const std::filesystem::path& target, bool folder)
-{
     if (!begin(target)) return false;
-    if (take_temporary(folder)) return true;
+    if (take_temporary()) return true;
     ::close(folder_descriptor_);
     folder_descriptor_ = -1;
     return false;
 }
 
-bool t_atomic_file::take_temporary(bool folder)
+bool t_atomic_file::open_folder(const std::filesystem::path& target)
 {
-    std::string letters;
+    if (!open(target)) return false;
+    int error = 0;
+    if (workspace_.make(destination_.filename().string(), error)) return true;
+    abandon();
+    fail(error);
+    return false;
+}
+
+bool t_atomic_file::take_temporary()
+{
     for (int attempt = 0; attempt < k_name_attempts; ++attempt) {
-        if (!random_letters(letters)) break;
-        std::filesystem::path candidate = destination_;
-        candidate += std::string(k_marker) + letters + std::string(k_suffix);
+        std::string name = new_temporary_name(destination_.filename().string());
+        if (name.empty()) break;
+        std::filesystem::path candidate = folder_of(destination_) / name;
         int error = 0;
-        const int descriptor = create_temporary(candidate, folder, error);
+        const int descriptor = make_temporary(candidate, false, error);
         if (descriptor < 0) {
             if (error == EEXIST) continue;
             fail(error);
             return false;
         }
-        if (const int lost = hold(descriptor, candidate, folder)) {
-            if (lost == EEXIST) continue;
-            fail(lost);
-            return false;
-        }
         lock_ = descriptor;
-        folder_ = folder;
         temporary_ = std::move(candidate);
-        if (folder) folder_file_ = temporary_ / destination_.filename();
         return true;
     }
     fail(EEXIST);
@@ -344,7 +222,7 @@ bool t_atomic_file::take_temporary(bool folder)
 
 bool t_atomic_file::write(std::string_view bytes)
 {
-    if (lock_ < 0 || folder_) fail(EBADF);
+    if (lock_ < 0 || workspace_.is_made()) fail(EBADF);
     if (error_ != 0) return false;
     int error = 0;
     if (write_all(lock_, bytes, error)) return true;
@@ -352,22 +230,24 @@ bool t_atomic_file::write(std::string_view bytes)
     return false;
 }
 
+void t_atomic_file::take_workspace_file()
+{
+    int error = 0;
+    const int file = workspace_.open_file(error);
+    if (file < 0) fail(error);
+    else if (!copy_all(file, lock_, error)) fail(error);
+    if (file >= 0) ::close(file);
+}
+
 bool t_atomic_file::commit()
 {
     if (lock_ < 0) return false;
-    // The file itself: the temporary, or what the writer left in the temporary folder.
-    int file = lock_;
-    if (folder_) {
-        file = ::openat(lock_, folder_file_.filename().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat status {};
-        if (file < 0 || ::fstat(file, &status) != 0) fail(errno);
-        else if (!S_ISREG(status.st_mode)) fail(EINVAL);
-    } else {
-        // The lock lives on in the copy, so that the temporary stays ours from the close to the rename.
-        const int copy = ::dup(lock_);
-        if (copy < 0) {
+    if (workspace_.is_made()) take_workspace_file();
+    // The lock lives on in the copy, so that the temporary stays ours from the close to the rename.
+    int file = -1;
+    if (error_ == 0) {
+        if (const int copy = ::dup(lock_); copy < 0) {
             fail(errno);
-            file = -1;
         } else {
             file = lock_;
             lock_ = copy;
@@ -380,15 +260,13 @@ bool t_atomic_file::commit()
     if (error_ == 0 && ::fchmod(file, mode_) != 0 && !cannot_be_kept(errno)) fail(errno);
     if (error_ == 0 && ::fsync(file) != 0) fail(errno);
     if (file >= 0 && ::close(file) != 0) fail(errno);
-    const std::filesystem::path& written = folder_ ? folder_file_ : temporary_;
-    if (error_ == 0 && ::rename(written.c_str(), destination_.c_str()) != 0) fail(errno);
+    if (error_ == 0 && ::rename(temporary_.c_str(), destination_.c_str()) != 0) fail(errno);
     if (error_ != 0) {
         abandon();
         return false;
     }
     // The rename itself reaches the disk with the folder.
     ::fsync(folder_descriptor_);
-    if (folder_) ::rmdir(temporary_.c_str());
     release();
     return true;
 }
@@ -402,22 +280,19 @@ void t_atomic_file::abandon()
 
 void t_atomic_file::release()
 {
+    workspace_.remove();
     ::close(lock_);
     lock_ = -1;
     ::close(folder_descriptor_);
     folder_descriptor_ = -1;
     temporary_.clear();
-    folder_file_.clear();
 }
 
 void t_atomic_file::remove_temporary()
 {
     // Through descriptors already open, so that it works when no more can be had.
     const std::string name = temporary_.filename().string();
-    if (still_named(folder_descriptor_, name.c_str(), lock_)) {
-        if (folder_) ::unlinkat(lock_, folder_file_.filename().c_str(), 0);
-        ::unlinkat(folder_descriptor_, name.c_str(), folder_ ? AT_REMOVEDIR : 0);
-    }
+    if (still_named(folder_descriptor_, name.c_str(), lock_)) ::unlinkat(folder_descriptor_, name.c_str(), 0);
 }
 
 bool save_file_whole(const std::filesystem::path& target, std::string_view bytes)

@@ -16,8 +16,10 @@
 //   the descriptor it was created with and locked while the save runs (where the filesystem has
 //   locks).
 // - Temporaries of the same target with that name, left by a save that was killed (no process
-//   holds their lock any more) and owned by this user, are removed before a save over it; a folder
-//   only while it is private (0700) and holds nothing but the file a writer writes there.
+//   holds their lock any more) and owned by this user, are removed before a save over it
+//   (model/save_temporaries.h).
+
+#include "model/private_workspace.h"
 
 #include <filesystem>
 #include <string_view>
@@ -34,12 +36,12 @@ public:
     // Starts a save over target: the temporary file is created. False, with nothing created and
     // error() set, when the target may not be saved or no file can be created beside it.
     bool open(const std::filesystem::path& target);
-    // The same for a writer that can only name a file: the temporary is a folder of mode 0700 in
-    // the target's folder, which only this user can enter; the writer writes its file at
-    // folder_file(), and commit() renames that file over the target.
+    // The same for a writer that can only name a file: it writes its file at folder_file(), in a
+    // private workspace away from the target's folder (model/private_workspace.h), and commit()
+    // copies that file into the temporary before it renames the temporary over the target.
     bool open_folder(const std::filesystem::path& target);
     bool is_open() const { return lock_ >= 0; }
-    const std::filesystem::path& folder_file() const { return folder_file_; }
+    const std::filesystem::path& folder_file() const { return workspace_.file(); }
 
     // Appends all of bytes (to a save made by open). After the first error nothing more is written.
     bool write(std::string_view bytes);
@@ -58,21 +60,20 @@ public:
 
 private:
     bool begin(const std::filesystem::path& target);
-    bool create(const std::filesystem::path& target, bool folder);
-    bool take_temporary(bool folder);
+    bool take_temporary();
+    void take_workspace_file();
     void fail(int error);
     void remove_temporary();
     void release();
 
-    int lock_ = -1;               // the temporary file, or the temporary folder, open and locked
+    int lock_ = -1;               // the temporary file, open and locked
     int folder_descriptor_ = -1;  // the target's folder, open while the temporary is
-    bool folder_ = false;         // the temporary is a folder
     int error_ = 0;
     unsigned mode_ = 0;
     long group_ = -1;  // the replaced file's group; -1 for a new file
     std::filesystem::path destination_;
     std::filesystem::path temporary_;
-    std::filesystem::path folder_file_;
+    t_private_workspace workspace_;  // made only for a writer that names its file
 };
 
 // Whether a link may be followed by a save of the user `follower`, as the kernel rules with

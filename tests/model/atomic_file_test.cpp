@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -22,15 +24,44 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// While it lives, the variable holds value (unset for null); then it is as it was.
+class t_variable_set {
+public:
+    t_variable_set(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value != nullptr) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~t_variable_set()
+    {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+    t_variable_set(const t_variable_set&) = delete;
+    t_variable_set& operator=(const t_variable_set&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
 class AtomicFile : public FilesTest {
 protected:
     void SetUp() override
     {
         FilesTest::SetUp();
         old_umask_ = ::umask(022);
+        // Beside the test's folder, so that the folder's entries are the saves' alone.
+        runtime_ = folder_.string() + "_runtime";
+        fs::create_directories(runtime_);
+        fs::permissions(runtime_, fs::perms::owner_all);
+        runtime_variable_.emplace("XDG_RUNTIME_DIR", runtime_.c_str());
     }
     void TearDown() override
     {
+        runtime_variable_.reset();
+        fs::remove_all(runtime_);
         ::umask(old_umask_);
         FilesTest::TearDown();
     }
@@ -50,7 +81,12 @@ protected:
         return status.st_mode & 07777;
     }
 
+    // The workspaces of the saves that name their files.
+    fs::path workspaces() const { return runtime_ / "tavlo"; }
+
     mode_t old_umask_ = 0;
+    fs::path runtime_;
+    std::optional<t_variable_set> runtime_variable_;
 };
 
 // While it lives, the files this process creates get another owner, as on a filesystem that shows
@@ -257,20 +293,30 @@ TEST_F(AtomicFile, EverySaveRefusesAReadOnlyTargetAndAFolder)
     EXPECT_EQ(entries(), (std::vector<std::string>{"folder.xml", "link.xml", "locked.xml"}));
 }
 
-TEST_F(AtomicFile, AWriterThatNamesItsFileWritesIntoAPrivateFolder)
+// The writer's file is made away from the target's folder, which may be shared with users who
+// could swap a folder there for a link, and is copied into place at the commit.
+TEST_F(AtomicFile, AWriterThatNamesItsFileWritesInAPrivateWorkspace)
 {
     write("book.xlsx", "old");
     ::chmod(at("book.xlsx").c_str(), 0660);
     t_atomic_file file;
     ASSERT_TRUE(file.open_folder(at("book.xlsx")));
-    const fs::path folder = file.folder_file().parent_path();
-    EXPECT_EQ(folder.parent_path(), folder_);
-    EXPECT_EQ(mode_of(folder.filename().string()), 0700u);
+    const fs::path workspace = file.folder_file().parent_path();
+    EXPECT_EQ(workspace.parent_path(), workspaces());
+    EXPECT_EQ(file.folder_file().filename(), "book.xlsx");
+    struct stat status {};
+    ASSERT_EQ(::lstat(workspace.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
+    const std::vector<std::string> during = entries();
+    ASSERT_EQ(during.size(), 2u) << "the target and the temporary file the copy goes into";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at(during[1])))) << during[1];
     std::ofstream(file.folder_file(), std::ios::binary) << "written by name";
     ASSERT_TRUE(file.commit());
     EXPECT_EQ(read("book.xlsx"), "written by name");
     EXPECT_EQ(mode_of("book.xlsx"), 0660u);
     EXPECT_EQ(entries(), std::vector<std::string>{"book.xlsx"});
+    EXPECT_TRUE(fs::is_empty(workspaces()));
 
     // Such a save takes no bytes itself, and fails where the writer wrote nothing.
     ASSERT_TRUE(file.open_folder(at("book.xlsx")));
@@ -278,6 +324,67 @@ TEST_F(AtomicFile, AWriterThatNamesItsFileWritesIntoAPrivateFolder)
     EXPECT_FALSE(file.commit());
     EXPECT_EQ(read("book.xlsx"), "written by name");
     EXPECT_EQ(entries(), std::vector<std::string>{"book.xlsx"});
+    EXPECT_TRUE(fs::is_empty(workspaces()));
+}
+
+// The runtime folder first, then the cache folder, then the system's temporary folder; a variable
+// that holds no absolute path counts for none.
+TEST(WorkspacePlaces, followTheEnvironment)
+{
+    const struct {
+        const char* runtime;
+        const char* cache;
+        const char* home;
+        const char* temporary;
+        std::vector<fs::path> places;
+    } cases[] = {
+        {"/run/user/7", "/c", "/h", "/t", {"/run/user/7/tavlo", "/c/tavlo", "/t"}},
+        {nullptr, nullptr, "/h", nullptr, {"/h/.cache/tavlo", "/tmp"}},
+        {"run", "cache", "/h", "", {"/h/.cache/tavlo", "/tmp"}},
+        {"", nullptr, nullptr, "tmp", {"/tmp"}},
+    };
+    for (const auto& c : cases) {
+        const t_variable_set runtime("XDG_RUNTIME_DIR", c.runtime);
+        const t_variable_set cache("XDG_CACHE_HOME", c.cache);
+        const t_variable_set home("HOME", c.home);
+        const t_variable_set temporary("TMPDIR", c.temporary);
+        EXPECT_EQ(workspace_places(), c.places) << (c.runtime ? c.runtime : "(unset)");
+    }
+}
+
+// A place is taken only where no other user can rename or replace what is made there, up to the
+// root; a runtime folder that fails goes to the cache folder.
+TEST_F(AtomicFile, AWorkspaceIsMadeOnlyWhereNoOtherUserCanTakeItAway)
+{
+    struct t_case {
+        const char* folder;
+        unsigned mode;
+        bool safe;
+    };
+    std::vector<t_case> cases = {
+        {"private", 0700, true},      {"shared", 0777, false},         {"group", 0770, false},
+        {"sticky", 01777, true},      {"shared/below", 0700, false},   {"sticky/below", 0700, true},
+    };
+    for (const t_case& c : cases) {
+        fs::create_directories(at(c.folder));
+        ::chmod(at(c.folder).c_str(), c.mode);
+    }
+    fs::create_directory_symlink(at("private"), at("link"));
+    cases.push_back({"link", 0, false});
+    if (geteuid() == 0) {
+        fs::create_directories(at("nobodys"));
+        ASSERT_EQ(::chown(at("nobodys").c_str(), 65534, 65534), 0);
+        cases.push_back({"nobodys", 0755, false});
+    }
+    for (const t_case& c : cases) EXPECT_EQ(keeps_entries_safe(at(c.folder)), c.safe) << c.folder;
+    EXPECT_FALSE(keeps_entries_safe("relative"));
+
+    const t_variable_set runtime("XDG_RUNTIME_DIR", at("shared").c_str());
+    const t_variable_set cache("XDG_CACHE_HOME", at("private/cache").c_str());
+    t_atomic_file file;
+    ASSERT_TRUE(file.open_folder(at("book.xlsx")));
+    EXPECT_EQ(file.folder_file().parent_path().parent_path(), at("private/cache/tavlo"));
+    EXPECT_FALSE(fs::exists(at("shared/tavlo"))) << "nothing is made in a place that is not safe";
 }
 
 // A group this user may give a file other than the one its files get: any for root, else one of
@@ -404,6 +511,15 @@ TEST_F(AtomicFile, TheTemporariesOfKilledSavesGoAtTheNextSave)
     live.abandon();
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(entries(), kept);
+
+    // The workspace the killed save wrote in goes at the next save that makes one, for any target.
+    const auto workspace_count = [&] { return std::distance(fs::directory_iterator(workspaces()), {}); };
+    EXPECT_EQ(workspace_count(), 1);
+    t_atomic_file next;
+    ASSERT_TRUE(next.open_folder(at("other.xlsx")));
+    EXPECT_EQ(workspace_count(), 1) << "only the new save's own";
+    next.abandon();
+    EXPECT_EQ(workspace_count(), 0);
 }
 
 // A folder with a temporary's name goes at the next save only as a killed save leaves it: private,
