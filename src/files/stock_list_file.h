@@ -23,8 +23,11 @@ std::wstring stock_backup_name(const std::tm& local_time);
 
 // Writes the stock to stock_path when it is not marked saved (false at once, and no backup, when
 // that fails), then in any case a copy named by the time into backup_folder ("_2", "_3" ... added
-// when a copy of that second exists), whose failure is ignored and leaves the saved flag alone. An
-// empty or relative backup_folder (no data folder was set up) takes no copy.
+// when a copy of that second exists), whose failure is ignored and leaves the saved flag alone.
+// Before stock.xml is replaced, a stock list that no file of backup_folder holds byte for byte
+// (changed on disk since the last save) is first copied there under a name of the time of its own;
+// when that copy fails the save is refused and stock.xml left alone. An empty or relative
+// backup_folder (no data folder was set up) takes no copy.
 bool save_stock_with_backup(t_stock_table& stock, const std::wstring& stock_path, const std::wstring& backup_folder,
                             const std::tm& local_time);
 

@@ -220,14 +220,24 @@ bool t_atomic_file::take_temporary()
     return false;
 }
 
-bool t_atomic_file::write(std::string_view bytes)
+bool t_atomic_file::append(const std::function<bool(int& error)>& put)
 {
     if (lock_ < 0 || workspace_.is_made()) fail(EBADF);
     if (error_ != 0) return false;
     int error = 0;
-    if (write_all(lock_, bytes, error)) return true;
+    if (put(error)) return true;
     fail(error);
     return false;
+}
+
+bool t_atomic_file::write(std::string_view bytes)
+{
+    return append([&](int& error) { return write_all(lock_, bytes, error); });
+}
+
+bool t_atomic_file::write_from(int descriptor)
+{
+    return append([&](int& error) { return copy_all(descriptor, lock_, error); });
 }
 
 void t_atomic_file::take_workspace_file()
@@ -299,4 +309,14 @@ bool save_file_whole(const std::filesystem::path& target, std::string_view bytes
 {
     t_atomic_file file;
     return file.open(target) && file.write(bytes) && file.commit();
+}
+
+bool copy_file_whole(const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) return false;
+    t_atomic_file file;
+    const bool copied = file.open(target) && file.write_from(from) && file.commit();
+    ::close(from);
+    return copied;
 }

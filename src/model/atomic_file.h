@@ -22,6 +22,7 @@
 #include "model/private_workspace.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 class t_atomic_file {
@@ -45,6 +46,8 @@ public:
 
     // Appends all of bytes (to a save made by open). After the first error nothing more is written.
     bool write(std::string_view bytes);
+    // The same for everything the descriptor reads, up to its end.
+    bool write_from(int descriptor);
 
     // Gives the file the target's group and mode (where the filesystem keeps them and this user may
     // give them), syncs and closes it and renames it over the target. True only when all of it
@@ -61,6 +64,8 @@ public:
 private:
     bool begin(const std::filesystem::path& target);
     bool take_temporary();
+    // Appends what put writes to the temporary, unless an error came first.
+    bool append(const std::function<bool(int& error)>& put);
     void take_workspace_file();
     void fail(int error);
     void remove_temporary();
@@ -83,3 +88,5 @@ bool link_may_be_followed(unsigned follower, unsigned link_owner, unsigned folde
 
 // A whole file in one save; false when any of it failed (the old file is left whole then).
 bool save_file_whole(const std::filesystem::path& target, std::string_view bytes);
+// A copy of the file source as it is now (read through its links), in one save at target.
+bool copy_file_whole(const std::filesystem::path& source, const std::filesystem::path& target);

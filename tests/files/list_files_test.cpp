@@ -289,7 +289,9 @@ protected:
     {
         FilesTest::SetUp();
         std::filesystem::create_directories(at("backup/stock"));
+        // As the last save left them: the stock list and its copy.
         write("stock.xml", "old stock");
+        write(k_earlier_backup, "old stock");
     }
     bool save(t_stock_table& stock, const std::string& stock_name = "stock.xml")
     {
@@ -308,6 +310,7 @@ protected:
         return time;
     }();
     const std::string k_backup = "backup/stock/stock_2025_1_5_9_3_7.xml";
+    const std::string k_earlier_backup = "backup/stock/stock_2025_1_4_18_0_0.xml";
 };
 
 TEST_F(StockBackup, ChangedStockIsSavedAndAlwaysCopied)
@@ -338,7 +341,56 @@ TEST_F(StockBackup, ACopyOfTheSameSecondKeepsTheEarlierOne)
     EXPECT_EQ(read(k_backup), k_golden_stock_list);
     EXPECT_EQ(read("backup/stock/stock_2025_1_5_9_3_7_2.xml"), read("stock.xml"));
     EXPECT_EQ(read("backup/stock/stock_2025_1_5_9_3_7_3.xml"), read("stock.xml"));
-    EXPECT_EQ(entries_in("backup/stock"), 3u);
+    EXPECT_EQ(entries_in("backup/stock"), 4u);
+}
+
+// Every save leaves a copy of what it wrote; a stock list that no copy holds is kept among the
+// backups before it is replaced, byte for byte: one given trims by hand, one written by another
+// instance of the program whose copy failed. One that a copy holds is not copied again.
+TEST_F(StockBackup, AStockListNoBackupHoldsIsKeptBeforeItIsReplaced)
+{
+    t_stock_table trimmed = golden_stock();
+    for (t_mixed_number* side : {&trimmed.rows[0].trim.left_thick, &trimmed.rows[0].trim.right_thick,
+                                 &trimmed.rows[0].trim.top_thick, &trimmed.rows[0].trim.bottom_thick})
+        *side = decimal(10);
+    ASSERT_TRUE(write_stock_list_file(path("stock.xml"), trimmed));  // the hand edit
+    const std::string edited = read("stock.xml");
+    t_stock_table untrimmed = golden_stock();
+    untrimmed.rows[0].trim = {};
+    ASSERT_TRUE(save(untrimmed));
+    EXPECT_EQ(read(k_backup), edited);
+    EXPECT_EQ(read("backup/stock/stock_2025_1_5_9_3_7_2.xml"), read("stock.xml"));
+    t_stock_table kept;
+    ASSERT_TRUE(read_stock_list_file(path(k_backup), kept));
+    EXPECT_EQ(kept.rows.at(0).trim.top_thick.to_double(), 10.0);
+
+    // Two instances: the other's save left its copy, which is enough; a stock list it wrote without
+    // one is kept.
+    t_stock_table other = golden_stock();
+    other.rows.emplace_back().length = decimal(1234);
+    ASSERT_TRUE(save(other));
+    const std::size_t copies = entries_in("backup/stock");
+    untrimmed.saved = 0;
+    ASSERT_TRUE(save(untrimmed));
+    EXPECT_EQ(entries_in("backup/stock"), copies + 1) << "only the new save's copy";
+    other.rows.back().length = decimal(4321);
+    ASSERT_TRUE(write_stock_list_file(path("stock.xml"), other));
+    const std::string unbacked = read("stock.xml");
+    untrimmed.saved = 0;
+    ASSERT_TRUE(save(untrimmed));
+    EXPECT_EQ(entries_in("backup/stock"), copies + 3);
+    EXPECT_EQ(read("backup/stock/stock_2025_1_5_9_3_7_5.xml"), unbacked);
+}
+
+// A stock list that cannot be kept is not replaced: the save fails.
+TEST_F(StockBackup, AStockListThatCannotBeKeptIsNotReplaced)
+{
+    std::filesystem::remove_all(at("backup"));
+    write("backup", "a file where the backup folder goes");
+    t_stock_table stock = golden_stock();
+    EXPECT_FALSE(save(stock));
+    EXPECT_EQ(read("stock.xml"), "old stock");
+    EXPECT_NE(stock.saved, 1);
 }
 
 TEST_F(StockBackup, StockThatCannotBeWrittenGivesFalseAndNoCopy)
@@ -349,7 +401,7 @@ TEST_F(StockBackup, StockThatCannotBeWrittenGivesFalseAndNoCopy)
         t_stock_table stock = golden_stock();
         EXPECT_FALSE(save(stock, target)) << target;
         EXPECT_EQ(stock.saved, 0) << target;
-        EXPECT_EQ(entries_in("backup/stock"), 0u) << target;
+        EXPECT_EQ(entries_in("backup/stock"), 1u) << target;
     }
     EXPECT_EQ(read("stock.xml"), "old stock");
 }
@@ -365,7 +417,7 @@ TEST_F(StockBackup, no_copy_goes_to_a_backup_folder_that_is_not_absolute)
         EXPECT_TRUE(save_stock_with_backup(stock, path("stock.xml"), backup_folder, k_5_january_2025));
         EXPECT_EQ(read("stock.xml"), k_golden_stock_list);
         EXPECT_EQ(entries_in(""), 2u);  // stock.xml and backup
-        EXPECT_EQ(entries_in("backup/stock"), 0u);
+        EXPECT_EQ(entries_in("backup/stock"), 1u);  // the last save's copy alone
     }
     std::filesystem::current_path(working_folder);
 }
@@ -389,7 +441,7 @@ TEST_F(StockBackup, WriteErrorKeepsTheOldFileWhole)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(read("stock.xml"), "old stock");
-    EXPECT_EQ(entries_in("backup/stock"), 0u);
+    EXPECT_EQ(entries_in("backup/stock"), 1u);
     EXPECT_EQ(entries_in(""), 2u); // stock.xml and backup: no temporary left
 }
 
