@@ -1,6 +1,10 @@
 #include "files/data_paths.h"
 
 #include "model/file_helpers.h"
+#include "model/utf8.h"
+
+#include <filesystem>
+#include <system_error>
 
 t_data_paths g_data_paths;
 std::wstring g_stock_file_path;
@@ -60,7 +64,10 @@ void t_data_paths::build_paths()
 
 bool t_data_paths::create_folders() const
 {
-    if (!ensure_folder(data_folder)) return false;
+    if (data_folder.empty()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(wide_to_utf8(data_folder)), error);
+    if (!dir_exists(data_folder)) return false;
     for (const std::wstring* folder :
          {&parts_folder, &projects_folder, &settings_folder, &products_folder, &results_folder, &backup_folder,
           &backup_stock_folder, &backup_products_folder, &backup_sheets_bars_folder, &backup_edge_bands_folder,

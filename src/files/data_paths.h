@@ -41,8 +41,9 @@ struct t_data_paths {
 
     // Every other path from data_folder; nothing on disk is touched.
     void build_paths();
-    // Creates each missing folder, parents first. False only when the data folder does not exist
-    // and cannot be made; then nothing else is tried.
+    // Creates each missing folder, parents first, the data folder with any missing folder above it
+    // (the close makes them again when they went during the run). False only when the data folder
+    // does not exist and cannot be made; then nothing else is tried.
     bool create_folders() const;
     // Puts technical.xml and interface.xml into folder (a '/' added when it lacks one).
     void set_settings_folder(std::wstring_view folder);

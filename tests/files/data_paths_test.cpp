@@ -76,6 +76,19 @@ TEST_F(DataPaths, EveryPathFromTheDataFolder)
     EXPECT_EQ(paths.stock_file_path(), L"/d/");
 }
 
+// A data folder removed with the folders above it, as during a run, is made again whole.
+TEST_F(DataPaths, AMissingDataFolderIsMadeWithTheFoldersAboveIt)
+{
+    t_data_paths paths;
+    paths.data_folder = folder_path() + L"ruvex/tavlo/";
+    paths.build_paths();
+    ASSERT_TRUE(paths.create_folders());
+    std::filesystem::remove_all(at("ruvex"));
+    ASSERT_TRUE(paths.create_folders());
+    EXPECT_TRUE(std::filesystem::is_directory(at("ruvex/tavlo/backup/stock")));
+    EXPECT_TRUE(std::filesystem::is_directory(at("ruvex/tavlo/settings")));
+}
+
 TEST_F(DataPaths, DataFolderThatCannotBeMadeStopsTheRest)
 {
     write("file", "");

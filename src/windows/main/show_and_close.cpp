@@ -1,6 +1,6 @@
 // Showing the frame brings its texts, fonts, columns and check marks in line with the settings and
-// fills the grids from the project. Closing it commits a text left in a cell editor, offers to save
-// changed parts, saves the stock list
+// fills the grids from the project. Closing it commits a text left in a cell editor, makes the data
+// folders again where they went during the run, offers to save changed parts, saves the stock list
 // with a backup copy, keeps the column widths and sashes for interface.xml, forgets the results and
 // releases what the frame owns; the application's shut-down then writes the settings.
 
@@ -31,6 +31,19 @@ namespace {
 void end_cell_edit(wxGrid* grid)
 {
     if (grid != nullptr && grid->IsCellEditControlEnabled()) grid->DisableCellEditControl();
+}
+
+// A stock list the close could not save: told, with the file, and where the close may be refused
+// the person chooses to keep the frame (Yes: the changes can still be saved) or to lose them.
+bool stay_for_unsaved_stock(bool can_stay, wxWindow* parent)
+{
+    const wxString failure = wxstring_from_utf8(txt_cannot_save_the_file) + ": " + wxString(g_stock_file_path);
+    if (!can_stay) {
+        show_message(failure, "Message", parent);
+        return false;
+    }
+    const wxString question = failure + "\n\n" + wxstring_from_utf8(txt_the_stock_has_been_changed_do_you_want_to);
+    return desktop().message_box(question, wxstring_from_utf8(txt_info), wxYES_NO, parent) == wxYES;
 }
 
 }  // namespace
@@ -69,14 +82,16 @@ void Tf_main_window::on_close(wxCloseEvent& event)
     end_cell_edit(stock_side->grid);
     run_timer->Stop();
     if (g_project != nullptr) g_project->stop = true;
+    g_data_paths.create_folders();
     if (!offer_to_save_parts(txt_do_you_want_to_save_the_parts, nullptr)) {
         // A close that cannot be vetoed (the session is ending) leaves the frame to whoever ends it.
         if (event.CanVeto()) event.Veto();
         return;
     }
-    if (g_project != nullptr && !save_stock_list())
-        show_message(wxstring_from_utf8(txt_cannot_save_the_file) + ": " + wxString(g_stock_file_path), "Message",
-                     this);
+    if (g_project != nullptr && !save_stock_list() && stay_for_unsaved_stock(event.CanVeto(), this)) {
+        event.Veto();
+        return;
+    }
     capture_column_widths();
     forget_result_pointers();
     if (g_project != nullptr) discard_run_results(*g_project);

@@ -199,21 +199,68 @@ TEST_F(MainWindowCloseOnce, every_completed_close_writes_a_new_stock_backup)
     }
 }
 
-TEST_F(MainWindowCloseOnce, a_stock_list_that_cannot_be_written_is_told_and_the_close_goes_on)
+// A stock list that cannot be written is told with its file, and the person may keep the frame to
+// save the stock later (Yes) or close and lose it (No); a close that cannot be refused only tells.
+TEST_F(MainWindowCloseOnce, a_stock_list_that_cannot_be_written_is_told_and_may_keep_the_frame)
+{
+    t_app_session session;
+    g_project->parts.saved = 1;
+    const fs::path stock_file = below_a_regular_file("stock_file");
+    g_stock_file_path = stock_file.wstring();
+    const std::string told = "Cannot save the file: " + stock_file.string() +
+                             "\n\nThe stock has been changed! Do you want to save the changes?";
+    test_desktop().answer_message(wxYES);
+    g_main_window->Close(false);
+    pump_events();
+    ASSERT_NE(g_main_window, nullptr) << "kept";
+    ASSERT_FALSE(test_desktop().asked().empty());
+    const t_prompt& question = test_desktop().asked().back();
+    EXPECT_EQ(question.text.utf8_string(), told);
+    EXPECT_EQ(question.caption, "Info");
+    EXPECT_EQ(question.style & (wxOK | wxCANCEL | wxYES_NO), wxYES_NO);
+    EXPECT_EQ(g_project->stock.saved, 0) << "the stock is still unsaved";
+    EXPECT_EQ(files_in(stock_backups()), 0);
+
+    test_desktop().answer_message(wxNO);
+    g_main_window->Close(false);
+    pump_events();
+    EXPECT_EQ(g_main_window, nullptr);
+    EXPECT_EQ(test_desktop().asked().back().text.utf8_string(), told);
+}
+
+TEST_F(MainWindowCloseOnce, a_stock_list_that_cannot_be_written_at_a_forced_close_is_told)
 {
     t_app_session session;
     g_project->parts.saved = 1;
     const fs::path stock_file = below_a_regular_file("stock_file");
     g_stock_file_path = stock_file.wstring();
     test_desktop().answer_message(wxOK);
-    g_main_window->Close(false);
+    g_main_window->Close(true);
     pump_events();
     EXPECT_EQ(g_main_window, nullptr);
-    ASSERT_FALSE(test_desktop().asked().empty());
     const t_prompt& box = test_desktop().asked().back();
     EXPECT_EQ(box.text.utf8_string(), "Cannot save the file: " + stock_file.string());
     EXPECT_EQ(box.caption, "Message");
     EXPECT_EQ(box.style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+}
+
+// The data folder removed during the run, the folders above it too: the close makes it again and
+// saves the stock list and its copy there, asking nothing.
+TEST_F(MainWindowCloseOnce, a_data_folder_gone_during_the_run_is_made_again_by_the_close)
+{
+    t_app_session session;
+    g_project->parts.saved = 1;
+    ASSERT_EQ(g_project->stock.saved, 0) << "the sample stock of a first run";
+    fs::remove_all(test_home() / "ruvex");
+    const std::size_t asked_before = test_desktop().asked().size();
+    g_main_window->Close(false);
+    pump_events();
+    EXPECT_EQ(g_main_window, nullptr);
+    EXPECT_EQ(test_desktop().asked().size(), asked_before);
+    t_stock_table stock;
+    EXPECT_TRUE(read_stock_list_file((data_folder() / "stock.xml").wstring(), stock));
+    EXPECT_EQ(stock.rows.size(), g_project->stock.rows.size());
+    EXPECT_EQ(files_in(stock_backups()), 1);
 }
 
 // The close box and Alt+F4 take no focus from a cell editor: the close commits what it holds as the
