@@ -93,6 +93,11 @@ void t_import_session::set_ticked(std::uint32_t row, bool ticked)
     if (row < ticked_.size()) ticked_[row] = ticked ? 1 : 0;
 }
 
+bool t_import_session::has_rows_to_import() const
+{
+    return std::any_of(ticked_.begin(), ticked_.end(), [](std::uint8_t ticked) { return ticked != 0; });
+}
+
 bool t_import_session::validate(char decimal_separator, t_import_refusal& refusal) const
 {
     if (template_ == nullptr || cells_.num_rows() == 0 || cells_.num_columns() == 0) return true;

@@ -81,6 +81,8 @@ public:
 
     // One flag per row of cells, non-zero for a ticked row: what the table's fill takes.
     const std::vector<std::uint8_t>& ticked_rows() const { return ticked_; }
+    // Whether a row is ticked: an import without one would only empty the table.
+    bool has_rows_to_import() const;
     bool is_ticked(std::uint32_t row) const { return row < ticked_.size() && ticked_[row] != 0; }
     void toggle(std::uint32_t row);
     void set_ticked(std::uint32_t row, bool ticked);

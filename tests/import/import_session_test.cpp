@@ -166,6 +166,19 @@ TEST_F(ImportSession, LengthThatNoColumnCarriesIsRefused)
     EXPECT_EQ(refusal_of(session), "");
 }
 
+// Without a ticked row an import would only empty the table.
+TEST_F(ImportSession, AnImportWithoutATickedRowHasNothingToImport)
+{
+    EXPECT_FALSE(load("", {"LENGTH"}).has_rows_to_import());
+    EXPECT_FALSE(load("\n;;\n", {"LENGTH"}).has_rows_to_import());
+    t_import_session session = load("10\n20\n", {"LENGTH"});
+    EXPECT_TRUE(session.has_rows_to_import());
+    session.set_ticked(0, false);
+    EXPECT_TRUE(session.has_rows_to_import());
+    session.set_ticked(1, false);
+    EXPECT_FALSE(session.has_rows_to_import());
+}
+
 TEST_F(ImportSession, AFileThatCannotBeReadIsNoEmptyImport)
 {
     t_import_session session = load("10\n", {"LENGTH"});

@@ -212,6 +212,10 @@ bool Tf_import_data_window::validate()
 {
     // A file that could not be read is no empty import: read it again, or say so again.
     if (!session_.readable() && !load_preview()) return false;
+    if (!session_.has_rows_to_import()) {
+        desktop().message_box(text(txt_the_data_are_empty), "Message", wxOK | wxCENTRE, this);
+        return false;
+    }
     t_import_refusal refusal;
     bool accepted = false;
     {

@@ -63,7 +63,8 @@ public:
     void on_column_header_click(wxListEvent& event);
     void on_column_menu(wxCommandEvent& event);
     void on_ok(wxCommandEvent& event);
-    // The check of the ticked cells; a refusal is shown, its row selected and scrolled into view.
+    // The check of the ticked cells; a refusal is shown, its row selected and scrolled into view. An
+    // import without a ticked row is refused with "The data are empty!".
     bool validate();
 
     // After 5100: what the table's fill takes.

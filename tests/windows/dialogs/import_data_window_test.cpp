@@ -162,6 +162,24 @@ TEST_F(ImportDataWindow, ok_refuses_a_bad_ticked_cell_and_selects_its_row)
     EXPECT_EQ(desktop().show_modal(dialog), k_dialog_cancel);
 }
 
+// An import with no row to take would only empty the table: OK refuses it, for a file of blank
+// lines as for one whose rows are all unticked.
+TEST_F(ImportDataWindow, ok_refuses_an_import_without_a_ticked_row)
+{
+    for (const char* bytes : {"\n;;\n", "1200;2\n800;1\n"}) {
+        SCOPED_TRACE(bytes);
+        test_desktop().reset();
+        Tf_import_data_window dialog(nullptr);
+        open(dialog, parts_template, file(bytes), {"LENGTH", "QUANTITY"});
+        for (long row = 0; row < dialog.list->GetItemCount(); ++row) dialog.list->CheckItem(row, false);
+        test_desktop().answer_message(wxOK);
+        EXPECT_FALSE(dialog.validate());
+        ASSERT_EQ(test_desktop().asked().size(), 1u);
+        EXPECT_EQ(test_desktop().asked()[0].text, "The data are empty!");
+        EXPECT_EQ(test_desktop().asked()[0].caption, "Message");
+    }
+}
+
 // A file that cannot be read is named in a box captioned "Error"; OK says so again and stays.
 TEST_F(ImportDataWindow, a_file_that_cannot_be_read_is_named_and_never_accepted)
 {

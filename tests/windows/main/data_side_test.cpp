@@ -374,13 +374,25 @@ TEST_F(DataSide, an_unreadable_import_file_keeps_the_table)
     EXPECT_EQ(test_desktop().asked().back().caption, "Error");
     EXPECT_EQ(g_project->parts.rows.size(), 3u);
 
-    // Append: a file with no ticked row changes nothing either.
+    // A file with no ticked row is refused at OK, for an import as for an append, and the dialog
+    // is then cancelled: the table stays as it was.
     const fs::path file = write_file("parts.csv", "700;2\n");
-    test_desktop().answer_file(wxString(file.string()));
-    confirm_import([](Tf_import_data_window& dialog) { dialog.list->CheckItem(0, false); });
-    window().append_imported_parts();
-    EXPECT_EQ(g_project->parts.rows.size(), 3u);
-    EXPECT_EQ(g_project->parts.saved, 1);
+    for (const bool append : {false, true}) {
+        test_desktop().answer_file(wxString(file.string()));
+        test_desktop().answer_modal([](wxDialog& shown) {
+            auto& dialog = static_cast<Tf_import_data_window&>(shown);
+            dialog.list->CheckItem(0, false);
+            test_desktop().answer_message(wxOK);
+            click(*dialog.FindWindow(wxID_OK));
+            return k_dialog_cancel;
+        });
+        const std::size_t asked_before = test_desktop().asked().size();
+        if (append) window().append_imported_parts();
+        else window().import_parts();
+        EXPECT_EQ(asked_since(asked_before).back(), "message box: The data are empty!") << append;
+        EXPECT_EQ(g_project->parts.rows.size(), 3u) << append;
+        EXPECT_EQ(g_project->parts.saved, 1) << append;
+    }
 }
 
 std::string stock_lengths(const fs::path& file)
@@ -392,7 +404,7 @@ std::string stock_lengths(const fs::path& file)
 }
 
 // The stock import writes stock.xml and a backup before and after; the backup written before
-// keeps the stock that was replaced, even by an empty import.
+// keeps the stock that was replaced.
 TEST_F(DataSide, stock_import_writes_stock_xml_and_backups_around_it)
 {
     t_app_session session;
@@ -409,18 +421,15 @@ TEST_F(DataSide, stock_import_writes_stock_xml_and_backups_around_it)
 
     for (const auto& copy : fs::directory_iterator(g_data_paths.backup_stock_folder)) fs::remove(copy.path());
     test_desktop().answer_file(wxString(file.string()));
-    confirm_import([](Tf_import_data_window& dialog) {
-        dialog.list->CheckItem(0, false);
-        dialog.list->CheckItem(1, false);
-    });
+    confirm_import([](Tf_import_data_window& dialog) { dialog.list->CheckItem(0, false); });
     window().import_stock();
-    EXPECT_TRUE(g_project->stock.rows.empty());
-    EXPECT_EQ(stock_lengths(stock_file), "\n");
+    ASSERT_EQ(g_project->stock.rows.size(), 1u);
+    EXPECT_EQ(stock_lengths(stock_file), "1250\n");
     std::vector<std::string> backups;
     for (const auto& copy : fs::directory_iterator(g_data_paths.backup_stock_folder))
         backups.push_back(stock_lengths(copy.path()));
     std::sort(backups.begin(), backups.end());
-    EXPECT_EQ(backups, (std::vector<std::string>{"\n", "2800 1250\n"}));
+    EXPECT_EQ(backups, (std::vector<std::string>{"1250\n", "2800 1250\n"}));
 }
 
 TEST_F(DataSide, stock_import_and_append_through_the_menu)
