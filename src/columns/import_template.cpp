@@ -40,13 +40,14 @@ const char* t_import_template::caption_of(std::string_view keyword) const
 
 namespace {
 
-// Both tables share their first six fields.
+// Both tables share their first six fields. A Quantity takes 12, an integer above zero, as in the
+// grids: a quantity of 0 would be refused only at the start of a run.
 t_import_template make_import_template_base()
 {
     t_import_template base;
     base.set_entry(0, "LENGTH", txt_length, 9, true);
     base.set_entry(1, "WIDTH", txt_width, 10, false);
-    base.set_entry(2, "QUANTITY", txt_quantity, 11, false);
+    base.set_entry(2, "QUANTITY", txt_quantity, 12, false);
     base.set_entry(3, "MATERIAL", txt_material, 0, false);
     base.set_entry(4, "GRAIN", txt_texture, 7, false);
     base.set_entry(5, "LABEL", txt_label, 0, false);

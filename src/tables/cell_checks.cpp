@@ -133,6 +133,7 @@ bool check_import_cell(const std::string* text, std::uint8_t value_type, bool fo
     case k_import_non_negative_decimal: return is_number(*text, number) && number >= 0;
     case k_import_non_negative_integer:
     case k_import_count: return is_integer(*text, integer) && integer >= 0;
+    case k_import_positive_count: return is_integer(*text, integer) && integer > 0;
     case k_import_grain: return is_grain_mark(utf8_to_wide(*text), -1);
     case k_import_length: return is_length(*text, number);
     case k_import_positive_length: return is_length(*text, number) && number > t_mixed_number::k_tolerance;

@@ -47,6 +47,7 @@ enum t_import_value_type : std::uint8_t {
     k_import_positive_length = 9,
     k_import_non_negative_length = 10,
     k_import_count = 11,  // an integer of zero or more
+    k_import_positive_count = 12,  // an integer above zero, as a grid's Quantity
 };
 
 // An imported cell (a null text is a missing cell): empty or missing passes unless forced; any other

@@ -158,8 +158,8 @@ TEST(ImportTemplate, EntriesFollowTheLanguageAndCaptionOfIsExact)
     ASSERT_EQ(stock.count(), 8u);
     EXPECT_EQ(stock.keywords,
               (t_strings{"LENGTH", "WIDTH", "QUANTITY", "MATERIAL", "GRAIN", "LABEL", "PRICE", "PRIORITY"}));
-    EXPECT_EQ(parts.value_types, (std::vector<std::uint8_t>{9, 10, 11, 0, 7, 0, 0, 5}));
-    EXPECT_EQ(stock.value_types, (std::vector<std::uint8_t>{9, 10, 11, 0, 7, 0, 4, 11}));
+    EXPECT_EQ(parts.value_types, (std::vector<std::uint8_t>{9, 10, 12, 0, 7, 0, 0, 5}));
+    EXPECT_EQ(stock.value_types, (std::vector<std::uint8_t>{9, 10, 12, 0, 7, 0, 4, 11}));
     EXPECT_EQ(parts.required_flags, (std::vector<std::uint8_t>{1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(stock.required_flags, parts.required_flags);
 

@@ -166,6 +166,15 @@ TEST_F(ImportSession, LengthThatNoColumnCarriesIsRefused)
     EXPECT_EQ(refusal_of(session), "");
 }
 
+// A quantity of 0 is refused at the import, as the grids refuse it, not first at the run's start.
+TEST_F(ImportSession, AQuantityOfZeroIsRefusedWithItsRow)
+{
+    for (const t_import_template* import_template : {&parts_template_, &stock_template_}) {
+        const t_import_session session = load("100;2\n200;0\n", {"LENGTH", "QUANTITY"}, ';', import_template);
+        EXPECT_EQ(refusal_of(session), "Incorrect value[Row=2][Column=Quantity]:0");
+    }
+}
+
 // Without a ticked row an import would only empty the table.
 TEST_F(ImportSession, AnImportWithoutATickedRowHasNothingToImport)
 {

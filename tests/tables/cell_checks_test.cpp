@@ -127,6 +127,9 @@ TEST_F(CellChecks, import_cells_by_value_type)
         {"3", k_import_grain, false, false},
         {"0", k_import_count, false, true},
         {"-1", k_import_count, false, false},
+        {"0", k_import_positive_count, false, false},  // a Quantity, as the grids have it
+        {"1", k_import_positive_count, false, true},
+        {"", k_import_positive_count, false, true},
         {"", k_import_positive_length, true, false},  // LENGTH is forced
         {nullptr, k_import_positive_length, true, false},
         {"", k_import_non_negative_length, false, true},
