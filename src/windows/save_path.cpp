@@ -1,10 +1,14 @@
 #include "windows/save_path.h"
 
+#include "model/file_helpers.h"
 #include "windows/lazy_file_dialog.h"
 
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 #include <wx/translation.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,12 +20,14 @@ bool may_replace(const wxFileName& path, wxWindow* parent)
     return desktop().message_box(question, _("Confirm"), wxYES_NO | wxICON_QUESTION, parent) == wxYES;
 }
 
-// A name such as "Order 2024.05" holds a dot but names no file type: digits only are no extension.
-bool names_a_file_type(const wxFileName& path)
+// The extensions of every type the chooser offers.
+std::vector<std::string> offered_extensions(const wxString& wildcard)
 {
-    if (!path.HasExt()) return false;
-    const wxString extension = path.GetExt();
-    return extension.empty() || extension.find_first_not_of("0123456789") != wxString::npos;
+    std::vector<std::string> offered;
+    const std::size_t types = wxStringTokenize(wildcard, "|", wxTOKEN_RET_EMPTY_ALL).size() / 2;
+    for (std::size_t type = 0; type < types; ++type)
+        offered.push_back(wildcard_extension(wildcard, static_cast<int>(type)).utf8_string());
+    return offered;
 }
 
 }  // namespace
@@ -42,9 +48,12 @@ t_file_choice choose_save_path(t_lazy_file_dialog& dialog, const wxString& propo
         t_file_choice choice = dialog.choose();
         if (!choice.chosen) return choice;
         wxFileName path(choice.path);
-        const wxString extension = wildcard_extension(dialog.wildcard(), choice.filter_index);
-        if (names_a_file_type(path) || extension.empty()) return choice;
-        path.SetFullName(path.GetFullName() + "." + extension);
+        const std::string typed = path.GetFullName().utf8_string();
+        const std::string name =
+            save_file_name(typed, wildcard_extension(dialog.wildcard(), choice.filter_index).utf8_string(),
+                           offered_extensions(dialog.wildcard()));
+        if (name == typed) return choice;
+        path.SetFullName(wxString::FromUTF8(name));
         choice.path = path.GetFullPath();
         if (!path.FileExists() || may_replace(path, parent)) return choice;
         dialog.get().SetFilename(path.GetFullName());

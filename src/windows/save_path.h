@@ -11,8 +11,9 @@ class wxWindow;
 
 // Shows the chooser in its folder, proposing the file name (an empty one leaves the name the chooser
 // holds). The choice has the path chosen, with the extension of the file type chosen in the chooser
-// added when the name has none (digits after its last dot, as in "Order 2024.05", are no extension),
-// so that a format chosen by extension follows the type. The chooser asks before replacing the file
+// added as save_file_name (model/file_helpers.h) has it: when the name has none, or one of another
+// format the program writes that the chooser does not offer, so that a format chosen by extension
+// follows the type. The chooser asks before replacing the file
 // typed; when the extension was added and that file exists, this asks too (Yes/No) and No shows the
 // chooser again.
 t_file_choice choose_save_path(t_lazy_file_dialog& dialog, const wxString& proposed_name, wxWindow* parent);

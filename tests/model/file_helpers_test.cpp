@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -50,6 +51,42 @@ TEST(FileHelpers, LocalTimeStamp)
     local.tm_isdst = -1;
     EXPECT_EQ(local_time_stamp(std::mktime(&local)), "2025_03_07_14_05_09");
     EXPECT_EQ(local_time_stamp().size(), 19u);
+}
+
+// A name keeps its extension unless it has none or it names another format the program writes
+// that the chooser does not offer: then the chosen type's is added.
+TEST(SaveFileName, addsTheChosenExtensionWhereTheNameWouldMisleadAReader)
+{
+    const std::vector<std::string> csv = {"csv"};
+    const std::vector<std::string> tables = {"csv", "xlsx"};
+    const std::vector<std::string> images = {"png", "jpeg", "bmp"};
+    const struct {
+        const char* name;
+        const char* extension;
+        const std::vector<std::string>& offered;
+        const char* saved;
+    } cases[] = {
+        {"parts", "csv", csv, "parts.csv"},
+        {"Order 2024.05", "csv", csv, "Order 2024.05.csv"},
+        {"x.xlsx", "csv", csv, "x.xlsx.csv"},
+        {"x.XLSX", "csv", csv, "x.XLSX.csv"},
+        {"x.xml", "csv", csv, "x.xml.csv"},
+        {"x.dxf", "csv", csv, "x.dxf.csv"},
+        {"x.png", "csv", csv, "x.png.csv"},
+        {"x.jpg", "csv", csv, "x.jpg.csv"},
+        {"x.csv", "csv", csv, "x.csv"},
+        {"x.CSV", "csv", csv, "x.CSV"},
+        {"x.txt", "csv", csv, "x.txt"},
+        {"x.xlsx", "csv", tables, "x.xlsx"},
+        {"x.bmp", "png", images, "x.bmp"},
+        {"x.jpg", "png", images, "x.jpg"},
+        {"x.csv", "png", images, "x.csv.png"},
+        {"plan.gif", "png", images, "plan.gif"},
+        {".hidden", "xml", csv, ".hidden.xml"},
+        {"x.xlsx", "", csv, "x.xlsx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(save_file_name(c.name, c.extension, c.offered), c.saved) << c.name << " as " << c.extension;
 }
 
 } // namespace

@@ -117,6 +117,16 @@ TEST_F(FileChoosers, a_save_adds_the_extension_of_the_type_chosen_to_a_name_with
     test_desktop().answer_file(wxString((start / "plan").string()), 2);
     test_desktop().answer_message(wxYES);
     EXPECT_EQ(choose_save_path(dialog, "Sheet_4", frame).path.utf8_string(), (start / "plan.bmp").string());
+
+    // A name of another format the program writes, which the chooser does not offer, gets the type's
+    // extension: CSV text never goes into a file named as a workbook.
+    t_lazy_file_dialog csv;
+    csv.set_up(frame, "Export", "CSV (.csv)|*.csv", wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxString(start.string()));
+    test_desktop().answer_file(wxString((start / "parts.xlsx").string()), 0);
+    EXPECT_EQ(choose_save_path(csv, "Parts", frame).path.utf8_string(), (start / "parts.xlsx.csv").string());
+    test_desktop().answer_file(wxString((start / "plan.bmp").string()), 0);
+    EXPECT_EQ(choose_save_path(dialog, "Sheet_5", frame).path.utf8_string(), (start / "plan.bmp").string())
+        << "a type the chooser offers";
 }
 
 }  // namespace
