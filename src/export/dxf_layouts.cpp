@@ -155,19 +155,23 @@ bool export_sheet_layout_dxf(const std::filesystem::path& path, const t_sheet_re
 }
 
 bool export_sheet_layouts_dxf(const std::filesystem::path& base, const t_list_of_sheets_2d& sheets,
-                              const t_dxf_export_options_2d& options)
+                              const t_dxf_export_options_2d& options, std::filesystem::path* failed)
 {
+    const auto fails = [failed](std::filesystem::path path) {
+        if (failed != nullptr) *failed = std::move(path);
+        return false;
+    };
     if (options.export_all_diagrams_in_one_file) {
         t_dxf_writer writer;
         add_sheet_layouts(writer, sheets, options);
         std::filesystem::path path = base;
         path += ".dxf";
-        return writer.write_file(path);
+        return writer.write_file(path) || fails(path);
     }
     for (std::size_t i = 0; i < sheets.count(); ++i) {
         std::filesystem::path path = base;
         path += format_c("_%d.dxf", static_cast<int>(i));
-        if (!export_sheet_layout_dxf(path, sheets[i], options)) return false;
+        if (!export_sheet_layout_dxf(path, sheets[i], options)) return fails(path);
     }
     return true;
 }

@@ -27,10 +27,10 @@ void add_sheet_layouts(t_dxf_writer& writer, const t_list_of_sheets_2d& sheets, 
 bool export_sheet_layout_dxf(const std::filesystem::path& path, const t_sheet_result& sheet,
                              const t_dxf_export_options_2d& options);
 // Every layout: into base.dxf with the one-file option, else each into base_0.dxf, base_1.dxf, ...
-// up to the first failure (the files before it stay). An empty list with separate files writes
-// nothing and succeeds.
+// up to the first failure (the files before it stay), whose path failed (where given) becomes. An
+// empty list with separate files writes nothing and succeeds.
 bool export_sheet_layouts_dxf(const std::filesystem::path& base, const t_list_of_sheets_2d& sheets,
-                              const t_dxf_export_options_2d& options);
+                              const t_dxf_export_options_2d& options, std::filesystem::path* failed = nullptr);
 
 // Every bar from the last (at the bottom) to the first (at the top), each a band of its width (of
 // one text height when it has none) with its info line below it; sets the extents and units.

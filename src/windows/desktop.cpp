@@ -68,6 +68,23 @@ int show_file_error(const std::string& message, wxWindow* parent)
     return show_message(wxstring_from_utf8(message), wxstring_from_utf8(txt_error), parent);
 }
 
+wxString cannot_save_text(const std::vector<std::filesystem::path>& files)
+{
+    wxString list;
+    for (const std::filesystem::path& file : files) list += (list.empty() ? "" : "\n") + wxstring_from_utf8(file.string());
+    return wxstring_from_utf8(txt_cannot_save_the_file) + ": " + list;
+}
+
+int show_cannot_save(const std::vector<std::filesystem::path>& files, wxWindow* parent)
+{
+    return show_message(cannot_save_text(files), "Message", parent);
+}
+
+int show_cannot_save(const std::filesystem::path& file, wxWindow* parent)
+{
+    return show_cannot_save(std::vector<std::filesystem::path>{file}, parent);
+}
+
 void show_popup_menu(wxWindow& window, wxMenu& menu)
 {
     const int id = desktop().popup_menu(window, menu);

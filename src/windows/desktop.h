@@ -13,6 +13,8 @@
 #include <wx/toplevel.h>
 
 #include <ctime>
+#include <filesystem>
+#include <vector>
 
 class wxDialog;
 class wxMenu;
@@ -103,6 +105,12 @@ void set_desktop(t_desktop* replacement);
 int show_message(const wxString& message, const wxString& caption, wxWindow* parent = nullptr);
 // A file that could not be taken: its message (UTF-8, naming the file) under the caption "Error".
 int show_file_error(const std::string& message, wxWindow* parent = nullptr);
+// A save that failed, naming its files: "Cannot save the file: " and the files, one a line, under
+// the caption "Message".
+int show_cannot_save(const std::vector<std::filesystem::path>& files, wxWindow* parent = nullptr);
+int show_cannot_save(const std::filesystem::path& file, wxWindow* parent = nullptr);
+// What that box says.
+wxString cannot_save_text(const std::vector<std::filesystem::path>& files);
 
 // Pops the menu up at the pointer and sends the item chosen, if any, to the window as a menu
 // command, where the handlers bound by its id take it.

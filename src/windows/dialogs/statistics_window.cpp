@@ -163,7 +163,7 @@ void Tf_statistics_window::on_save_csv_clicked(wxCommandEvent&)
     const bool written = sheets ? write_statistics_csv_2d(*g_project, columns, options,
                                                           g_program_settings.export_cuts_settings, path)
                                 : write_statistics_csv_1d(*g_project, columns, options, path);
-    if (!written) show_message(text(txt_cannot_save_the_file), "Message", this);
+    if (!written) show_cannot_save(path, this);
 }
 
 void Tf_statistics_window::on_cut_options_clicked(wxCommandEvent&)

@@ -217,7 +217,7 @@ void Tf_tabular_view_window::on_save_csv_clicked(wxCommandEvent&)
             write_csv_pieces(*shown.sheet, csv, header, c.pieces_2d);
         written = csv.close();
     }
-    if (!written) show_message(text(txt_cannot_save_the_file), "Message", this);
+    if (!written) show_cannot_save(path_from_wxstring(file.path), this);
 }
 
 void Tf_tabular_view_window::on_save_text_clicked(wxCommandEvent&)
@@ -228,6 +228,7 @@ void Tf_tabular_view_window::on_save_text_clicked(wxCommandEvent&)
     const t_file_choice file = choose_save_path(text_dialog, cuts_file_name(), this);
     if (!file.chosen) return;
     const std::int32_t mode = g_project != nullptr ? g_project->technical_parameters.rectangular.which_optimization_engine : 0;
-    if (!write_text_file(path_from_wxstring(file.path), cut_coordinates_text(*shown.sheet, settings, mode)))
-        show_message(text(txt_cannot_save_the_file), text(txt_error), this);
+    const std::filesystem::path path = path_from_wxstring(file.path);
+    if (!write_text_file(path, cut_coordinates_text(*shown.sheet, settings, mode)))
+        show_message(cannot_save_text({path}), text(txt_error), this);
 }

@@ -33,14 +33,6 @@ wxString text(const char* buffer) { return wxstring_from_utf8(buffer); }
 
 wxString time_stamp() { return wxstring_from_utf8(local_time_stamp(desktop().current_time())); }
 
-// One file a line, as a message box shows them.
-wxString file_list(const std::vector<std::filesystem::path>& files)
-{
-    wxString list;
-    for (const std::filesystem::path& file : files) list += (list.empty() ? "" : "\n") + wxstring_from_utf8(file.string());
-    return list;
-}
-
 }  // namespace
 
 void Tf_main_window::export_results_2d()
@@ -66,7 +58,7 @@ void Tf_main_window::export_results_2d()
         saved = write_xlsx_layouts(g_project->sheets_2d, path_from_wxstring(choice.path), options.decimal_separator, layouts);
     if (saved) return;
     t_canvas_events_paused paused(*this);
-    show_message(text(txt_cannot_save_the_file) + ": " + choice.path, "Message", this);
+    show_cannot_save(path_from_wxstring(choice.path), this);
 }
 
 void Tf_main_window::export_layout_images()
@@ -101,5 +93,5 @@ void Tf_main_window::export_layout_images()
     else if (!render_sheet_image(view.selected_sheet, view.selected_sheet_index, static_cast<int>(sheet_count),
                                  path, g_program_settings))
         failed.push_back(path);
-    if (!failed.empty()) show_message(text(txt_cannot_save_the_file) + ": " + file_list(failed), "Message", this);
+    if (!failed.empty()) show_cannot_save(failed, this);
 }

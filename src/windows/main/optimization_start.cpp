@@ -384,9 +384,7 @@ void Tf_main_window::on_accept_clicked(wxCommandEvent&)
     if (g_accept_state != 1 || !project.stop || !project.has_results()) return;
     {
         wxBusyCursor busy;
-        if (!save_stock_with_backup())
-            show_input_message(wxstring_from_utf8(txt_cannot_save_the_file) + ": " + wxString(g_stock_file_path),
-                               this);
+        if (!save_stock_with_backup()) show_cannot_save(path_from_wxstring(wxString(g_stock_file_path)), this);
         project.apply_solution_to_stock();  // both tables count as changed
         parts_side->fill_grid();
         stock_side->fill_grid();

@@ -24,15 +24,6 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-namespace {
-
-void show_cannot_save(const wxString& detail = "")
-{
-    show_message(wxstring_from_utf8(txt_cannot_save_the_file) + detail, "Message");
-}
-
-}  // namespace
-
 void Tf_main_window::run_project_selector()
 {
     int code = k_selector_no_choice;
@@ -81,7 +72,7 @@ void Tf_main_window::export_project_everything()
         wxBusyCursor busy;
         saved = save_project_with_results(path.ToStdWstring());
     }
-    if (!saved) show_cannot_save();
+    if (!saved) show_cannot_save(path_from_wxstring(path));
 }
 
 void Tf_main_window::export_project()
@@ -105,7 +96,7 @@ void Tf_main_window::export_project()
         wxBusyCursor busy;
         saved = write_project_file(path.ToStdWstring(), *g_project, sections_taken(choice));
     }
-    if (!saved) show_cannot_save();
+    if (!saved) show_cannot_save(path_from_wxstring(path));
 }
 
 void Tf_main_window::import_project()
@@ -153,7 +144,7 @@ void Tf_main_window::import_project()
         show_file_error(message, this);
         return;
     }
-    if (!outcome.stock_saved) show_cannot_save(": " + wxString(g_stock_file_path));
+    if (!outcome.stock_saved) show_cannot_save(path_from_wxstring(wxString(g_stock_file_path)));
     if (choice.take_results) layout_view().results_from_file = true;
     rebuild_results_pages();
     enable_result_buttons();

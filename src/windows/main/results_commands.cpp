@@ -69,11 +69,6 @@ wxString choose_dxf_path(Tf_main_window& window)
     return choose_save_path(window.dxf_save_dialog, name, &window).path;
 }
 
-void show_cannot_save(const wxString& detail, wxWindow* parent)
-{
-    show_message(text(txt_cannot_save_the_file) + detail, "Message", parent);
-}
-
 // The label count of a layout: its pieces once per bar or sheet it stands for.
 std::int32_t labels_of(std::size_t pieces, std::int32_t quantity)
 {
@@ -146,7 +141,7 @@ bool Tf_main_window::export_bars_dxf()
         add_bar_layouts(writer, g_project->bars, options);
         written = writer.write_file(path_from_wxstring(path));
     }
-    if (!written) show_cannot_save("", this);
+    if (!written) show_cannot_save(path_from_wxstring(path), this);
     return true;
 }
 
@@ -168,13 +163,14 @@ bool Tf_main_window::export_sheets_dxf()
     const bool all = options.export_all_diagrams != 0;
     const std::filesystem::path chosen = path_from_wxstring(path);
     bool written = false;
+    std::filesystem::path failed = chosen;
     {
         wxBusyCursor wait;
         written = all ? export_sheet_layouts_dxf(std::filesystem::path(chosen).replace_extension(), g_project->sheets_2d,
-                                                 options)
+                                                 options, &failed)
                       : export_sheet_layout_dxf(chosen, *sheet, options);
     }
-    if (!written) show_cannot_save(all ? wxString() : ": " + path, this);
+    if (!written) show_cannot_save(failed, this);
     return true;
 }
 

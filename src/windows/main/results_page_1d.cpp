@@ -203,7 +203,7 @@ void Tf_main_window::export_results_grid_1d()
     const bool written = format == t_file_format::xlsx
                              ? write_xlsx(g_project->bars, path, options.header != 0, pieces, show.numbered_1d != 0)
                              : write_csv(g_project->bars, path, options, pieces, show.numbered_1d != 0);
-    if (!written) show_message(wxstring_from_utf8(txt_cannot_save_the_file), "Message", this);
+    if (!written) show_cannot_save(path, this);
 }
 
 void Tf_main_window::export_results_1d()
@@ -227,7 +227,7 @@ void Tf_main_window::export_results_1d()
             write_csv_bar_layout(bars[i], static_cast<std::int32_t>(i + 1), file, layout);
         written = written && file.close();
     }
-    if (!written) show_message(wxstring_from_utf8(txt_cannot_save_the_file), "Message", this);
+    if (!written) show_cannot_save(path, this);
 }
 
 void apply_results_grid_1d_column_widths(wxGrid& grid, const t_column_layout_results_1d& columns)

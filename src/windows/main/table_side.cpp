@@ -466,10 +466,10 @@ void t_table_side<t_layout>::export_csv()
     wxBusyCursor busy;
     read_grid();
     t_csv_file csv;
-    const bool written = csv.open(std::filesystem::path(path.utf8_string()), options.field_separator,
-                                  number_locale_for(options.decimal_separator)) &&
+    const std::filesystem::path file_path(path.utf8_string());
+    const bool written = csv.open(file_path, options.field_separator, number_locale_for(options.decimal_separator)) &&
                          write_csv(*table(), csv, options.header != 0, columns()) && csv.close();
-    if (!written) show_message(text(txt_cannot_save_the_file), "Message", &frame_);
+    if (!written) show_cannot_save(file_path, &frame_);
 }
 
 template <class t_layout>

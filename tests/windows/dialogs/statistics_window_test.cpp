@@ -163,7 +163,8 @@ TEST_F(StatisticsWindow, AFileThatCannotBeWrittenIsReported)
         test_desktop().answer_message(wxOK);
         click(*window->save_button);
     });
-    EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file");
+    EXPECT_EQ(test_desktop().asked().back().text,
+              "Cannot save the file: " + wxString((folder / "plain" / "statistics.csv").string()));
     EXPECT_EQ(test_desktop().asked().back().caption, "Message");
 }
 

@@ -205,7 +205,8 @@ TEST_F(TabularView, TheCutTextFollowsTheEngineModeByteForByte)
         test_desktop().answer_message(wxOK);
         click(*window->save_text_button);
     });
-    EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file");
+    EXPECT_EQ(test_desktop().asked().back().text,
+              "Cannot save the file: " + wxString((folder / "plain" / "cuts.txt").string()));
     EXPECT_EQ(test_desktop().asked().back().caption, "Error");
 
     // The cut options cancelled: no file asked for. The one options dialog is the view's child.

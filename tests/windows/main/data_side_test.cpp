@@ -182,7 +182,7 @@ TEST_F(DataSide, the_save_question_before_clear_by_its_answers)
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(asked[0], "message box: Do you want to save the parts?");
         if (c.after_yes == t_question_case::save_fails) {
-            EXPECT_EQ(asked.back(), "message box: Cannot save the file");
+            EXPECT_EQ(asked.back(), "message box: Cannot save the file: " + below_a_regular_file("regular").string());
         }
         EXPECT_EQ(fs::exists(chosen.string() + ".xml"), c.written);
         EXPECT_EQ(g_project->parts.rows.empty(), c.cleared);
@@ -494,10 +494,11 @@ TEST_F(DataSide, both_csv_exports_with_comma_decimals_under_a_german_locale)
     EXPECT_EQ(run_python(script, stock_csv), "True True\n4 ['Stock'] ['2000', '1500', '7', 'wood']\n");
 
     test_desktop().answer_modal(k_dialog_ok);
-    test_desktop().answer_file(wxString(below_a_regular_file("regular").string()));
+    const fs::path unwritable = below_a_regular_file("regular");
+    test_desktop().answer_file(wxString(unwritable.string()));
     test_desktop().answer_message(wxOK);
     window().export_stock_csv();
-    EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file");
+    EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file: " + wxString(unwritable.string()) + ".csv");
 }
 
 // Right click on a row, then Delete row: that row goes, wherever the cursor is; a blank row goes

@@ -156,7 +156,7 @@ TEST_P(MainWindowClose, the_question_the_files_and_whether_the_frame_goes)
     }
     if (c.answer == t_answer::yes_then_failed_save) {
         ASSERT_EQ(asked.size(), asked_before + 2);
-        EXPECT_EQ(asked.back().text, "Cannot save the file");
+        EXPECT_EQ(asked.back().text.utf8_string(), "Cannot save the file: " + (test_home() / "parts_file/list.xml").string());
         EXPECT_EQ(asked.back().caption, "Message");
     }
     EXPECT_EQ(fs::exists(parts_file.string() + ".xml"), c.parts_written);

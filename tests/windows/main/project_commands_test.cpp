@@ -300,9 +300,9 @@ TEST_F(ProjectCommands, an_unwritable_path_shows_cannot_save_the_file_and_change
     test_desktop().answer_file(below_a_file);
     test_desktop().answer_message(wxOK);
     frame->export_project();
-    EXPECT_EQ(asked_since(0), (std::vector<std::string>{"chooser Export", "box Message: Cannot save the file",
-                                                        "dialog Options", "chooser Export",
-                                                        "box Message: Cannot save the file"}));
+    const std::string told = "box Message: Cannot save the file: " + below_a_file.utf8_string();
+    EXPECT_EQ(asked_since(0),
+              (std::vector<std::string>{"chooser Export", told, "dialog Options", "chooser Export", told}));
     EXPECT_EQ(test_desktop().asked()[1].parent, nullptr);
     EXPECT_EQ(read_file(test_home() / "file.txt"), "x");
 }
@@ -458,6 +458,7 @@ TEST_F(ProjectCommands, import_asks_to_save_changed_parts_and_stops_unless_they_
     const wxString unwritable((test_home() / "file.txt" / "parts.xml").string());
     const wxString parts_file((test_home() / "parts.xml").string());
     const std::string question = "box Info: The parts have been changed. Do you want to save them?";
+    const std::string cannot_save = "box Message: Cannot save the file: " + unwritable.utf8_string();
     const struct {
         const char* name;
         bool saved, grid_edited;
@@ -473,7 +474,7 @@ TEST_F(ProjectCommands, import_asks_to_save_changed_parts_and_stops_unless_they_
         {"Yes, the file choice cancelled", false, false, "", wxYES, false, {question, "chooser Save"}, false},
         {"Yes, the file chosen", false, false, "", wxYES, true, {question, "chooser Save", "chooser Import"}, true},
         {"Yes to an open file that cannot be written", false, false, "unwritable", wxYES, false,
-         {question, "box Message: Cannot save the file"}, false},
+         {question, cannot_save}, false},
         {"Yes to the open file", false, false, "parts", wxYES, false, {question, "chooser Import"}, true},
     };
     for (const auto& c : cases) {

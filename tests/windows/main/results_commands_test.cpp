@@ -219,7 +219,7 @@ TEST_F(ResultsCommands, a_cancel_at_either_dialog_writes_nothing_and_keeps_the_o
     EXPECT_EQ(dxf_files, 0u);
 }
 
-TEST_F(ResultsCommands, a_dxf_file_that_cannot_be_written_is_reported_with_the_path_for_the_shown_sheet)
+TEST_F(ResultsCommands, a_dxf_file_that_cannot_be_written_is_reported_with_its_path)
 {
     const fs::path blocker = test_home() / "blocker";
     std::ofstream(blocker) << "a regular file";
@@ -229,9 +229,9 @@ TEST_F(ResultsCommands, a_dxf_file_that_cannot_be_written_is_reported_with_the_p
         bool sheets;
         bool all;
         wxString message;
-    } cases[] = {{"bars", false, false, "Cannot save the file"},
+    } cases[] = {{"bars", false, false, "Cannot save the file: " + path},
                  {"the shown sheet", true, false, "Cannot save the file: " + path},
-                 {"all sheets", true, true, "Cannot save the file"}};
+                 {"all sheets", true, true, "Cannot save the file: " + wxString((blocker / "cut_0.dxf").string())}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         g_program_settings.dxf_export_options_2d.export_all_diagrams = c.all ? 1 : 0;

@@ -224,7 +224,8 @@ TEST_F(ResultsPage1d, AFileThatCannotBeWrittenIsReported)
         test_desktop().answer_file((folder / "plain" / "out.csv").string());
         test_desktop().answer_message(wxOK);
         export_command();
-        EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file");
+        EXPECT_EQ(test_desktop().asked().back().text,
+                  "Cannot save the file: " + wxString((folder / "plain" / "out.csv").string()));
     }
 }
 

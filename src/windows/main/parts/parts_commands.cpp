@@ -74,7 +74,7 @@ bool Tf_main_window::save_parts_file(const wxString& path)
     parts_side->read_grid();
     const bool written =
         g_project != nullptr && write_parts_list_file(path.ToStdWstring(), g_project->parts, g_project->extra_components);
-    if (!written) show_message(wxstring_from_utf8(txt_cannot_save_the_file), "Message", this);
+    if (!written) show_cannot_save(path_from_wxstring(path), this);
     parts_side->file.save_ended(written);
     return written;
 }
