@@ -254,6 +254,10 @@ class t_bench_app : public t_Vell_app_WX {
 public:
     int OnRun() override
     {
+        // A warning goes to the standard error, never into a box at the exit after the display is
+        // gone, where the toolkit would abort.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        wxLog::DontCreateOnDemand();
         wxLog::SetLogLevel(wxLOG_Warning);
         g_open_started = t_clock::now();
         start_gui();

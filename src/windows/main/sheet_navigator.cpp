@@ -66,6 +66,8 @@ void Tf_sheet_navigator::show_sheets(const t_list_of_sheets_2d* sheets)
     sheets_ = sheets != nullptr && !sheets->empty() ? sheets : nullptr;
     first_ = 0;
     chosen_ = 0;
+    // Labelled again, and their tips in the language now in force.
+    for (wxToggleButton* button : buttons_) button->SetLabel(wxString());
     fill_row();
 }
 
