@@ -1,6 +1,6 @@
 #include "windows/desktop.h"
 
-#include "windows/title_width.h"
+#include "windows/whole_window.h"
 
 #include "texts/text_buffers.h"
 #include "windows/wx_text.h"
@@ -25,30 +25,22 @@ namespace {
 t_system_desktop g_system_desktop;
 t_desktop* g_desktop = &g_system_desktop;
 
-// While a dialog is shown modally, hears of its showing before the dialog does, lets the dialog
-// handle it (a dialog sets its texts and sizes itself to them then), and widens it to its title
-// after. GTK tells a dialog it is shown once the X server has mapped it, which on a busy machine
-// comes after the modal loop has begun, and the size it reports may still be that of the last
-// showing: only right after the dialog has sized itself is its width the one it asked for.
-class t_title_widener : public wxEvtHandler {
+// While a dialog is shown modally, keeps from it the toolkit's word that it is shown, which GTK sends
+// once the X server (under a window manager, the manager) has mapped it: the dialog has heard of its
+// showing before it was put on the screen (show_modal), and hearing it again there would fill and
+// size it anew under the user's eyes.
+class t_shown_once : public wxEvtHandler {
 public:
-    explicit t_title_widener(wxDialog& dialog) : dialog_(dialog)
+    explicit t_shown_once(wxDialog& dialog) : dialog_(dialog)
     {
-        Bind(wxEVT_SHOW, &t_title_widener::on_show, this);
+        Bind(wxEVT_SHOW, [](wxShowEvent& event) { event.Skip(!event.IsShown()); });
         dialog_.PushEventHandler(this);
     }
-    ~t_title_widener() override { dialog_.RemoveEventHandler(this); }
-    t_title_widener(const t_title_widener&) = delete;
-    t_title_widener& operator=(const t_title_widener&) = delete;
+    ~t_shown_once() override { dialog_.RemoveEventHandler(this); }
+    t_shown_once(const t_shown_once&) = delete;
+    t_shown_once& operator=(const t_shown_once&) = delete;
 
 private:
-    void on_show(wxShowEvent& event)
-    {
-        static_cast<wxEvtHandler&>(dialog_).ProcessEvent(event);
-        event.Skip(false);  // the dialog has had it
-        if (event.IsShown()) widen_to_title(dialog_);
-    }
-
     wxDialog& dialog_;
 };
 
@@ -98,7 +90,15 @@ void show_popup_menu(wxWindow& window, wxMenu& menu)
 
 int t_desktop::show_modal(wxDialog& dialog)
 {
-    const t_title_widener widener(dialog);
+    // The dialog sets its texts and sizes itself as it hears of its showing: before it is on the
+    // screen, so that it opens with them, and whole.
+    show_without_deferral(dialog);
+    wxShowEvent showing(dialog.GetId(), true);
+    showing.SetEventObject(&dialog);
+    dialog.GetEventHandler()->ProcessEvent(showing);
+    make_whole(dialog);
+    forget_late_showing(dialog);
+    const t_shown_once shown_once(dialog);
     return run_modal(dialog);
 }
 

@@ -43,8 +43,9 @@ public:
     // A message box: style as for wxMessageBox (wxOK, wxYES_NO, wxCANCEL, wxICON_*, wxCENTRE);
     // returns wxOK, wxYES, wxNO or wxCANCEL.
     virtual int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) = 0;
-    // Shows one of our dialogs modally and returns the code it ended with; once it is up, with the
-    // texts its showing gave it, it is widened to its title where that is longer (run_modal runs it).
+    // Shows one of our dialogs modally and returns the code it ended with (run_modal runs it). The
+    // dialog hears of its showing (wxEVT_SHOW) before it is on the screen, once, and then is made
+    // whole (whole_window.h) with the texts and contents that gave it.
     int show_modal(wxDialog& dialog);
     // Shows a file dialog that its owner keeps and reuses, opened in the folder.
     virtual t_file_choice choose_file(wxFileDialog& dialog, const wxString& folder) = 0;

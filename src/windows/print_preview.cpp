@@ -2,6 +2,7 @@
 
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
+#include "windows/whole_window.h"
 #include "windows/wx_text.h"
 
 #include <wx/log.h>
@@ -32,6 +33,8 @@ wxPreviewFrame* show_print_preview(wxPrintPreviewBase* preview, wxWindow* parent
                                      wxSize(800, 640), wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
     frame->Centre();
     frame->Initialize();
+    make_whole(*frame);
+    show_without_deferral(*frame);
     frame->Show();
     return frame;
 }

@@ -17,13 +17,3 @@ int title_bar_width(const wxTopLevelWindow& window)
     window.GetTextExtent(window.GetTitle(), &width, &height, nullptr, nullptr, &bold);
     return width + window.FromDIP(k_title_bar_room);
 }
-
-void widen_to_title(wxTopLevelWindow& window)
-{
-    const wxRect shown = window.GetRect();
-    const int needed = title_bar_width(window);
-    if (shown.width >= needed) return;
-    // As the least width too: a size the window asked for before, reported late, would undo it.
-    window.SetMinSize(wxSize(needed, window.GetMinSize().GetHeight()));
-    window.SetSize(shown.x - (needed - shown.width) / 2, shown.y, needed, shown.height);
-}

@@ -8,7 +8,3 @@ class wxTopLevelWindow;
 // The width the title needs: its text in bold, as window managers draw titles, and room for the
 // icon and the close box.
 int title_bar_width(const wxTopLevelWindow& window);
-
-// Widens the window to that width when it is narrower, about its centre, and makes it its least
-// width.
-void widen_to_title(wxTopLevelWindow& window);

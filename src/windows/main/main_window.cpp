@@ -11,6 +11,7 @@
 #include "windows/main/app.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/table_side.h"
+#include "windows/whole_window.h"
 #include "windows/wx_text.h"
 
 #include <wx/filedlg.h>
@@ -43,6 +44,7 @@ Tf_main_window::Tf_main_window() : wxFrame(nullptr, wxID_ANY, "Tavlo")
     register_image_handlers();
     run_timer = std::make_unique<wxTimer>(this, k_run_timer_id);
     Bind(wxEVT_TIMER, &Tf_main_window::on_timer, this, k_run_timer_id);
+    show_without_deferral(*this);
 }
 
 Tf_main_window::~Tf_main_window()

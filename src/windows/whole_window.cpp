@@ -1,0 +1,67 @@
+#include "windows/whole_window.h"
+
+#include "windows/title_width.h"
+
+#include <wx/display.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+
+// GTK 3, which the toolkit is built on and loads; the build has its library but not its headers, so
+// the function is declared here as GTK documents it.
+extern "C" int gtk_widget_get_visible(void* widget);
+
+namespace {
+
+// The toolkit's flag that holds a window's first showing back until the window manager has told the
+// size of its frame: protected, so reached through a class of our own.
+struct t_show_deferral : wxTopLevelWindow {
+    static constexpr auto flag = &t_show_deferral::m_deferShow;
+};
+
+// The work area of the screen the window's parent is on, or the window itself.
+wxRect work_area(const wxTopLevelWindow& window)
+{
+    const wxWindow* parent = window.GetParent();
+    const int index = wxDisplay::GetFromWindow(parent != nullptr ? parent : &window);
+    return wxDisplay(index != wxNOT_FOUND ? static_cast<unsigned>(index) : 0u).GetClientArea();
+}
+
+// The window moved, as little as it takes, so that it lies within the area.
+void move_into(wxTopLevelWindow& window, const wxRect& area)
+{
+    const wxRect shown = window.GetRect();
+    const int x = std::max(area.x, std::min(shown.x, area.GetRight() + 1 - shown.width));
+    const int y = std::max(area.y, std::min(shown.y, area.GetBottom() + 1 - shown.height));
+    if (x != shown.x || y != shown.y) window.Move(x, y);
+}
+
+}  // namespace
+
+void make_whole(wxTopLevelWindow& window)
+{
+    const wxRect area = work_area(window);
+    const wxSize shown = window.GetSize();
+    wxSize wanted = shown;
+    wanted.IncTo(window.GetBestSize());
+    const int title = title_bar_width(window);
+    if (wanted.x < title) {
+        wanted.x = title;
+        // As the least width too: a title longer than the contents is not cut when the user resizes.
+        window.SetMinSize(wxSize(std::min(title, area.width), window.GetMinSize().GetHeight()));
+    }
+    wanted.DecTo(area.GetSize());
+    if (wanted != shown) {
+        window.SetSize(wanted);
+        window.CentreOnParent();
+    }
+    move_into(window, area);
+}
+
+void show_without_deferral(wxTopLevelWindow& window) { window.*t_show_deferral::flag = false; }
+
+void forget_late_showing(wxTopLevelWindow& window)
+{
+    void* widget = window.GetHandle();
+    if (window.IsShown() && widget != nullptr && gtk_widget_get_visible(widget) == 0) window.wxWindowBase::Show(false);
+}
