@@ -49,8 +49,7 @@ struct LayoutCanvas : ::testing::Test {
             last_menu = choice;
         };
         canvas->show_position = [this](const wxString& text) { shown_position = text; };
-        frame->Show();
-        pump_events();
+        show_on_screen(*frame);
         canvas->show_sheet(&sheet(), 0);
         pump_events();
     }

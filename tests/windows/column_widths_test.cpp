@@ -33,8 +33,7 @@ struct ColumnWidths : ::testing::Test {
         grid->SetCellValue(3, 1, "16777215");
         grid->SetCellValue(7, 1, "255");
         grid->SetCellValue(5, 2, wxString('W', 200));
-        frame->Show();
-        pump_events();
+        show_on_screen(*frame);
     }
     void TearDown() override
     {

@@ -36,7 +36,7 @@ struct FileChoosers : ::testing::Test {
         for (const fs::path& folder : {start, other, elsewhere}) fs::create_directories(folder);
         fs::current_path(elsewhere);
         frame = new wxFrame(nullptr, wxID_ANY, "files");
-        frame->Show();
+        show_on_screen(*frame);
     }
     void TearDown() override
     {

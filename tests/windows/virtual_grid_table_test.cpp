@@ -47,8 +47,7 @@ TEST(VirtualGridTable, rows_sized_by_their_texts_are_as_high_as_the_toolkit_size
     auto* frame = new wxFrame(nullptr, wxID_ANY, "rows");
     wxGrid* ours = text_grid(frame);
     wxGrid* toolkit = text_grid(frame);
-    frame->Show();
-    pump_events();
+    show_on_screen(*frame);
     const int default_height = ours->GetDefaultRowSize();
     size_rows_to_texts(*ours);
     toolkit->AutoSizeRows(false);

@@ -114,7 +114,7 @@ TEST_F(AboutWindow, each_showing_puts_in_the_program_version_and_the_texts_of_th
 {
     // Both go with the test's other windows.
     auto* parent = new wxFrame(nullptr, wxID_ANY, "parent", wxPoint(0, 0), wxSize(1200, 800));
-    parent->Show();
+    show_on_screen(*parent);
     Tf_about_window& box = *new Tf_about_window(parent);
     g_program_version = "2031.4.5.6";  // not the built-in one, to see where the label comes from
     EXPECT_EQ(box.version_text->GetLabel(), "2025.11.2.0");

@@ -120,7 +120,7 @@ TEST_F(ImportDataWindow, a_header_click_offers_the_fields_and_moves_the_one_chos
     EXPECT_EQ(header(dialog, 2), "Length");
     EXPECT_FALSE(dialog.list->IsItemChecked(0));
     EXPECT_EQ(dialog.session().ticked_rows(), (std::vector<std::uint8_t>{0, 1, 1}));
-    dialog.Show();
+    show_on_screen(dialog);
     EXPECT_FALSE(save_window_screenshot(dialog, "import_keyword_keeps_ticks").empty());
     dialog.Hide();
 

@@ -25,7 +25,7 @@ struct PieceDialogs : ::testing::Test {
     {
         apply_language("English");
         parent = new wxFrame(nullptr, wxID_ANY, "parent", wxPoint(0, 0), wxSize(400, 300));
-        parent->Show();
+        show_on_screen(*parent);
     }
     void TearDown() override
     {

@@ -32,8 +32,7 @@ struct OptimizationProgressWindow : ::testing::Test {
         apply_language("English");
         parent = new wxFrame(nullptr, wxID_ANY, "parent");
         parent->SetSize(0, 0, 800, 600);
-        parent->Show();
-        pump_events();
+        show_on_screen(*parent);
     }
 
     void TearDown() override

@@ -39,18 +39,22 @@ TEST(PrintPreview, OpensPrinterlessAndPrintsThroughTheDesktop)
 {
     apply_language("English");
     auto* parent = new wxFrame(nullptr, wxID_ANY, "main");
-    parent->Show();
+    show_on_screen(*parent);
     wxPrintDialogData data;
     auto* preview = new t_print_preview(labels_printout(), labels_printout(), &data);
     wxPreviewFrame* frame = show_print_preview(preview, parent, "handle_adhesive_labels_solution_2d");
     ASSERT_NE(frame, nullptr);
-    pump_events();
+    EXPECT_TRUE(pump_events_until([frame] { return is_on_screen(*frame); }));
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetTitle(), "Preview");
     EXPECT_EQ(frame->GetName(), "frame");
-    EXPECT_EQ(frame->GetSize(), wxSize(800, 640));
+    // At least 800 by 640, and larger where its page needs it.
+    EXPECT_GE(frame->GetSize().x, 800);
+    EXPECT_GE(frame->GetSize().y, 640);
+    EXPECT_GE(frame->GetSize().y, frame->GetBestSize().y);
     EXPECT_TRUE(frame->HasFlag(wxFRAME_FLOAT_ON_PARENT));
-    EXPECT_EQ(preview->GetMaxPage(), 2);  // 30 labels at 3 x 8
+    // 30 labels at 3 x 8, counted once the preview has drawn its first page.
+    EXPECT_TRUE(pump_events_until([preview] { return preview->GetMaxPage() == 2; })) << preview->GetMaxPage();
 
     test_desktop().answer_print(false);
     EXPECT_FALSE(preview->Print(true));

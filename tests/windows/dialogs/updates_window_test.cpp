@@ -59,9 +59,15 @@ TEST_F(UpdatesWindow, the_versions_show_whole_in_red_and_download_opens_the_page
         EXPECT_EQ(dialog.current_version_text->GetLabel(), "Current version: 2025.11.2.0");
         EXPECT_EQ(dialog.new_version_text->GetLabel(), "New version: 2026.1.0.0");
         for (const wxStaticText* line : {dialog.current_version_text, dialog.new_version_text}) expect_whole(shown, *line);
+        // The picture holds the window with the frame the window manager put around it.
         const wxImage image(wxString(save_window_screenshot(shown, "updates_window").string()));
-        EXPECT_GT(red_pixels(image, dialog.new_version_text->GetRect()), 10);
-        EXPECT_EQ(red_pixels(image, dialog.current_version_text->GetRect()), 0);
+        const auto in_picture = [&shown](const wxWindow& line) {
+            wxRect rect = line.GetScreenRect();
+            rect.Offset(-shown.GetScreenRect().GetTopLeft());
+            return rect;
+        };
+        EXPECT_GT(red_pixels(image, in_picture(*dialog.new_version_text)), 10);
+        EXPECT_EQ(red_pixels(image, in_picture(*dialog.current_version_text)), 0);
         click(*dialog.download_button);
         click(*dialog.download_button);
         EXPECT_TRUE(shown.IsModal()) << "Download leaves the dialog open";

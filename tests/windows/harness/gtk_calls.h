@@ -14,6 +14,12 @@ struct GList {
 };
 
 int gtk_widget_get_mapped(void* widget);
+void* gtk_widget_get_window(void* widget);
+int gdk_window_get_state(void* window);
+unsigned long gdk_x11_window_get_xid(void* window);
+void* gdk_display_get_default(void);
+void gdk_x11_display_error_trap_push(void* display);
+void gdk_x11_display_error_trap_pop_ignored(void* display);
 GList* gtk_window_list_toplevels(void);
 const char* gtk_window_get_title(void* window);
 void gtk_dialog_response(void* dialog, int response_id);

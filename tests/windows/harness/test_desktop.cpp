@@ -186,15 +186,17 @@ int t_test_desktop::run_modal(wxDialog& dialog)
     prompt.dialog_class = dialog.GetClassInfo()->GetClassName();
     auto answer = take(prompt);
     if (!answer) return wxID_CANCEL;
-    if (!answer->let_run) {
-        dialog.CallAfter([&dialog, act = std::move(answer->act), code = answer->code] {
-            // On the screen first, as the toolkit hears from the X server, as a user finds it. (Ended
-            // before the toolkit heard of its mapping, the toolkit would take the box for shown.)
-            pump_events();
-            const int result = act ? act(dialog) : code;
-            if (dialog.IsModal()) dialog.EndModal(result);
-        });
-    }
+    if (answer->let_run) return dialog.ShowModal();
+    // On the screen first, as a user finds it: mapped by the window manager, the toolkit told so and
+    // of the frame around it. (Ended before the toolkit heard of its mapping, the toolkit would take
+    // the box for shown.)
+    dialog.CallAfter([&dialog, act = std::move(answer->act), code = answer->code] {
+        if (!pump_events_until([&dialog] { return is_on_screen(dialog); }))
+            ADD_FAILURE() << "the dialog never came on the screen: " << describe_on_screen(dialog);
+        pump_events();
+        const int result = act ? act(dialog) : code;
+        if (dialog.IsModal()) dialog.EndModal(result);
+    });
     return dialog.ShowModal();
 }
 

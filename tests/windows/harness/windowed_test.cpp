@@ -6,6 +6,7 @@
 #include "files/program_settings.h"
 #include "texts/languages.h"
 #include "windows/main/main_window.h"
+#include "windows/whole_window.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <sstream>
 
 #ifndef TAVLO_SCREENSHOT_DIR
 #define TAVLO_SCREENSHOT_DIR "screenshots"
@@ -40,6 +42,78 @@ fs::path screenshot_folder()
     std::error_code error;
     fs::create_directories(folder, error);
     return folder;
+}
+
+namespace {
+
+// The X window of a shown top-level window, or 0.
+Window x_window_of(const wxTopLevelWindow& window)
+{
+    void* handle = window.GetHandle();
+    void* shown = handle != nullptr ? gtk_widget_get_window(handle) : nullptr;
+    return shown != nullptr ? gdk_x11_window_get_xid(shown) : 0;
+}
+
+// The size of the window on the X server with the frame a window manager put around it: the size
+// of its ancestor that is a child of the root window; nothing for a window gone meanwhile.
+wxSize framed_size_untrapped(Window window)
+{
+    Display* display = wxGetX11Display();
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return {};
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == 0) break;
+        window = parent;
+    }
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) == 0) return {};
+    return {attributes.width + 2 * attributes.border_width, attributes.height + 2 * attributes.border_width};
+}
+
+// The same with X errors caught: the manager destroys a frame when it lets its window go, and GDK
+// ends the process for an X error it was not told to expect.
+wxSize framed_size(Window window)
+{
+    void* display = gdk_display_get_default();
+    gdk_x11_display_error_trap_push(display);
+    const wxSize size = framed_size_untrapped(window);
+    gdk_x11_display_error_trap_pop_ignored(display);
+    return size;
+}
+
+}  // namespace
+
+bool is_on_screen(const wxTopLevelWindow& window)
+{
+    constexpr int k_gdk_window_state_withdrawn = 1 << 0;
+    const Window shown = x_window_of(window);
+    if (shown == 0 || (gdk_window_get_state(gtk_widget_get_window(window.GetHandle())) & k_gdk_window_state_withdrawn))
+        return false;
+    return window.GetSize() == framed_size(shown);
+}
+
+std::string describe_on_screen(const wxTopLevelWindow& window)
+{
+    const Window shown = x_window_of(window);
+    const wxSize size = window.GetSize();
+    const wxSize framed = shown != 0 ? framed_size(shown) : wxSize();
+    int map_state = -1;
+    if (shown != 0) {
+        void* display = gdk_display_get_default();
+        gdk_x11_display_error_trap_push(display);
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(wxGetX11Display(), shown, &attributes) != 0) map_state = attributes.map_state;
+        gdk_x11_display_error_trap_pop_ignored(display);
+    }
+    std::ostringstream text;
+    text << '"' << window.GetTitle().utf8_string() << "\" is " << size.x << " by " << size.y << " to the toolkit, "
+         << framed.x << " by " << framed.y << " on the X server, map state " << map_state << ", GDK state "
+         << (shown != 0 ? gdk_window_get_state(gtk_widget_get_window(window.GetHandle())) : -1);
+    return text.str();
 }
 
 void expect_check_boxes_fit(const wxWindow& window)
@@ -99,12 +173,20 @@ void use_default_program_settings()
     g_interface_layout.reset_defaults();
 }
 
+void show_on_screen(wxTopLevelWindow& window)
+{
+    show_without_deferral(window);
+    window.Show();
+    EXPECT_TRUE(pump_events_until([&window] { return is_on_screen(window); }))
+        << "never came on the screen: " << describe_on_screen(window);
+    pump_events();
+}
+
 Tf_main_window* show_main_window(int width, int height)
 {
     Tf_main_window* frame = new Tf_main_window;
     frame->SetSize(0, 0, width, height);
-    frame->Show();
-    pump_events();
+    show_on_screen(*frame);
     return frame;
 }
 

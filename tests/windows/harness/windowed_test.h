@@ -2,8 +2,8 @@
 
 // What windowed tests share besides the desktop they answer (test_desktop.h). Every windowed test
 // executable links the harness's main in place of gtest_main: it starts an X server of the process's
-// own (own_display.h), points HOME and the XDG folders at a fresh temporary folder (emptied again
-// before each test), starts the toolkit once, registers the
+// own with a window manager on it (own_display.h), points HOME and the XDG folders at a fresh
+// temporary folder (emptied again before each test), starts the toolkit once, registers the
 // image handlers, makes a failed toolkit assertion fail the running test and records the toolkit's
 // log, watches GLib's log for GTK's warnings and criticals (glib_log.h), and points the update check
 // at no server (a test that checks names its own, see test_http_server.h). After each test it
@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ std::filesystem::path test_home();
 // Lets the toolkit deliver what is queued: pending and idle events, drawing, and what the X server
 // answered to the requests made so far.
 void pump_events(int rounds = 3);
+// Whether the toolkit has heard from the X server that the window is mapped (under a window
+// manager, once the manager has put it on the screen: a top-level window hears it is shown then),
+// and its size is the one the X server gives the window with the frame the manager put around it
+// (the toolkit learns the frame's size from the manager, in its own time).
+bool is_on_screen(const wxTopLevelWindow& window);
+// Its sizes to the toolkit and on the X server, for a failure's message.
+std::string describe_on_screen(const wxTopLevelWindow& window);
+// Pumps events until done() holds, for at most half a minute (which only a hang reaches); whether it
+// came to hold.
+bool pump_events_until(const std::function<bool()>& done);
 
 // Errors and warnings the toolkit's log received since the test began, and forgets them. An error
 // left unread when a test ends fails it.
@@ -59,6 +70,11 @@ void drag_column_border(wxGrid& grid, int column, int width);
 void expect_column_fits_its_texts(wxGrid& grid, int column, const std::string& name);
 // The same for every column of the grid.
 void expect_columns_fit_their_texts(wxGrid& grid, const std::string& name);
+
+// Shows the window as a user's program does and waits until it is on the screen (the window
+// manager has mapped it and the toolkit has heard so, which is when a top-level window hears it is
+// shown), then lets the toolkit deliver what followed.
+void show_on_screen(wxTopLevelWindow& window);
 
 // English, the default program settings and the default interface layout; the column layouts stay
 // as they are.

@@ -307,7 +307,7 @@ std::string run_while_serving(const std::string& command)
 TEST_F(DataGrids, a_copy_reaches_the_x_clipboard_and_a_cr_only_text_from_it_pastes_into_rows)
 {
     t_parts_grid& grid = parts_grid();
-    frame->Show();
+    show_on_screen(*frame);
     grid.SetCellValue(1, length, "12 3/8");
     grid.SetCellValue(1, width, L"Zoë ☃");
     grid.SetCellValue(2, length, "7");

@@ -115,8 +115,7 @@ struct LayoutPage : ::testing::Test {
     {
         frame = new Tf_main_window;
         frame->SetSize(1400, 900);
-        frame->Show();
-        pump_events();
+        show_on_screen(*frame);
     }
 
     Tf_layout_canvas& canvas() { return *frame->layout_canvas; }

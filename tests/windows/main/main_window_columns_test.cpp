@@ -81,8 +81,7 @@ TEST_F(MainWindowColumns, restoring_the_defaults_gives_every_column_the_default_
 {
     Tf_main_window& window = make_frame();
     window.SetSize(0, 0, 1400, 900);
-    window.Show();
-    pump_events();
+    show_on_screen(window);
     t_table_columns& c = g_interface_layout.columns;
     std::int32_t* const widths[] = {
         &c.parts.length.width,          &c.parts.index.width,         &c.stock.priority.width,
@@ -108,8 +107,7 @@ TEST_F(MainWindowColumns, a_change_of_language_fits_the_columns_to_the_new_capti
     fill_language_choice_names();
     Tf_main_window& window = make_frame();
     window.SetSize(0, 0, 1400, 900);
-    window.Show();
-    pump_events();
+    show_on_screen(window);
     test_desktop().answer_modal([](wxDialog& shown) {
         auto& chooser = static_cast<Tf_choose_language_window&>(shown);
         chooser.language_choice->SetSelection(find_language_index("Português"));

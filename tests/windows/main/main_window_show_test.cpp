@@ -38,8 +38,7 @@ TEST_F(MainWindowShow, showing_sets_title_texts_and_states_and_hiding_changes_no
     frame->parts_side->file.edited();
     frame->stock_side->file.edited();
     g_accept_state = 2;
-    frame->Show();
-    pump_events();
+    show_on_screen(*frame);
     EXPECT_EQ(frame->GetTitle(), "Tavlo");
     EXPECT_EQ(frame->labels_button->GetLabel(), "Sticker");
     EXPECT_TRUE(frame->two_panels_check->GetValue());

@@ -208,8 +208,7 @@ struct MainWindowTexts : ::testing::Test {
     {
         frame = new Tf_main_window;
         frame->SetSize(0, 0, 1400, 900);
-        frame->Show();
-        pump_events();
+        show_on_screen(*frame);
         return *frame;
     }
 };

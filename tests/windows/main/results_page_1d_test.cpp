@@ -99,8 +99,7 @@ TEST_F(ResultsPage1d, TheGridFollowsTheBarCountAndTheLastVisibleColumn)
 TEST_F(ResultsPage1d, DefaultColumnsFitTheirTextsAfterARun)
 {
     frame->SetSize(0, 0, 1400, 900);
-    frame->Show();
-    pump_events();
+    show_on_screen(*frame);
     frame->rebuild_results_pages();
     frame->results_notebook->SetSelection(1);
     pump_events();
