@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +51,65 @@ TEST(TableEdits, IdenticalPartsMergeIntoTheFirstAndIdsRunFromZero)
     table.saved = 1;
     EXPECT_FALSE(merge_identical_parts(table));
     EXPECT_EQ(table.saved, 1);
+}
+
+// Sizes compare within a tolerance, so "the same" does not carry over: 1.0 and 1.0000008 are the
+// same, 1.0000008 and 1.0000016 too, 1.0 and 1.0000016 not. Each record goes to the first earlier
+// record kept that it equals, as a scan of every earlier record gives it, also across the cells the
+// merge looks in (0.9999996 lies in another than 1.0000002).
+TEST(TableEdits, each_record_merges_into_the_first_kept_one_it_equals_as_a_full_scan_would)
+{
+    const auto merged = [](std::vector<double> lengths) {
+        t_parts_table table;
+        for (double length : lengths) table.rows.push_back(part(length, 1));
+        merge_identical_parts(table);
+        std::vector<std::pair<double, std::int32_t>> result;
+        for (const t_part_record& record : table.rows) result.emplace_back(record.length.to_double(), record.quantity);
+        return result;
+    };
+    using t_rows = std::vector<std::pair<double, std::int32_t>>;
+    EXPECT_EQ(merged({1.0, 1.0000008, 1.0000016}), (t_rows{{1.0, 2}, {1.0000016, 1}}));
+    EXPECT_EQ(merged({1.0000008, 1.0, 1.0000016}), (t_rows{{1.0000008, 3}}));
+    EXPECT_EQ(merged({0.9999996, 1.0000002, 2.0, 0.9999999}), (t_rows{{0.9999996, 3}, {2.0, 1}}));
+    EXPECT_EQ(merged({std::nan(""), std::nan(""), 5.0}).size(), 3u) << "a size that is no number equals none";
+}
+
+// Random tables of few distinct sizes, labels and materials, sizes a tolerance apart: the merge
+// gives what comparing each record with every earlier kept one gives.
+TEST(TableEdits, merging_random_tables_matches_the_full_scan)
+{
+    const auto full_scan = [](std::vector<t_part_record> rows) {
+        std::vector<t_part_record> kept;
+        for (t_part_record& row : rows) {
+            const auto into = std::find_if(kept.begin(), kept.end(), [&](const t_part_record& k) { return k.same_part(row); });
+            if (into == kept.end())
+                kept.push_back(std::move(row));
+            else
+                into->quantity += row.quantity;
+        }
+        return kept;
+    };
+    std::mt19937 random(20261228u);
+    for (int round = 0; round < 200; ++round) {
+        t_parts_table table;
+        const int count = 1 + static_cast<int>(random() % 60);
+        for (int i = 0; i < count; ++i) {
+            t_part_record record = part(500.0 + static_cast<double>(random() % 3) * 4e-7 + static_cast<double>(random() % 2) * 1e-3,
+                                        1 + static_cast<std::int32_t>(random() % 5), random() % 2 ? L"door" : L"");
+            record.width = t_mixed_number::from_double(100.0 + static_cast<double>(random() % 3) * 6e-7);
+            record.material = random() % 2 ? L"oak" : L"pine";
+            table.rows.push_back(std::move(record));
+        }
+        const std::vector<t_part_record> expected = full_scan(table.rows);
+        merge_identical_parts(table);
+        ASSERT_EQ(table.rows.size(), expected.size()) << "round " << round;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(table.rows[i].length.to_double(), expected[i].length.to_double()) << "round " << round;
+            EXPECT_EQ(table.rows[i].width.to_double(), expected[i].width.to_double()) << "round " << round;
+            EXPECT_EQ(table.rows[i].label, expected[i].label) << "round " << round;
+            EXPECT_EQ(table.rows[i].quantity, expected[i].quantity) << "round " << round;
+        }
+    }
 }
 
 TEST(TableEdits, MergedQuantitiesStayWithinTheIntRange)
