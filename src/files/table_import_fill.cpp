@@ -84,7 +84,7 @@ const char* numeric_locale_for(char decimal_separator)
 // Both tables: clear, then one record per selected row under the chosen numeric locale.
 template <class t_table, class t_fill_record>
 void fill_table(t_table& table, const t_dov_data& cells, std::span<const std::uint8_t> selected_rows,
-                char decimal_separator, t_fill_record fill_record)
+                char decimal_separator, t_progress* progress, t_fill_record fill_record)
 {
     table.clear();
     const std::vector<std::uint32_t> rows = selected_row_indexes(cells, selected_rows);
@@ -92,6 +92,7 @@ void fill_table(t_table& table, const t_dov_data& cells, std::span<const std::ui
     const t_numeric_locale_guard locale(numeric_locale_for(decimal_separator));
     table.rows.resize(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        tell_progress(progress, i, rows.size());
         fill_record(t_import_row(cells, rows[i]), table.rows[i]);
         table.rows[i].id = static_cast<std::int32_t>(i);
     }
@@ -114,9 +115,9 @@ void fill_shared_fields(const t_import_row& row, const t_columns& columns, t_rec
 }  // namespace
 
 void fill_from_import(t_parts_table& table, const t_dov_data& cells, std::span<const std::uint8_t> selected_rows,
-                      const t_column_layout_parts& columns, char decimal_separator)
+                      const t_column_layout_parts& columns, char decimal_separator, t_progress* progress)
 {
-    fill_table(table, cells, selected_rows, decimal_separator, [&](const t_import_row& row, t_part_record& part) {
+    fill_table(table, cells, selected_rows, decimal_separator, progress, [&](const t_import_row& row, t_part_record& part) {
         fill_shared_fields(row, columns, part);
         if (row.is_assigned(columns.customer)) part.customer = row.read_text(columns.customer);
         if (row.is_assigned(columns.color)) part.color = row.read_integer(columns.color, 0xFFFFFF);
@@ -124,9 +125,9 @@ void fill_from_import(t_parts_table& table, const t_dov_data& cells, std::span<c
 }
 
 void fill_from_import(t_stock_table& table, const t_dov_data& cells, std::span<const std::uint8_t> selected_rows,
-                      const t_column_layout_stock& columns, char decimal_separator)
+                      const t_column_layout_stock& columns, char decimal_separator, t_progress* progress)
 {
-    fill_table(table, cells, selected_rows, decimal_separator, [&](const t_import_row& row, t_stock_record& stock) {
+    fill_table(table, cells, selected_rows, decimal_separator, progress, [&](const t_import_row& row, t_stock_record& stock) {
         fill_shared_fields(row, columns, stock);
         if (row.is_assigned(columns.price)) stock.price = row.read_real(columns.price);
         if (row.is_assigned(columns.priority)) stock.priority = row.read_integer(columns.priority, 0);

@@ -98,7 +98,7 @@ bool t_import_session::has_rows_to_import() const
     return std::any_of(ticked_.begin(), ticked_.end(), [](std::uint8_t ticked) { return ticked != 0; });
 }
 
-bool t_import_session::validate(char decimal_separator, t_import_refusal& refusal) const
+bool t_import_session::validate(char decimal_separator, t_import_refusal& refusal, t_progress* progress) const
 {
     if (template_ == nullptr || cells_.num_rows() == 0 || cells_.num_columns() == 0) return true;
     const std::uint32_t columns = std::min(cells_.num_columns(), order_.count());
@@ -119,6 +119,7 @@ bool t_import_session::validate(char decimal_separator, t_import_refusal& refusa
 
     const t_numeric_locale_guard locale(decimal_separator == '.' ? k_c_numeric_locale : k_user_numeric_locale);
     for (std::uint32_t row = 0; row < cells_.num_rows(); ++row) {
+        tell_progress(progress, row, cells_.num_rows());
         if (!is_ticked(row)) continue;
         for (const auto& [column, entry] : checked) {
             const auto index = static_cast<std::size_t>(entry);
@@ -141,16 +142,16 @@ void t_import_session::release()
     readable_ = false;
 }
 
-void t_import_session::fill(t_parts_table& table, char decimal_separator) const
+void t_import_session::fill(t_parts_table& table, char decimal_separator, t_progress* progress) const
 {
     t_column_layout_parts columns;
     order_.to_parts_layout(columns);
-    fill_from_import(table, cells_, ticked_, columns, decimal_separator);
+    fill_from_import(table, cells_, ticked_, columns, decimal_separator, progress);
 }
 
-void t_import_session::fill(t_stock_table& table, char decimal_separator) const
+void t_import_session::fill(t_stock_table& table, char decimal_separator, t_progress* progress) const
 {
     t_column_layout_stock columns;
     order_.to_stock_layout(columns);
-    fill_from_import(table, cells_, ticked_, columns, decimal_separator);
+    fill_from_import(table, cells_, ticked_, columns, decimal_separator, progress);
 }

@@ -9,6 +9,7 @@
 #include "columns/import_template.h"
 #include "files/import_cell_table.h"
 #include "model/parts_table.h"
+#include "model/progress.h"
 #include "model/stock_table.h"
 
 #include <cstdint>
@@ -92,12 +93,13 @@ public:
     // column carries counts as an empty cell in every ticked row. Run under the numeric locale of
     // the decimal separator (see import_decimal_separator). False with the first refused cell; an
     // empty file or one without ticked rows passes.
-    bool validate(char decimal_separator, t_import_refusal& refusal) const;
+    // Progress counts the rows checked.
+    bool validate(char decimal_separator, t_import_refusal& refusal, t_progress* progress = nullptr) const;
 
     // Rebuilds the table from the ticked rows, each field from the column the assignment gives it,
     // read with the decimal separator (see fill_from_import).
-    void fill(t_parts_table& table, char decimal_separator) const;
-    void fill(t_stock_table& table, char decimal_separator) const;
+    void fill(t_parts_table& table, char decimal_separator, t_progress* progress = nullptr) const;
+    void fill(t_stock_table& table, char decimal_separator, t_progress* progress = nullptr) const;
     // Once the rows are taken: drops the cells and the ticks, which a large file needs as much memory
     // for as the table filled from them; readable() turns false, so the file is read again before
     // a next check.

@@ -6,6 +6,7 @@
 // layouts keep the Length column in the same place; the functions take its column.
 
 #include "model/mixed_number.h"
+#include "model/progress.h"
 #include "model/record_helpers.h"
 #include "tables/grid_cells.h"
 
@@ -148,13 +149,15 @@ void read_filled_rows(t_table& table, const t_grid_cells& grid, int length_colum
 }
 
 // Writes record i into row i and links the row to it, appending rows where the grid has too few; the
-// rows below are left.
+// rows below are left. Progress counts the records written.
 template <typename t_record, typename t_write_row>
-void write_records_from_top(t_grid_cells& grid, const std::vector<t_record>& records, t_write_row write_row)
+void write_records_from_top(t_grid_cells& grid, const std::vector<t_record>& records, t_write_row write_row,
+                            t_progress* progress = nullptr)
 {
     const int count = static_cast<int>(records.size());
     if (grid.row_count() < count) grid.append_rows(count - grid.row_count());
     for (int i = 0; i < count; ++i) {
+        tell_progress(progress, static_cast<std::uint64_t>(i), records.size());
         write_row(records[static_cast<std::size_t>(i)], i);
         grid.set_row_key(i, i);
     }

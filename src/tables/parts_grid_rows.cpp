@@ -62,10 +62,12 @@ void read_grid(t_parts_table& table, const t_grid_cells& grid, const t_column_la
                      [&](int row, t_part_record& part) { read_part_grid_row(grid, row, columns, part); });
 }
 
-void fill_from_table(t_grid_cells& grid, const t_parts_table& table, const t_column_layout_parts& columns)
+void fill_from_table(t_grid_cells& grid, const t_parts_table& table, const t_column_layout_parts& columns,
+                     t_progress* progress)
 {
-    write_records_from_top(grid, table.rows,
-                           [&](const auto& record, int row) { write_part_grid_row(grid, record, columns, row); });
+    write_records_from_top(
+        grid, table.rows, [&](const auto& record, int row) { write_part_grid_row(grid, record, columns, row); },
+        progress);
 }
 
 void clear_part_cells(t_grid_cells& grid, const t_column_layout_parts& columns)

@@ -29,7 +29,8 @@ void read_grid(t_parts_table& table, const t_grid_cells& grid, const t_column_la
 
 // Writes record i into row i, linked to it, appending rows where the grid has too few; rows below the
 // last record are left as they are (callers clear the grid first).
-void fill_from_table(t_grid_cells& grid, const t_parts_table& table, const t_column_layout_parts& columns);
+void fill_from_table(t_grid_cells& grid, const t_parts_table& table, const t_column_layout_parts& columns,
+                     t_progress* progress = nullptr);
 
 // Empties every cell, keeping the rows: normal text color, "1" in Enabled, a white Color cell, no
 // links.

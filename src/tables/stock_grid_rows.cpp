@@ -40,10 +40,12 @@ void read_grid(t_stock_table& table, const t_grid_cells& grid, const t_column_la
                      [&](int row, t_stock_record& stock) { read_stock_grid_row(grid, row, columns, stock); });
 }
 
-void fill_from_table(t_grid_cells& grid, const t_stock_table& table, const t_column_layout_stock& columns)
+void fill_from_table(t_grid_cells& grid, const t_stock_table& table, const t_column_layout_stock& columns,
+                     t_progress* progress)
 {
-    write_records_from_top(grid, table.rows,
-                           [&](const auto& record, int row) { write_stock_grid_row(grid, record, columns, row); });
+    write_records_from_top(
+        grid, table.rows, [&](const auto& record, int row) { write_stock_grid_row(grid, record, columns, row); },
+        progress);
 }
 
 void clear_stock_cells(t_grid_cells& grid, const t_column_layout_stock& columns)

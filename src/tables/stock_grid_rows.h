@@ -25,7 +25,8 @@ void write_stock_grid_row(t_grid_cells& grid, const t_stock_record& stock, const
 // linked to or a new rectangle, last_blank_row the last blank row lying above a filled row.
 void read_grid(t_stock_table& table, const t_grid_cells& grid, const t_column_layout_stock& columns,
                int& last_blank_row, const t_stock_table& linked);
-void fill_from_table(t_grid_cells& grid, const t_stock_table& table, const t_column_layout_stock& columns);
+void fill_from_table(t_grid_cells& grid, const t_stock_table& table, const t_column_layout_stock& columns,
+                     t_progress* progress = nullptr);
 
 // Empties every cell, keeping the rows: normal text color and "1" in Enabled, no links.
 void clear_stock_cells(t_grid_cells& grid, const t_column_layout_stock& columns);

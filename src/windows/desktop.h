@@ -3,7 +3,7 @@
 // Everything the windows ask of the person at the screen and of the machine: message boxes, our own
 // modal dialogs, the file, font and color choosers, number entry, pop-up menus, the browser,
 // whether a frame is maximised, the print dialog, the processor count, the user's folders and the
-// clock. Windows reach them only through desktop(), so that tests can put answers in their place
+// clocks. Windows reach them only through desktop(), so that tests can put answers in their place
 // (tests/windows/harness/).
 
 #include <wx/colordlg.h>
@@ -12,6 +12,7 @@
 #include <wx/string.h>
 #include <wx/toplevel.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -71,6 +72,8 @@ public:
     virtual t_user_folders user_folders() = 0;
     // Now, for the time stamps of the names proposed for saved files.
     virtual std::time_t current_time() = 0;
+    // A steady clock, for how long a step of the windows has taken.
+    virtual std::chrono::steady_clock::time_point steady_now() = 0;
 
 protected:
     // The modal loop of show_modal.
@@ -93,6 +96,7 @@ public:
     unsigned processor_count() override;
     t_user_folders user_folders() override;
     std::time_t current_time() override;
+    std::chrono::steady_clock::time_point steady_now() override { return std::chrono::steady_clock::now(); }
 
 protected:
     int run_modal(wxDialog& dialog) override;

@@ -113,7 +113,7 @@ TEST(TextGridTable, RowKeysMoveWithTheirRows)
 
 // The text colors live in the rows: the grid shows them over a cell's own look (its background
 // stays), they move with their rows and columns, and colors past the kept columns are dropped.
-TEST(TextGridTable, TextColorsMoveWithTheirCellsOverTheirOwnLook)
+TEST(TextGridTable, text_colors_move_with_their_cells_over_their_own_look)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "grid");
     auto* grid = new wxGrid(frame, wxID_ANY);

@@ -5,6 +5,7 @@
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
 #include "windows/separator_labels.h"
+#include "windows/step_progress.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
@@ -219,8 +220,8 @@ bool Tf_import_data_window::validate()
     t_import_refusal refusal;
     bool accepted = false;
     {
-        wxBusyCursor busy;  // a million rows take a second
-        accepted = session_.validate(decimal_separator(), refusal);
+        t_step_progress progress(this, text(txt_import), wxString(file_path.wstring()));
+        accepted = session_.validate(decimal_separator(), refusal, &progress);
     }
     if (accepted) return true;
     desktop().message_box(wxstring_from_utf8(import_refusal_message(refusal)), "Message", wxOK | wxCENTRE, this);

@@ -62,11 +62,11 @@ void t_table_grid<t_layout>::clear_cells(const t_layout& columns)
 }
 
 template <class t_layout>
-void t_table_grid<t_layout>::fill_from_table(const t_table& table, const t_layout& columns)
+void t_table_grid<t_layout>::fill_from_table(const t_table& table, const t_layout& columns, t_progress* progress)
 {
     wxGridUpdateLocker batch(this);
     t_wx_grid_cells cells(*this);
-    ::fill_from_table(cells, table, columns);
+    ::fill_from_table(cells, table, columns, progress);
     if (t_rules::rows_sized_to_texts) size_rows_to_texts(*this);
 }
 

@@ -65,8 +65,8 @@ public:
     void normalize_block(const t_layout& columns, const t_cell_block& block, int k);
     void clear_cells(const t_layout& columns);
     // Writes every record, adding rows as needed (the stock grid also sizes every row to its
-    // contents).
-    void fill_from_table(const t_table& table, const t_layout& columns);
+    // contents); progress counts the records written.
+    void fill_from_table(const t_table& table, const t_layout& columns, t_progress* progress = nullptr);
     // The check before a run; code 0 when every filled row passes.
     t_cell_failure check_all_cells(const t_layout& columns, int k) const;
 };

@@ -20,6 +20,7 @@
 #include "windows/dialogs/import_data_window.h"
 #include "windows/main/grid_clipboard.h"
 #include "windows/main/main_window.h"
+#include "windows/step_progress.h"
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
@@ -280,11 +281,11 @@ void t_table_side<t_layout>::release()
 }
 
 template <class t_layout>
-void t_table_side<t_layout>::fill_grid()
+void t_table_side<t_layout>::fill_grid(t_progress* progress)
 {
     if (grid == nullptr || table() == nullptr) return;
     grid->clear_cells(columns());
-    grid->fill_from_table(*table(), columns());
+    grid->fill_from_table(*table(), columns(), progress);
     apply_column_widths();
     file.filled();
 }
@@ -398,10 +399,10 @@ bool t_table_side<t_layout>::run_import_dialog(const wxString& path)
 }
 
 template <class t_layout>
-void t_table_side<t_layout>::fill_from_import_dialog(t_table& into)
+void t_table_side<t_layout>::fill_from_import_dialog(t_table& into, t_progress* progress)
 {
     Tf_import_data_window& dialog = g_import_data_window.get(&frame_);
-    dialog.session().fill(into, dialog.decimal_separator());
+    dialog.session().fill(into, dialog.decimal_separator(), progress);
     dialog.release_file();
 }
 
@@ -416,9 +417,10 @@ void t_table_side<t_layout>::import_rows()
     if (design.saves_stock_list) frame_.save_stock_list();
     if (!run_import_dialog(choice.path)) return;
     {
-        wxBusyCursor busy;
-        fill_from_import_dialog(*table());
-        fill_grid();
+        t_step_progress progress(&frame_, wxstring_from_utf8(txt_import), choice.path, 2);
+        fill_from_import_dialog(*table(), &progress);
+        progress.next_phase();
+        fill_grid(&progress);
         if (design.saves_stock_list) save_stock_with_backup();
     }
     file.imported();
@@ -434,9 +436,9 @@ void t_table_side<t_layout>::append_imported_rows()
     if (!run_import_dialog(choice.path)) return;
     bool appended = false;
     {
-        wxBusyCursor busy;
+        t_step_progress progress(&frame_, wxstring_from_utf8(txt_import), choice.path, 2);
         t_table added;
-        fill_from_import_dialog(added);
+        fill_from_import_dialog(added, &progress);
         if (added.rows.empty()) return;
         // The edits of the grid stay; the stock list keeps the stock as it was too.
         if (design.saves_stock_list)
@@ -445,7 +447,8 @@ void t_table_side<t_layout>::append_imported_rows()
             read_grid();
         appended = append_records(*table(), added, k_max_file_rows);
         if (appended) {
-            fill_grid();
+            progress.next_phase();
+            fill_grid(&progress);
             if (design.saves_stock_list) save_stock_with_backup();
         }
     }

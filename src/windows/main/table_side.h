@@ -164,8 +164,8 @@ public:
     t_table* table() const;
     t_layout& columns() const;
 
-    // Clears the grid and fills it again from the table.
-    void fill_grid();
+    // Clears the grid and fills it again from the table; progress counts the records written.
+    void fill_grid(t_progress* progress = nullptr);
     // Reads an edited grid back into its table, removing the blank rows that lay above a filled
     // row; an unedited grid is left.
     void read_grid();
@@ -235,7 +235,7 @@ private:
     // true when it was confirmed.
     bool run_import_dialog(const wxString& path);
     // The ticked rows of the confirmed import into the table; the dialog lets the file's cells go.
-    void fill_from_import_dialog(t_table& table);
+    void fill_from_import_dialog(t_table& table, t_progress* progress);
 
     Tf_main_window& frame_;
 };

@@ -143,6 +143,7 @@ void t_test_desktop::reset()
     processor_count_.reset();
     user_folders_.reset();
     current_time_.reset();
+    steady_clock_ = nullptr;
 }
 
 void t_test_desktop::check_all_answers_used()

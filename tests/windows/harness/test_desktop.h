@@ -95,6 +95,12 @@ public:
     void set_processor_count(unsigned count) { processor_count_ = count; }
     void set_user_folders(const t_user_folders& folders) { user_folders_ = folders; }
     void set_current_time(std::time_t now) { current_time_ = now; }
+    // The steady clock the windows read: the real one unless set (a test can make every read a
+    // second later, as on a slow machine, and look at the windows as it is read).
+    void set_steady_clock(std::function<std::chrono::steady_clock::time_point()> clock)
+    {
+        steady_clock_ = std::move(clock);
+    }
 
     // Back to no answers, nothing asked and the machine's own values.
     void reset();
@@ -114,6 +120,10 @@ public:
     unsigned processor_count() override;
     t_user_folders user_folders() override;
     std::time_t current_time() override;
+    std::chrono::steady_clock::time_point steady_now() override
+    {
+        return steady_clock_ ? steady_clock_() : std::chrono::steady_clock::now();
+    }
 
 protected:
     int run_modal(wxDialog& dialog) override;
@@ -142,6 +152,7 @@ private:
     std::optional<unsigned> processor_count_;
     std::optional<t_user_folders> user_folders_;
     std::optional<std::time_t> current_time_;
+    std::function<std::chrono::steady_clock::time_point()> steady_clock_;
 };
 
 // The desktop every windowed test runs against.

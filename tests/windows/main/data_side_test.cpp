@@ -26,6 +26,7 @@
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
+#include <wx/progdlg.h>
 #include <wx/prntbase.h>
 #include <wx/textctrl.h>
 #include <wx/radiobox.h>
@@ -33,6 +34,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 
@@ -358,6 +360,65 @@ TEST_F(DataSide, import_replaces_the_parts_with_the_ticked_rows_and_keeps_the_as
     EXPECT_EQ(g_interface_layout.columns.import_parts_as_string.keywords,
               (std::vector<std::string>{"LABEL", "LENGTH", "QUANTITY", "GRAIN"}))
         << "a cancelled dialog keeps the stored assignment";
+}
+
+// The values of the progress gauges on screen each time the windows read the clock, and whether
+// the busy cursor was on at every read; clock_step is how much later each read is.
+struct t_progress_watch {
+    std::vector<int> gauge;
+    bool always_busy = true;
+
+    explicit t_progress_watch(std::chrono::milliseconds clock_step)
+    {
+        test_desktop().set_steady_clock([this, clock_step, now = std::chrono::steady_clock::now()]() mutable {
+            now += clock_step;
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* box = dynamic_cast<wxGenericProgressDialog*>(window); box && box->IsShown()) {
+                    if (gauge.empty()) save_window_screenshot(*box, "import_progress");
+                    gauge.push_back(box->GetValue());
+                }
+            always_busy = always_busy && wxIsBusy();
+            return now;
+        });
+    }
+};
+
+bool progress_box_shown()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<wxGenericProgressDialog*>(window) != nullptr && window->IsShown()) return true;
+    return false;
+}
+
+// The check on OK and the fill of the table and the grid are one counted step each: on a machine
+// where each reads a second later, the busy cursor is on throughout and a gauge comes up that only
+// moves forward, over the table and then the grid, and is gone at the end; a quick import shows none.
+TEST_F(DataSide, a_slow_import_shows_a_gauge_and_a_quick_one_none)
+{
+    t_app_session session;
+    const fs::path file = write_file("parts.csv", "700;2\n350;1\n900;1\n");
+    g_interface_layout.columns.import_parts_as_string.keywords = {"LENGTH", "QUANTITY"};
+    g_project->parts.saved = 1;
+    {
+        t_progress_watch slow(std::chrono::seconds(1));
+        test_desktop().answer_file(wxString(file.string()));
+        confirm_import();
+        window().import_parts();
+        ASSERT_EQ(g_project->parts.rows.size(), 3u);
+        ASSERT_FALSE(slow.gauge.empty());
+        EXPECT_TRUE(std::is_sorted(slow.gauge.begin(), slow.gauge.end()));
+        EXPECT_GE(slow.gauge.back(), 500) << "the grid's half";
+        EXPECT_TRUE(slow.always_busy);
+        EXPECT_FALSE(progress_box_shown());
+    }
+    g_project->parts.saved = 1;
+    t_progress_watch quick(std::chrono::milliseconds(0));
+    test_desktop().answer_file(wxString(file.string()));
+    confirm_import();
+    window().import_parts();
+    EXPECT_EQ(g_project->parts.rows.size(), 3u);
+    EXPECT_TRUE(quick.gauge.empty());
+    EXPECT_TRUE(quick.always_busy);
 }
 
 TEST_F(DataSide, an_unreadable_import_file_keeps_the_table)
