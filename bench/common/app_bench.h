@@ -77,8 +77,9 @@ inline std::string make_bench_home()
     return home;
 }
 
-// Runs work once the main window is up and its events flow, then closes the window; returns the
-// program's exit code (2 without a display). The home and its folders are removed at the end.
+// Runs work once the main window is up and its events flow, then closes the window unless work
+// did; returns the program's exit code (2 without a display) once the program has ended. The home
+// and its folders are removed at the end.
 inline int run_in_main_window(const char* driver, std::function<void()> work)
 {
     if (std::getenv("DISPLAY") == nullptr) {
@@ -98,7 +99,8 @@ inline int run_in_main_window(const char* driver, std::function<void()> work)
             start_gui();
             g_main_window->CallAfter([this] {
                 work_();
-                g_main_window->Close(true);
+                if (g_main_window != nullptr && !wxTheApp->IsScheduledForDestruction(g_main_window))
+                    g_main_window->Close(true);
             });
             return wxApp::OnRun();
         }
