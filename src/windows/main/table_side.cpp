@@ -31,6 +31,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -284,6 +285,9 @@ template <class t_layout>
 void t_table_side<t_layout>::fill_grid(t_progress* progress)
 {
     if (grid == nullptr || table() == nullptr) return;
+    // A million rows take seconds: without a step around it, the fill is a step of its own.
+    std::optional<t_step_progress> own;
+    if (progress == nullptr) progress = &own.emplace(&frame_, text(design.caption), wxString());
     grid->clear_cells(columns());
     grid->fill_from_table(*table(), columns(), progress);
     apply_column_widths();

@@ -164,7 +164,8 @@ public:
     t_table* table() const;
     t_layout& columns() const;
 
-    // Clears the grid and fills it again from the table; progress counts the records written.
+    // Clears the grid and fills it again from the table; progress counts the records written (by
+    // default the fill shows its own, captioned with the table's caption).
     void fill_grid(t_progress* progress = nullptr);
     // Reads an edited grid back into its table, removing the blank rows that lay above a filled
     // row; an unedited grid is left.

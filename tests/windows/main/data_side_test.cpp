@@ -362,25 +362,31 @@ TEST_F(DataSide, import_replaces_the_parts_with_the_ticked_rows_and_keeps_the_as
         << "a cancelled dialog keeps the stored assignment";
 }
 
-// The values of the progress gauges on screen each time the windows read the clock, and whether
-// the busy cursor was on at every read; clock_step is how much later each read is.
+// The values of the progress gauges on screen each time the windows read the clock, a list for
+// each box that came up, and whether the busy cursor was on at every read; clock_step is how much
+// later each read is.
 struct t_progress_watch {
-    std::vector<int> gauge;
+    std::vector<std::vector<int>> boxes;
     bool always_busy = true;
 
     explicit t_progress_watch(std::chrono::milliseconds clock_step)
     {
         test_desktop().set_steady_clock([this, clock_step, now = std::chrono::steady_clock::now()]() mutable {
             now += clock_step;
+            wxGenericProgressDialog* shown = nullptr;
             for (wxWindow* window : wxTopLevelWindows)
-                if (auto* box = dynamic_cast<wxGenericProgressDialog*>(window); box && box->IsShown()) {
-                    if (gauge.empty()) save_window_screenshot(*box, "import_progress");
-                    gauge.push_back(box->GetValue());
-                }
+                if (auto* box = dynamic_cast<wxGenericProgressDialog*>(window); box && box->IsShown()) shown = box;
+            if (shown != nullptr && boxes.empty()) save_window_screenshot(*shown, "import_progress");
+            if (shown != nullptr && !in_box_) boxes.emplace_back();
+            if (shown != nullptr) boxes.back().push_back(shown->GetValue());
+            in_box_ = shown != nullptr;
             always_busy = always_busy && wxIsBusy();
             return now;
         });
     }
+
+private:
+    bool in_box_ = false;
 };
 
 bool progress_box_shown()
@@ -392,11 +398,14 @@ bool progress_box_shown()
 
 // The check on OK and the fill of the table and the grid are one counted step each: on a machine
 // where each reads a second later, the busy cursor is on throughout and a gauge comes up that only
-// moves forward, over the table and then the grid, and is gone at the end; a quick import shows none.
+// moves forward, over the table and then the grid, and is gone at the end; a fill of the grid
+// alone (after a merge) is a step of its own; a quick import shows none.
 TEST_F(DataSide, a_slow_import_shows_a_gauge_and_a_quick_one_none)
 {
     t_app_session session;
-    const fs::path file = write_file("parts.csv", "700;2\n350;1\n900;1\n");
+    std::string rows;  // 1,500 parts in two rows each: every fill tells its progress twice or more
+    for (int row = 0; row < 3000; ++row) rows += std::to_string(100 + row % 1500) + ";2\n";
+    const fs::path file = write_file("parts.csv", rows);
     g_interface_layout.columns.import_parts_as_string.keywords = {"LENGTH", "QUANTITY"};
     g_project->parts.saved = 1;
     {
@@ -404,10 +413,18 @@ TEST_F(DataSide, a_slow_import_shows_a_gauge_and_a_quick_one_none)
         test_desktop().answer_file(wxString(file.string()));
         confirm_import();
         window().import_parts();
-        ASSERT_EQ(g_project->parts.rows.size(), 3u);
-        ASSERT_FALSE(slow.gauge.empty());
-        EXPECT_TRUE(std::is_sorted(slow.gauge.begin(), slow.gauge.end()));
-        EXPECT_GE(slow.gauge.back(), 500) << "the grid's half";
+        ASSERT_EQ(g_project->parts.rows.size(), 3000u);
+        ASSERT_EQ(slow.boxes.size(), 2u) << "the check, then the fills";
+        for (const std::vector<int>& gauge : slow.boxes) EXPECT_TRUE(std::is_sorted(gauge.begin(), gauge.end()));
+        EXPECT_GE(slow.boxes.back().back(), 500) << "the grid's half";
+        EXPECT_TRUE(slow.always_busy);
+        EXPECT_FALSE(progress_box_shown());
+    }
+    {
+        t_progress_watch slow(std::chrono::seconds(1));
+        window().merge_identical_parts();  // a fill of the grid of its own
+        ASSERT_EQ(g_project->parts.rows.size(), 1500u);
+        EXPECT_EQ(slow.boxes.size(), 1u);
         EXPECT_TRUE(slow.always_busy);
         EXPECT_FALSE(progress_box_shown());
     }
@@ -416,8 +433,8 @@ TEST_F(DataSide, a_slow_import_shows_a_gauge_and_a_quick_one_none)
     test_desktop().answer_file(wxString(file.string()));
     confirm_import();
     window().import_parts();
-    EXPECT_EQ(g_project->parts.rows.size(), 3u);
-    EXPECT_TRUE(quick.gauge.empty());
+    EXPECT_EQ(g_project->parts.rows.size(), 3000u);
+    EXPECT_TRUE(quick.boxes.empty());
     EXPECT_TRUE(quick.always_busy);
 }
 
