@@ -76,6 +76,18 @@ void add_stock(t_project& p, t_stock_record stock)
 
 }  // namespace
 
+t_stock_record wood_sheet(double length, std::int32_t quantity, std::int32_t id)
+{
+    t_stock_record sheet;
+    sheet.kind = k_kind_rectangle;
+    sheet.length = len(length);
+    sheet.width = len(2070);
+    sheet.quantity = quantity;
+    sheet.material = L"wood";
+    sheet.id = id;
+    return sheet;
+}
+
 void fill_linear(t_project& p, const t_linear_instance& instance)
 {
     for (const auto& row : instance.pieces) {

@@ -30,6 +30,9 @@ struct t_sheet_instance {
 // Reads one instance file; false when it is missing or malformed.
 bool read_sheet_instance(const std::filesystem::path& path, t_sheet_instance& out);
 
+// A board of wood as the window benchmarks stock their projects: a rectangle length by 2070.
+t_stock_record wood_sheet(double length, std::int32_t quantity, std::int32_t id);
+
 // Bar pieces and bars, with the instance's kerf.
 void fill_linear(t_project& p, const t_linear_instance& instance);
 // Sheet parts, turnable when rotation is set, cut by the sheet strategy given.

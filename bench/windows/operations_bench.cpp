@@ -13,6 +13,7 @@
 // they come).
 
 #include "common/app_bench.h"
+#include "common/project_jobs.h"
 #include "common/window_bench.h"
 #include "files/interface_layout.h"
 #include "project/project.h"
@@ -84,16 +85,7 @@ void fill_tables(t_project& p)
         part.id = i;
         p.parts.rows.push_back(std::move(part));
     }
-    for (int i = 0; i < 3; ++i) {
-        t_stock_record sheet;
-        sheet.kind = k_kind_rectangle;
-        sheet.length = t_mixed_number::from_double(2800 - 100 * i);
-        sheet.width = t_mixed_number::from_double(2070);
-        sheet.quantity = 1000;
-        sheet.material = L"wood";
-        sheet.id = i;
-        p.stock.rows.push_back(sheet);
-    }
+    for (int i = 0; i < 3; ++i) p.stock.rows.push_back(wood_sheet(2800 - 100 * i, 1000, i));
     p.technical_parameters.rectangular.optimization_level = 1;
 }
 

@@ -98,16 +98,7 @@ void fill_large_input(t_project& p)
         part.id = i;
         p.parts.rows.push_back(std::move(part));
     }
-    for (int i = 0; i < 200; ++i) {
-        t_stock_record sheet;
-        sheet.kind = k_kind_rectangle;
-        sheet.length = t_mixed_number::from_double(2800 - i);
-        sheet.width = t_mixed_number::from_double(2070);
-        sheet.quantity = 10;
-        sheet.material = L"wood";
-        sheet.id = i;
-        p.stock.rows.push_back(sheet);
-    }
+    for (int i = 0; i < 200; ++i) p.stock.rows.push_back(wood_sheet(2800 - i, 10, i));
 }
 
 int g_linear_pieces = 5000;
@@ -255,13 +246,7 @@ void fill_unplaced_rows(t_project& p)
         part.id = i;
         p.parts.rows.push_back(std::move(part));
     }
-    t_stock_record sheet;
-    sheet.kind = k_kind_rectangle;
-    sheet.length = t_mixed_number::from_double(2800);
-    sheet.width = t_mixed_number::from_double(2070);
-    sheet.quantity = 3;
-    sheet.material = L"wood";
-    p.stock.rows.push_back(sheet);
+    p.stock.rows.push_back(wood_sheet(2800, 3, 0));
     p.technical_parameters.rectangular.optimization_level = 1;
 }
 
