@@ -93,11 +93,11 @@ int t_desktop::show_modal(wxDialog& dialog)
     // The dialog sets its texts and sizes itself as it hears of its showing: before it is on the
     // screen, so that it opens with them, and whole.
     show_without_deferral(dialog);
+    forget_late_showing(dialog);
     wxShowEvent showing(dialog.GetId(), true);
     showing.SetEventObject(&dialog);
     dialog.GetEventHandler()->ProcessEvent(showing);
     make_whole(dialog);
-    forget_late_showing(dialog);
     const t_shown_once shown_once(dialog);
     return run_modal(dialog);
 }

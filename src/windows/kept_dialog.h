@@ -19,7 +19,8 @@ public:
     void destroy();
 
 protected:
-    // Keeps the dialog just made and gives it the program's icon.
+    // Keeps the dialog just made and gives it the program's icon; it drops late showings
+    // (whole_window.h).
     void keep(wxDialog* made);
 
     wxWeakRef<wxDialog> dialog_;

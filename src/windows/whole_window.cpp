@@ -2,6 +2,7 @@
 
 #include "windows/title_width.h"
 
+#include <wx/bookctrl.h>
 #include <wx/display.h>
 #include <wx/toplevel.h>
 
@@ -36,6 +37,37 @@ void move_into(wxTopLevelWindow& window, const wxRect& area)
     if (x != shown.x || y != shown.y) window.Move(x, y);
 }
 
+// Every page of every notebook in window laid out at no less than its best size. The page shown
+// takes the notebook's room once GTK places it; the others keep the layout of whatever size they
+// last had, after their construction a few pixels, which squeezed their fields to 10 by 1 pixels
+// (GTK warned of them as they were placed).
+void lay_out_notebook_pages(wxWindow& window)
+{
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) {
+            for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
+                wxWindow& page = *book->GetPage(i);
+                wxSize size = page.GetSize();
+                size.IncTo(page.GetBestSize());
+                if (size != page.GetSize()) page.SetSize(size);
+                page.Layout();
+            }
+        }
+        if (!child->IsTopLevel()) lay_out_notebook_pages(*child);
+    }
+}
+
+// The toolkit's word that the window is shown, which GTK does not back: the toolkit's flag is put
+// back and no handler hears of it. (The pre-showing show_modal sends comes while the toolkit too
+// has the window hidden.)
+void drop_late_showing(wxShowEvent& event)
+{
+    event.Skip();
+    auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
+    if (window == nullptr || !event.IsShown() || !forget_late_showing(*window)) return;
+    event.Skip(false);
+}
+
 }  // namespace
 
 void make_whole(wxTopLevelWindow& window)
@@ -56,12 +88,17 @@ void make_whole(wxTopLevelWindow& window)
         window.CentreOnParent();
     }
     move_into(window, area);
+    lay_out_notebook_pages(window);
 }
 
 void show_without_deferral(wxTopLevelWindow& window) { window.*t_show_deferral::flag = false; }
 
-void forget_late_showing(wxTopLevelWindow& window)
+bool forget_late_showing(wxTopLevelWindow& window)
 {
     void* widget = window.GetHandle();
-    if (window.IsShown() && widget != nullptr && gtk_widget_get_visible(widget) == 0) window.wxWindowBase::Show(false);
+    if (!window.IsShown() || widget == nullptr || gtk_widget_get_visible(widget) != 0) return false;
+    window.wxWindowBase::Show(false);
+    return true;
 }
+
+void drop_late_showings(wxTopLevelWindow& window) { window.Bind(wxEVT_SHOW, &drop_late_showing); }

@@ -6,7 +6,8 @@
 class wxTopLevelWindow;
 
 // Sizes the window so, before it is shown or again before a later showing, and centres it over its
-// parent (the screen for none) when it had to change its size.
+// parent (the screen for none) when it had to change its size; the pages of its notebooks are laid
+// out at no less than their best sizes.
 void make_whole(wxTopLevelWindow& window);
 
 // The window's first showing puts it on the screen at once. By default, under a window manager, the
@@ -17,8 +18,13 @@ void make_whole(wxTopLevelWindow& window);
 // for every later showing.
 void show_without_deferral(wxTopLevelWindow& window);
 
-// The toolkit takes a top-level window for shown whenever GTK tells it the window was mapped, also
-// when that word comes after the window was hidden again (under openbox, for a dialog closed at once);
-// shown again then, the window was taken for shown already and never put on the screen, its modal
-// loop holding the program. Before a showing, the toolkit's flag is set back to what GTK knows.
-void forget_late_showing(wxTopLevelWindow& window);
+// The toolkit takes a top-level window for shown, and tells it so, whenever GTK reports a mapping,
+// also one that comes after the window was hidden again (under openbox, for a window hidden right
+// after it came up): shown again then, the window was taken for shown already and never put on the
+// screen, a dialog's modal loop holding the program. Puts the toolkit's flag back to what GTK has,
+// and tells whether it had to.
+bool forget_late_showing(wxTopLevelWindow& window);
+
+// From now on (bind it once) the window does not hear of such a late showing: it filled itself
+// again while hidden.
+void drop_late_showings(wxTopLevelWindow& window);

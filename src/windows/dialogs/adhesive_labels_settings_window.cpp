@@ -44,7 +44,7 @@ Tf_adhesive_labels_parts_settings_window::Tf_adhesive_labels_parts_settings_wind
     : wxDialog(parent, wxID_ANY, text(txt_adhesive_labels))
 {
     const auto caption = [this](const char* buffer) { return new wxStaticText(this, wxID_ANY, text(buffer)); };
-    const auto field = [this](long style = 0) { return new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(80, -1), style); };
+    const auto field = [this](long style = 0) { return new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, style); };
     const auto check = [this](const char* buffer) { return new wxCheckBox(this, wxID_ANY, text(buffer)); };
 
     font_button = new wxButton(this, wxID_ANY, text(txt_font));

@@ -45,6 +45,7 @@ Tf_main_window::Tf_main_window() : wxFrame(nullptr, wxID_ANY, "Tavlo")
     run_timer = std::make_unique<wxTimer>(this, k_run_timer_id);
     Bind(wxEVT_TIMER, &Tf_main_window::on_timer, this, k_run_timer_id);
     show_without_deferral(*this);
+    drop_late_showings(*this);
 }
 
 Tf_main_window::~Tf_main_window()
