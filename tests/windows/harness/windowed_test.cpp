@@ -54,9 +54,9 @@ Window x_window_of(const wxTopLevelWindow& window)
     return shown != nullptr ? gdk_x11_window_get_xid(shown) : 0;
 }
 
-// The size of the window on the X server with the frame a window manager put around it: the size
-// of its ancestor that is a child of the root window; nothing for a window gone meanwhile.
-wxSize framed_size_untrapped(Window window)
+// The place of the window on the X server with the frame a window manager put around it: that of
+// its ancestor that is a child of the root window; nothing for a window gone meanwhile.
+wxRect framed_rect_untrapped(Window window)
 {
     Display* display = wxGetX11Display();
     for (;;) {
@@ -71,18 +71,19 @@ wxSize framed_size_untrapped(Window window)
     }
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, window, &attributes) == 0) return {};
-    return {attributes.width + 2 * attributes.border_width, attributes.height + 2 * attributes.border_width};
+    return {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+            attributes.height + 2 * attributes.border_width};
 }
 
 // The same with X errors caught: the manager destroys a frame when it lets its window go, and GDK
 // ends the process for an X error it was not told to expect.
-wxSize framed_size(Window window)
+wxRect framed_rect(Window window)
 {
     void* display = gdk_display_get_default();
     gdk_x11_display_error_trap_push(display);
-    const wxSize size = framed_size_untrapped(window);
+    const wxRect rect = framed_rect_untrapped(window);
     gdk_x11_display_error_trap_pop_ignored(display);
-    return size;
+    return rect;
 }
 
 }  // namespace
@@ -93,14 +94,20 @@ bool is_on_screen(const wxTopLevelWindow& window)
     const Window shown = x_window_of(window);
     if (shown == 0 || (gdk_window_get_state(gtk_widget_get_window(window.GetHandle())) & k_gdk_window_state_withdrawn))
         return false;
-    return window.GetSize() == framed_size(shown);
+    return window.GetSize() == framed_rect(shown).GetSize();
+}
+
+wxRect framed_rect(const wxTopLevelWindow& window)
+{
+    const Window shown = x_window_of(window);
+    return shown != 0 ? framed_rect(shown) : wxRect();
 }
 
 std::string describe_on_screen(const wxTopLevelWindow& window)
 {
     const Window shown = x_window_of(window);
     const wxSize size = window.GetSize();
-    const wxSize framed = shown != 0 ? framed_size(shown) : wxSize();
+    const wxSize framed = shown != 0 ? framed_rect(shown).GetSize() : wxSize();
     int map_state = -1;
     if (shown != 0) {
         void* display = gdk_display_get_default();
@@ -175,7 +182,9 @@ void use_default_program_settings()
 
 void show_on_screen(wxTopLevelWindow& window)
 {
-    show_without_deferral(window);
+    // A test's own frame shows at once, as the program's windows do (whole_window.h); the main
+    // frame sees to that itself.
+    if (dynamic_cast<Tf_main_window*>(&window) == nullptr) show_without_deferral(window);
     window.Show();
     EXPECT_TRUE(pump_events_until([&window] { return is_on_screen(window); }))
         << "never came on the screen: " << describe_on_screen(window);

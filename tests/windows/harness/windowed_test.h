@@ -9,6 +9,7 @@
 // at no server (a test that checks names its own, see test_http_server.h). After each test it
 // destroys the top-level windows the test left, and fails the test for every GTK warning kept.
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <filesystem>
@@ -34,6 +35,10 @@ void pump_events(int rounds = 3);
 // and its size is the one the X server gives the window with the frame the manager put around it
 // (the toolkit learns the frame's size from the manager, in its own time).
 bool is_on_screen(const wxTopLevelWindow& window);
+// Where the X server has the window with the frame the manager put around it, in screen
+// coordinates (the toolkit's own idea of a maximised frame's place is off by the border the
+// manager takes away); empty for a window not made.
+wxRect framed_rect(const wxTopLevelWindow& window);
 // Its sizes to the toolkit and on the X server, for a failure's message.
 std::string describe_on_screen(const wxTopLevelWindow& window);
 // Pumps events until done() holds, for at most half a minute (which only a hang reaches); whether it

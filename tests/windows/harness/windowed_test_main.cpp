@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <system_error>
 
@@ -66,6 +67,19 @@ void make_fresh_home()
         fs::create_directories(home / folder);
 }
 
+// TAVLO_TEST_FONT, when set, is the system font GTK reads from its settings ("Sans 16", say), as a
+// user's desktop sets it; the settings sit in a folder of their own, which the fresh homes leave.
+void use_test_font()
+{
+    const char* font = std::getenv("TAVLO_TEST_FONT");
+    if (font == nullptr || *font == '\0') return;
+    const fs::path folder = g_root / "settings";
+    fs::create_directories(folder / "gtk-3.0");
+    std::ofstream(folder / "gtk-3.0" / "settings.ini") << "[Settings]\ngtk-font-name=" << font << "\n";
+    const char* others = std::getenv("XDG_CONFIG_DIRS");
+    ::setenv("XDG_CONFIG_DIRS", (folder.string() + ":" + (others != nullptr && *others != '\0' ? others : "/etc/xdg")).c_str(), 1);
+}
+
 void destroy_top_level_windows()
 {
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
@@ -92,6 +106,7 @@ public:
         set_variable("XDG_STATE_HOME", test_home() / ".local/state");
         set_variable("XDG_CACHE_HOME", test_home() / ".cache");
         set_variable("XDG_RUNTIME_DIR", g_root / "runtime");
+        use_test_font();
         // X only (screenshots read the X screen); no accessibility bus or settings daemon to wait for.
         ::setenv("GDK_BACKEND", "x11", 1);
         ::setenv("NO_AT_BRIDGE", "1", 1);
