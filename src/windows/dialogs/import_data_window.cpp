@@ -9,20 +9,30 @@
 #include "windows/wx_text.h"
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/radiobox.h>
+#include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstring>
 
 t_kept_dialog<Tf_import_data_window> g_import_data_window;
 
 namespace {
 
+// The least width of a preview column; a column is widened to its caption and to the texts of its
+// first rows, as the list's font needs (with a large system font 65 pixels cut "Length" short), but
+// never past the list's own least width.
 constexpr int k_list_column_width = 65;
+constexpr int k_list_width = 300;
+constexpr std::uint32_t k_measured_rows = 200;
+constexpr int k_caption_room = 16;  // the header's padding
+constexpr int k_cell_room = 12;     // the cell's padding
 
 wxString text(const char* buffer) { return wxstring_from_utf8(buffer); }
 
@@ -37,7 +47,7 @@ char import_decimal_point()
 }
 
 t_list_view_data_with_checkboxes::t_list_view_data_with_checkboxes(wxWindow* parent, t_import_session& session)
-    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxSize(300, 300), wxLC_REPORT | wxLC_VIRTUAL,
+    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxSize(k_list_width, 300), wxLC_REPORT | wxLC_VIRTUAL,
                  wxDefaultValidator, "listCtrl"),
       session_(session)
 {
@@ -55,15 +65,29 @@ void t_list_view_data_with_checkboxes::reload()
     SetItemCount(0);
     ClearAll();
     if (session_.row_count() > 0) {
-        InsertColumn(0, wxGetTranslation("#"), wxLIST_FORMAT_LEFT, k_list_column_width);
+        InsertColumn(0, wxGetTranslation("#"), wxLIST_FORMAT_LEFT, fitted_width(0, wxGetTranslation("#")));
         for (std::uint32_t column = 0; column < session_.column_count(); ++column) {
             const char* caption = session_.column_caption(column);
-            InsertColumn(static_cast<long>(column) + 1, caption == nullptr ? wxString(" ") : text(caption),
-                         wxLIST_FORMAT_LEFT, k_list_column_width);
+            const wxString shown = caption == nullptr ? wxString(" ") : text(caption);
+            const long at = static_cast<long>(column) + 1;
+            InsertColumn(at, shown, wxLIST_FORMAT_LEFT, fitted_width(at, shown));
         }
     }
     SetItemCount(static_cast<long>(session_.row_count()));
     Refresh();
+}
+
+int t_list_view_data_with_checkboxes::fitted_width(long column, const wxString& caption) const
+{
+    wxClientDC dc(const_cast<t_list_view_data_with_checkboxes*>(this));
+    dc.SetFont(GetFont());
+    int width = std::max(k_list_column_width, dc.GetTextExtent(caption).x + k_caption_room);
+    // The first column holds each row's check box before its number.
+    const int check_box = column == 0 ? wxRendererNative::Get().GetCheckBoxSize(const_cast<t_list_view_data_with_checkboxes*>(this)).x : 0;
+    const std::uint32_t rows = std::min(session_.row_count(), k_measured_rows);
+    for (std::uint32_t row = 0; row < rows; ++row)
+        width = std::max(width, check_box + dc.GetTextExtent(OnGetItemText(row, column)).x + k_cell_room);
+    return std::min(width, k_list_width);
 }
 
 wxItemAttr* t_list_view_data_with_checkboxes::OnGetItemAttr(long item) const

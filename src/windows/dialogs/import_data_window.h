@@ -39,6 +39,8 @@ protected:
 
 private:
     void on_item_check_toggled(wxListEvent& event);
+    // The width the column needs for its caption and the texts of its first rows.
+    int fitted_width(long column, const wxString& caption) const;
 
     t_import_session& session_;
     mutable wxItemAttr ticked_attr_;
