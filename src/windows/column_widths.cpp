@@ -94,11 +94,11 @@ int fitted_column_width(wxGrid& grid, int column)
 {
     wxClientDC dc(&grid);
     dc.SetFont(grid.GetLabelFont());
-    int width = dc.GetMultiLineTextExtent(grid.GetColLabelValue(column)).x + k_caption_margin;
-    if (grid.IsSortingBy(column)) width += k_sort_arrow_room;
+    int caption = dc.GetMultiLineTextExtent(grid.GetColLabelValue(column)).x + k_caption_margin;
+    if (grid.IsSortingBy(column)) caption += k_sort_arrow_room;
     dc.SetFont(grid.GetDefaultCellFont());
-    width = std::max(width, widest_cell_text(grid, column, dc) + k_cell_margin);
-    return std::max(std::min(width, width_cap(grid)), grid.GetColMinimalAcceptableWidth());
+    const int cells = std::min(widest_cell_text(grid, column, dc) + k_cell_margin, width_cap(grid));
+    return std::max({caption, cells, grid.GetColMinimalAcceptableWidth()});
 }
 
 void apply_column_width(wxGrid& grid, int column, const t_column_entry* entry, bool shown)

@@ -3,8 +3,8 @@
 // Column widths on the toolkit's grids. A column whose entry keeps a width of its own (one the user
 // gave it by dragging its border, stored in interface.xml) shows at that width. A column with the
 // default width (0 or less) is made as wide as its caption and its widest cell text in the grid's
-// fonts, so that no figure loses its last digits, but no wider than 40 % of the grid; a text that
-// does not fit its cell ends in an ellipsis.
+// fonts, so that no figure loses its last digits: the caption always whole, the cell texts no wider
+// than 40 % of the grid; a text that does not fit its cell ends in an ellipsis.
 
 #include "columns/column_entry.h"
 

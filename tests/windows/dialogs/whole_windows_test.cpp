@@ -1,7 +1,8 @@
 // Every top-level window of the program, over the main frame and a solved project, at its first
 // showing in a process and at a later one, as the window manager puts it on the screen: at least as
-// large as its contents need (its best size, within the work area), whole on the screen, and every
-// control in it at least its own best size and inside the window. Each case runs in a process of
+// large as its contents need (its best size, within the work area), whole on the screen, every
+// control in it at least its own best size and inside the window, and the columns of its lists as
+// wide as their texts. Each case runs in a process of
 // its own, so each first showing is the first of its kind; tests/CMakeLists.txt runs them again with
 // a large system font and at half the usual scale.
 
@@ -49,7 +50,9 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
+#include <wx/listctrl.h>
 #include <wx/printdlg.h>
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
@@ -58,6 +61,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -81,6 +85,22 @@ bool keeps_its_best_size(const wxWindow& window)
            dynamic_cast<const wxSpinCtrlDouble*>(&window) != nullptr || dynamic_cast<const wxStaticText*>(&window) != nullptr;
 }
 
+// Each column of a list as wide as its caption and the texts of its first rows need in the list's font.
+void expect_list_columns_fit(wxListCtrl& list)
+{
+    wxClientDC dc(&list);
+    dc.SetFont(list.GetFont());
+    const long rows = std::min<long>(list.GetItemCount(), 100);
+    for (int column = 0; column < list.GetColumnCount(); ++column) {
+        wxListItem caption;
+        caption.SetMask(wxLIST_MASK_TEXT);
+        list.GetColumn(column, caption);
+        int needed = dc.GetTextExtent(caption.GetText()).x;
+        for (long row = 0; row < rows; ++row) needed = std::max(needed, dc.GetTextExtent(list.GetItemText(row, column)).x);
+        EXPECT_GE(list.GetColumnWidth(column), needed + 4) << "column " << column << " (" << caption.GetText() << ")";
+    }
+}
+
 // Every control shown in window at least its best size and, unless it lies in a scrolled area (which
 // shows it when scrolled to), inside the window's client area.
 void expect_controls_whole(const wxWindow& window, const wxRect& inside, bool scrolled = false)
@@ -89,6 +109,8 @@ void expect_controls_whole(const wxWindow& window, const wxRect& inside, bool sc
         if (child->IsTopLevel() || !child->IsShownOnScreen()) continue;
         // The toolkit's own bar sizes its page field to the digits of the last page.
         if (dynamic_cast<const wxPreviewControlBar*>(child) != nullptr) continue;
+        if (auto* list = dynamic_cast<wxListCtrl*>(const_cast<wxWindow*>(child)); list != nullptr && list->InReportView())
+            expect_list_columns_fit(*list);
         if (keeps_its_best_size(*child)) {
             const wxSize size = child->GetSize();
             const wxSize best = child->GetBestSize();

@@ -152,8 +152,10 @@ void expect_column_fits_its_texts(wxGrid& grid, int column, const std::string& n
     wxClientDC dc(&grid);
     dc.SetFont(grid.GetLabelFont());
     const wxString caption = grid.GetColLabelValue(column);
-    int needed = dc.GetMultiLineTextExtent(caption).x + k_caption_room;
-    wxString widest = caption;
+    const int caption_needs = dc.GetMultiLineTextExtent(caption).x + k_caption_room;
+    EXPECT_GE(width, caption_needs) << name << ": column " << column << " cuts its caption \"" << caption << "\"";
+    int needed = 0;
+    wxString widest;
     dc.SetFont(grid.GetDefaultCellFont());
     for (int row = 0; row < grid.GetNumberRows(); ++row) {
         const wxString text = grid.GetCellValue(row, column);

@@ -69,9 +69,9 @@ void expect_check_boxes_fit(const wxWindow& window);
 
 // A user's drag of the column's right border to the width: the grid takes it and tells its handlers.
 void drag_column_border(wxGrid& grid, int column, int width);
-// The shown column is wide enough for its caption in the label font and for each of its cell texts
-// in the cell font, measured here; or, narrower than one of them, at least 40 % of the grid wide (its
-// wider texts end in an ellipsis). A hidden column passes.
+// The shown column is wide enough for its caption in the label font, and for each of its cell texts
+// in the cell font or, narrower than one of them, at least 40 % of the grid wide (its wider texts end
+// in an ellipsis); measured here. A hidden column passes.
 void expect_column_fits_its_texts(wxGrid& grid, int column, const std::string& name);
 // The same for every column of the grid.
 void expect_columns_fit_their_texts(wxGrid& grid, const std::string& name);

@@ -1,0 +1,76 @@
+// The tables of Statistics and Tabular in every language, at their first opening in a process (the
+// first showing of each dialog, when a collapsed window once gave the columns a cap of 160 pixels
+// and cut "Area of utilized parts" at both ends): each column shows its caption whole.
+
+#include "windows/harness/solved_project.h"
+#include "windows/harness/test_desktop.h"
+#include "windows/harness/windowed_test.h"
+
+#include "texts/languages.h"
+#include "windows/dialogs/statistics_window.h"
+#include "windows/dialogs/tabular_view_window.h"
+#include "windows/main/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/grid.h>
+
+#include <cctype>
+#include <string>
+
+namespace {
+
+struct ResultTablesCaptions : ::testing::TestWithParam<int> {
+    void TearDown() override
+    {
+        tabular_view_clear_source();
+        apply_language("English");
+    }
+};
+
+void open_and_check(wxDialog& dialog, const std::function<void()>& check)
+{
+    test_desktop().answer_modal([&](wxDialog&) {
+        check();
+        return wxID_OK;
+    });
+    desktop().show_modal(dialog);
+}
+
+TEST_P(ResultTablesCaptions, show_whole_at_the_first_opening)
+{
+    init_language_names();
+    const char* language = g_english_language_names[GetParam()];
+    use_default_settings();
+    apply_language(language);
+    t_solved_project project;
+    Tf_main_window* frame = show_main_window(1400, 900);
+
+    Tf_statistics_window& statistics = g_statistics_window.get(frame);
+    open_and_check(statistics, [&] {
+        for (const auto& page : statistics.pages)
+            for (const auto& shown : page->tables) expect_columns_fit_their_texts(*shown.grid, shown.table.title);
+    });
+    Tf_tabular_view_window& tabular = g_tabular_view_window.get(frame);
+    tabular_view_set_layout(1, &project->sheets_2d[0]);
+    open_and_check(tabular, [&] {
+        for (wxGrid* grid : {tabular.sheet_pieces_grid, tabular.wastes_grid, tabular.cuts_grid})
+            expect_columns_fit_their_texts(*grid, "sheet");
+    });
+    tabular_view_set_layout(0, &project->bars[0]);
+    open_and_check(tabular, [&] { expect_columns_fit_their_texts(*tabular.bar_pieces_grid, "bar"); });
+    if (std::string(language) == "Arabic") {
+        open_and_check(statistics, [&] { save_window_screenshot(statistics, "statistics_arabic"); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultTablesCaptions, ::testing::Range(0, k_language_count),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             init_language_names();
+                             std::string name;
+                             for (char c : std::string(g_english_language_names[info.param]))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+}  // namespace
