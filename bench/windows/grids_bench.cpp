@@ -193,14 +193,14 @@ int main(int argc, char** argv)
             fail("the table read back is not the one written");
 
         start = t_clock::now();
-        grid.sort_by_column(columns, columns.label.position, -4);
+        grid.sort_by_column(columns, columns.label.position, t_sort_direction::ascending);
         sort.push_back(ms_since(start));
         read_grid(back, grid, columns, last_blank_row, table);
         for (std::size_t i = 1; i < back.rows.size(); ++i)
             if (back.rows[i - 1].label > back.rows[i].label) fail("the sort left rows out of order");
 
         start = t_clock::now();
-        grid.sort_by_column(columns, columns.length.position, -5);
+        grid.sort_by_column(columns, columns.length.position, t_sort_direction::descending);
         sort_length.push_back(ms_since(start));
 
         grid.MakeCellVisible(rows / 2, 0);

@@ -11,6 +11,8 @@
 
 using t_part_comparator = int (*)(const t_part_record& left, const t_part_record& right);
 
+enum class t_sort_direction { ascending, descending };
+
 // Sorts in place; rows with equal keys keep their order. True when any two rows were exchanged.
 bool bubble_sort_parts(std::span<t_part_record> rows, t_part_comparator compare);
 

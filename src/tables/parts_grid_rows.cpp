@@ -109,7 +109,8 @@ void normalize_part_block(t_grid_cells& grid, const t_column_layout_parts& colum
     }
 }
 
-t_part_comparator part_comparator_for_column(const t_column_layout_parts& columns, int column, bool ascending)
+t_part_comparator part_comparator_for_column(const t_column_layout_parts& columns, int column,
+                                             t_sort_direction direction)
 {
     const std::pair<const t_column_entry*, std::pair<t_part_comparator, t_part_comparator>> keys[] = {
         {&columns.length, {compare_parts_length_ascending, compare_parts_length_descending}},
@@ -121,11 +122,12 @@ t_part_comparator part_comparator_for_column(const t_column_layout_parts& column
     };
     if (column < 0) return nullptr;
     for (const auto& [entry, comparators] : keys)
-        if (entry->position == column) return ascending ? comparators.first : comparators.second;
+        if (entry->position == column)
+            return direction == t_sort_direction::ascending ? comparators.first : comparators.second;
     return nullptr;
 }
 
-bool sort_part_rows(t_grid_cells& grid, const t_column_layout_parts& columns, int column, bool ascending)
+bool sort_part_rows(t_grid_cells& grid, const t_column_layout_parts& columns, int column, t_sort_direction direction)
 {
     // The rows are read as new records: the sort only needs what they show. Each record's id is the
     // place of its row among the filled ones, which gives the row its link back once it has moved.
@@ -135,7 +137,7 @@ bool sort_part_rows(t_grid_cells& grid, const t_column_layout_parts& columns, in
     read_grid(sorted, grid, columns, last_blank_row, none);
     if (sorted.rows.empty()) return false;
     const std::vector<int> keys = filled_row_keys(grid, columns.length.position);
-    const t_part_comparator compare = part_comparator_for_column(columns, column, ascending);
+    const t_part_comparator compare = part_comparator_for_column(columns, column, direction);
     if (compare != nullptr) sort_parts_as_bubble_sort(sorted.rows, compare);
     clear_part_cells(grid, columns);
     fill_from_table(grid, sorted, columns);

@@ -52,12 +52,13 @@ void normalize_part_block(t_grid_cells& grid, const t_column_layout_parts& colum
 
 // The comparator of a sortable column (Length, Width, Quantity, Label, Material, Customer), null for
 // any other.
-t_part_comparator part_comparator_for_column(const t_column_layout_parts& columns, int column, bool ascending);
+t_part_comparator part_comparator_for_column(const t_column_layout_parts& columns, int column,
+                                             t_sort_direction direction);
 
 // Sorts the filled rows by the column, stably, and writes them back from the top in that order with
 // the blank rows gone and every cell as write_part_grid_row shows it, each row keeping its link; a
 // column that has no comparator only does the writing back. A grid without filled rows is left alone. Returns whether it sorted.
-bool sort_part_rows(t_grid_cells& grid, const t_column_layout_parts& columns, int column, bool ascending);
+bool sort_part_rows(t_grid_cells& grid, const t_column_layout_parts& columns, int column, t_sort_direction direction);
 
 // The check before a run: every filled row's cells but Enabled, Texture and Color, strictly.
 t_cell_failure check_all_part_cells(const t_grid_cells& grid, const t_column_layout_parts& columns, int k);

@@ -302,7 +302,7 @@ TEST_F(PartsGridRows, a_sort_keeps_near_equal_lengths_in_order_and_moves_the_fil
     grid.set_row(2, {L"10.0000005", L"", L"", L"", L"", L"b"});
     grid.set_row(3, {L"9", L"", L"", L"", L"", L"c"});
     grid.set_row(5, {L"", L"", L"", L"", L"", L"stray"});
-    EXPECT_TRUE(sort_part_rows(grid, columns, length, true));
+    EXPECT_TRUE(sort_part_rows(grid, columns, length, t_sort_direction::ascending));
     t_parts_table table;
     int last_blank_row = 0;
     read_grid(table, grid, columns, last_blank_row, no_links);
@@ -311,17 +311,17 @@ TEST_F(PartsGridRows, a_sort_keeps_near_equal_lengths_in_order_and_moves_the_fil
     EXPECT_EQ(grid.text(0, texture), L" ");  // every cell as a written row shows it
     EXPECT_EQ(grid.row_text(5), L";;;;;;;;1");
 
-    EXPECT_TRUE(sort_part_rows(grid, columns, label, false));
+    EXPECT_TRUE(sort_part_rows(grid, columns, label, t_sort_direction::descending));
     read_grid(table, grid, columns, last_blank_row, no_links);
     EXPECT_EQ(labels(table), (std::vector<std::wstring>{L"c", L"b", L"a"}));
 
-    EXPECT_FALSE(sort_part_rows(grid, columns, texture, true));  // no key: rewritten only
+    EXPECT_FALSE(sort_part_rows(grid, columns, texture, t_sort_direction::ascending));  // no key: rewritten only
     read_grid(table, grid, columns, last_blank_row, no_links);
     EXPECT_EQ(labels(table), (std::vector<std::wstring>{L"c", L"b", L"a"}));
 
     t_memory_grid empty(2);
     empty.set_row(1, {L"", L"", L"", L"x"});
-    EXPECT_FALSE(sort_part_rows(empty, columns, length, true));
+    EXPECT_FALSE(sort_part_rows(empty, columns, length, t_sort_direction::ascending));
     EXPECT_EQ(empty.text(1, material), L"x");
 }
 
@@ -486,14 +486,17 @@ const t_row_move_case k_row_move_cases[] = {
          grid.set_text(1, length, L"9");
      },
      {{L"a", 10}, {L"b", 20}, {L"c", 30}}},
-    {"sorted by length", [](t_memory_grid& grid, t_parts_table&) { sort_part_rows(grid, parts_columns(), length, true); },
+    {"sorted by length",
+     [](t_memory_grid& grid, t_parts_table&) {
+         sort_part_rows(grid, parts_columns(), length, t_sort_direction::ascending);
+     },
      {{L"b", 20}, {L"c", 30}, {L"a", 10}}},
     {"blank rows between, then sorted by label",
      [](t_memory_grid& grid, t_parts_table&) {
          grid.delete_rows(1, 1);
          grid.append_rows(1);
          grid.set_row(3, {L"4", L"", L"", L"", L"", L"d"});
-         sort_part_rows(grid, parts_columns(), label, false);
+         sort_part_rows(grid, parts_columns(), label, t_sort_direction::descending);
      },
      {{L"d", 90}, {L"c", 30}, {L"a", 10}}},
     {"rows pasted over a row, into the blank one below and into one appended",

@@ -11,6 +11,13 @@
 
 t_kept_dialog<Tf_sort_options_window> g_sort_options_window;
 
+std::optional<t_sort_direction> sort_direction_of(int answer)
+{
+    if (answer == k_sort_ascending) return t_sort_direction::ascending;
+    if (answer == k_sort_descending) return t_sort_direction::descending;
+    return std::nullopt;
+}
+
 Tf_sort_options_window::Tf_sort_options_window(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxstring_from_utf8(txt_sort), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)

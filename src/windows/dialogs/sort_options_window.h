@@ -4,9 +4,12 @@
 // Descending with k_sort_descending (control_ids.h); Escape, Ctrl+W and the close box end it with
 // k_dialog_cancel, and nothing is sorted. The line above the buttons names the column.
 
+#include "model/part_sorting.h"
 #include "windows/kept_dialog.h"
 
 #include <wx/dialog.h>
+
+#include <optional>
 
 class wxButton;
 class wxStaticText;
@@ -27,6 +30,9 @@ public:
     // 22 blanks until the first caption, which hold the dialog's width.
     wxStaticText* column_text = nullptr;
 };
+
+// The direction the dialog's answer names; none for k_dialog_cancel.
+std::optional<t_sort_direction> sort_direction_of(int answer);
 
 // The one Sort dialog, made on first use by the parts Sort command.
 extern t_kept_dialog<Tf_sort_options_window> g_sort_options_window;

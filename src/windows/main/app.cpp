@@ -135,7 +135,7 @@ bool t_Vell_app_WX::load_start_data()
             build_statistics_1d(*g_project);
             build_statistics_2d(*g_project);
             g_project->stop = true;
-            g_accept_state = 0;
+            g_accept_state = t_accept_state::none;
             return true;
         }
         settings.start_up_failures.push_back(message);

@@ -1,4 +1,4 @@
 #include "windows/main/gui_state.h"
 
-int g_accept_state = 0;
+t_accept_state g_accept_state = t_accept_state::none;
 std::atomic<bool> g_optimisation_done{false};

@@ -5,11 +5,13 @@
 // Tf_main_window::layout_view().
 
 #include <atomic>
-#include <cstdint>
 
-// 0 nothing to apply, 1 the shown solution can be applied to the stock, 2 the last application
-// can be undone.
-extern int g_accept_state;
+// What Accept can do with the shown solution.
+enum class t_accept_state {
+    none,       // nothing to apply
+    can_apply,  // the shown solution can be applied to the stock
+    applied,    // the last application can be undone
+};
+extern t_accept_state g_accept_state;
 // Set by the run's thread once its run has returned; the main window's run timer reads it.
 extern std::atomic<bool> g_optimisation_done;
-

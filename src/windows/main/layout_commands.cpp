@@ -83,7 +83,7 @@ void Tf_main_window::on_insert_piece(wxCommandEvent&)
         return;
     }
     // Whatever the engine makes of it, the shown solution is no longer the one a run gave.
-    g_accept_state = 0;
+    g_accept_state = t_accept_state::none;
     if (result != k_insert_done) return;
     // The part as the parts table keeps it, with the board's grain.
     sheet->pieces.back().part_index = parts_side->grid->put_part_in_free_row(

@@ -85,7 +85,7 @@ void Tf_main_window::build_layout()
     SetSizer(sizer);
     register_image_handlers();
 
-    g_accept_state = 0;
+    g_accept_state = t_accept_state::none;
     enable_result_buttons();
 
     const wxString projects(g_data_paths.projects_folder);

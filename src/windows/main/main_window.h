@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ struct t_import_template;
 struct t_layout_view_state;
 
 enum class t_file_format { none, csv, xlsx };
+enum class t_sort_direction;
 
 class Tf_main_window : public wxFrame {
 public:
@@ -270,9 +272,9 @@ public:
     void edit_project_description();
 
     // The option dialogs that the table and results commands show, with the layout canvas's
-    // handlers paused (option_dialogs.cpp). The Sort dialog names the column and returns
-    // k_sort_ascending, k_sort_descending or k_dialog_cancel; the export options are true on OK.
-    int choose_sort_direction(const wxString& column_caption);
+    // handlers paused (option_dialogs.cpp). The Sort dialog names the column and gives the
+    // direction chosen, none when cancelled; the export options are true on OK.
+    std::optional<t_sort_direction> choose_sort_direction(const wxString& column_caption);
     bool ask_results_export_options(t_export_1d_results_csv_options& options);
     bool ask_table_export_options(t_export_table_csv_options& options);
 

@@ -248,7 +248,7 @@ void Tf_main_window::finish_run()
         project.sheets_2d.regroup(g_program_settings.show_info_2d.group_similar_layout != 0);
         project.sheets_any.regroup(g_program_settings.show_info_any.group_similar_layout != 0);
     }
-    g_accept_state = results ? 1 : 0;
+    g_accept_state = results ? t_accept_state::can_apply : t_accept_state::none;
     report_run_outcome();
     enable_result_buttons();
     rebuild_results_pages();
@@ -356,11 +356,11 @@ void Tf_main_window::enable_result_buttons()
 void Tf_main_window::update_accept_button()
 {
     if (accept_button == nullptr) return;
-    const bool applied = g_accept_state == 2;
+    const bool applied = g_accept_state == t_accept_state::applied;
     accept_button->SetBitmap(
         wxBitmapBundle::FromBitmap(toolbar_image(applied ? t_toolbar_image::undo : t_toolbar_image::accept)), wxLEFT);
     accept_button->SetLabel(wxstring_from_utf8(applied ? txt_undo_accept : txt_accept));
-    accept_button->Enable(g_accept_state != 0);
+    accept_button->Enable(g_accept_state != t_accept_state::none);
     results_toolbar_sizer->Layout();
 }
 
@@ -368,8 +368,8 @@ void Tf_main_window::on_accept_clicked(wxCommandEvent&)
 {
     if (g_project == nullptr) return;
     t_project& project = *g_project;
-    if (g_accept_state == 2) {
-        g_accept_state = 0;
+    if (g_accept_state == t_accept_state::applied) {
+        g_accept_state = t_accept_state::none;
         update_accept_button();
         {
             wxBusyCursor busy;
@@ -381,7 +381,7 @@ void Tf_main_window::on_accept_clicked(wxCommandEvent&)
         }
         return;
     }
-    if (g_accept_state != 1 || !project.stop || !project.has_results()) return;
+    if (g_accept_state != t_accept_state::can_apply || !project.stop || !project.has_results()) return;
     {
         wxBusyCursor busy;
         if (!save_stock_with_backup()) show_cannot_save(path_from_wxstring(wxString(g_stock_file_path)), this);
@@ -391,7 +391,7 @@ void Tf_main_window::on_accept_clicked(wxCommandEvent&)
     }
     // The stock list file now holds the stock left after the solution, with a second copy of it.
     save_stock_with_backup();
-    g_accept_state = 2;
+    g_accept_state = t_accept_state::applied;
     update_accept_button();
 }
 
@@ -416,7 +416,7 @@ void Tf_main_window::discard_results()
     forget_result_pointers();
     if (g_project != nullptr) discard_run_results(*g_project);
     rebuild_results_pages();
-    g_accept_state = 0;
+    g_accept_state = t_accept_state::none;
     enable_result_buttons();
 }
 

@@ -2,16 +2,17 @@
 
 #include "windows/main/main_window.h"
 
+#include "model/part_sorting.h"
 #include "windows/desktop.h"
 #include "windows/dialogs/csv_options_window.h"
 #include "windows/dialogs/sort_options_window.h"
 
-int Tf_main_window::choose_sort_direction(const wxString& column_caption)
+std::optional<t_sort_direction> Tf_main_window::choose_sort_direction(const wxString& column_caption)
 {
     Tf_sort_options_window& sort = g_sort_options_window.get(this);
     sort.set_column_caption(column_caption);
     t_canvas_events_paused paused(*this);
-    return desktop().show_modal(sort);
+    return sort_direction_of(desktop().show_modal(sort));
 }
 
 bool Tf_main_window::ask_results_export_options(t_export_1d_results_csv_options& options)

@@ -9,10 +9,10 @@ int t_parts_grid::put_part_in_free_row(const t_parts_table& parts, std::size_t r
     return ::put_part_in_free_row(cells, parts, record, columns);
 }
 
-void t_parts_grid::sort_by_column(const t_column_layout_parts& columns, int column, int direction)
+void t_parts_grid::sort_by_column(const t_column_layout_parts& columns, int column, t_sort_direction direction)
 {
-    const bool ascending = direction == -4;
     wxGridUpdateLocker batch(this);
     t_wx_grid_cells cells(*this);
-    if (sort_part_rows(cells, columns, column, ascending)) SetSortingColumn(column, ascending);
+    if (sort_part_rows(cells, columns, column, direction))
+        SetSortingColumn(column, direction == t_sort_direction::ascending);
 }

@@ -64,7 +64,7 @@ void Tf_main_window::on_show(wxShowEvent& event)
     parts_side->file.filled();
     stock_side->file.filled();
     rebuild_results_pages();
-    g_accept_state = 0;
+    g_accept_state = t_accept_state::none;
     enable_result_buttons();
 }
 

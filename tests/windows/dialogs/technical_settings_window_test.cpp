@@ -415,7 +415,7 @@ TEST_F(TechnicalSettings, ok_without_a_change_still_forgets_the_shown_results_an
     sheet.quantity = 1;
     project->sheets_2d.append(std::move(sheet));
     frame->rebuild_results_pages();
-    g_accept_state = 1;
+    g_accept_state = t_accept_state::can_apply;
     frame->enable_result_buttons();
     ASSERT_EQ(frame->results_notebook->GetPageCount(), 1u);
     ASSERT_TRUE(frame->accept_button->IsEnabled());

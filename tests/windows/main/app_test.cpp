@@ -46,7 +46,7 @@ struct App : ::testing::Test {
     {
         g_program_settings = t_program_settings{};
         g_interface_layout.reset_defaults();
-        g_accept_state = 0;
+        g_accept_state = t_accept_state::none;
     }
 
     void TearDown() override
@@ -222,13 +222,13 @@ TEST_F(App, a_readable_project_argument_shows_its_results_as_loaded_ones)
 {
     finish_a_first_run();
     const fs::path project = solved_project_file();
-    g_accept_state = 2;
+    g_accept_state = t_accept_state::applied;
     ASSERT_TRUE(app->init_with_arguments({wxString(project.string()), "second", "third"}));
     app->start_gui();
     EXPECT_GT(g_project->sheets_2d.count(), 0u);
     EXPECT_GT(g_project->summary_2d.piece_count, 0u) << "statistics built from the loaded results";
     EXPECT_TRUE(g_main_window->layout_view().results_from_file);
-    EXPECT_EQ(g_accept_state, 0);
+    EXPECT_EQ(g_accept_state, t_accept_state::none);
     EXPECT_TRUE(g_project->stop.load());
     close_main_window();
     app->OnExit();

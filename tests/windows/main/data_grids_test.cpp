@@ -368,14 +368,14 @@ TEST_F(DataGrids, a_sort_shows_its_indicator_on_the_sorted_column)
         grid.SetCellValue(row, label, labels[row]);
     }
     grid.SetCellValue(1, length, "");
-    grid.sort_by_column(columns.parts, label, -5);
+    grid.sort_by_column(columns.parts, label, t_sort_direction::descending);
     EXPECT_TRUE(grid.IsSortingBy(label));
     EXPECT_FALSE(grid.IsSortOrderAscending());
     EXPECT_EQ(grid.GetCellValue(0, label), "c");
     EXPECT_EQ(grid.GetCellValue(1, label), "b");
     EXPECT_EQ(grid.GetCellValue(2, label), "a");
     EXPECT_EQ(grid.GetCellValue(3, label), "");
-    grid.sort_by_column(columns.parts, length, -4);
+    grid.sort_by_column(columns.parts, length, t_sort_direction::ascending);
     EXPECT_TRUE(grid.IsSortingBy(length));
     EXPECT_TRUE(grid.IsSortOrderAscending());
     EXPECT_EQ(grid.GetCellValue(0, label), "b");
@@ -514,7 +514,7 @@ TEST_F(DataGridsInFrame, screenshot_of_a_sorted_grid_with_a_grey_row_and_a_clean
     window.parts_side->fill_grid();
     t_parts_grid& grid = *window.parts_side->grid;
     const t_column_layout_parts& c = g_interface_layout.columns.parts;
-    grid.sort_by_column(c, c.label.position, -5);
+    grid.sort_by_column(c, c.label.position, t_sort_direction::descending);
     window.grey_disabled_parts();
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTheClipboard->SetData(new wxTextDataObject("450\t300\t2\twood\t7\tPasted\t\t\t2\nx\t250\t1\twood\t\tNo length"));

@@ -83,7 +83,7 @@ struct LayoutPage : ::testing::Test {
         g_project = nullptr;
         g_layout_editor_engine = nullptr;
         g_program_settings.set_defaults();
-        g_accept_state = 0;
+        g_accept_state = t_accept_state::none;
     }
 
     // A layout used three times, grouped, and one used once.
@@ -537,10 +537,10 @@ TEST_F(LayoutPage, a_part_colour_picked_after_accept_leaves_the_layouts_alone)
     frame->pick_part_colour(0);
     const std::int32_t before = shown().pieces[0].color;
     EXPECT_EQ(before, 0x00ff00); // before Accept the part's pieces take it
-    g_accept_state = 1;
+    g_accept_state = t_accept_state::can_apply;
     wxCommandEvent press;
     frame->on_accept_clicked(press);
-    ASSERT_EQ(g_accept_state, 2);
+    ASSERT_EQ(g_accept_state, t_accept_state::applied);
     ASSERT_EQ(project->parts.rows.size(), 1u); // the 200 x 100 part is record 0 now
     test_desktop().answer_color(wxColour(0, 0, 255));
     frame->pick_part_colour(0);
@@ -565,7 +565,7 @@ TEST_F(LayoutPage, insert_piece_fills_the_first_blank_grid_row_or_refuses_a_size
         });
     };
 
-    g_accept_state = 1;
+    g_accept_state = t_accept_state::can_apply;
     right_click(300, 300, k_menu_insert_piece, [&] {
         enter("0.0000011", "100");
         test_desktop().answer_message(wxOK);
@@ -590,7 +590,7 @@ TEST_F(LayoutPage, insert_piece_fills_the_first_blank_grid_row_or_refuses_a_size
     EXPECT_EQ(parts_cell(1, columns.label), "new");
     EXPECT_TRUE(frame->parts_side->file.grid_edited());
     EXPECT_TRUE(frame->parts_side->save_button->IsEnabled()) << "the new row is not saved";
-    EXPECT_EQ(g_accept_state, 0);
+    EXPECT_EQ(g_accept_state, t_accept_state::none);
     EXPECT_EQ(view().selected_waste_index, -1);
     ASSERT_NE(shown().pieces[1].drawing_rectangle, nullptr) << "drawn with the sheet";
     EXPECT_DOUBLE_EQ(shown().pieces[1].drawing_rectangle->x, shown().pieces[1].top_x.to_double());

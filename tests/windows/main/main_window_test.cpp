@@ -43,7 +43,7 @@ struct MainWindow : ::testing::Test {
         g_program_settings.set_defaults();
         g_interface_layout.reset_defaults();
         g_data_paths = t_data_paths{};
-        g_accept_state = 2;
+        g_accept_state = t_accept_state::applied;
     }
 
     void TearDown() override
@@ -102,7 +102,7 @@ TEST_F(MainWindow, the_frame_splits_data_and_results_and_keeps_the_notebook_hidd
     EXPECT_EQ(window.status_text->GetLabel(), "         ");
     EXPECT_EQ(window.run_timer->GetId(), 1300);
     EXPECT_FALSE(window.run_timer->IsRunning());
-    EXPECT_EQ(g_accept_state, 0);
+    EXPECT_EQ(g_accept_state, t_accept_state::none);
     EXPECT_EQ(window.layout_view().selected_sheet, nullptr);
     EXPECT_GT(g_program_settings.show_info_2d.drawing_margin, 10);
     EXPECT_EQ(g_program_settings.show_info_2d.drawing_margin, window.measure_drawing_margin());

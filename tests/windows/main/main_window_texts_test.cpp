@@ -193,13 +193,13 @@ struct MainWindowTexts : ::testing::Test {
         apply_language("English");
         g_program_settings.set_defaults();
         g_interface_layout.reset_defaults();
-        g_accept_state = 0;
+        g_accept_state = t_accept_state::none;
     }
 
     void TearDown() override
     {
         apply_language("English");
-        g_accept_state = 0;
+        g_accept_state = t_accept_state::none;
         if (frame != nullptr) frame->Destroy();
         pump_events();
     }
@@ -237,7 +237,7 @@ TEST_F(MainWindowTexts, a_new_wording_reaches_every_refreshed_text_and_no_kept_o
         EXPECT_EQ(check.shown(window).utf8_string(), check.expected) << check.what;
     for (const t_text_check& check : k_kept) EXPECT_EQ(check.shown(window).utf8_string(), check.expected) << check.what;
 
-    g_accept_state = 2;
+    g_accept_state = t_accept_state::applied;
     window.refresh_texts();
     EXPECT_EQ(window.accept_button->GetLabel(), "[Undo Accept]");
 }

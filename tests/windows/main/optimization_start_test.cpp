@@ -260,7 +260,7 @@ struct OptimizationStart : ::testing::Test {
     static void show_a_solution()
     {
         start();
-        ASSERT_EQ(g_accept_state, 1);
+        ASSERT_EQ(g_accept_state, t_accept_state::can_apply);
         ASSERT_FALSE(g_project->sheets_2d.empty());
         g_fake.calls = 0;
     }
@@ -285,7 +285,7 @@ TEST_F(OptimizationStart, a_finished_run_closes_the_box_by_the_main_timer_and_sh
     EXPECT_TRUE(g_project->stop.load());
     EXPECT_EQ(last_box(), nullptr) << "code 0 tells nothing";
 
-    EXPECT_EQ(g_accept_state, 1);
+    EXPECT_EQ(g_accept_state, t_accept_state::can_apply);
     EXPECT_TRUE(window().accept_button->IsEnabled());
     EXPECT_EQ(window().accept_button->GetLabel(), "Accept");
     EXPECT_EQ(result_buttons_enabled(window()), "1111111");
@@ -317,7 +317,7 @@ TEST_F(OptimizationStart, a_stopped_run_keeps_what_it_placed_and_reports_code_9)
     EXPECT_TRUE(last_box()->text.StartsWith("Not all pieces have been optimized. Possible causes:"));
     EXPECT_NE(last_box()->style & wxICON_ERROR, 0);
     EXPECT_EQ(g_project->sheets_2d.count(), 2u) << "expanded, as the option says";
-    EXPECT_EQ(g_accept_state, 1);
+    EXPECT_EQ(g_accept_state, t_accept_state::can_apply);
     EXPECT_TRUE(row_is_red(*window().parts_side->grid, 0)) << "the layouts hold none of the parts";
     pump_events();
     EXPECT_FALSE(g_progress_window.find()->IsShown());
@@ -371,7 +371,7 @@ TEST_F(OptimizationStart, a_thread_that_cannot_start_runs_nothing_and_shows_no_b
     EXPECT_TRUE(g_project->stop.load());
     EXPECT_TRUE(g_project->sheets_2d.empty());
     EXPECT_EQ(g_project->technical_parameters.rectangular.random_seed, 0);
-    EXPECT_EQ(g_accept_state, 0);
+    EXPECT_EQ(g_accept_state, t_accept_state::none);
     EXPECT_FALSE(window().accept_button->IsEnabled());
 }
 
@@ -384,7 +384,7 @@ TEST_F(OptimizationStart, a_run_that_throws_is_told_and_the_program_goes_on)
     EXPECT_EQ(last_box()->caption, "Error");
     EXPECT_TRUE(g_project->stop.load());
     EXPECT_FALSE(window().run_timer->IsRunning());
-    EXPECT_EQ(g_accept_state, 0);
+    EXPECT_EQ(g_accept_state, t_accept_state::none);
 }
 
 enum class t_grid_told { none, parts, stock };
@@ -451,7 +451,7 @@ TEST_P(OptimizationStartRefusal, nothing_runs_and_the_solution_is_gone)
     EXPECT_TRUE(g_project->sheets_2d.empty());
     EXPECT_EQ(g_project->summary_2d.piece_count, 0u);
     EXPECT_EQ(g_project->technical_parameters.linear.random_seed, 0);
-    EXPECT_EQ(g_accept_state, 0);
+    EXPECT_EQ(g_accept_state, t_accept_state::none);
     EXPECT_EQ(window().results_notebook->GetPageCount(), 0u);
     EXPECT_EQ(window().layout_view().selected_sheet, nullptr);
 }
@@ -509,7 +509,7 @@ TEST_P(OptimizationStartGridCheck, a_refused_cell_stops_start_before_the_solutio
     EXPECT_EQ(grid.GetGridCursorRow(), c.row);
     EXPECT_EQ(grid.GetGridCursorCol(), c.column);
     EXPECT_FALSE(g_project->sheets_2d.empty());
-    EXPECT_EQ(g_accept_state, 1);
+    EXPECT_EQ(g_accept_state, t_accept_state::can_apply);
     EXPECT_EQ(page_titles(*window().results_notebook), std::vector<wxString>{"Rectangular"});
     EXPECT_EQ(g_project->technical_parameters.rectangular.random_seed, 1) << "not discarded";
 }
@@ -592,7 +592,7 @@ TEST_P(OptimizationStartPages, the_pages_and_buttons_follow_the_result_lists)
     EXPECT_EQ(page_titles(*window().results_notebook), c.pages);
     EXPECT_EQ(result_buttons_enabled(window()), c.buttons);
     EXPECT_EQ(window().accept_button->IsEnabled(), c.results);
-    EXPECT_EQ(g_accept_state, c.results ? 1 : 0);
+    EXPECT_EQ(g_accept_state, c.results ? t_accept_state::can_apply : t_accept_state::none);
     EXPECT_EQ(window().layout_page->IsShown(), c.sheets);
     EXPECT_EQ(window().layout_view().selected_sheet != nullptr, c.sheets);
     if (c.free_shapes) {
@@ -603,7 +603,7 @@ TEST_P(OptimizationStartPages, the_pages_and_buttons_follow_the_result_lists)
     EXPECT_EQ(window().results_notebook->GetPageCount(), 0u);
     EXPECT_EQ(result_buttons_enabled(window()), "0000000");
     EXPECT_FALSE(window().accept_button->IsEnabled());
-    EXPECT_EQ(g_accept_state, 0);
+    EXPECT_EQ(g_accept_state, t_accept_state::none);
     EXPECT_EQ(g_project->summary_2d.piece_count, 0u);
     EXPECT_EQ(window().layout_view().selected_sheet, nullptr);
 }
@@ -676,10 +676,10 @@ TEST_F(OptimizationStart, two_runs_of_one_input_give_equal_result_lists)
 // discards above.
 struct t_accept_case {
     const char* name;
-    int state;
+    t_accept_state state;
     bool results;
     bool running;  // the project's stop flag down
-    int state_after;
+    t_accept_state state_after;
     const char* label_after;
     bool enabled_after;
 };
@@ -687,11 +687,11 @@ struct t_accept_case {
 void PrintTo(const t_accept_case& c, std::ostream* out) { *out << c.name; }
 
 const t_accept_case k_accept_cases[] = {
-    {"nothing_to_apply", 0, true, false, 0, "Accept", false},
-    {"apply", 1, true, false, 2, "Undo Accept", true},
-    {"apply_without_results", 1, false, false, 1, "Accept", true},
-    {"apply_during_a_run", 1, true, true, 1, "Accept", true},
-    {"undo", 2, true, false, 0, "Accept", false},
+    {"nothing_to_apply", t_accept_state::none, true, false, t_accept_state::none, "Accept", false},
+    {"apply", t_accept_state::can_apply, true, false, t_accept_state::applied, "Undo Accept", true},
+    {"apply_without_results", t_accept_state::can_apply, false, false, t_accept_state::can_apply, "Accept", true},
+    {"apply_during_a_run", t_accept_state::can_apply, true, true, t_accept_state::can_apply, "Accept", true},
+    {"undo", t_accept_state::applied, true, false, t_accept_state::none, "Accept", false},
 };
 
 struct OptimizationStartAccept : OptimizationStart, ::testing::WithParamInterface<t_accept_case> {};
@@ -701,9 +701,9 @@ TEST_P(OptimizationStartAccept, a_press_moves_the_state_as_the_table_says)
     const t_accept_case& c = GetParam();
     reset_optimization_worker_setup();
     start();
-    ASSERT_EQ(g_accept_state, 1);
-    if (c.state == 2) click(*window().accept_button);
-    ASSERT_EQ(g_accept_state, c.state == 2 ? 2 : 1);
+    ASSERT_EQ(g_accept_state, t_accept_state::can_apply);
+    if (c.state == t_accept_state::applied) click(*window().accept_button);
+    ASSERT_EQ(g_accept_state, c.state == t_accept_state::applied ? t_accept_state::applied : t_accept_state::can_apply);
     g_accept_state = c.state;
     window().update_accept_button();
     if (!c.results) g_project->clear_results();
@@ -715,7 +715,7 @@ TEST_P(OptimizationStartAccept, a_press_moves_the_state_as_the_table_says)
     EXPECT_EQ(g_accept_state, c.state_after);
     EXPECT_EQ(window().accept_button->GetLabel(), c.label_after);
     EXPECT_EQ(window().accept_button->IsEnabled(), c.enabled_after);
-    const bool changed = c.state != 0 && c.state_after != c.state;
+    const bool changed = c.state != t_accept_state::none && c.state_after != c.state;
     EXPECT_EQ(quantities(g_project->stock) != stock_before, changed);
 }
 
@@ -744,7 +744,7 @@ TEST_F(OptimizationStart, accept_then_undo_gives_the_tables_back_and_leaves_the_
     parts_counted_as_saved();
     click(*window().accept_button);
     EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
-    EXPECT_EQ(g_accept_state, 2);
+    EXPECT_EQ(g_accept_state, t_accept_state::applied);
     EXPECT_NE(quantities(g_project->stock), stock_before);
     EXPECT_EQ(g_project->stock.saved, 1) << "the second save wrote the applied stock";
     const fs::path stock_file(g_stock_file_path);
@@ -756,7 +756,7 @@ TEST_F(OptimizationStart, accept_then_undo_gives_the_tables_back_and_leaves_the_
     parts_counted_as_saved();
     click(*window().accept_button);
     EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
-    EXPECT_EQ(g_accept_state, 0);
+    EXPECT_EQ(g_accept_state, t_accept_state::none);
     EXPECT_FALSE(window().accept_button->IsEnabled());
     EXPECT_EQ(window().accept_button->GetLabel(), "Accept");
     EXPECT_EQ(quantities(g_project->parts), parts_before);
@@ -781,7 +781,7 @@ TEST_F(OptimizationStart, accept_with_a_stock_file_that_cannot_be_written_names_
     ASSERT_NE(last_box(), nullptr);
     EXPECT_EQ(last_box()->text, "Cannot save the file: " + (file / "stock.xml").string());
     EXPECT_EQ(last_box()->caption, "Message");
-    EXPECT_EQ(g_accept_state, 2);
+    EXPECT_EQ(g_accept_state, t_accept_state::applied);
     EXPECT_NE(quantities(g_project->stock), stock_before);
     t_stock_table shown;
     int last_blank_row = -1;

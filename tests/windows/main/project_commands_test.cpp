@@ -439,7 +439,7 @@ TEST_F(ProjectCommands, a_file_spoilt_while_the_options_are_open_keeps_the_resul
     solve_sample();
     project->parts.saved = 1;
     const std::size_t sheets = project->sheets_2d.count();
-    g_accept_state = 1;
+    g_accept_state = t_accept_state::can_apply;
     const fs::path source = write_source_project(*metadata);
     test_desktop().answer_file(wxString(source.string()));
     answer_options(false, false, true, false,
@@ -449,7 +449,7 @@ TEST_F(ProjectCommands, a_file_spoilt_while_the_options_are_open_keeps_the_resul
     EXPECT_EQ(asked_since(0), (std::vector<std::string>{"chooser Import", "dialog Options",
                                                         "box Error: Error loading file.\n" + source.string()}));
     EXPECT_EQ(project->sheets_2d.count(), sheets);
-    EXPECT_EQ(g_accept_state, 1);
+    EXPECT_EQ(g_accept_state, t_accept_state::can_apply);
 }
 
 TEST_F(ProjectCommands, import_asks_to_save_changed_parts_and_stops_unless_they_are_kept_or_let_go)
@@ -573,7 +573,7 @@ TEST_F(ProjectCommands, the_frame_shows_sort_and_the_csv_options_as_its_children
         EXPECT_EQ(g_sort_options_window.find()->column_text->GetLabelText(), "Length");
         return k_sort_descending;
     });
-    EXPECT_EQ(frame->choose_sort_direction("Length"), k_sort_descending);
+    EXPECT_EQ(frame->choose_sort_direction("Length"), t_sort_direction::descending);
     t_export_table_csv_options table;
     t_export_1d_results_csv_options results;
     for (int i = 0; i < 2; ++i) {

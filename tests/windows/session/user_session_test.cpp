@@ -176,7 +176,7 @@ TEST_F(UserSession, a_bar_and_a_sheet_job_typed_solved_accepted_saved_and_opened
         // Start with the real engines under the progress box.
         test_desktop().let_modal_run();
         click(*frame().start_button);
-        ASSERT_EQ(g_accept_state, 1);
+        ASSERT_EQ(g_accept_state, t_accept_state::can_apply);
         EXPECT_EQ(g_project->parts.rows.size(), 4u);
         expect_results_on_show("after the run");
         EXPECT_FALSE(screenshot("3_rectangular").empty());

@@ -24,6 +24,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -180,11 +181,11 @@ void Tf_main_window::sort_parts()
                               wxOK | wxICON_ERROR, this);
         return;
     }
-    const int direction = choose_sort_direction(wxstring_from_utf8(caption));
-    if (direction != k_sort_ascending && direction != k_sort_descending) return;
+    const std::optional<t_sort_direction> direction = choose_sort_direction(wxstring_from_utf8(caption));
+    if (!direction) return;
     {
         wxBusyCursor busy;
-        grid.sort_by_column(parts_side->columns(), column, direction);
+        grid.sort_by_column(parts_side->columns(), column, *direction);
     }
     parts_side->apply_column_widths();  // room for the sort indicator
     parts_side->file.edited();
@@ -229,7 +230,7 @@ void Tf_main_window::pick_part_colour(int row)
     // The pieces of the row's part take the color in every sheet layout. While the solution is
     // applied the rows were renumbered after the used-up parts, and the layouts keep the old numbers.
     const int part = grid_record_of_row(cells, parts_side->columns().length.position, row);
-    if (g_project != nullptr && part >= 0 && g_accept_state != 2) {
+    if (g_project != nullptr && part >= 0 && g_accept_state != t_accept_state::applied) {
         for (auto& sheet : g_project->sheets_2d.items)
             for (t_placed_piece& piece : sheet->pieces)
                 if (piece.part_index == part) piece.color = color;
