@@ -7,6 +7,7 @@
 #include "files/program_settings.h"
 #include "files/start_up_globals.h"
 #include "files_fixture.h"
+#include "fixed_clock.h"
 #include "model/locale_guard.h"
 #include "texts/languages.h"
 #include "texts/maker.h"
@@ -16,19 +17,6 @@
 #include <cstdlib>
 
 namespace {
-
-// 24 October 2025, 13:05:07, no daylight saving.
-std::tm october_24_2025()
-{
-    std::tm time{};
-    time.tm_year = 125;
-    time.tm_mon = 9;
-    time.tm_mday = 24;
-    time.tm_hour = 13;
-    time.tm_min = 5;
-    time.tm_sec = 7;
-    return time;
-}
 
 // Each test starts from the globals as the program starts them and leaves them so.
 class AppSettings : public FilesTest {
@@ -65,7 +53,7 @@ protected:
         std::string message;
         if (settings_) settings_->shut_down(message);
         settings_ = std::make_unique<t_app_settings>();
-        settings_->local_time = october_24_2025;
+        settings_->local_time = fixed_local_time;
         settings_->start_up(path("documents") + L"/", path("config") + L"/");
         return *settings_;
     }

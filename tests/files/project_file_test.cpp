@@ -4,6 +4,7 @@
 #include "files/result_elements.h"
 #include "files/input_elements.h"
 #include "files_fixture.h"
+#include "fixed_clock.h"
 #include "model/locale_guard.h"
 #include "texts/languages.h"
 
@@ -352,14 +353,7 @@ TEST_F(ProjectFile, save_load_save_of_the_settings_is_a_fixed_point)
 
 TEST(ProjectMetadata, creation_time_as_the_broken_down_local_time)
 {
-    std::tm time{};
-    time.tm_year = 125;
-    time.tm_mon = 9;
-    time.tm_mday = 24;
-    time.tm_hour = 13;
-    time.tm_min = 5;
-    time.tm_sec = 7;
-    t_project_metadata metadata(time);
+    t_project_metadata metadata(fixed_local_time());
     metadata.program_version = "2025.11.2.0";
     pugi::xml_document document;
     metadata.write_xml(document.append_child("data"));

@@ -21,28 +21,6 @@ t_layout_check_result check(const t_sheet_job& job, const t_sheet_outcome& out)
     return check_sheet_solution(input, out.layouts, out.part_sheet, out.sheet_layout, out.placed);
 }
 
-bool same_outcome(const t_sheet_outcome& a, const t_sheet_outcome& b)
-{
-    if (a.layouts.size() != b.layouts.size() || a.part_sheet != b.part_sheet || a.placed != b.placed) return false;
-    for (size_t l = 0; l < a.layouts.size(); ++l) {
-        const t_editor_layout_state& x = a.layouts[l];
-        const t_editor_layout_state& y = b.layouts[l];
-        if (x.sheet_index != y.sheet_index || x.piece_count != y.piece_count || x.cut_count != y.cut_count ||
-            x.free_area_count != y.free_area_count)
-            return false;
-        for (int i = 0; i < x.piece_count; ++i) {
-            const t_sheet_engine_piece& p = x.pieces[i];
-            const t_sheet_engine_piece& q = y.pieces[i];
-            if (p.x1 != q.x1 || p.y1 != q.y1 || p.x2 != q.x2 || p.y2 != q.y2 || p.part != q.part ||
-                p.rotated != q.rotated)
-                return false;
-        }
-        for (int i = 0; i < x.cut_count; ++i)
-            if (std::memcmp(&x.cuts[i], &y.cuts[i], sizeof(t_sheet_engine_cut)) != 0) return false;
-    }
-    return true;
-}
-
 TEST(SheetEngine, setters_act_only_while_idle_and_in_range)
 {
     t_sheet_engine engine;

@@ -4,6 +4,7 @@
 // flag, and copies what the solution handler may read while it is being called.
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "engines/sheet/sheet_engine.h"
@@ -79,6 +80,31 @@ inline void sheet_job_solution(void* data)
     out.part_sheet = engine.solution().part_sheet;
     out.sheet_layout = engine.solution().sheet_layout;
     out.placed = engine.placed_count();
+}
+
+// Two runs made the same plan: the same layouts on the same sheets, each piece and cut where the
+// other has it, the same parts placed.
+inline bool same_outcome(const t_sheet_outcome& a, const t_sheet_outcome& b)
+{
+    if (a.layouts.size() != b.layouts.size() || a.part_sheet != b.part_sheet || a.placed != b.placed) return false;
+    const auto piece = [](const t_sheet_engine_piece& p) {
+        return std::tie(p.x1, p.y1, p.x2, p.y2, p.part, p.rotated);
+    };
+    const auto cut = [](const t_sheet_engine_cut& c) {
+        return std::tie(c.x1, c.y1, c.x2, c.y2, c.thickness, c.level, c.spare, c.count);
+    };
+    for (size_t l = 0; l < a.layouts.size(); ++l) {
+        const t_editor_layout_state& x = a.layouts[l];
+        const t_editor_layout_state& y = b.layouts[l];
+        if (x.sheet_index != y.sheet_index || x.piece_count != y.piece_count || x.cut_count != y.cut_count ||
+            x.free_area_count != y.free_area_count)
+            return false;
+        for (int i = 0; i < x.piece_count; ++i)
+            if (piece(x.pieces[i]) != piece(y.pieces[i])) return false;
+        for (int i = 0; i < x.cut_count; ++i)
+            if (cut(x.cuts[i]) != cut(y.cuts[i])) return false;
+    }
+    return true;
 }
 
 inline t_sheet_outcome run_sheet_job(t_sheet_engine& engine, const t_sheet_job& job,

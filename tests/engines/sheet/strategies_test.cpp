@@ -58,21 +58,6 @@ t_sheet_job random_job(std::mt19937& rng, int strategy)
     return job;
 }
 
-bool same_outcome(const t_sheet_outcome& a, const t_sheet_outcome& b)
-{
-    if (a.placed != b.placed || a.layouts.size() != b.layouts.size() || a.part_sheet != b.part_sheet) return false;
-    for (size_t l = 0; l < a.layouts.size(); ++l) {
-        const t_editor_layout_state& x = a.layouts[l];
-        const t_editor_layout_state& y = b.layouts[l];
-        if (x.piece_count != y.piece_count || x.cut_count != y.cut_count) return false;
-        for (int i = 0; i < x.piece_count; ++i)
-            if (x.pieces[i].x1 != y.pieces[i].x1 || x.pieces[i].y1 != y.pieces[i].y1 ||
-                x.pieces[i].part != y.pieces[i].part)
-                return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 TEST(sheet_strategies_random_jobs, every_plan_passes_the_checker_and_repeats_for_its_seed)

@@ -25,6 +25,7 @@
 #include "texts/languages.h"
 
 #include "editor/layout_view_state.h"
+#include "fixed_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -43,20 +44,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// 13:05:07 on 24 October 2025, local time.
-std::time_t fixed_clock()
-{
-    std::tm local{};
-    local.tm_year = 125;
-    local.tm_mon = 9;
-    local.tm_mday = 24;
-    local.tm_hour = 13;
-    local.tm_min = 5;
-    local.tm_sec = 7;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
-}
 
 t_mixed_number decimal(double value) { return t_mixed_number::from_double(value); }
 
