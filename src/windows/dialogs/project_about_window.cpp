@@ -1,7 +1,7 @@
 #include "windows/dialogs/project_about_window.h"
 
+#include "model/text_helpers.h"
 #include "texts/text_buffers.h"
-#include "windows/project_transfer.h"
 #include "windows/wx_text.h"
 
 #include <wx/sizer.h>
@@ -35,5 +35,5 @@ void Tf_project_about_window::set_comment(const std::wstring& comment) { comment
 
 std::wstring Tf_project_about_window::comment() const
 {
-    return without_trailing_white_space(comment_text->GetValue().ToStdWstring());
+    return std::wstring(without_trailing_white_space(comment_text->GetValue().ToStdWstring()));
 }

@@ -1,5 +1,6 @@
 #include "windows/dialogs/project_options_window.h"
 
+#include "model/text_helpers.h"
 #include "texts/text_buffers.h"
 #include "windows/wx_text.h"
 
@@ -84,7 +85,7 @@ std::wstring Tf_project_import_export_options_window::project_sections_choice_fr
     choice.take_stock = stock_check->GetValue();
     choice.take_technical = technical_check->GetValue();
     choice.take_results = results_check->GetValue();
-    return without_trailing_white_space(comment_text->GetValue().ToStdWstring());
+    return std::wstring(without_trailing_white_space(comment_text->GetValue().ToStdWstring()));
 }
 
 void Tf_project_import_export_options_window::apply_results_rule()

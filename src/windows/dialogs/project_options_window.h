@@ -5,7 +5,7 @@
 // offered parts, stock and technical parameters with it (apply_results_rule).
 
 #include "windows/kept_dialog.h"
-#include "windows/project_transfer.h"
+#include "files/project_transfer.h"
 
 #include <wx/dialog.h>
 

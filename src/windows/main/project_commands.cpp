@@ -1,6 +1,6 @@
 // The commands of the Project button: import sections of a project file, export chosen sections
 // with a comment, export everything with the interface settings, and edit the comment. What they
-// decide and do to the project is in windows/project_transfer; here they ask, show and refill.
+// decide and do to the project is in files/project_transfer; here they ask, show and refill.
 // Each keeps the layout canvas's handlers unbound for as long as it runs, so that every box and
 // chooser it shows is covered.
 
@@ -17,7 +17,7 @@
 #include "windows/dialogs/project_options_window.h"
 #include "windows/dialogs/project_selector_window.h"
 #include "windows/main/table_side.h"
-#include "windows/project_transfer.h"
+#include "files/project_transfer.h"
 #include "windows/save_path.h"
 #include "windows/wx_text.h"
 

@@ -40,7 +40,7 @@
 #include "windows/dialogs/updates_window.h"
 #include "windows/main/main_window.h"
 #include "windows/print_preview.h"
-#include "windows/project_transfer.h"
+#include "files/project_transfer.h"
 
 #include "printing/label_printouts.h"
 

@@ -1,4 +1,4 @@
-#include "windows/project_transfer.h"
+#include "files/project_transfer.h"
 
 #include "files/data_paths.h"
 #include "files/stock_list_file.h"
@@ -53,12 +53,6 @@ void apply_results_rule(t_section_boxes& boxes, const std::array<bool, 3>& offer
 std::string default_project_file_name(std::time_t when)
 {
     return std::string(txt_project) + "_TAVL_" + local_time_stamp(when);
-}
-
-std::wstring without_trailing_white_space(std::wstring text)
-{
-    text.erase(text.find_last_not_of(L" \t\n\v\f\r") + 1);
-    return text;
 }
 
 void note_project_origin(t_project_metadata& metadata, const std::wstring& parts_file_path)

@@ -2,8 +2,8 @@
 
 // What the project commands decide and do without the toolkit: the sections the options dialog
 // offers and the user takes, the Results rule of its check boxes, the name an export proposes, the
-// comment as it is kept, and the steps of an import once its sections are chosen. The commands
-// beside the main frame (main/project_commands.cpp) only ask and show.
+// origin a save notes, and the steps of an import once its sections are chosen. The project
+// commands of the main frame (windows/main/project_commands.cpp) only ask and show.
 
 #include "files/project_file.h"
 
@@ -49,9 +49,6 @@ void apply_results_rule(t_section_boxes& boxes, const std::array<bool, 3>& offer
 
 // "Project" of the text table, "_TAVL_" and the local time: Project_TAVL_2025_10_24_13_05_07.
 std::string default_project_file_name(std::time_t when);
-
-// The text without the blanks, tabs and line breaks at its end; those at its start stay.
-std::wstring without_trailing_white_space(std::wstring text);
 
 // The parts list open (its path, "" when none is) and the data folder, into the metadata the next
 // project save carries.
