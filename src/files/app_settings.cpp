@@ -48,7 +48,6 @@ t_app_settings::t_app_settings() : local_time(local_time_now) {}
 t_app_settings::~t_app_settings()
 {
     if (g_project == project_.get()) g_project = nullptr;
-    if (g_layout_editor_engine == editor_.get()) g_layout_editor_engine = nullptr;
     if (g_project_metadata == metadata_.get()) g_project_metadata = nullptr;
 }
 
@@ -62,8 +61,6 @@ void t_app_settings::start_up(const std::wstring& documents, const std::wstring&
     g_project_metadata = metadata_.get();
     project_ = std::make_unique<t_project>();
     g_project = project_.get();
-    editor_ = std::make_unique<t_layout_editor_engine>();
-    g_layout_editor_engine = editor_.get();
 
     g_stock_file_path = set_up_data_folder(g_data_paths, documents_folder);
     work_folder = g_data_paths.data_folder;
@@ -144,9 +141,6 @@ bool t_app_settings::shut_down(std::string& message)
 
     if (g_project == project_.get()) g_project = nullptr;
     project_.reset();
-    if (editor_) editor_->release();
-    if (g_layout_editor_engine == editor_.get()) g_layout_editor_engine = nullptr;
-    editor_.reset();
     if (g_project_metadata == metadata_.get()) g_project_metadata = nullptr;
     metadata_.reset();
     g_parts_import_template.clear();

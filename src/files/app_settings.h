@@ -5,7 +5,6 @@
 // column layouts and the settings files. The application calls start_up once it knows the user's
 // folders and shut_down from its exit.
 
-#include "editor/layout_editor_engine.h"
 #include "files/project_file.h"
 #include "project/project.h"
 
@@ -37,11 +36,10 @@ public:
     // name it was set aside under (set_aside_unreadable_file), in the order they were read.
     std::vector<std::string> start_up_failures;
 
-    // Creates the project (g_project) and its metadata and the layout editor engine
-    // (g_layout_editor_engine), sets up the data folder and its paths, the English texts, the
-    // user's numeric locale and the default column layouts, reads interface.xml, technical.xml and
-    // the materials file, gives a first run English and the sample data, and installs the
-    // configured language. Every failure inside is absorbed; a file that exists but cannot be read
+    // Creates the project (g_project) and its metadata, sets up the data folder and its paths, the
+    // English texts, the user's numeric locale and the default column layouts, reads interface.xml,
+    // technical.xml and the materials file, gives a first run English and the sample data, and
+    // installs the configured language. Every failure inside is absorbed; a file that exists but cannot be read
     // is set aside and told in start_up_failures (an unreadable interface.xml makes a first run); a
     // data folder that cannot be made is told there too, in the configured language.
     void start_up(const std::wstring& documents, const std::wstring& configuration);
@@ -52,7 +50,7 @@ public:
     // Writes interface.xml and technical.xml each when its settings differ from what the file held at
     // the start (or was written with since), or there was no file to read, so that the exit of an
     // instance that changed nothing leaves another's changes alone; and sheets_bars.xml when the
-    // materials list changed. Then destroys the project, the layout editor engine and the project metadata and clears the
+    // materials list changed. Then destroys the project and the project metadata and clears the
     // import templates. False when a file could not be written: message then holds one line per
     // failure, in that order.
     bool shut_down(std::string& message);
@@ -63,6 +61,5 @@ private:
     std::string interface_text_;
     std::string technical_text_;
     std::unique_ptr<t_project> project_;
-    std::unique_ptr<t_layout_editor_engine> editor_;
     std::unique_ptr<t_project_metadata> metadata_;
 };

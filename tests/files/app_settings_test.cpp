@@ -80,7 +80,6 @@ TEST_F(AppSettings, FirstStartThenShutDownThenASecondStart)
     EXPECT_EQ(g_project->parts.count(), 3u);
     EXPECT_EQ(g_project->stock.count(), 2u);
     ASSERT_NE(g_project_metadata, nullptr);
-    ASSERT_NE(g_layout_editor_engine, nullptr);
     EXPECT_EQ(g_project_metadata->program_version, "2025.11.2.0");
     const std::array<std::int32_t, 7> creation{125, 9, 24, 13, 5, 7, 0};
     EXPECT_EQ(g_project_metadata->creation_time, creation);
@@ -95,7 +94,6 @@ TEST_F(AppSettings, FirstStartThenShutDownThenASecondStart)
     EXPECT_EQ(message, "");
     EXPECT_EQ(g_project, nullptr);
     EXPECT_EQ(g_project_metadata, nullptr);
-    EXPECT_EQ(g_layout_editor_engine, nullptr);
     EXPECT_EQ(g_parts_import_template.count(), 0u);
     EXPECT_NE(read(interface_xml()).find("<two_panels>1</two_panels>"), std::string::npos);
     EXPECT_NE(read("config/technical.xml").find("<number_of_stages>4</number_of_stages>"), std::string::npos);

@@ -1,5 +1,6 @@
 #include "windows/main/app.h"
 
+#include "editor/layout_editor_engine.h"
 #include "editor/layout_view_state.h"
 #include "files/data_paths.h"
 #include "model/file_helpers.h"
@@ -61,7 +62,10 @@ wxString usable_folder(const wxString& folder)
 
 t_Vell_app_WX::t_Vell_app_WX() { g_program_version = k_program_version; }
 
-t_Vell_app_WX::~t_Vell_app_WX() = default;
+t_Vell_app_WX::~t_Vell_app_WX()
+{
+    if (g_layout_editor_engine == layout_editor_.get()) g_layout_editor_engine = nullptr;
+}
 
 bool t_Vell_app_WX::OnInit()
 {
@@ -87,6 +91,8 @@ bool t_Vell_app_WX::init_with_arguments(const std::vector<wxString>& arguments)
         return false;
     }
     settings.start_up(folder_text(documents_folder), folder_text(configuration_folder));
+    layout_editor_ = std::make_unique<t_layout_editor_engine>();
+    g_layout_editor_engine = layout_editor_.get();
     wxString* kept[] = {&argument_1, &argument_2, &argument_3};
     for (std::size_t i = 0; i < 3 && i < arguments.size(); ++i) *kept[i] = arguments[i];
     return true;
@@ -158,6 +164,9 @@ int t_Vell_app_WX::OnExit()
     g_app_icon = nullptr;
     std::string message;
     if (!settings.shut_down(message)) show_error(wxstring_from_utf8(message));
+    if (layout_editor_) layout_editor_->release();
+    if (g_layout_editor_engine == layout_editor_.get()) g_layout_editor_engine = nullptr;
+    layout_editor_.reset();
     return 0;
 }
 

@@ -8,9 +8,11 @@
 #include <wx/app.h>
 #include <wx/string.h>
 
+#include <memory>
 #include <vector>
 
 class Tf_main_window;
+class t_layout_editor_engine;
 
 // The one main frame, made by start_gui; null again once it is destroyed.
 extern Tf_main_window* g_main_window;
@@ -20,13 +22,14 @@ public:
     t_Vell_app_WX();
     ~t_Vell_app_WX() override;
 
-    // Left-to-right windows in every language, the folders, the settings start-up and the command
-    // line; false ends the program before any window is shown (exit code -1), after a message naming
-    // the folder that cannot be used.
+    // Left-to-right windows in every language, the folders, the settings start-up, the layout
+    // editor engine (g_layout_editor_engine) and the command line; false ends the program before
+    // any window is shown (exit code -1), after a message naming the folder that cannot be used.
     bool OnInit() override;
     // start_gui, then the toolkit's main loop until the main frame has closed; always 0.
     int OnRun() override;
-    // The settings shut-down, with one box naming every file that could not be written.
+    // The settings shut-down, with one box naming every file that could not be written; then the
+    // layout editor engine goes.
     int OnExit() override;
 
     // OnInit with the command-line arguments that follow the program's name.
@@ -51,6 +54,9 @@ private:
     // True when a project with its results was loaded.
     bool load_start_data();
     void show_start_up_failures();
+
+    // The manual editing of the layout page works on it; made with the project, gone after it.
+    std::unique_ptr<t_layout_editor_engine> layout_editor_;
 };
 
 // The folder, created with its parents when missing; "" when it cannot be made or used.

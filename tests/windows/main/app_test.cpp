@@ -20,6 +20,7 @@
 #include "project/technical_parameters.h"
 #include "texts/languages.h"
 
+#include "editor/layout_editor_engine.h"
 #include "editor/layout_view_state.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +74,10 @@ TEST_F(App, the_configuration_and_documents_folders_are_made_when_missing)
     EXPECT_TRUE(fs::is_directory(test_home() / ".config/tavlo"));
     EXPECT_NE(g_app_icon, nullptr);
     EXPECT_TRUE(g_app_icon->IsOk());
+    EXPECT_NE(g_layout_editor_engine, nullptr);
     EXPECT_EQ(app->OnExit(), 0);
     EXPECT_EQ(g_app_icon, nullptr);
+    EXPECT_EQ(g_layout_editor_engine, nullptr);
 }
 
 // Each unusable folder ends the start with its own message; the configuration folder is told first
