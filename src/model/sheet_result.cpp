@@ -182,3 +182,10 @@ t_layout_key t_sheet_result::layout_key(double tolerance) const
     for (const t_cut_line& cut : cuts) add_corners(position, cut);
     return position.key(hash_step(exact, piece_set), tolerance);
 }
+
+void t_list_of_sheets_2d::colour_part_pieces(std::int32_t part, std::int32_t color)
+{
+    for (const std::unique_ptr<t_sheet_result>& sheet : items)
+        for (t_placed_piece& piece : sheet->pieces)
+            if (piece.part_index == part) piece.color = color;
+}

@@ -136,4 +136,7 @@ struct t_sheet_result {
     void add_trims(const t_four_sides& trims, const t_mixed_number& kerf);
 };
 
-struct t_list_of_sheets_2d : t_sheet_list<t_sheet_result> {};
+struct t_list_of_sheets_2d : t_sheet_list<t_sheet_result> {
+    // The pieces of the part row take the color (0xBBGGRR) in every layout.
+    void colour_part_pieces(std::int32_t part, std::int32_t color);
+};

@@ -10,6 +10,10 @@
 
 void prepare_run(t_project& project);
 
+// Some enabled part has the material (exactly, letter case included) of some enabled stock row:
+// otherwise a run has nothing to cut, and Start refuses it.
+bool materials_match(const t_project& project);
+
 // What forgetting a solution does to the project (a change of the input, closing the main window):
 // the results and statistics go and the three seeds are 0 again, as no run has set them.
 void discard_run_results(t_project& project);

@@ -216,6 +216,18 @@ TEST(ListOfSheets2d, expanded_places_count_the_pieces_of_every_sheet_up_to_past_
     EXPECT_EQ(list.expanded_places(100), 4'000'000'007LL) << "no further than the first sum past the limit";
 }
 
+TEST(ListOfSheets2d, a_part_colour_reaches_its_pieces_in_every_layout_and_no_other)
+{
+    t_list_of_sheets_2d list;
+    list.append(sample_sheet());
+    list.append(sample_sheet(1)).pieces[0].part_index = 1;  // both pieces of part 1
+    list.colour_part_pieces(1, 0x00ff00);
+    EXPECT_EQ(list[0].pieces[0].color, 0xFFFFFF);
+    EXPECT_EQ(list[0].pieces[1].color, 0x00ff00);
+    EXPECT_EQ(list[1].pieces[0].color, 0x00ff00);
+    EXPECT_EQ(list[1].pieces[1].color, 0x00ff00);
+}
+
 TEST(PlacedPiece, ToPartRecordTurnsTheSidesBack)
 {
     // Placed turned as 300 x 500 with band A on its right: the part as entered is 500 x 300, and

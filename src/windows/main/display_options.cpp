@@ -7,6 +7,7 @@
 
 #include "files/program_settings.h"
 #include "project/project.h"
+#include "project/result_grouping.h"
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
@@ -162,14 +163,11 @@ void Tf_main_window::on_display_option_toggled(wxCommandEvent& event)
     }
 }
 
-// Regrouping replaces the sheet records, so every pointer into them goes first. A layout standing
-// for many sheets is copied that often: past the pieces a run can make, the copies would only
-// exhaust memory.
+// Regrouping replaces the sheet records, so every pointer into them goes first.
 bool Tf_main_window::group_layouts_2d(bool grouped)
 {
     if (g_project == nullptr) return true;
-    const std::int64_t places = g_project->sheets_2d.expanded_places(k_max_pieces_per_run);
-    if (!grouped && places > k_max_pieces_per_run) {
+    if (const std::int64_t places = refused_regrouping(g_project->sheets_2d, grouped); places > 0) {
         t_canvas_events_paused paused(*this);
         show_message(wxstring_from_utf8(txt_the_number_is_too_big_or_it_has_too_many) +
                          wxString::Format(": %lld", static_cast<long long>(places)),

@@ -39,7 +39,6 @@
 #include <exception>
 #include <string>
 #include <system_error>
-#include <unordered_set>
 
 namespace {
 
@@ -59,17 +58,6 @@ t_optimization_worker_setup program_worker_setup()
 }
 
 t_optimization_worker_setup g_worker_setup = program_worker_setup();
-
-// Some enabled part has the material (exactly, letter case included) of some enabled stock row.
-bool materials_match(const t_project& project)
-{
-    std::unordered_set<std::wstring> stock_materials;
-    for (const t_stock_record& row : project.stock.rows)
-        if (row.use_it != 0) stock_materials.insert(row.material);
-    for (const t_part_record& part : project.parts.rows)
-        if (part.use_it != 0 && stock_materials.count(part.material) != 0) return true;
-    return false;
-}
 
 // The grid takes the keyboard, with the first row's Length cell current and in view.
 void show_first_length_cell(wxGrid* grid, int length_column)

@@ -230,11 +230,8 @@ void Tf_main_window::pick_part_colour(int row)
     // The pieces of the row's part take the color in every sheet layout. While the solution is
     // applied the rows were renumbered after the used-up parts, and the layouts keep the old numbers.
     const int part = grid_record_of_row(cells, parts_side->columns().length.position, row);
-    if (g_project != nullptr && part >= 0 && g_accept_state != t_accept_state::applied) {
-        for (auto& sheet : g_project->sheets_2d.items)
-            for (t_placed_piece& piece : sheet->pieces)
-                if (piece.part_index == part) piece.color = color;
-    }
+    if (g_project != nullptr && part >= 0 && g_accept_state != t_accept_state::applied)
+        g_project->sheets_2d.colour_part_pieces(part, color);
     if (layout_page_shown()) rebuild_layout_drawing_2d();
     parts_side->file.edited();
 }
