@@ -44,6 +44,10 @@ private:
     wxDialog& dialog_;
 };
 
+// A text of the language in force, or the English word before any language is loaded (the start-up's
+// own boxes come before).
+wxString word(const char* text, const char* english) { return wxstring_from_utf8(*text != '\0' ? text : english); }
+
 }  // namespace
 
 t_desktop& desktop() { return *g_desktop; }
@@ -105,6 +109,8 @@ int t_desktop::show_modal(wxDialog& dialog)
 int t_system_desktop::message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent)
 {
     wxMessageDialog box(parent, message, caption, style);
+    // The language's words; GTK's own follow the system's locale. (The text table has no OK.)
+    box.SetYesNoCancelLabels(word(txt_yes, "Yes"), word(txt_no, "No"), word(txt_cancel, "Cancel"));
     // GTK's box gets no title when the caption is the toolkit's default one ("Message"): it is
     // given once the box is up.
     box.CallAfter([&box, caption] { gtk_window_set_title(box.GetHandle(), caption.utf8_str()); });

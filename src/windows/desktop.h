@@ -42,7 +42,8 @@ public:
     virtual ~t_desktop() = default;
 
     // A message box: style as for wxMessageBox (wxOK, wxYES_NO, wxCANCEL, wxICON_*, wxCENTRE);
-    // returns wxOK, wxYES, wxNO or wxCANCEL.
+    // returns wxOK, wxYES, wxNO or wxCANCEL. It is centred over the parent's window (the toolkit
+    // takes the active or main window for none), its Yes, No and Cancel in the language in force.
     virtual int message_box(const wxString& message, const wxString& caption, long style, wxWindow* parent) = 0;
     // Shows one of our dialogs modally and returns the code it ended with (run_modal runs it). The
     // dialog hears of its showing (wxEVT_SHOW) before it is on the screen, once, and then is made

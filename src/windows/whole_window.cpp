@@ -8,9 +8,14 @@
 
 #include <algorithm>
 
-// GTK 3, which the toolkit is built on and loads; the build has its library but not its headers, so
-// the function is declared here as GTK documents it.
-extern "C" int gtk_widget_get_visible(void* widget);
+// GTK and GDK 3, which the toolkit is built on and loads; the build has their libraries but not their
+// headers, so the functions are declared here as they document them.
+extern "C" {
+int gtk_widget_get_visible(void* widget);
+void* gdk_screen_get_default(void);
+void* gdk_atom_intern_static_string(const char* name);
+int gdk_x11_screen_supports_net_wm_hint(void* screen, void* property);
+}
 
 namespace {
 
@@ -102,3 +107,10 @@ bool forget_late_showing(wxTopLevelWindow& window)
 }
 
 void drop_late_showings(wxTopLevelWindow& window) { window.Bind(wxEVT_SHOW, &drop_late_showing); }
+
+bool window_manager_maximises()
+{
+    void* screen = gdk_screen_get_default();
+    return screen != nullptr &&
+           gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_WM_STATE_MAXIMIZED_HORZ")) != 0;
+}

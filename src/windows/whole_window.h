@@ -28,3 +28,7 @@ bool forget_late_showing(wxTopLevelWindow& window);
 // From now on (bind it once) the window does not hear of such a late showing: it filled itself
 // again while hidden.
 void drop_late_showings(wxTopLevelWindow& window);
+
+// Whether a window manager runs that maximises windows as they ask (one that says so through the
+// EWMH hints); a maximised window hears so (wxEVT_MAXIMIZE) once the manager has placed it.
+bool window_manager_maximises();

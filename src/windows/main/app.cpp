@@ -21,6 +21,7 @@
 #include "windows/layout_direction.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/whole_window.h"
 #include "windows/wx_text.h"
 
 #include <wx/display.h>
@@ -122,10 +123,21 @@ bool t_Vell_app_WX::start_gui()
     // Sized to the work area first: where no window manager maximises the frame, the splitters keep
     // the positions they were built with instead of those of the frame's small default size.
     g_main_window->SetSize(wxGetClientDisplayRect());
+    // The box of the failures comes once the window manager has the frame where it stays: shown
+    // before, while the frame was still being maximised, it was put at the screen's corner.
+    if (window_manager_maximises())
+        g_main_window->Bind(wxEVT_MAXIMIZE, &t_Vell_app_WX::on_main_window_placed, this);
+    else
+        g_main_window->Bind(wxEVT_SHOW, &t_Vell_app_WX::on_main_window_placed, this);
     g_main_window->Show();
     g_main_window->Maximize();
-    show_start_up_failures();
     return true;
+}
+
+void t_Vell_app_WX::on_main_window_placed(wxEvent& event)
+{
+    event.Skip();
+    if (!settings.start_up_failures.empty()) CallAfter(&t_Vell_app_WX::show_start_up_failures);
 }
 
 // The stock list of the data folder, then the project named on the command line, with its results

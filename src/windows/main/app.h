@@ -35,9 +35,10 @@ public:
     // OnInit with the command-line arguments that follow the program's name.
     bool init_with_arguments(const std::vector<wxString>& arguments);
     // Builds the windows: the first-run language choice, the project or stock list to show, the
-    // thread limits, the main frame shown maximised, then one box naming every file of the start-up
-    // that could not be read (a project on the command line, or a settings or list file, which is
-    // set aside so that no save of this run writes over it). Always true.
+    // thread limits, the main frame shown maximised, then, once the frame is on the screen, one box
+    // over it naming every file of the start-up that could not be read (a project on the command
+    // line, or a settings or list file, which is set aside so that no save of this run writes over
+    // it). Always true.
     bool start_gui();
 
     t_app_settings settings;        // the start-up and shut-down of the program's data
@@ -53,6 +54,9 @@ public:
 private:
     // True when a project with its results was loaded.
     bool load_start_data();
+    // When the main frame is where it stays (maximised, or shown where no window manager maximises
+    // it): the box of the failures, once that news is handled.
+    void on_main_window_placed(wxEvent& event);
     void show_start_up_failures();
 
     // The manual editing of the layout page works on it; made with the project, gone after it.
