@@ -4,6 +4,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/whole_window.h"
 
 #include "project/project.h"
 
@@ -35,6 +36,7 @@ t_app_session::t_app_session(const std::vector<wxString>& arguments)
     }
     if (app_->first_run()) answer_first_run_chooser(nullptr);
     app_->start_gui();
+    wait_until_started();
     running_ = true;
 }
 
@@ -46,6 +48,16 @@ void t_app_session::end()
     running_ = false;
     if (g_main_window != nullptr) close_main_window();
     app_->OnExit();
+}
+
+void wait_until_started()
+{
+    ASSERT_NE(g_main_window, nullptr);
+    const Tf_main_window& frame = *g_main_window;
+    EXPECT_TRUE(pump_events_until([&frame] {
+        return is_on_screen(frame) && (frame.IsMaximized() || !window_manager_maximises());
+    })) << "the start's main frame never came on the screen maximised: " << describe_on_screen(frame);
+    pump_events();
 }
 
 void answer_first_run_chooser(const char* language)

@@ -27,7 +27,7 @@ private:
 };
 
 // The program as a user starts it in the test home: OnInit with the arguments, the first run's
-// language chooser cancelled (English), start_gui. Ending it closes the main frame, if it is still
+// language chooser cancelled (English), start_gui, and wait_until_started. Ending it closes the main frame, if it is still
 // there, and runs OnExit, which writes the settings. Tests reach g_project and g_main_window.
 class t_app_session {
 public:
@@ -45,6 +45,10 @@ private:
     t_scoped_app app_;
     bool running_ = false;
 };
+
+// After start_gui: waits until the main frame is on the screen, maximised where a window manager
+// maximises it, and lets what follows run (the box of the start-up's failures comes then).
+void wait_until_started();
 
 // The file states of the main frame's parts and stock tables.
 t_table_file_state& parts_file_state();

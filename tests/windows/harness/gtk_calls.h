@@ -23,6 +23,8 @@ void gdk_x11_display_error_trap_pop_ignored(void* display);
 GList* gtk_window_list_toplevels(void);
 const char* gtk_window_get_title(void* window);
 void gtk_dialog_response(void* dialog, int response_id);
+void* gtk_dialog_get_widget_for_response(void* dialog, int response_id);
+const char* gtk_button_get_label(void* button);
 char* gtk_file_chooser_get_current_folder(void* chooser);
 char* gtk_file_chooser_get_current_name(void* chooser);
 void gtk_menu_popdown(void* menu);

@@ -97,10 +97,12 @@ bool is_on_screen(const wxTopLevelWindow& window)
     return window.GetSize() == framed_rect(shown).GetSize();
 }
 
-wxRect framed_rect(const wxTopLevelWindow& window)
+wxRect framed_rect(const wxTopLevelWindow& window) { return framed_rect_of(window.GetHandle()); }
+
+wxRect framed_rect_of(void* gtk_window)
 {
-    const Window shown = x_window_of(window);
-    return shown != 0 ? framed_rect(shown) : wxRect();
+    void* shown = gtk_window != nullptr ? gtk_widget_get_window(gtk_window) : nullptr;
+    return shown != nullptr ? framed_rect(gdk_x11_window_get_xid(shown)) : wxRect();
 }
 
 std::string describe_on_screen(const wxTopLevelWindow& window)
@@ -188,6 +190,11 @@ void show_on_screen(wxTopLevelWindow& window)
     // frame sees to that itself.
     if (dynamic_cast<Tf_main_window*>(&window) == nullptr) show_without_deferral(window);
     window.Show();
+    wait_until_on_screen(window);
+}
+
+void wait_until_on_screen(wxTopLevelWindow& window)
+{
     EXPECT_TRUE(pump_events_until([&window] { return is_on_screen(window); }))
         << "never came on the screen: " << describe_on_screen(window);
     pump_events();

@@ -39,6 +39,8 @@ bool is_on_screen(const wxTopLevelWindow& window);
 // coordinates (the toolkit's own idea of a maximised frame's place is off by the border the
 // manager takes away); empty for a window not made.
 wxRect framed_rect(const wxTopLevelWindow& window);
+// The same for a GTK window of the toolkit's own (a message box's, say).
+wxRect framed_rect_of(void* gtk_window);
 // Its sizes to the toolkit and on the X server, for a failure's message.
 std::string describe_on_screen(const wxTopLevelWindow& window);
 // Pumps events until done() holds, for at most half a minute (which only a hang reaches); whether it
@@ -80,6 +82,8 @@ void expect_columns_fit_their_texts(wxGrid& grid, const std::string& name);
 // manager has mapped it and the toolkit has heard so, which is when a top-level window hears it is
 // shown), then lets the toolkit deliver what followed.
 void show_on_screen(wxTopLevelWindow& window);
+// The waiting of show_on_screen, for a window shown already.
+void wait_until_on_screen(wxTopLevelWindow& window);
 
 // English, the default program settings and the default interface layout; the column layouts stay
 // as they are.

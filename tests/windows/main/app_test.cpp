@@ -254,6 +254,7 @@ TEST_F(App, an_unreadable_project_argument_loads_the_stock_list_as_without_one)
     ASSERT_TRUE(app->init_with_arguments({wxString(broken.string())}));
     test_desktop().answer_message(wxOK);
     app->start_gui();
+    wait_until_started();
     EXPECT_EQ(test_desktop().asked().back().text, "Error loading file.\n" + broken.string());
     EXPECT_EQ(g_project->stock.count(), 4u);
     EXPECT_FALSE(g_main_window->layout_view().results_from_file);
@@ -306,6 +307,7 @@ TEST_F(App, unreadable_start_up_files_are_told_and_kept_aside_whole)
     answer_first_run_chooser(nullptr);
     test_desktop().answer_message(wxOK);
     app->start_gui();
+    wait_until_started();
     const t_prompt& box = test_desktop().asked().back();
     EXPECT_EQ(box.caption, "Error");
     EXPECT_EQ(box.parent, g_main_window);

@@ -1,9 +1,11 @@
 // A user's session on the real frame, end to end: a first run types parts and pastes stock for a
 // bar job and a sheet job into the grids, starts the real engines, sees the results pages, accepts,
 // saves the project with its results and closes; a second run imports the file and finds the
-// results again. Screenshots of each stage go to the build's screenshot folder.
+// results again. Neither start prints a toolkit warning. Screenshots of each stage go to the build's
+// screenshot folder.
 
 #include "windows/harness/app_session.h"
+#include "windows/harness/glib_log.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
@@ -151,6 +153,7 @@ TEST_F(UserSession, a_bar_and_a_sheet_job_typed_solved_accepted_saved_and_opened
         t_app_session first_run;
         ASSERT_NE(g_main_window, nullptr);
         pump_events();
+        EXPECT_EQ(take_glib_warnings(), std::vector<std::string>{}) << "the first start";
         EXPECT_FALSE(screenshot("1_first_run").empty());
 
         // The sample is cleared as a user clears it, then the job goes in.
@@ -196,8 +199,10 @@ TEST_F(UserSession, a_bar_and_a_sheet_job_typed_solved_accepted_saved_and_opened
         ASSERT_TRUE(fs::exists(project_file));
     }
 
+    // Over the first run's settings (interface.xml and the rest), as every later start.
     t_app_session second_run;
     ASSERT_NE(g_main_window, nullptr);
+    EXPECT_EQ(take_glib_warnings(), std::vector<std::string>{}) << "the second start";
     EXPECT_TRUE(g_project->sheets_2d.empty());
     test_desktop().answer_modal(k_project_import);
     test_desktop().answer_file(wxString(project_file.string()));
