@@ -23,7 +23,7 @@ std::string to_text(const pugi::xml_node& node)
     return out.str();
 }
 
-TEST(ColumnEntry, NewEntryIsAbsentVisibleAndDefaultWide)
+TEST(ColumnEntry, new_entry_is_absent_visible_and_default_wide)
 {
     const t_column_entry entry;
     EXPECT_EQ(entry.position, -1);
@@ -31,7 +31,7 @@ TEST(ColumnEntry, NewEntryIsAbsentVisibleAndDefaultWide)
     EXPECT_TRUE(entry.visible);
 }
 
-TEST(ColumnEntry, WritesPositionVisibleAndWidthAsChildElements)
+TEST(ColumnEntry, writes_position_visible_and_width_as_child_elements)
 {
     pugi::xml_document doc;
     pugi::xml_node element = doc.append_child("length");
@@ -39,7 +39,7 @@ TEST(ColumnEntry, WritesPositionVisibleAndWidthAsChildElements)
     EXPECT_EQ(to_text(element), "<length><i>-1</i><v>0</v><w>120</w></length>");
 }
 
-TEST(ColumnEntry, ReadsWidthAndVisibleOnlyForPlacedEntries)
+TEST(ColumnEntry, reads_width_and_visible_only_for_placed_entries)
 {
     struct t_case {
         const char* xml;
@@ -76,7 +76,7 @@ TEST(ColumnEntry, ReadsWidthAndVisibleOnlyForPlacedEntries)
     }
 }
 
-TEST(ColumnEntry, CountsFromFilesAreBoundedByTheElementsPresent)
+TEST(ColumnEntry, counts_from_files_are_bounded_by_the_elements_present)
 {
     EXPECT_EQ(bounded_count(-5, 3), 0u);
     EXPECT_EQ(bounded_count(0, 3), 0u);
@@ -88,7 +88,7 @@ TEST(ColumnEntry, CountsFromFilesAreBoundedByTheElementsPresent)
     EXPECT_EQ(count_indexed_children(order, "c"), 3u);
 }
 
-TEST(ColumnEntry, ComparesByPosition)
+TEST(ColumnEntry, compares_by_position)
 {
     EXPECT_EQ(compare_int_ascending({1, 70, true}, {2, 10, false}), -1);
     EXPECT_EQ(compare_int_ascending({2, 70, true}, {1, 10, false}), 1);

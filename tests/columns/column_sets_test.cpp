@@ -47,7 +47,7 @@ std::vector<std::string> child_names(const T& set)
 
 using t_strings = std::vector<std::string>;
 
-TEST_F(ColumnSets, DefaultTablesShowTheirColumnsInDisplayOrder)
+TEST_F(ColumnSets, default_tables_show_their_columns_in_display_order)
 {
     EXPECT_EQ(captions_in_order(columns.parts),
               (t_strings{"Length", "Width", "Quantity", "Material", "Texture", "Label", "Customer", "Color",
@@ -96,7 +96,7 @@ TEST_F(ColumnSets, DefaultTablesShowTheirColumnsInDisplayOrder)
     EXPECT_EQ(columns.final_stats_1d.row_caption_at(10), "Running time");
 }
 
-TEST_F(ColumnSets, TablesWithoutDefaultsPlaceNothing)
+TEST_F(ColumnSets, tables_without_defaults_place_nothing)
 {
     EXPECT_EQ(columns.utilized_parts_any.column_count(), 0);
     EXPECT_EQ(columns.utilized_stock_any.column_count(), 0);
@@ -111,7 +111,7 @@ TEST_F(ColumnSets, TablesWithoutDefaultsPlaceNothing)
     EXPECT_EQ(columns.parts.length.width, 0);
 }
 
-TEST_F(ColumnSets, CaptionsOfAllPlacedMembersInEveryCompositeForm)
+TEST_F(ColumnSets, captions_of_all_placed_members_in_every_composite_form)
 {
     t_column_layout_parts parts;
     parts.hide_all();
@@ -152,7 +152,7 @@ TEST_F(ColumnSets, CaptionsOfAllPlacedMembersInEveryCompositeForm)
     EXPECT_EQ(summary.caption_at(1), "");
 }
 
-TEST_F(ColumnSets, CaptionTestOrderDecidesBetweenSharedPositions)
+TEST_F(ColumnSets, caption_test_order_decides_between_shared_positions)
 {
     t_column_layout_parts parts;
     parts.color.position = 3;
@@ -170,7 +170,7 @@ TEST_F(ColumnSets, CaptionTestOrderDecidesBetweenSharedPositions)
     EXPECT_EQ(stock.caption_at(2), "Enabled");
 }
 
-TEST_F(ColumnSets, PositionsNoMemberHoldsGiveEmptyCaptions)
+TEST_F(ColumnSets, positions_no_member_holds_give_empty_captions)
 {
     EXPECT_EQ(columns.parts.caption_at(9), "");
     EXPECT_EQ(columns.parts.caption_at(-1), "");
@@ -178,7 +178,7 @@ TEST_F(ColumnSets, PositionsNoMemberHoldsGiveEmptyCaptions)
     EXPECT_EQ(columns.materials_stats_1d.caption_at_wide(40), L"");
 }
 
-TEST_F(ColumnSets, CaptionsFollowTheLanguageAtEachCall)
+TEST_F(ColumnSets, captions_follow_the_language_at_each_call)
 {
     const std::string before = columns.materials_stats_2d.caption_at(5);
     set_texts_by_english("Length", "Länge");
@@ -198,7 +198,7 @@ TEST_F(ColumnSets, CaptionsFollowTheLanguageAtEachCall)
     EXPECT_EQ(pieces.caption_at(0), "Links:Kanten");
 }
 
-TEST_F(ColumnSets, StoredSetsWriteEveryKeyInTheirWritingOrder)
+TEST_F(ColumnSets, stored_sets_write_every_key_in_their_writing_order)
 {
     const t_strings parts_names = child_names(columns.parts);
     ASSERT_EQ(parts_names.size(), 24u);
@@ -250,7 +250,7 @@ void expect_round_trip(T set)
     EXPECT_EQ(back, set);
 }
 
-TEST_F(ColumnSets, WidthsAndFlagsSurviveWriteAndRead)
+TEST_F(ColumnSets, widths_and_flags_survive_write_and_read)
 {
     t_column_layout_pieces_2d every_placed;
     int position = 0;
@@ -271,7 +271,7 @@ TEST_F(ColumnSets, WidthsAndFlagsSurviveWriteAndRead)
 }
 
 // The default width (0 or less) is no hidden column: the grids show it, so writers put it out.
-TEST_F(ColumnSets, DisplayOrderSkipsHiddenAndAbsentColumnsOnly)
+TEST_F(ColumnSets, display_order_skips_hidden_and_absent_columns_only)
 {
     columns.parts.label.visible = false;
     columns.parts.material.width = 0;

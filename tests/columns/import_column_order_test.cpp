@@ -25,7 +25,7 @@ t_import_column_order order_of(t_strings keywords)
     return order;
 }
 
-TEST(ImportColumnOrder, SetKeywordTakesTheFieldFromEveryOtherSlot)
+TEST(ImportColumnOrder, set_keyword_takes_the_field_from_every_other_slot)
 {
     struct t_case {
         t_strings before;
@@ -50,7 +50,7 @@ TEST(ImportColumnOrder, SetKeywordTakesTheFieldFromEveryOtherSlot)
     }
 }
 
-TEST(ImportColumnOrder, AssignKeepsARepeatedKeywordInItsLaterSlotOnly)
+TEST(ImportColumnOrder, assign_keeps_a_repeated_keyword_in_its_later_slot_only)
 {
     t_import_column_order copy = order_of({"X", "Y", "Z", "W"});
     copy.assign(order_of({"LENGTH", "LABEL", "LENGTH"}));
@@ -61,7 +61,7 @@ TEST(ImportColumnOrder, AssignKeepsARepeatedKeywordInItsLaterSlotOnly)
     EXPECT_EQ(copy.count(), 0u);
 }
 
-TEST(ImportColumnOrder, WriteAndReadKeepEverySlot)
+TEST(ImportColumnOrder, write_and_read_keep_every_slot)
 {
     const t_import_column_order order = order_of({"LENGTH", "", "PRICE"});
     pugi::xml_document doc;
@@ -77,7 +77,7 @@ TEST(ImportColumnOrder, WriteAndReadKeepEverySlot)
     EXPECT_EQ(back, order);
 }
 
-TEST(ImportColumnOrder, ReadingBoundsTheCountAndTakesSlotsAsTheyStand)
+TEST(ImportColumnOrder, reading_bounds_the_count_and_takes_slots_as_they_stand)
 {
     struct t_case {
         const char* xml;
@@ -104,7 +104,7 @@ TEST(ImportColumnOrder, ReadingBoundsTheCountAndTakesSlotsAsTheyStand)
     }
 }
 
-TEST(ImportColumnOrder, MapsKeywordsToTheColumnsOfTheParts)
+TEST(ImportColumnOrder, maps_keywords_to_the_columns_of_the_parts)
 {
     t_import_column_order order;
     order.fill_from_template(nullptr);
@@ -133,7 +133,7 @@ TEST(ImportColumnOrder, MapsKeywordsToTheColumnsOfTheParts)
     EXPECT_EQ(layout, expected);
 }
 
-TEST(ImportColumnOrder, MapsKeywordsToTheColumnsOfTheStock)
+TEST(ImportColumnOrder, maps_keywords_to_the_columns_of_the_stock)
 {
     t_column_layout_stock layout;
     order_of({"TRIM_TOP", "PRICE", "CUSTOMER", "PRIORITY", "TRIM_RIGHT", "GRAIN", "TRIM_LEFT", "TRIM_BOTTOM"})
@@ -149,7 +149,7 @@ TEST(ImportColumnOrder, MapsKeywordsToTheColumnsOfTheStock)
     EXPECT_EQ(layout, expected);
 }
 
-TEST(ImportTemplate, EntriesFollowTheLanguageAndCaptionOfIsExact)
+TEST(ImportTemplate, entries_follow_the_language_and_caption_of_is_exact)
 {
     apply_language("English");
     const t_import_template parts = make_parts_import_template();

@@ -49,7 +49,7 @@ void read(t_table_columns& holder, const char* xml)
     holder.read_xml(doc.child("columns"));
 }
 
-TEST(TableColumns, WritesEveryStoredTableInItsOrder)
+TEST(TableColumns, writes_every_stored_table_in_its_order)
 {
     t_written out;
     write(started(), out);
@@ -93,7 +93,7 @@ TEST(TableColumns, WritesEveryStoredTableInItsOrder)
     EXPECT_EQ(text_of(out.columns.child("edge_bands").child("name")), "<name><i>-1</i><v>1</v><w>0</w></name>");
 }
 
-TEST(TableColumns, ImportOrderListsAreBoundedAndCleanedOfRepeats)
+TEST(TableColumns, import_order_lists_are_bounded_and_cleaned_of_repeats)
 {
     struct t_case {
         const char* xml;
@@ -137,7 +137,7 @@ TEST(TableColumns, ImportOrderListsAreBoundedAndCleanedOfRepeats)
     EXPECT_EQ(back.import_stock_order, holder.import_stock_order);
 }
 
-TEST(TableColumns, RoundTripKeepsStoredTablesAndDropsTheOthers)
+TEST(TableColumns, round_trip_keeps_stored_tables_and_drops_the_others)
 {
     t_table_columns holder = started();
     holder.results_1d.waste_percent.visible = false;
@@ -176,7 +176,7 @@ TEST(TableColumns, RoundTripKeepsStoredTablesAndDropsTheOthers)
         EXPECT_FALSE(again.columns.child(dropped)) << dropped;
 }
 
-TEST(TableColumns, ReadingChangesOnlyWhatTheFileNames)
+TEST(TableColumns, reading_changes_only_what_the_file_names)
 {
     t_table_columns holder = started();
     holder.materials_stats_1d.count_parts.width = 57;
@@ -192,7 +192,7 @@ TEST(TableColumns, ReadingChangesOnlyWhatTheFileNames)
     EXPECT_EQ(untouched, started());
 }
 
-TEST(TableColumns, StartUpForcesTheFixedFlagsAndRefillsEmptyOrders)
+TEST(TableColumns, start_up_forces_the_fixed_flags_and_refills_empty_orders)
 {
     apply_language("English");
     t_table_columns holder = started();
@@ -222,7 +222,7 @@ TEST(TableColumns, StartUpForcesTheFixedFlagsAndRefillsEmptyOrders)
     EXPECT_EQ(holder.import_parts_as_string, started().import_parts_as_string);
 }
 
-TEST(TableColumns, RestoringDefaultFlagsKeepsPositionsWidthsAndOrders)
+TEST(TableColumns, restoring_default_flags_keeps_positions_widths_and_orders)
 {
     apply_language("English");
     t_table_columns holder = started();

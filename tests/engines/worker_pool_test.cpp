@@ -10,7 +10,7 @@
 
 #include "engines/worker_pool.h"
 
-TEST(worker_pool, every_item_of_every_batch_runs_once_and_the_threads_share_them)
+TEST(WorkerPool, every_item_of_every_batch_runs_once_and_the_threads_share_them)
 {
     t_worker_pool pool(4);
     ASSERT_EQ(pool.size(), 4);
@@ -29,7 +29,7 @@ TEST(worker_pool, every_item_of_every_batch_runs_once_and_the_threads_share_them
     }
 }
 
-TEST(worker_pool, a_throwing_item_is_reported_after_the_others_ran)
+TEST(WorkerPool, a_throwing_item_is_reported_after_the_others_ran)
 {
     t_worker_pool pool(3);
     std::atomic<int> done{0};
@@ -46,7 +46,7 @@ TEST(worker_pool, a_throwing_item_is_reported_after_the_others_ran)
     EXPECT_EQ(done.load(), 10);
 }
 
-TEST(worker_pool, one_thread_is_the_calling_one)
+TEST(WorkerPool, one_thread_is_the_calling_one)
 {
     t_worker_pool pool(1);
     EXPECT_EQ(pool.size(), 1);

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(CheckedTextFile, LoneLineFeedsBecomeCrLf)
+TEST(CheckedTextFile, lone_line_feeds_become_cr_lf)
 {
     struct t_case {
         const char* name;
@@ -36,7 +36,7 @@ TEST(CheckedTextFile, LoneLineFeedsBecomeCrLf)
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"out.txt"});
 }
 
-TEST(CheckedTextFile, LargeTextCrossesTheBufferWhole)
+TEST(CheckedTextFile, large_text_crosses_the_buffer_whole)
 {
     std::string text;
     std::string expected;
@@ -52,7 +52,7 @@ TEST(CheckedTextFile, LargeTextCrossesTheBufferWhole)
     EXPECT_EQ(read_bytes(folder / "big.csv"), expected);
 }
 
-TEST(CheckedTextFile, ReplacesTheOldFileOnlyAtCloseAndAbandonLeavesIt)
+TEST(CheckedTextFile, replaces_the_old_file_only_at_close_and_abandon_leaves_it)
 {
     t_temp_folder folder;
     write_bytes(folder / "kept.csv", "old");
@@ -74,7 +74,7 @@ TEST(CheckedTextFile, ReplacesTheOldFileOnlyAtCloseAndAbandonLeavesIt)
     EXPECT_FALSE(file.close());  // closing twice reports that nothing was written
 }
 
-TEST(CheckedTextFile, TargetBelowARegularFileFailsAndCreatesNothing)
+TEST(CheckedTextFile, target_below_a_regular_file_fails_and_creates_nothing)
 {
     t_temp_folder folder;
     write_bytes(folder / "plain", "x");
@@ -87,7 +87,7 @@ TEST(CheckedTextFile, TargetBelowARegularFileFailsAndCreatesNothing)
     EXPECT_FALSE(file.open(folder.path() / ""));  // a folder is no file name
 }
 
-TEST(CheckedTextFile, ReadOnlyTargetIsRefusedAndALinkedOneWrittenThrough)
+TEST(CheckedTextFile, read_only_target_is_refused_and_a_linked_one_written_through)
 {
     t_temp_folder folder;
     write_bytes(folder / "locked.csv", "old");
@@ -109,7 +109,7 @@ TEST(CheckedTextFile, ReadOnlyTargetIsRefusedAndALinkedOneWrittenThrough)
 
 // A child process whose files may not grow past 4 KiB writes 100 KiB over an older file: close must
 // fail, the older file stay whole and no temporary file remain.
-TEST(CheckedTextFile, WriteErrorMidFileFailsAndKeepsTheOlderFile)
+TEST(CheckedTextFile, write_error_mid_file_fails_and_keeps_the_older_file)
 {
     t_temp_folder folder;
     const std::string old_bytes(10000, 'o');

@@ -15,7 +15,7 @@ const std::string k_bom = "\xEF\xBB\xBF";
 
 // The same rows of free texts under each separator: the bytes written and what a CSV reader makes
 // of them again.
-TEST(CsvFile, QuotesWhatWouldSplitAFieldUnderEachSeparator)
+TEST(CsvFile, quotes_what_would_split_a_field_under_each_separator)
 {
     const std::vector<std::vector<std::string>> rows = {
         {"Stock;A", "6\"pipe", "0;12", "", "plain"},
@@ -57,7 +57,7 @@ TEST(CsvFile, QuotesWhatWouldSplitAFieldUnderEachSeparator)
     }
 }
 
-TEST(CsvFile, NumbersFollowTheChosenLocaleWhileOpenAndTheLocaleComesBack)
+TEST(CsvFile, numbers_follow_the_chosen_locale_while_open_and_the_locale_comes_back)
 {
     t_comma_user_locale user;
     if (!user.in_force()) GTEST_SKIP() << k_comma_locale << " is not installed";

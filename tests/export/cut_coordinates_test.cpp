@@ -26,7 +26,7 @@ t_sheet_result sheet_with(std::initializer_list<t_cut_line> cuts)
 }
 
 // Each case: settings changed from their defaults, the text in modes 0, 1 and 2, and the wide form.
-TEST(CutCoordinates, TextsByModeAndSwitches)
+TEST(CutCoordinates, texts_by_mode_and_switches)
 {
     const t_sheet_result one = sheet_with({cut(0, 600, 2800, 600)});
     const t_sheet_result three = sheet_with({cut(0, 600, 2800, 600), cut(1200, 0, 1200, 600), cut(0, 0, 1200, 0)});
@@ -102,7 +102,7 @@ TEST(CutCoordinates, TextsByModeAndSwitches)
     }
 }
 
-TEST(CutCoordinates, FractionsKeepTheirMixedForm)
+TEST(CutCoordinates, fractions_keep_their_mixed_form)
 {
     t_cut_line line = cut(0, 0, 0, 0);
     line.top_y = t_mixed_number{3, 8, 12};

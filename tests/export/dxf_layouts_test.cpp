@@ -83,7 +83,7 @@ t_sheet_result birch(double length = 2800, double width = 2070, std::int32_t qua
     return sheet;
 }
 
-TEST(DxfSheetLayouts, OutlineAndInfoText)
+TEST(DxfSheetLayouts, outline_and_info_text)
 {
     struct t_case {
         t_sheet_result sheet;
@@ -124,7 +124,7 @@ TEST(DxfSheetLayouts, OutlineAndInfoText)
 }
 
 // A piece from (100, 200) to (700, 600): its texts start at x = 100 around c = 400.
-TEST(DxfSheetLayouts, PieceTextLinesByWhatIsShown)
+TEST(DxfSheetLayouts, piece_text_lines_by_what_is_shown)
 {
     struct t_case {
         bool size, label, customer;
@@ -168,7 +168,7 @@ TEST(DxfSheetLayouts, PieceTextLinesByWhatIsShown)
     EXPECT_EQ(described(writer.texts), (std::vector<std::string>{"texts 100,405 600x400", "texts 100,345 Ann"}));
 }
 
-TEST(DxfSheetLayouts, StackedInOneFile)
+TEST(DxfSheetLayouts, stacked_in_one_file)
 {
     t_list_of_sheets_2d sheets;
     sheets.append(birch(2800, 2070, 3));
@@ -192,7 +192,7 @@ TEST(DxfSheetLayouts, StackedInOneFile)
     EXPECT_DOUBLE_EQ(writer.min_x + writer.min_y, 0);
 }
 
-TEST(DxfSheetLayouts, FilesOnePerLayoutOrAllInOne)
+TEST(DxfSheetLayouts, files_one_per_layout_or_all_in_one)
 {
     t_temp_folder folder;
     t_list_of_sheets_2d sheets;
@@ -229,7 +229,7 @@ TEST(DxfSheetLayouts, FilesOnePerLayoutOrAllInOne)
     EXPECT_EQ(one.header_variable("$INSUNITS"), (std::vector<t_dxf_pair>{{70, "4"}}));
 }
 
-TEST(DxfSheetLayouts, EmptyListsAndFailures)
+TEST(DxfSheetLayouts, empty_lists_and_failures)
 {
     t_temp_folder folder;
     const t_list_of_sheets_2d none;
@@ -261,7 +261,7 @@ t_dxf_export_options_1d bar_options()
     return options;
 }
 
-TEST(DxfBarLayouts, BandsOutlinesAndInfoLines)
+TEST(DxfBarLayouts, bands_outlines_and_info_lines)
 {
     t_list_of_bars bars;
     t_bar_result& top = bars.append(bar_of(3000, {bar_piece(500, L"", 90, 90, L"", 100)}));
@@ -293,7 +293,7 @@ TEST(DxfBarLayouts, BandsOutlinesAndInfoLines)
 }
 
 // One piece on a bar of width 100 from s = 0 (top start u = 10): its corners and where its texts start.
-TEST(DxfBarLayouts, AngledEnds)
+TEST(DxfBarLayouts, angled_ends)
 {
     struct t_case {
         const char* name;
@@ -342,7 +342,7 @@ TEST(DxfBarLayouts, AngledEnds)
     }
 }
 
-TEST(DxfBarLayouts, LongestBarAndTheRoomAboveEachBand)
+TEST(DxfBarLayouts, longest_bar_and_the_room_above_each_band)
 {
     t_list_of_bars equal;
     equal.append(bar_of(6000, {}));
@@ -382,7 +382,7 @@ TEST(DxfBarLayouts, LongestBarAndTheRoomAboveEachBand)
     }
 }
 
-TEST(DxfBarLayouts, FilesReadCleanly)
+TEST(DxfBarLayouts, files_read_cleanly)
 {
     t_list_of_bars bars;
     bars.append(bar_of(6000, {bar_piece(1000, L"label\n0\nCIRCLE", 45, 90, L"Zákazník"),

@@ -26,7 +26,7 @@ std::vector<std::string> values_of(const std::vector<t_dxf_pair>& pairs, int cod
     return values;
 }
 
-TEST(DxfWriter, EmptyWriterWritesACompleteFile)
+TEST(DxfWriter, empty_writer_writes_a_complete_file)
 {
     t_dxf_writer writer;
     writer.units = 4;
@@ -50,7 +50,7 @@ TEST(DxfWriter, EmptyWriterWritesACompleteFile)
     EXPECT_EQ(file.viewport_value(41), "1.000000");
 }
 
-TEST(DxfWriter, PolygonsThenTextsTakeHandlesFrom292)
+TEST(DxfWriter, polygons_then_texts_take_handles_from_292)
 {
     t_dxf_writer writer;
     writer.add_text_utf8("T", "first text", 1, 2, 3, 0);
@@ -69,7 +69,7 @@ TEST(DxfWriter, PolygonsThenTextsTakeHandlesFrom292)
     EXPECT_EQ(values_of(entities, 1), (std::vector<std::string>{"first text", "second"}));
 }
 
-TEST(DxfWriter, RectangleGroupsInTheirOrder)
+TEST(DxfWriter, rectangle_groups_in_their_order)
 {
     t_dxf_writer writer;
     writer.add_rectangle_utf8("parts", 0, 10, 20, 0);
@@ -92,7 +92,7 @@ TEST(DxfWriter, RectangleGroupsInTheirOrder)
     EXPECT_EQ(file.entity_at(rectangle.size()), expected_text);
 }
 
-TEST(DxfWriter, ViewFollowsTheExtentsAndTheHeaderExtentsNever)
+TEST(DxfWriter, view_follows_the_extents_and_the_header_extents_never)
 {
     t_dxf_writer writer;
     writer.add_rectangle_utf8("0", 0, 0, 2800, 2070);
@@ -112,7 +112,7 @@ TEST(DxfWriter, ViewFollowsTheExtentsAndTheHeaderExtentsNever)
     EXPECT_EQ(drawn.header_variable("$EXTMIN").size(), 3u);
 }
 
-TEST(DxfWriter, NumbersUseThePointUnderACommaLocale)
+TEST(DxfWriter, numbers_use_the_point_under_a_comma_locale)
 {
     t_numeric_locale_guard user(k_comma_locale);
     if (!user.switched()) GTEST_SKIP() << k_comma_locale << " is not installed";
@@ -127,7 +127,7 @@ TEST(DxfWriter, NumbersUseThePointUnderACommaLocale)
 }
 
 // Texts cannot open groups of their own; layer names keep only what DXF allows in names.
-TEST(DxfWriter, TextsAndLayerNamesAreCleaned)
+TEST(DxfWriter, texts_and_layer_names_are_cleaned)
 {
     struct t_case {
         std::string given;
@@ -172,7 +172,7 @@ TEST(DxfWriter, TextsAndLayerNamesAreCleaned)
     EXPECT_EQ(file.header_variable("$HANDSEED"), (std::vector<t_dxf_pair>{{5, "2a5"}}));
 }
 
-TEST(DxfWriter, FailedWriteReturnsFalseAndKeepsWhatWasThere)
+TEST(DxfWriter, failed_write_returns_false_and_keeps_what_was_there)
 {
     t_temp_folder folder;
     write_bytes(folder / "plain", "x");

@@ -15,7 +15,7 @@ protected:
     void SetUp() override { apply_language("English"); }
 };
 
-TEST_F(ResultCells, PiecesTextOfTheWorkedExamples)
+TEST_F(ResultCells, pieces_text_of_the_worked_examples)
 {
     const t_pieces_text_options grouped{true, false, false, false};
     const t_pieces_text_options plain{false, false, false, false};
@@ -59,7 +59,7 @@ TEST_F(ResultCells, PiecesTextOfTheWorkedExamples)
     EXPECT_EQ(waste_wtext(length_of(2.5), 0), L"2");  // "%.0lf" rounds half to even
 }
 
-TEST_F(ResultCells, SheetLists)
+TEST_F(ResultCells, sheet_lists)
 {
     t_sheet_result sheet = sheet_of(2800, 2070);
     sheet.pieces = {placed(0, 0, 500, 300, L"A"), placed(500, 0, 500, 300)};
@@ -75,7 +75,7 @@ TEST_F(ResultCells, SheetLists)
 }
 
 // One column at position 3 per case; position 4 has no column.
-TEST_F(ResultCells, CellTextsByColumn)
+TEST_F(ResultCells, cell_texts_by_column)
 {
     t_bar_piece bar = bar_piece(1500, L"Rail", 45, 90, L"Ann", 100);
     bar.start_top_x = length_of(200);
@@ -128,7 +128,7 @@ TEST_F(ResultCells, CellTextsByColumn)
     EXPECT_EQ(cell_text(cut_of(0, 0, 1, 1, 2, 4.5), cuts, 1), "4.5");
 }
 
-TEST_F(ResultCells, SummaryCellsAndTheResultsGrid)
+TEST_F(ResultCells, summary_cells_and_the_results_grid)
 {
     t_sheet_result sheet = sheet_of(2800, 2070, 3);
     sheet.board.material = L"Birch";

@@ -105,12 +105,12 @@ protected:
     t_temp_folder folder;
 };
 
-TEST_F(SolutionExport, EveryFileReadsBackWithARowPerLayout)
+TEST_F(SolutionExport, every_file_reads_back_with_a_row_per_layout)
 {
     write_and_read_back('.');
 }
 
-TEST_F(SolutionExport, EveryFileReadsBackUnderACommaLocale)
+TEST_F(SolutionExport, every_file_reads_back_under_a_comma_locale)
 {
     t_comma_user_locale user;
     if (!user.in_force()) GTEST_SKIP() << k_comma_locale << " is not installed";

@@ -18,7 +18,7 @@
 
 namespace {
 
-TEST(StatisticsCells, EachColumnShowsItsOwnField)
+TEST(StatisticsCells, each_column_shows_its_own_field)
 {
     t_column_layout_waste_2d waste_layout;
     using W = t_column_layout_waste_2d;
@@ -123,7 +123,7 @@ protected:
     t_temp_folder folder;
 };
 
-TEST_F(StatisticsExport, TablesFollowTheSectionOrderAndShowTheProjectsRows)
+TEST_F(StatisticsExport, tables_follow_the_section_order_and_show_the_projects_rows)
 {
     const std::vector<t_statistics_table> tables = statistics_tables_1d(*project, columns);
     ASSERT_EQ(tables.size(), 6u);
@@ -149,7 +149,7 @@ TEST_F(StatisticsExport, TablesFollowTheSectionOrderAndShowTheProjectsRows)
     EXPECT_EQ(statistics_tables_1d(*project, columns)[4].columns(), 10u);
 }
 
-TEST_F(StatisticsExport, TheCsvHoldsTheChosenSectionsAsTheGridsShowThem)
+TEST_F(StatisticsExport, the_csv_holds_the_chosen_sections_as_the_grids_show_them)
 {
     struct t_case {
         char list_separator;
@@ -191,7 +191,7 @@ TEST_F(StatisticsExport, TheCsvHoldsTheChosenSectionsAsTheGridsShowThem)
     }
 }
 
-TEST_F(StatisticsExport, NumbersFollowTheChosenDecimalSeparator)
+TEST_F(StatisticsExport, numbers_follow_the_chosen_decimal_separator)
 {
     t_comma_user_locale user;
     if (!user.in_force()) GTEST_SKIP() << k_comma_locale << " is not installed";
@@ -206,7 +206,7 @@ TEST_F(StatisticsExport, NumbersFollowTheChosenDecimalSeparator)
     EXPECT_NE(read_bytes(path).find("\n1200.5;"), std::string::npos);
 }
 
-TEST_F(StatisticsExport, AFileThatCannotBeWrittenFailsAndLeavesNothing)
+TEST_F(StatisticsExport, a_file_that_cannot_be_written_fails_and_leaves_nothing)
 {
     write_bytes(folder / "plain", "x");
     EXPECT_FALSE(write_statistics_csv_1d(*project, columns, {}, folder / "plain" / "statistics.csv"));

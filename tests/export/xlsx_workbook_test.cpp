@@ -20,7 +20,7 @@ t_column_entry t_parts::* const k_section_columns[] = {&t_parts::length, &t_part
 
 // A title row, then a parts section, then numbers: written under "C" and under the user's comma
 // locale, the workbook reads back with real numbers and the lengths as the strings the program made.
-TEST(XlsxWorkbook, NumbersStayNumbersAndLengthsKeepTheUsersSeparator)
+TEST(XlsxWorkbook, numbers_stay_numbers_and_lengths_keep_the_users_separator)
 {
     apply_language("English");
     t_comma_user_locale user;
@@ -60,7 +60,7 @@ TEST(XlsxWorkbook, NumbersStayNumbersAndLengthsKeepTheUsersSeparator)
     }
 }
 
-TEST(XlsxWorkbook, SectionWithoutShownColumnsWritesItsTitleAndMovesOn)
+TEST(XlsxWorkbook, section_without_shown_columns_writes_its_title_and_moves_on)
 {
     t_parts_table table;
     table.rows.resize(2);
@@ -80,7 +80,7 @@ TEST(XlsxWorkbook, SectionWithoutShownColumnsWritesItsTitleAndMovesOn)
 
 // What the library would refuse or write unreadably: NaN and infinity become 0, a string over the
 // cell limit is cut at a whole character, the noncharacters XML forbids (U+FFFE, U+FFFF) become U+FFFD.
-TEST(XlsxWorkbook, NonFiniteNumbersAndLongStringsLeaveItReadable)
+TEST(XlsxWorkbook, non_finite_numbers_and_long_strings_leave_it_readable)
 {
     std::string long_text;
     for (int i = 0; i < 20000; ++i) long_text += "\xC3\xA4" "b";  // 40,000 characters, "äb" repeated
@@ -105,7 +105,7 @@ TEST(XlsxWorkbook, NonFiniteNumbersAndLongStringsLeaveItReadable)
     EXPECT_EQ(cells[3], "A3 str \"a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD\"");
 }
 
-TEST(XlsxWorkbook, FailuresLeaveTheOlderFileAndNoTemporaryFile)
+TEST(XlsxWorkbook, failures_leave_the_older_file_and_no_temporary_file)
 {
     t_temp_folder folder;
     write_bytes(folder / "plain", "x");
@@ -130,7 +130,7 @@ TEST(XlsxWorkbook, FailuresLeaveTheOlderFileAndNoTemporaryFile)
 
 // The library writes by name: into the save's private folder, never beside the target, and the
 // workbook reaches the file a link names; a read-only target is refused before anything is written.
-TEST(XlsxWorkbook, WritesThroughALinkedTargetAndRefusesAReadOnlyOne)
+TEST(XlsxWorkbook, writes_through_a_linked_target_and_refuses_a_read_only_one)
 {
     t_temp_folder folder;
     std::filesystem::create_directories(folder / "real");

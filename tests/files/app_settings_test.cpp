@@ -68,7 +68,7 @@ protected:
     std::unique_ptr<t_app_settings> settings_;
 };
 
-TEST_F(AppSettings, FirstStartThenShutDownThenASecondStart)
+TEST_F(AppSettings, first_start_then_shut_down_then_a_second_start)
 {
     t_app_settings& settings = start();
     EXPECT_EQ(settings.first_run, 1);
@@ -107,7 +107,7 @@ TEST_F(AppSettings, FirstStartThenShutDownThenASecondStart)
     EXPECT_EQ(g_interface_layout.font_grid.assigned, 0);
 }
 
-TEST_F(AppSettings, WhatInterfaceXmlHoldsDecidesTheFirstRun)
+TEST_F(AppSettings, what_interface_xml_holds_decides_the_first_run)
 {
     struct t_case {
         const char* text; // nullptr: no file
@@ -139,7 +139,7 @@ TEST_F(AppSettings, WhatInterfaceXmlHoldsDecidesTheFirstRun)
     EXPECT_EQ(start().first_run, 0);
 }
 
-TEST_F(AppSettings, StoredColumnChoicesAndImportOrders)
+TEST_F(AppSettings, stored_column_choices_and_import_orders)
 {
     start();
     t_table_columns& columns = g_interface_layout.columns;
@@ -163,7 +163,7 @@ TEST_F(AppSettings, StoredColumnChoicesAndImportOrders)
     EXPECT_EQ(columns.import_stock_as_string.keywords, kept);
 }
 
-TEST_F(AppSettings, TheUsersDecimalSeparatorAfterStartUp)
+TEST_F(AppSettings, the_users_decimal_separator_after_start_up)
 {
     if (!t_numeric_locale_guard("de_DE.UTF-8").switched()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     setenv("LC_ALL", "de_DE.UTF-8", 1);
@@ -176,7 +176,7 @@ TEST_F(AppSettings, TheUsersDecimalSeparatorAfterStartUp)
     EXPECT_NE(read("config/technical.xml").find("<precision>0.5</precision>"), std::string::npos);
 }
 
-TEST_F(AppSettings, ShutDownReportsEveryFileItCouldNotWrite)
+TEST_F(AppSettings, shut_down_reports_every_file_it_could_not_write)
 {
     start();
     // The configuration folder is a file now, and a folder stands where sheets_bars.xml goes.
@@ -194,7 +194,7 @@ TEST_F(AppSettings, ShutDownReportsEveryFileItCouldNotWrite)
     EXPECT_EQ(g_stock_import_template.count(), 0u);
 }
 
-TEST_F(AppSettings, MaterialsAreReadAtStartAndWrittenOnlyWhenChanged)
+TEST_F(AppSettings, materials_are_read_at_start_and_written_only_when_changed)
 {
     std::filesystem::create_directories(at("documents/ruvex/tavlo"));
     write("documents/ruvex/tavlo/sheets_bars.xml", "<data><materials><rectangular><material><name>Oak</name>"
@@ -206,7 +206,7 @@ TEST_F(AppSettings, MaterialsAreReadAtStartAndWrittenOnlyWhenChanged)
     EXPECT_EQ(read("documents/ruvex/tavlo/sheets_bars.xml").find("<?xml"), std::string::npos); // untouched
 }
 
-TEST(StartUpGlobals, VersionsAndTheStopFile)
+TEST(StartUpGlobals, versions_and_the_stop_file)
 {
     EXPECT_EQ(g_settings_version, "2025.10.22.0");
     EXPECT_STREQ(k_program_version, "2025.11.2.0");

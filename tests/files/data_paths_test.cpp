@@ -21,7 +21,7 @@ std::vector<std::string> folders_below(const std::filesystem::path& root)
     return found;
 }
 
-TEST_F(DataPaths, BareDocumentsFolderGetsTheWholeTreeOnce)
+TEST_F(DataPaths, bare_documents_folder_gets_the_whole_tree_once)
 {
     t_data_paths paths;
     const std::wstring stock = set_up_data_folder(paths, folder_.wstring()); // no trailing '/'
@@ -44,7 +44,7 @@ TEST_F(DataPaths, BareDocumentsFolderGetsTheWholeTreeOnce)
     EXPECT_EQ(again.interface_file, paths.interface_file);
 }
 
-TEST_F(DataPaths, EveryPathFromTheDataFolder)
+TEST_F(DataPaths, every_path_from_the_data_folder)
 {
     t_data_paths paths;
     paths.data_folder = L"/d/";
@@ -77,7 +77,7 @@ TEST_F(DataPaths, EveryPathFromTheDataFolder)
 }
 
 // A data folder removed with the folders above it, as during a run, is made again whole.
-TEST_F(DataPaths, AMissingDataFolderIsMadeWithTheFoldersAboveIt)
+TEST_F(DataPaths, a_missing_data_folder_is_made_with_the_folders_above_it)
 {
     t_data_paths paths;
     paths.data_folder = folder_path() + L"ruvex/tavlo/";
@@ -89,7 +89,7 @@ TEST_F(DataPaths, AMissingDataFolderIsMadeWithTheFoldersAboveIt)
     EXPECT_TRUE(std::filesystem::is_directory(at("ruvex/tavlo/settings")));
 }
 
-TEST_F(DataPaths, DataFolderThatCannotBeMadeStopsTheRest)
+TEST_F(DataPaths, data_folder_that_cannot_be_made_stops_the_rest)
 {
     write("file", "");
     t_data_paths paths;
@@ -103,7 +103,7 @@ TEST_F(DataPaths, DataFolderThatCannotBeMadeStopsTheRest)
     EXPECT_EQ(set_up_data_folder(paths, L""), L"");
 }
 
-TEST(PathOperations, AppendAndExtension)
+TEST(PathOperations, append_and_extension)
 {
     struct t_append {
         const wchar_t* path;

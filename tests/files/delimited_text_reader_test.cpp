@@ -49,7 +49,7 @@ std::vector<t_cell> read_cells(const std::string& bytes, char separator = ';')
     return recorder.cells;
 }
 
-TEST(DelimitedTextReader, SplitsBytesIntoCells)
+TEST(DelimitedTextReader, splits_bytes_into_cells)
 {
     struct t_case {
         const char* name;
@@ -108,7 +108,7 @@ std::string utf16(std::u16string_view text, bool big_endian)
     return bytes;
 }
 
-TEST(DelimitedTextReader, Utf16TextIsDecodedAndANulIsRefused)
+TEST(DelimitedTextReader, utf16_text_is_decoded_and_a_nul_is_refused)
 {
     apply_language("English");
     const std::vector<t_cell> expected = {{0, 0, "L\xC3\xA4nge"}, {0, 1, "\xF0\x9F\x93\x8F"}, {1, 0, "1200"}, {1, 1, "3"}};
@@ -132,7 +132,7 @@ TEST(DelimitedTextReader, Utf16TextIsDecodedAndANulIsRefused)
 // A text without a byte-order mark that is no valid UTF-8 is Windows-1252, as a spreadsheet program
 // writes it in its Western encoding; valid UTF-8 stays as it is, and one stray byte makes the whole
 // file Windows-1252, its UTF-8 sequences included.
-TEST(DelimitedTextReader, TextThatIsNoUtf8IsReadAsWindows1252)
+TEST(DelimitedTextReader, text_that_is_no_utf8_is_read_as_windows_1252)
 {
     const struct {
         const char* name;
@@ -180,7 +180,7 @@ public:
 // past a limit refuses the file, named in the message as the file counts its rows, and the read
 // ends there, in time linear in what was read (a 1 MB line of separators, a quote left open in a
 // 300 KB file).
-TEST(DelimitedTextReader, RowsPastTheLimitsAreRefusedByNumber)
+TEST(DelimitedTextReader, rows_past_the_limits_are_refused_by_number)
 {
     apply_language("English");
     const auto repeated = [](const std::string& piece, std::size_t count) {
@@ -226,7 +226,7 @@ TEST(DelimitedTextReader, RowsPastTheLimitsAreRefusedByNumber)
     }
 }
 
-TEST(DelimitedTextReader, FileThatCannotBeOpenedIsAFailure)
+TEST(DelimitedTextReader, file_that_cannot_be_opened_is_a_failure)
 {
     apply_language("English");
     t_recorder recorder;
@@ -252,7 +252,7 @@ TEST(DelimitedTextReader, FileThatCannotBeOpenedIsAFailure)
     EXPECT_EQ(recorder.cells, (std::vector<t_cell>{{0, 0, "L"}, {0, 1, "W"}, {1, 0, "1200"}, {1, 1, "600"}}));
 }
 
-TEST(ImportCellTable, TrimsCellsAndLeavesShortRowsWithNullCells)
+TEST(ImportCellTable, trims_cells_and_leaves_short_rows_with_null_cells)
 {
     t_dov_data table;
     std::istringstream in(" a b ;x\n  \n\t1\v;2;3\f\r\n");
@@ -304,7 +304,7 @@ std::size_t heap_in_use()
 
 // A row of short cells costs its string and no more; an empty cell two bytes (cells of their own
 // took some 40 bytes each, empty or not).
-TEST(ImportCellTable, ShortCellsCostLittleMoreThanTheirRow)
+TEST(ImportCellTable, short_cells_cost_little_more_than_their_row)
 {
     std::string bytes;
     for (int i = 0; i < 100000; ++i) bytes += std::to_string(100 + i % 900) + ";;" + std::to_string(1 + i % 9) + "\n";
@@ -318,7 +318,7 @@ TEST(ImportCellTable, ShortCellsCostLittleMoreThanTheirRow)
     EXPECT_EQ(table.cell(99999, 2), std::optional<std::string_view>("1"));
 }
 
-TEST(ImportCellTable, LargeFilesReadInLinearTime)
+TEST(ImportCellTable, large_files_read_in_linear_time)
 {
     // 200000 rows, and one row of 200000 columns: a dense grid would need 4e10 cells.
     // The reader refuses a row that wide, so the table is given it cell by cell.

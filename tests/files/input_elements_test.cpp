@@ -74,7 +74,7 @@ const char* const k_polygon_400_by_250 =
     "<vertex><x>400</x><y>250</y></vertex><vertex><x>0</x><y>250</y></vertex>"
     "</polygon></main_shape></shape>";
 
-TEST(PartRow, ReadsTextsIntoFields)
+TEST(PartRow, reads_texts_into_fields)
 {
     struct t_case {
         std::string inner;
@@ -120,7 +120,7 @@ TEST(PartRow, ReadsTextsIntoFields)
     for (const t_case& c : cases) EXPECT_EQ(fields_of(read_part(c.inner)), c.fields) << c.inner;
 }
 
-TEST(PartRow, TextsBandsGrindingAndTheRest)
+TEST(PartRow, texts_bands_grinding_and_the_rest)
 {
     const t_part_record part = read_part(
         "<label>&lt;&amp;&quot;</label><material>\t</material><customer>Ann</customer>"
@@ -144,7 +144,7 @@ TEST(PartRow, TextsBandsGrindingAndTheRest)
     EXPECT_EQ(bare.allow_mirror, 0);
 }
 
-TEST(StockRow, ReadsTextsIntoFields)
+TEST(StockRow, reads_texts_into_fields)
 {
     struct t_case {
         std::string inner;
@@ -184,7 +184,7 @@ TEST(StockRow, ReadsTextsIntoFields)
     EXPECT_EQ(sized.quantity, 3);
 }
 
-TEST(PartRow, WritesTheRowOrderWithOptionalTextsLeftOut)
+TEST(PartRow, writes_the_row_order_with_optional_texts_left_out)
 {
     t_part_record part;
     part.length = {1, 2, 2.0};
@@ -204,7 +204,7 @@ TEST(PartRow, WritesTheRowOrderWithOptionalTextsLeftOut)
 
 // Angles, rotation rules, the mirror flag and the free shape used to be dropped by a save; they now
 // travel, and a part without them is written as before.
-TEST(PartRow, AnglesRotationRulesAndShapesSurviveASave)
+TEST(PartRow, angles_rotation_rules_and_shapes_survive_a_save)
 {
     t_part_record part;
     part.kind = 1;
@@ -247,7 +247,7 @@ TEST(PartRow, AnglesRotationRulesAndShapesSurviveASave)
     EXPECT_EQ(stock_back.kind, 0);
 }
 
-TEST(StockRow, WritesUseItUnsignedAndPriceShort)
+TEST(StockRow, writes_use_it_unsigned_and_price_short)
 {
     t_stock_record stock;
     stock.length = t_mixed_number::from_double(2800);
@@ -265,7 +265,7 @@ TEST(StockRow, WritesUseItUnsignedAndPriceShort)
               "<priority>0</priority><id>-1</id><use_it>200</use_it></row>");
 }
 
-TEST(ShapeElement, HolesAreReadUntilOneFails)
+TEST(ShapeElement, holes_are_read_until_one_fails)
 {
     const std::string circle = "<circle><center_x>1</center_x><center_y>1</center_y><radius>1</radius></circle>";
     const std::string bad = "<polygon><num_vertices>3</num_vertices><vertex><x>0</x><y>0</y></vertex></polygon>";

@@ -49,7 +49,7 @@ protected:
     void write_file(const std::string& bytes) const { write("interface.xml", bytes); }
 };
 
-TEST_F(InterfaceSettingsFile, TheDefaultsAreWrittenByteForByteWithPointDecimalsUnderACommaLocale)
+TEST_F(InterfaceSettingsFile, the_defaults_are_written_byte_for_byte_with_point_decimals_under_a_comma_locale)
 {
     t_numeric_locale_guard user(k_comma_locale);
     if (!user.switched()) GTEST_SKIP() << k_comma_locale << " is not installed";
@@ -61,7 +61,7 @@ TEST_F(InterfaceSettingsFile, TheDefaultsAreWrittenByteForByteWithPointDecimalsU
     EXPECT_NE(written.find("<label_margin>0.1</label_margin>"), std::string::npos);
 }
 
-TEST_F(InterfaceSettingsFile, EveryStoredFieldComesBackInFreshRecords)
+TEST_F(InterfaceSettingsFile, every_stored_field_comes_back_in_fresh_records)
 {
     t_program_settings settings = changed_program_settings();
     t_interface_layout layout = changed_interface_layout();
@@ -93,7 +93,7 @@ TEST_F(InterfaceSettingsFile, EveryStoredFieldComesBackInFreshRecords)
     EXPECT_EQ(read_layout, layout);
 }
 
-TEST_F(InterfaceSettingsFile, TheReaderNeedsADataRootAndMergesWhatItFinds)
+TEST_F(InterfaceSettingsFile, the_reader_needs_a_data_root_and_merges_what_it_finds)
 {
     const struct {
         const char* name;
@@ -135,7 +135,7 @@ TEST_F(InterfaceSettingsFile, TheReaderNeedsADataRootAndMergesWhatItFinds)
     }
 }
 
-TEST_F(InterfaceSettingsFile, AFailedSaveKeepsTheOldFileAndTheLocale)
+TEST_F(InterfaceSettingsFile, a_failed_save_keeps_the_old_file_and_the_locale)
 {
     write_file("<data/>");
     std::filesystem::create_directory(at("settings_in_the_way"));
@@ -150,7 +150,7 @@ TEST_F(InterfaceSettingsFile, AFailedSaveKeepsTheOldFileAndTheLocale)
     EXPECT_EQ(read("interface.xml"), "<data/>");
 }
 
-TEST_F(InterfaceSettingsFile, TheGlobalRecordsAreWhatTheFileFunctionsUse)
+TEST_F(InterfaceSettingsFile, the_global_records_are_what_the_file_functions_use)
 {
     g_program_settings.set_language("Nederlands");
     g_interface_layout.BasicDataWidth = 777;
@@ -166,7 +166,7 @@ TEST_F(InterfaceSettingsFile, TheGlobalRecordsAreWhatTheFileFunctionsUse)
 
 // The independent reader: the root, both sections, `columns` last in the layout, and the stored
 // form of a one-blank separator.
-TEST_F(InterfaceSettingsFile, AnIndependentParserReadsTheWrittenFile)
+TEST_F(InterfaceSettingsFile, an_independent_parser_reads_the_written_file)
 {
     ASSERT_TRUE(write_interface_settings_file(file().wstring(), changed_program_settings(), started_layout()));
     const std::string script =

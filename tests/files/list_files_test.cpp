@@ -117,7 +117,7 @@ t_stock_table golden_stock()
 
 using ListFiles = FilesTest;
 
-TEST_F(ListFiles, GoldenFilesUnderACommaLocale)
+TEST_F(ListFiles, golden_files_under_a_comma_locale)
 {
     t_parts_table parts = golden_parts();
     t_extra_components_table components;
@@ -164,7 +164,7 @@ TEST_F(ListFiles, GoldenFilesUnderACommaLocale)
     EXPECT_EQ(stock_back.rows[1].use_it, 0);
 }
 
-TEST_F(ListFiles, EmptyTablesAndExtraComponentsWithoutNames)
+TEST_F(ListFiles, empty_tables_and_extra_components_without_names)
 {
     t_parts_table parts;
     t_extra_components_table components;
@@ -183,7 +183,7 @@ TEST_F(ListFiles, EmptyTablesAndExtraComponentsWithoutNames)
     EXPECT_EQ(read("stock.xml"), "<?xml version=\"1.0\"?>\n<data>\n\t<stock />\n</data>\n");
 }
 
-TEST_F(ListFiles, ReadRenumbersIdsInRowOrder)
+TEST_F(ListFiles, read_renumbers_ids_in_row_order)
 {
     write("parts.xml", "<data><parts><row><id>7</id></row><other/><row><id>3</id></row><row><id>9</id></row>"
                        "</parts></data>");
@@ -194,7 +194,7 @@ TEST_F(ListFiles, ReadRenumbersIdsInRowOrder)
 }
 
 // A file that cannot be read changes nothing, the saved flag included.
-TEST_F(ListFiles, RefusedFilesLeaveTheTables)
+TEST_F(ListFiles, refused_files_leave_the_tables)
 {
     const std::string utf16_parts = [] {
         std::string bytes = "\xFE\xFF"; // big-endian
@@ -237,7 +237,7 @@ TEST_F(ListFiles, RefusedFilesLeaveTheTables)
 
 // A refused list says why, naming the file: a file it cannot read, or one of more rows than a run
 // can take (one over the limit; the rows at the limit are read as any others).
-TEST_F(ListFiles, RefusalsSayWhyAndNameTheFile)
+TEST_F(ListFiles, refusals_say_why_and_name_the_file)
 {
     apply_language("English");
     std::string rows;
@@ -266,7 +266,7 @@ TEST_F(ListFiles, RefusalsSayWhyAndNameTheFile)
     EXPECT_EQ(stock.rows.size(), 2u);
 }
 
-TEST_F(ListFiles, FailedWritesKeepTheOldFileAndSayWhatIsSaved)
+TEST_F(ListFiles, failed_writes_keep_the_old_file_and_say_what_is_saved)
 {
     write("parts.xml", "old parts");
     std::filesystem::create_directory(at("parts.xml.in_the_way"));
@@ -313,7 +313,7 @@ protected:
     const std::string k_earlier_backup = "backup/stock/stock_2025_1_4_18_0_0.xml";
 };
 
-TEST_F(StockBackup, ChangedStockIsSavedAndAlwaysCopied)
+TEST_F(StockBackup, changed_stock_is_saved_and_always_copied)
 {
     EXPECT_EQ(stock_backup_name(k_5_january_2025), L"stock_2025_1_5_9_3_7.xml");
     t_stock_table stock = golden_stock();
@@ -331,7 +331,7 @@ TEST_F(StockBackup, ChangedStockIsSavedAndAlwaysCopied)
 }
 
 // An import saves before and after it within one second: the first copy keeps the stock it replaced.
-TEST_F(StockBackup, ACopyOfTheSameSecondKeepsTheEarlierOne)
+TEST_F(StockBackup, a_copy_of_the_same_second_keeps_the_earlier_one)
 {
     t_stock_table stock = golden_stock();
     ASSERT_TRUE(save(stock));
@@ -347,7 +347,7 @@ TEST_F(StockBackup, ACopyOfTheSameSecondKeepsTheEarlierOne)
 // Every save leaves a copy of what it wrote; a stock list that no copy holds is kept among the
 // backups before it is replaced, byte for byte: one given trims by hand, one written by another
 // instance of the program whose copy failed. One that a copy holds is not copied again.
-TEST_F(StockBackup, AStockListNoBackupHoldsIsKeptBeforeItIsReplaced)
+TEST_F(StockBackup, a_stock_list_no_backup_holds_is_kept_before_it_is_replaced)
 {
     t_stock_table trimmed = golden_stock();
     for (t_mixed_number* side : {&trimmed.rows[0].trim.left_thick, &trimmed.rows[0].trim.right_thick,
@@ -383,7 +383,7 @@ TEST_F(StockBackup, AStockListNoBackupHoldsIsKeptBeforeItIsReplaced)
 }
 
 // A stock list that cannot be kept is not replaced: the save fails.
-TEST_F(StockBackup, AStockListThatCannotBeKeptIsNotReplaced)
+TEST_F(StockBackup, a_stock_list_that_cannot_be_kept_is_not_replaced)
 {
     std::filesystem::remove_all(at("backup"));
     write("backup", "a file where the backup folder goes");
@@ -393,7 +393,7 @@ TEST_F(StockBackup, AStockListThatCannotBeKeptIsNotReplaced)
     EXPECT_NE(stock.saved, 1);
 }
 
-TEST_F(StockBackup, StockThatCannotBeWrittenGivesFalseAndNoCopy)
+TEST_F(StockBackup, stock_that_cannot_be_written_gives_false_and_no_copy)
 {
     std::filesystem::permissions(at("stock.xml"), std::filesystem::perms::owner_read);
     write("regular_file", "");
@@ -424,7 +424,7 @@ TEST_F(StockBackup, no_copy_goes_to_a_backup_folder_that_is_not_absolute)
 
 // A disk that fills up mid-write: the file-size limit makes the write fail (SIGXFSZ ignored, so
 // write() reports EFBIG), in a child so the limit stays there.
-TEST_F(StockBackup, WriteErrorKeepsTheOldFileWhole)
+TEST_F(StockBackup, write_error_keeps_the_old_file_whole)
 {
     const pid_t child = fork();
     ASSERT_NE(child, -1);

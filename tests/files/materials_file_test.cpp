@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(MaterialsFile, MaterialsWithoutNameAreDroppedAndMissingFieldsDefault)
+TEST_F(MaterialsFile, materials_without_name_are_dropped_and_missing_fields_default)
 {
     write("sheets_bars.xml", "<data><materials><rectangular>"
                              "<material><name>Oak</name><thickness>18 1/2</thickness><label>L</label>"
@@ -43,7 +43,7 @@ TEST_F(MaterialsFile, MaterialsWithoutNameAreDroppedAndMissingFieldsDefault)
     EXPECT_EQ(pine.thickness.to_double(), 0.0);
 }
 
-TEST_F(MaterialsFile, FilesWithoutTheRectangularListAreRefused)
+TEST_F(MaterialsFile, files_without_the_rectangular_list_are_refused)
 {
     g_material_types.items.push_back({L"Kept", L"", {}, 0, L"", {}});
     for (const char* text : {"<data><materials><other/></materials></data>", "<data><rectangular/></data>",
@@ -56,7 +56,7 @@ TEST_F(MaterialsFile, FilesWithoutTheRectangularListAreRefused)
     EXPECT_EQ(g_material_types.items[0].name, L"Kept");
 }
 
-TEST_F(MaterialsFile, WritesEveryFieldWithPointDecimalsAndMarksTheResult)
+TEST_F(MaterialsFile, writes_every_field_with_point_decimals_and_marks_the_result)
 {
     t_material_type_list list;
     list.items.push_back({L"Birch", L"", t_mixed_number::from_double(18.5), 16777215, L"", {}});

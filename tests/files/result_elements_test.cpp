@@ -16,7 +16,7 @@ pugi::xml_node parsed(pugi::xml_document& document, const std::string& xml)
     return document.first_child();
 }
 
-TEST(BarElement, OlderAndIncompleteBars)
+TEST(BarElement, older_and_incomplete_bars)
 {
     t_numeric_locale_guard c_numbers(k_c_numeric_locale);
     pugi::xml_document document;
@@ -52,7 +52,7 @@ TEST(BarElement, OlderAndIncompleteBars)
     EXPECT_EQ(short_bar.num_pieces(), 0u);
 }
 
-TEST(SheetElement, OlderSheetsBoardsAndPieces)
+TEST(SheetElement, older_sheets_boards_and_pieces)
 {
     t_numeric_locale_guard c_numbers(k_c_numeric_locale);
     struct t_case {
@@ -109,7 +109,7 @@ TEST(SheetElement, OlderSheetsBoardsAndPieces)
     }
 }
 
-TEST(SheetElement, EmptyArraysAreWrittenWithTheirCountsAndReadBackEmpty)
+TEST(SheetElement, empty_arrays_are_written_with_their_counts_and_read_back_empty)
 {
     t_sheet_result sheet;
     sheet.board.length = t_mixed_number::from_double(2800);

@@ -68,7 +68,7 @@ t_print_statistics_options statistics_all_on(const t_print_statistics_options& s
     return {.decimal_separator = start.decimal_separator, .list_separator = start.list_separator, .title = 1};
 }
 
-TEST(ShowInfo1d, MissingElementsTakeTheirConstructionValuesButNumberedIsKept)
+TEST(ShowInfo1d, missing_elements_take_their_construction_values_but_numbered_is_kept)
 {
     using t_r = t_show_info_1d;
     expect_reads<t_r>(changed_show_info_1d(),
@@ -81,7 +81,7 @@ TEST(ShowInfo1d, MissingElementsTakeTheirConstructionValuesButNumberedIsKept)
                       });
 }
 
-TEST(ShowInfo2d, ReadingResetsFirstSoAnEmptyElementGivesTheConstructionValues)
+TEST(ShowInfo2d, reading_resets_first_so_an_empty_element_gives_the_construction_values)
 {
     using t_r = t_show_info_2d;
     expect_reads<t_r>(changed_show_info_2d(),
@@ -97,7 +97,7 @@ TEST(ShowInfo2d, ReadingResetsFirstSoAnEmptyElementGivesTheConstructionValues)
                       });
 }
 
-TEST(ShowInfoAny, TwoFlagsTakeOneWhenMissingAndTheOthersKeepTheirValues)
+TEST(ShowInfoAny, two_flags_take_one_when_missing_and_the_others_keep_their_values)
 {
     using t_r = t_show_info_any;
     expect_reads<t_r>(changed_show_info_any(),
@@ -111,7 +111,7 @@ TEST(ShowInfoAny, TwoFlagsTakeOneWhenMissingAndTheOthersKeepTheirValues)
                       });
 }
 
-TEST(PrintOptions, EmptyElementGivesConstructionValuesAndKeepsTheMargins)
+TEST(PrintOptions, empty_element_gives_construction_values_and_keeps_the_margins)
 {
     using t_r = t_print_options;
     expect_reads<t_r>(changed_print_options(),
@@ -122,7 +122,7 @@ TEST(PrintOptions, EmptyElementGivesConstructionValuesAndKeepsTheMargins)
                       });
 }
 
-TEST(PrintMargins, EachSideTakesItsPercentItsAbsoluteValueOrFiveAndTen)
+TEST(PrintMargins, each_side_takes_its_percent_its_absolute_value_or_five_and_ten)
 {
     using t_r = t_print_margins;
     const t_r start{11, 12, 13, 14, 21, 22, 23, 24};  // top, bottom, left, right, then the percents
@@ -134,7 +134,7 @@ TEST(PrintMargins, EachSideTakesItsPercentItsAbsoluteValueOrFiveAndTen)
                              });
 }
 
-TEST(PrintStatisticsOptions, EveryMissingFlagIsOnAndTheSeparatorsAreNeverRead)
+TEST(PrintStatisticsOptions, every_missing_flag_is_on_and_the_separators_are_never_read)
 {
     using t_r = t_print_statistics_options;
     const auto all_on = [](t_r& r) { r = statistics_all_on(r); };
@@ -159,7 +159,7 @@ t_adhesive_labels_settings labels_when_missing(const t_adhesive_labels_settings&
     return r;
 }
 
-TEST(AdhesiveLabels, MissingMarginsAreZeroAndCountsOrMarginsThatLeaveNoLabelTakeTheDefaults)
+TEST(AdhesiveLabels, missing_margins_are_zero_and_counts_or_margins_that_leave_no_label_take_the_defaults)
 {
     using t_r = t_adhesive_labels_settings;
     const t_r start = changed_labels(0);
@@ -204,7 +204,7 @@ TEST(AdhesiveLabels, MissingMarginsAreZeroAndCountsOrMarginsThatLeaveNoLabelTake
         });
 }
 
-TEST(DxfExportOptions, MissingElementsTakeTheDefaultsAndUnusableUnitsOrHeightsToo)
+TEST(DxfExportOptions, missing_elements_take_the_defaults_and_unusable_units_or_heights_too)
 {
     using t_2d = t_dxf_export_options_2d;
     expect_reads<t_2d>(changed_dxf_2d(),
@@ -231,7 +231,7 @@ TEST(DxfExportOptions, MissingElementsTakeTheDefaultsAndUnusableUnitsOrHeightsTo
     expect_reads<t_any>(changed_dxf_any(), {{"", [](t_any& r) { r = t_any{}; }}});
 }
 
-TEST(ExportCutsSettings, MissingElementsKeepTheirFieldsAndTheTwoLineSwitchesAreOnForAnythingButZero)
+TEST(ExportCutsSettings, missing_elements_keep_their_fields_and_the_two_line_switches_are_on_for_anything_but_zero)
 {
     using t_r = t_export_cuts_settings;
     expect_reads<t_r>(changed_export_cuts(),
@@ -254,7 +254,7 @@ TEST(ExportCutsSettings, MissingElementsKeepTheirFieldsAndTheTwoLineSwitchesAreO
     EXPECT_TRUE(read_from(t_r{}, "<start_end_cut_on_the_same_line>2</start_end_cut_on_the_same_line>").same_line());
 }
 
-TEST(ExportCutsSettings, EverySeparatorRoundTripsAndWhiteSpaceIsStoredAsReferences)
+TEST(ExportCutsSettings, every_separator_round_trips_and_white_space_is_stored_as_references)
 {
     const struct {
         std::wstring separator;
@@ -280,7 +280,7 @@ TEST(ExportCutsSettings, EverySeparatorRoundTripsAndWhiteSpaceIsStoredAsReferenc
     }
 }
 
-TEST(CompanyData, MissingTextsAreEmpty)
+TEST(CompanyData, missing_texts_are_empty)
 {
     using t_r = t_company_data;
     expect_reads<t_r>(changed_company(), {
@@ -289,7 +289,7 @@ TEST(CompanyData, MissingTextsAreEmpty)
                                          });
 }
 
-TEST(ProgramSettings, AnEmptyElementSetsTheValuesWithAMissingValueAndKeepsTheRest)
+TEST(ProgramSettings, an_empty_element_sets_the_values_with_a_missing_value_and_keeps_the_rest)
 {
     using t_r = t_program_settings;
     const auto when_missing = [](t_r& r) {
@@ -331,7 +331,7 @@ TEST(ProgramSettings, AnEmptyElementSetsTheValuesWithAMissingValueAndKeepsTheRes
                       });
 }
 
-TEST(ProgramSettings, ALongLanguageNameIsCutAtAWholeCharacter)
+TEST(ProgramSettings, a_long_language_name_is_cut_at_a_whole_character)
 {
     // 198 ASCII bytes, then a two-byte character across bytes 199 and 200, then more.
     const std::string name = std::string(198, 'a') + "\xC3\xA9" + std::string(50, 'b');
@@ -342,7 +342,7 @@ TEST(ProgramSettings, ALongLanguageNameIsCutAtAWholeCharacter)
               std::string(197, 'a') + "\xC3\xA9");
 }
 
-TEST(ProgramSettings, SetDefaultsRestoresEverythingButTheLabels)
+TEST(ProgramSettings, set_defaults_restores_everything_but_the_labels)
 {
     t_program_settings settings = changed_program_settings();
     settings.set_defaults();
@@ -355,7 +355,7 @@ TEST(ProgramSettings, SetDefaultsRestoresEverythingButTheLabels)
     EXPECT_STREQ(settings.language, "English");
 }
 
-TEST(ProgramSettings, LanguageNamesCompareAsTexts)
+TEST(ProgramSettings, language_names_compare_as_texts)
 {
     t_program_settings a, b;
     a.set_language("Deutsch");
@@ -366,7 +366,7 @@ TEST(ProgramSettings, LanguageNamesCompareAsTexts)
     EXPECT_NE(a, b);
 }
 
-TEST(InterfaceLayout, AnEmptyElementClearsTheSevenFlagsAndKeepsTheRest)
+TEST(InterfaceLayout, an_empty_element_clears_the_seven_flags_and_keeps_the_rest)
 {
     using t_r = t_interface_layout;
     const auto flags_off = [](t_r& r) {
@@ -390,7 +390,7 @@ TEST(InterfaceLayout, AnEmptyElementClearsTheSevenFlagsAndKeepsTheRest)
                       });
 }
 
-TEST(InterfaceLayout, ResetDefaultsKeepsTheColumnLayouts)
+TEST(InterfaceLayout, reset_defaults_keeps_the_column_layouts)
 {
     t_interface_layout layout = changed_interface_layout();
     layout.reset_defaults();

@@ -25,7 +25,7 @@ std::string vertex(double x, double y, const std::string& extra = "")
     return "<vertex><x>" + std::to_string(x) + "</x><y>" + std::to_string(y) + "</y>" + extra + "</vertex>";
 }
 
-TEST(shape_element, circle)
+TEST(ShapeElement, circle)
 {
     t_shape_outline outline;
     ASSERT_TRUE(read_shape("<circle><center_x>10</center_x><center_y>20</center_y><radius>5</radius></circle>",
@@ -49,7 +49,7 @@ TEST(shape_element, circle)
     EXPECT_EQ(outline.circle->max_x, 0);
 }
 
-TEST(shape_element, empty_element_or_no_element_gives_an_empty_outline)
+TEST(ShapeElement, empty_element_or_no_element_gives_an_empty_outline)
 {
     t_shape_outline outline;
     outline.circle = std::make_unique<t_circle>();
@@ -60,7 +60,7 @@ TEST(shape_element, empty_element_or_no_element_gives_an_empty_outline)
     EXPECT_TRUE(outline.is_empty());
 }
 
-TEST(shape_element, clockwise_polygon_with_text_values_and_other_children)
+TEST(ShapeElement, clockwise_polygon_with_text_values_and_other_children)
 {
     t_shape_outline outline;
     ASSERT_TRUE(read_shape("<polygon><num_vertices>4</num_vertices>" + vertex(0, 0) + "<note/>" +
@@ -79,7 +79,7 @@ TEST(shape_element, clockwise_polygon_with_text_values_and_other_children)
     EXPECT_EQ(p.height, 3);
 }
 
-TEST(shape_element, arc_corner_without_bulge_gets_a_positive_one)
+TEST(ShapeElement, arc_corner_without_bulge_gets_a_positive_one)
 {
     // Square of side 2 whose edge from (2, 0) to (2, 2) is a clockwise half circle about (2, 1).
     std::string arc = "<is_arc>1</is_arc><arc><direction>1</direction><center_x>2</center_x>"
@@ -99,7 +99,7 @@ TEST(shape_element, arc_corner_without_bulge_gets_a_positive_one)
     EXPECT_EQ(outline.polygon->max_x, 2);
 }
 
-TEST(shape_element, bulge_arc_counts_in_bounds_and_area)
+TEST(ShapeElement, bulge_arc_counts_in_bounds_and_area)
 {
     // A clockwise half circle between (0, 0) and (2, 0) closes a square of side 2 below the x axis:
     // the half circle bulges upwards, out of the square.
@@ -119,7 +119,7 @@ TEST(shape_element, bulge_arc_counts_in_bounds_and_area)
     EXPECT_NEAR(p.area, 4 + pi / 2, 1e-9);
 }
 
-TEST(shape_element, unreadable_polygon_fails_and_leaves_no_outline)
+TEST(ShapeElement, unreadable_polygon_fails_and_leaves_no_outline)
 {
     std::string arc_without_sweep = "<is_arc>1</is_arc><arc><direction>0</direction><center_x>1</center_x>"
                                     "<center_y>0</center_y><radius>1</radius><start_angle>0</start_angle>"
@@ -147,7 +147,7 @@ TEST(shape_element, unreadable_polygon_fails_and_leaves_no_outline)
     }
 }
 
-TEST(shape_element, counts_are_bounded_by_the_vertices_present)
+TEST(ShapeElement, counts_are_bounded_by_the_vertices_present)
 {
     t_shape_outline outline;
     // Vertex elements beyond the declared count are ignored.
@@ -165,7 +165,7 @@ TEST(shape_element, counts_are_bounded_by_the_vertices_present)
     EXPECT_EQ(outline.polygon->width, 0);
 }
 
-TEST(shape_element, circle_and_polygon_both_kept)
+TEST(ShapeElement, circle_and_polygon_both_kept)
 {
     t_shape_outline outline;
     ASSERT_TRUE(read_shape("<circle><center_x>0</center_x><center_y>0</center_y><radius>1</radius></circle>"
@@ -184,7 +184,7 @@ TEST(shape_element, circle_and_polygon_both_kept)
 namespace {
 
 // What the writer gives, the reader takes back as the same outline.
-TEST(shape_element, written_outlines_read_back_equal)
+TEST(ShapeElement, written_outlines_read_back_equal)
 {
     const std::string arc = "<is_arc>1</is_arc><arc><direction>1</direction><center_x>2</center_x>"
                             "<center_y>1</center_y><radius>1</radius><start_angle>270</start_angle>"

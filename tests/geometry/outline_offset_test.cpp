@@ -38,7 +38,7 @@ double distance_to_outline(const t_polygon& p, t_point q)
     return best;
 }
 
-TEST(outline_offset, square_grows_into_four_lines_and_four_quarter_arcs)
+TEST(OutlineOffset, square_grows_into_four_lines_and_four_quarter_arcs)
 {
     t_polygon square = make_polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     t_polygon grown = square.offset_copy(1, tol, atol);
@@ -69,7 +69,7 @@ TEST(outline_offset, square_grows_into_four_lines_and_four_quarter_arcs)
     EXPECT_EQ(in_place.vertex_count(), 8);
 }
 
-TEST(outline_offset, l_shape_grows_without_a_loop_at_the_reflex_corner)
+TEST(OutlineOffset, l_shape_grows_without_a_loop_at_the_reflex_corner)
 {
     t_polygon l_shape = make_polygon({{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}});
     t_polygon grown = l_shape.offset_copy(1, tol, atol);
@@ -93,7 +93,7 @@ TEST(outline_offset, l_shape_grows_without_a_loop_at_the_reflex_corner)
     EXPECT_NEAR(grown.signed_area(), 64 + 40 - 1 + 5 * pi / 4, 1e-6);
 }
 
-TEST(outline_offset, concave_arc_smaller_than_the_distance_turns_over)
+TEST(OutlineOffset, concave_arc_smaller_than_the_distance_turns_over)
 {
     // Square of side 4 whose top edge dips in by a clockwise arc of radius 0.5 about (2, 4).
     t_polygon dipped = make_polygon({{0, 0}, {4, 0}, {4, 4}, {2.5, 4}, {1.5, 4}, {0, 4}});
@@ -118,7 +118,7 @@ TEST(outline_offset, concave_arc_smaller_than_the_distance_turns_over)
     EXPECT_GE(grown.height, 6 - tol);
 }
 
-TEST(outline_offset, growing_by_zero_or_less_changes_nothing)
+TEST(OutlineOffset, growing_by_zero_or_less_changes_nothing)
 {
     for (double d : {0.0, 5e-7, -2.0}) {
         t_polygon square = make_polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
@@ -129,7 +129,7 @@ TEST(outline_offset, growing_by_zero_or_less_changes_nothing)
     }
 }
 
-TEST(outline_offset, a_walk_that_goes_wrong_gives_the_grown_box)
+TEST(OutlineOffset, a_walk_that_goes_wrong_gives_the_grown_box)
 {
     // A bow tie crosses itself; whatever the walk makes of it, the result covers the grown box.
     t_polygon bow_tie = make_polygon({{0, 0}, {10, 10}, {10, 0}, {0, 10}});
@@ -145,7 +145,7 @@ TEST(outline_offset, a_walk_that_goes_wrong_gives_the_grown_box)
     EXPECT_EQ(t_polygon().offset_copy(1, tol, atol).vertex_count(), 0);
 }
 
-TEST(outline_offset, remove_degenerate)
+TEST(OutlineOffset, remove_degenerate)
 {
     t_polygon chain = make_polygon({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}});
     chain.remove_degenerate(tol, atol);
@@ -170,7 +170,7 @@ TEST(outline_offset, remove_degenerate)
     EXPECT_EQ(nearly_full.arcs[2].radius, 2);
 }
 
-TEST(outline_offset, contains_angle_across_zero)
+TEST(OutlineOffset, contains_angle_across_zero)
 {
     t_vertex_arc ccw;
     t_vertex_arc cw;
@@ -190,7 +190,7 @@ TEST(outline_offset, contains_angle_across_zero)
             << c.arc->direction << " " << c.from << ".." << c.to << " " << c.angle;
 }
 
-TEST(outline_offset, lowest_point_and_segment_box)
+TEST(OutlineOffset, lowest_point_and_segment_box)
 {
     t_vertex_arc arc;
     arc.is_arc = 1;

@@ -41,7 +41,7 @@ t_polygon square_with_half_circle(bool clockwise)
     return polygon;
 }
 
-TEST(arc_point_angle, cardinal_points_and_rounding_at_the_ends)
+TEST(ArcPointAngle, cardinal_points_and_rounding_at_the_ends)
 {
     struct t_case {
         t_point point;
@@ -66,7 +66,7 @@ TEST(arc_point_angle, cardinal_points_and_rounding_at_the_ends)
     }
 }
 
-TEST(vertex_arc, sweep_follows_direction_and_equal_angles_make_a_full_turn)
+TEST(VertexArc, sweep_follows_direction_and_equal_angles_make_a_full_turn)
 {
     t_vertex_arc arc;
     arc.radius = 1;
@@ -85,7 +85,7 @@ TEST(vertex_arc, sweep_follows_direction_and_equal_angles_make_a_full_turn)
     EXPECT_NEAR(arc.sweep_angle, 360, 1e-9);
 }
 
-TEST(vertex_arc, bulge_of_minus_one_is_a_clockwise_half_circle)
+TEST(VertexArc, bulge_of_minus_one_is_a_clockwise_half_circle)
 {
     t_vertex_arc arc;
     arc.end_x = 2;
@@ -111,7 +111,7 @@ TEST(vertex_arc, bulge_of_minus_one_is_a_clockwise_half_circle)
     EXPECT_NEAR(flat.centre_y, 0.75, 1e-12);
 }
 
-TEST(vertex_arc, complete_arc_keeps_or_derives_the_bulge)
+TEST(VertexArc, complete_arc_keeps_or_derives_the_bulge)
 {
     t_polygon polygon = square_with_half_circle(true);
     const t_vertex_arc& arc = polygon.arcs[0];
@@ -128,7 +128,7 @@ TEST(vertex_arc, complete_arc_keeps_or_derives_the_bulge)
     EXPECT_EQ(given.bulge, 0.3);
 }
 
-TEST(polygon, area_of_a_square_with_a_half_circle)
+TEST(Polygon, area_of_a_square_with_a_half_circle)
 {
     EXPECT_NEAR(square_with_half_circle(false).signed_area(), 4 + pi / 2, 1e-9);
     EXPECT_NEAR(square_with_half_circle(true).signed_area(), 4 - pi / 2, 1e-9);
@@ -147,7 +147,7 @@ TEST(polygon, area_of_a_square_with_a_half_circle)
     EXPECT_NEAR(outline.circle->area, 4 * pi, 1e-12);
 }
 
-TEST(polygon, bounds_include_the_bulge_of_arcs)
+TEST(Polygon, bounds_include_the_bulge_of_arcs)
 {
     t_polygon down = square_with_half_circle(false);
     down.update_bounds();
@@ -165,7 +165,7 @@ TEST(polygon, bounds_include_the_bulge_of_arcs)
     EXPECT_EQ(empty.max_y, 0);
 }
 
-TEST(vertex_arc, extent_across_zero_degrees)
+TEST(VertexArc, extent_across_zero_degrees)
 {
     struct t_case {
         double start_angle;
@@ -205,7 +205,7 @@ TEST(vertex_arc, extent_across_zero_degrees)
     EXPECT_EQ(box.min_x, -1);
 }
 
-TEST(polygon, equals_under_a_cyclic_shift_only_from_the_first_match)
+TEST(Polygon, equals_under_a_cyclic_shift_only_from_the_first_match)
 {
     t_polygon a = make_polygon({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
     set_arc(a, 1, 5, 2, false);
@@ -230,7 +230,7 @@ TEST(polygon, equals_under_a_cyclic_shift_only_from_the_first_match)
     EXPECT_FALSE(t_polygon().equals(t_polygon(), tol));
 }
 
-TEST(polygon, rotation_and_mirroring_of_arc_angles)
+TEST(Polygon, rotation_and_mirroring_of_arc_angles)
 {
     t_polygon polygon = make_polygon({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
     set_arc(polygon, 0, 1, 0, false);
@@ -257,7 +257,7 @@ TEST(polygon, rotation_and_mirroring_of_arc_angles)
     EXPECT_EQ(mirrored.arcs[0].centre_x, -1);
 }
 
-TEST(polygon, translate_moves_corners_arcs_and_bounds)
+TEST(Polygon, translate_moves_corners_arcs_and_bounds)
 {
     t_polygon polygon = square_with_half_circle(false);
     polygon.update_bounds();
@@ -269,7 +269,7 @@ TEST(polygon, translate_moves_corners_arcs_and_bounds)
     EXPECT_NEAR(polygon.height, 3, 1e-12);
 }
 
-TEST(polygon, make_counter_clockwise_reverses_corners_and_moves_arcs)
+TEST(Polygon, make_counter_clockwise_reverses_corners_and_moves_arcs)
 {
     // Clockwise square whose edge from (2, 2) to (2, 0) bulges to the right.
     t_polygon polygon = make_polygon({{0, 0}, {0, 2}, {2, 2}, {2, 0}});
@@ -300,7 +300,7 @@ TEST(polygon, make_counter_clockwise_reverses_corners_and_moves_arcs)
     EXPECT_EQ(flat.vertices[0].x, 2);
 }
 
-TEST(polygon, is_rectangle_in_both_corner_orders)
+TEST(Polygon, is_rectangle_in_both_corner_orders)
 {
     t_polygon a = make_polygon({{0, 0}, {5, 0}, {5, 3}, {0, 3}});
     t_polygon b = make_polygon({{0, 0}, {0, 3}, {5, 3}, {5, 0}});
@@ -329,7 +329,7 @@ struct t_split_case {
     std::vector<t_point> points;  // the written pieces' start points
 };
 
-TEST(polygon, split_at_vertical_tangents)
+TEST(Polygon, split_at_vertical_tangents)
 {
     auto at = [](double angle) { return rotate_point({1, 0}, {0, 0}, angle); };
     const t_point top{0, 1}, bottom{0, -1};
@@ -369,7 +369,7 @@ TEST(polygon, split_at_vertical_tangents)
     }
 }
 
-TEST(shape_outline, copies_are_deep_and_prefer_the_polygon)
+TEST(ShapeOutline, copies_are_deep_and_prefer_the_polygon)
 {
     t_shape_outline both;
     both.polygon = std::make_unique<t_polygon>(make_polygon({{0, 0}, {1, 0}, {1, 1}}));
@@ -397,7 +397,7 @@ TEST(shape_outline, copies_are_deep_and_prefer_the_polygon)
     EXPECT_TRUE(copy.equals(t_shape_outline{}, tol));
 }
 
-TEST(polygon, clear_keeps_area_and_orientation)
+TEST(Polygon, clear_keeps_area_and_orientation)
 {
     t_polygon polygon = make_polygon({{0, 0}, {1, 0}, {1, 1}});
     polygon.area = 0.5;

@@ -59,7 +59,7 @@ protected:
 };
 
 // Blank lines show no rows, so the rows are numbered without gaps, and the messages number them so.
-TEST_F(ImportSession, BlankLinesGiveNoRowsAndRefusalsCountTheRowsShown)
+TEST_F(ImportSession, blank_lines_give_no_rows_and_refusals_count_the_rows_shown)
 {
     t_import_session session = load("100;2\n\n;;\n200;x\n300;1\n", {"LENGTH", "QUANTITY"});
     ASSERT_EQ(session.row_count(), 3u);
@@ -73,7 +73,7 @@ TEST_F(ImportSession, BlankLinesGiveNoRowsAndRefusalsCountTheRowsShown)
     EXPECT_EQ(refusal_of(session), "Incorrect value[Row=2][Column=Length]:");
 }
 
-TEST_F(ImportSession, UntickedRowsAreNotCheckedAndColumnsWithoutFieldNeither)
+TEST_F(ImportSession, unticked_rows_are_not_checked_and_columns_without_field_neither)
 {
     t_import_session session = load("100;abc;1\nbad;2;x\n300;3;1\n", {"LENGTH", "", "QUANTITY"});
     EXPECT_NE(refusal_of(session), "");
@@ -94,7 +94,7 @@ TEST_F(ImportSession, UntickedRowsAreNotCheckedAndColumnsWithoutFieldNeither)
 }
 
 // A field names one column at most: moving Length to column 2 leaves column 1 without a field.
-TEST_F(ImportSession, AssigningAFieldTakesItFromItsFormerColumn)
+TEST_F(ImportSession, assigning_a_field_takes_it_from_its_former_column)
 {
     t_import_session session = load("10;20\n", {"LENGTH", "WIDTH"});
     EXPECT_STREQ(session.column_caption(0), txt_length);
@@ -117,7 +117,7 @@ TEST_F(ImportSession, AssigningAFieldTakesItFromItsFormerColumn)
 // A stored assignment from a settings file edited by hand or written elsewhere keeps only the
 // template's keywords, each in its last column: a stock column of trims, which the stock import does
 // not offer, is neither checked nor imported.
-TEST_F(ImportSession, AStoredAssignmentKeepsOnlyTheTemplatesKeywordsOnce)
+TEST_F(ImportSession, a_stored_assignment_keeps_only_the_templates_keywords_once)
 {
     t_import_session session = load("100;-40;1;2\n", {"LENGTH", "TRIM_TOP", "QUANTITY", "QUANTITY"}, ';',
                                      &stock_template_);
@@ -132,7 +132,7 @@ TEST_F(ImportSession, AStoredAssignmentKeepsOnlyTheTemplatesKeywordsOnce)
 
 // The assignment grows to a wider file with empty slots and keeps, hidden, the slots past a
 // narrower file's width; only the slots inside it are checked.
-TEST_F(ImportSession, ANarrowerFileHidesButKeepsTheAssignmentsPastItsWidth)
+TEST_F(ImportSession, a_narrower_file_hides_but_keeps_the_assignments_past_its_width)
 {
     t_import_session session = load("10;1;2;3\n", {"LENGTH", "QUANTITY"});
     EXPECT_EQ(session.order().keywords, (std::vector<std::string>{"LENGTH", "QUANTITY", "", ""}));
@@ -148,7 +148,7 @@ TEST_F(ImportSession, ANarrowerFileHidesButKeepsTheAssignmentsPastItsWidth)
 
 // Length is needed: a file in which no column carries it is refused at its first ticked row, as if
 // the cell were empty; an empty file, or one whose rows are all unticked, passes.
-TEST_F(ImportSession, LengthThatNoColumnCarriesIsRefused)
+TEST_F(ImportSession, length_that_no_column_carries_is_refused)
 {
     t_import_session session = load("10;20\n30;40\n", {"WIDTH", "QUANTITY"});
     EXPECT_EQ(refusal_of(session), "Incorrect value[Row=1][Column=Length]:");
@@ -167,7 +167,7 @@ TEST_F(ImportSession, LengthThatNoColumnCarriesIsRefused)
 }
 
 // A quantity of 0 is refused at the import, as the grids refuse it, not first at the run's start.
-TEST_F(ImportSession, AQuantityOfZeroIsRefusedWithItsRow)
+TEST_F(ImportSession, a_quantity_of_zero_is_refused_with_its_row)
 {
     for (const t_import_template* import_template : {&parts_template_, &stock_template_}) {
         const t_import_session session = load("100;2\n200;0\n", {"LENGTH", "QUANTITY"}, ';', import_template);
@@ -176,7 +176,7 @@ TEST_F(ImportSession, AQuantityOfZeroIsRefusedWithItsRow)
 }
 
 // Without a ticked row an import would only empty the table.
-TEST_F(ImportSession, AnImportWithoutATickedRowHasNothingToImport)
+TEST_F(ImportSession, an_import_without_a_ticked_row_has_nothing_to_import)
 {
     EXPECT_FALSE(load("", {"LENGTH"}).has_rows_to_import());
     EXPECT_FALSE(load("\n;;\n", {"LENGTH"}).has_rows_to_import());
@@ -188,7 +188,7 @@ TEST_F(ImportSession, AnImportWithoutATickedRowHasNothingToImport)
     EXPECT_FALSE(session.has_rows_to_import());
 }
 
-TEST_F(ImportSession, AFileThatCannotBeReadIsNoEmptyImport)
+TEST_F(ImportSession, a_file_that_cannot_be_read_is_no_empty_import)
 {
     t_import_session session = load("10\n", {"LENGTH"});
     ASSERT_EQ(session.row_count(), 1u);
@@ -203,7 +203,7 @@ TEST_F(ImportSession, AFileThatCannotBeReadIsNoEmptyImport)
 }
 
 // The cells are checked under the numeric locale of the decimal separator the user chose.
-TEST_F(ImportSession, DecimalsAreCheckedWithTheChosenSeparator)
+TEST_F(ImportSession, decimals_are_checked_with_the_chosen_separator)
 {
     const t_import_session session = load("12,5;2\n", {"LENGTH", "QUANTITY"}, ';');
     EXPECT_EQ(refusal_of(session, '.'), "Incorrect value[Row=1][Column=Length]:12,5");
@@ -218,7 +218,7 @@ TEST_F(ImportSession, DecimalsAreCheckedWithTheChosenSeparator)
     EXPECT_STREQ(current_decimal_separator(), ".") << "the locale in force is given back";
 }
 
-TEST(ImportSeparators, ItemsCommaRuleAndDecimalSeparator)
+TEST(ImportSeparators, items_comma_rule_and_decimal_separator)
 {
     EXPECT_EQ(import_list_separator(k_import_semicolon), ';');
     EXPECT_EQ(import_list_separator(k_import_comma), ',');

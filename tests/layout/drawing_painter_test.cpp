@@ -95,14 +95,14 @@ t_font_record sans(int size)
     return font;
 }
 
-TEST(painter, an_empty_list_gives_a_white_device)
+TEST(Painter, an_empty_list_gives_a_white_device)
 {
     const t_drawing_list empty;
     const wxImage image = paint([&](wxDC& dc) { draw_drawing_list(empty, dc, k_width, k_height, 1, 1, 0, 0, false, true); });
     EXPECT_EQ(count_color(image, 0, 0, k_width - 1, k_height - 1, 0xFFFFFF), k_width * k_height);
 }
 
-TEST(painter, solid_hatched_and_hollow_rectangles)
+TEST(Painter, solid_hatched_and_hollow_rectangles)
 {
     t_drawing_list list = one_layer();
     list.add_rectangle(10, 10, 50, 50, 0x0000FF, k_fill_solid);
@@ -125,7 +125,7 @@ TEST(painter, solid_hatched_and_hollow_rectangles)
     EXPECT_EQ(count_color(image, 131, 11, 178, 58, 0xFFFFFF), inside);
 }
 
-TEST(painter, scale_and_origin_map_every_corner_and_a_kerf_thinner_than_a_pixel_stays_a_line)
+TEST(Painter, scale_and_origin_map_every_corner_and_a_kerf_thinner_than_a_pixel_stays_a_line)
 {
     t_drawing_list list = one_layer();
     list.add_rectangle(0, 0, 60, 30, 0x0000FF, k_fill_solid);
@@ -150,7 +150,7 @@ struct t_flip_case {
     int marker_row;         // the x arrow of the origin marker
 };
 
-TEST(painter, flip_puts_the_origin_and_marker_lower_left_and_keeps_offsets_inside)
+TEST(Painter, flip_puts_the_origin_and_marker_lower_left_and_keeps_offsets_inside)
 {
     t_drawing_list list = one_layer();
     list.add_rectangle(0, 0, 150, 80, k_white, k_fill_hollow);
@@ -174,7 +174,7 @@ TEST(painter, flip_puts_the_origin_and_marker_lower_left_and_keeps_offsets_insid
     }
 }
 
-TEST(painter, texts_stay_upright_inside_their_box_when_flipped)
+TEST(Painter, texts_stay_upright_inside_their_box_when_flipped)
 {
     t_drawing_list list = one_layer();
     t_text_item label(L"Fg", sans(14), 0x0000FF);
@@ -206,7 +206,7 @@ TEST(painter, texts_stay_upright_inside_their_box_when_flipped)
     }
 }
 
-TEST(painter, the_rotated_variant_swaps_the_axes_and_draws_texts_black)
+TEST(Painter, the_rotated_variant_swaps_the_axes_and_draws_texts_black)
 {
     t_drawing_list list = one_layer();
     list.add_rectangle(0, 0, 60, 30, 0x00FF00, k_fill_solid);
@@ -225,7 +225,7 @@ TEST(painter, the_rotated_variant_swaps_the_axes_and_draws_texts_black)
     EXPECT_EQ(colored, 0) << "texts are grey-scale";
 }
 
-TEST(painter, measuring_an_empty_text_gives_no_width_and_the_cache_answers_as_the_device)
+TEST(Painter, measuring_an_empty_text_gives_no_width_and_the_cache_answers_as_the_device)
 {
     wxBitmap bitmap(10, 10, 24);
     wxMemoryDC dc(bitmap);

@@ -24,7 +24,7 @@ t_font_record record_of(const wchar_t* face, int size, int bold, int italic)
 
 wxFont gui_font() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
 
-TEST(fonts, a_record_sets_face_size_weight_and_style_whatever_the_font_held)
+TEST(Fonts, a_record_sets_face_size_weight_and_style_whatever_the_font_held)
 {
     wxFont font(wxFontInfo(20).FaceName("DejaVu Serif").Italic().Underlined().Light());
     set_font_from_record(font, record_of(L"DejaVu Sans", 10, 1, 0));
@@ -40,7 +40,7 @@ TEST(fonts, a_record_sets_face_size_weight_and_style_whatever_the_font_held)
     EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_ITALIC);
 }
 
-TEST(fonts, a_face_that_is_not_installed_still_gives_a_valid_font)
+TEST(Fonts, a_face_that_is_not_installed_still_gives_a_valid_font)
 {
     wxFont font = gui_font();
     set_font_from_record(font, t_font_record{});
@@ -52,7 +52,7 @@ TEST(fonts, a_face_that_is_not_installed_still_gives_a_valid_font)
     EXPECT_TRUE(font.IsOk());
 }
 
-TEST(fonts, scaled_sizes_are_truncated)
+TEST(Fonts, scaled_sizes_are_truncated)
 {
     const struct {
         double factor;
@@ -68,7 +68,7 @@ TEST(fonts, scaled_sizes_are_truncated)
 }
 
 // A product past the int range is held at its top rather than cast out of it.
-TEST(fonts, scaled_point_sizes_stay_within_int)
+TEST(Fonts, scaled_point_sizes_stay_within_int)
 {
     constexpr int top = std::numeric_limits<int>::max();
     const struct {
@@ -80,7 +80,7 @@ TEST(fonts, scaled_point_sizes_stay_within_int)
     for (const auto& c : cases) EXPECT_EQ(scaled_point_size(c.size, c.factor), c.points) << c.size << " " << c.factor;
 }
 
-TEST(fonts, the_face_alone_keeps_the_size)
+TEST(Fonts, the_face_alone_keeps_the_size)
 {
     wxFont font(wxFontInfo(20).FaceName("DejaVu Sans"));
     set_font_face_from_record(font, record_of(L"DejaVu Serif", 9, 1, 0));
@@ -89,7 +89,7 @@ TEST(fonts, the_face_alone_keeps_the_size)
     EXPECT_EQ(font.GetNumericWeight(), 700);
 }
 
-TEST(fonts, a_record_from_a_font_is_bold_only_at_700_and_italic_only_upright_slanted_not)
+TEST(Fonts, a_record_from_a_font_is_bold_only_at_700_and_italic_only_upright_slanted_not)
 {
     const struct {
         int weight;
@@ -116,7 +116,7 @@ TEST(fonts, a_record_from_a_font_is_bold_only_at_700_and_italic_only_upright_sla
     }
 }
 
-TEST(fonts, a_usable_record_names_an_installed_face)
+TEST(Fonts, a_usable_record_names_an_installed_face)
 {
     const wxFont gui = gui_font();
     const std::wstring gui_face = gui.GetFaceName().ToStdWstring();

@@ -30,7 +30,7 @@ t_any_placed_piece piece_of(t_shape_outline outline, std::vector<t_engine_hole> 
     return piece;
 }
 
-TEST(AnySheetResult, NestedHolesCountEveryEnclosingPiece)
+TEST(AnySheetResult, nested_holes_count_every_enclosing_piece)
 {
     // A frame with a hole holds a smaller frame, whose hole holds a square; a fourth piece lies
     // beside them, and a fifth touches the big hole's edge within the margin.
@@ -66,7 +66,7 @@ t_any_sheet_result sample_sheet()
     return sheet;
 }
 
-TEST(AnySheetResult, SameLayout)
+TEST(AnySheetResult, same_layout)
 {
     const t_any_sheet_result a = sample_sheet();
     t_any_sheet_result b = sample_sheet();
@@ -97,7 +97,7 @@ TEST(AnySheetResult, SameLayout)
     }
 }
 
-TEST(AnySheetResult, CopyIsDeepAndClearEmpties)
+TEST(AnySheetResult, copy_is_deep_and_clear_empties)
 {
     t_any_sheet_result a = sample_sheet();
     t_any_sheet_result copy(a);
@@ -125,7 +125,7 @@ std::int32_t sheets_stood_for(const t_list_of_sheets_any& list)
 
 // After a run the list is grouped or expanded by the display option; either way it stands for the
 // sheets the run cut, and a record that already counted several brings all of them into the merge.
-TEST(ListOfSheetsAny, GroupAndExpandKeepTheSheetCount)
+TEST(ListOfSheetsAny, group_and_expand_keep_the_sheet_count)
 {
     t_any_sheet_result other = sample_sheet();
     other.stock_index = 3;
@@ -158,7 +158,7 @@ TEST(ListOfSheetsAny, GroupAndExpandKeepTheSheetCount)
     EXPECT_EQ(single[0].quantity, 4);
 }
 
-TEST(AnyPlacedPiece, UpdateAreasSubtractsTheHoles)
+TEST(AnyPlacedPiece, update_areas_subtracts_the_holes)
 {
     t_any_placed_piece piece =
         piece_of(square_at(0, 0, 10), {hole_of(square_at(1, 1, 2)), hole_of(circle_outline(1))});

@@ -138,7 +138,7 @@ bool is_temporary_name(const std::string& name)
     return name.find_first_not_of("abcdefghijklmnopqrstuvwxyz234567", head.size()) == name.size() - tail.size();
 }
 
-TEST_F(AtomicFile, TemporariesArePrivateUnguessableAndReplaceTheTargetOnlyAtCommit)
+TEST_F(AtomicFile, temporaries_are_private_unguessable_and_replace_the_target_only_at_commit)
 {
     write("out.xml", "old");
     ::chmod(at("out.xml").c_str(), 0640);
@@ -170,7 +170,7 @@ TEST_F(AtomicFile, TemporariesArePrivateUnguessableAndReplaceTheTargetOnlyAtComm
 }
 
 // The old saves wrote through "<target>.tmp<pid>", a name anybody could plant a link at.
-TEST_F(AtomicFile, ALinkPlantedAtAPredictableNameIsNotFollowed)
+TEST_F(AtomicFile, a_link_planted_at_a_predictable_name_is_not_followed)
 {
     write("victim", "keep");
     const std::string pid = std::to_string(getpid());
@@ -183,7 +183,7 @@ TEST_F(AtomicFile, ALinkPlantedAtAPredictableNameIsNotFollowed)
     EXPECT_EQ(entries().size(), 5u);  // the victim, its three links and the target
 }
 
-TEST_F(AtomicFile, ALinkedTargetIsSavedThroughItsLinksIntoTheFileTheyName)
+TEST_F(AtomicFile, a_linked_target_is_saved_through_its_links_into_the_file_they_name)
 {
     fs::create_directories(at("data"));
     write("data/real.xml", "old");
@@ -211,7 +211,7 @@ TEST_F(AtomicFile, ALinkedTargetIsSavedThroughItsLinksIntoTheFileTheyName)
     EXPECT_EQ(loop.error(), ELOOP);
 }
 
-TEST(LinkMayBeFollowed, asTheKernelRulesForLinksInSharedFolders)
+TEST(LinkMayBeFollowed, as_the_kernel_rules_for_links_in_shared_folders)
 {
     constexpr unsigned k_tmp = S_IFDIR | 01777;
     const struct {
@@ -232,7 +232,7 @@ TEST(LinkMayBeFollowed, asTheKernelRulesForLinksInSharedFolders)
 
 // A link planted at the target's name by another user in a sticky world-writable folder would have
 // the save replace the file it names, one of the saver's own.
-TEST_F(AtomicFile, AnotherUsersLinkInASharedStickyFolderIsNotFollowed)
+TEST_F(AtomicFile, another_users_link_in_a_shared_sticky_folder_is_not_followed)
 {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give a link another owner";
     constexpr uid_t k_other = 65534;
@@ -271,7 +271,7 @@ TEST_F(AtomicFile, AnotherUsersLinkInASharedStickyFolderIsNotFollowed)
     }
 }
 
-TEST_F(AtomicFile, EverySaveRefusesAReadOnlyTargetAndAFolder)
+TEST_F(AtomicFile, every_save_refuses_a_read_only_target_and_a_folder)
 {
     write("locked.xml", "old");
     ::chmod(at("locked.xml").c_str(), 0444);
@@ -295,7 +295,7 @@ TEST_F(AtomicFile, EverySaveRefusesAReadOnlyTargetAndAFolder)
 
 // The writer's file is made away from the target's folder, which may be shared with users who
 // could swap a folder there for a link, and is copied into place at the commit.
-TEST_F(AtomicFile, AWriterThatNamesItsFileWritesInAPrivateWorkspace)
+TEST_F(AtomicFile, a_writer_that_names_its_file_writes_in_a_private_workspace)
 {
     write("book.xlsx", "old");
     ::chmod(at("book.xlsx").c_str(), 0660);
@@ -329,7 +329,7 @@ TEST_F(AtomicFile, AWriterThatNamesItsFileWritesInAPrivateWorkspace)
 
 // The runtime folder first, then the cache folder, then the system's temporary folder; a variable
 // that holds no absolute path counts for none.
-TEST(WorkspacePlaces, followTheEnvironment)
+TEST(WorkspacePlaces, follow_the_environment)
 {
     const struct {
         const char* runtime;
@@ -354,7 +354,7 @@ TEST(WorkspacePlaces, followTheEnvironment)
 
 // A place is taken only where no other user can rename or replace what is made there, up to the
 // root; a runtime folder that fails goes to the cache folder.
-TEST_F(AtomicFile, AWorkspaceIsMadeOnlyWhereNoOtherUserCanTakeItAway)
+TEST_F(AtomicFile, a_workspace_is_made_only_where_no_other_user_can_take_it_away)
 {
     struct t_case {
         const char* folder;
@@ -401,7 +401,7 @@ long another_group()
 
 // A file shared through its group stays shared when saved over: the new file gets the old one's
 // group, and then its mode, set-group-id bit and all.
-TEST_F(AtomicFile, TheReplacedFileKeepsItsGroup)
+TEST_F(AtomicFile, the_replaced_file_keeps_its_group)
 {
     const long group = another_group();
     if (group < 0) GTEST_SKIP() << "this user has no second group";
@@ -417,7 +417,7 @@ TEST_F(AtomicFile, TheReplacedFileKeepsItsGroup)
 
 // A temporary file is ours by how it is created, whatever owner the filesystem shows; a temporary
 // folder, made and then opened, is not used when it is not shown as ours, and is not left behind.
-TEST_F(AtomicFile, ASaveWhereNewFilesGetAnotherOwner)
+TEST_F(AtomicFile, a_save_where_new_files_get_another_owner)
 {
     if (geteuid() != 0) GTEST_SKIP() << "only root can create files for another owner";
     write("out.xml", "old");
@@ -435,7 +435,7 @@ TEST_F(AtomicFile, ASaveWhereNewFilesGetAnotherOwner)
 
 // Where the new file's mode cannot be set (a filesystem that keeps none, or a file this user does
 // not own), the save still goes through, and the file keeps the private mode it was created with.
-TEST_F(AtomicFile, AModeThatCannotBeSetDoesNotStopTheSave)
+TEST_F(AtomicFile, a_mode_that_cannot_be_set_does_not_stop_the_save)
 {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give up the right to change a file it made";
     write("out.xml", "old");
@@ -453,7 +453,7 @@ TEST_F(AtomicFile, AModeThatCannotBeSetDoesNotStopTheSave)
 }
 
 // A commit that runs out of descriptors fails and still removes its temporary, file or folder.
-TEST_F(AtomicFile, ACommitWithoutDescriptorsLeftRemovesItsTemporary)
+TEST_F(AtomicFile, a_commit_without_descriptors_left_removes_its_temporary)
 {
     write("out.xml", "old");
     for (const bool folder : {false, true}) {
@@ -474,7 +474,7 @@ TEST_F(AtomicFile, ACommitWithoutDescriptorsLeftRemovesItsTemporary)
 // Saves killed half way leave their temporaries; the next save over the same target removes those,
 // and only those: not a live save's, not another target's, not another user's, not a name of
 // another shape.
-TEST_F(AtomicFile, TheTemporariesOfKilledSavesGoAtTheNextSave)
+TEST_F(AtomicFile, the_temporaries_of_killed_saves_go_at_the_next_save)
 {
     write("out.xml", "old");
     t_atomic_file live;
@@ -525,7 +525,7 @@ TEST_F(AtomicFile, TheTemporariesOfKilledSavesGoAtTheNextSave)
 // A folder with a temporary's name goes at the next save only as a killed save leaves it: private,
 // holding the one file a writer writes there. Another user may have renamed a folder of ours to
 // that name, and the rest of what it holds stays.
-TEST_F(AtomicFile, AStaleFolderLosesNothingButTheFileAWriterWrites)
+TEST_F(AtomicFile, a_stale_folder_loses_nothing_but_the_file_a_writer_writes)
 {
     write("out.xml", "old");
     struct t_case {
@@ -558,7 +558,7 @@ TEST_F(AtomicFile, AStaleFolderLosesNothingButTheFileAWriterWrites)
 
 // A child process whose files may not grow past 4 KiB saves 100 KiB over an older file: the save
 // must fail, the older file stay whole and no temporary remain.
-TEST_F(AtomicFile, AFailedWriteKeepsTheOlderFile)
+TEST_F(AtomicFile, a_failed_write_keeps_the_older_file)
 {
     const std::string old_bytes(10000, 'o');
     write("out.xml", old_bytes);

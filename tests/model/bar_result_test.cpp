@@ -30,7 +30,7 @@ t_bar_result sample_bar()
     return bar;
 }
 
-TEST(BarResult, SameBarIgnoresLeftoversCostsAndPieceDecoration)
+TEST(BarResult, same_bar_ignores_leftovers_costs_and_piece_decoration)
 {
     const t_bar_result a = sample_bar();
     t_bar_result b = sample_bar();
@@ -45,7 +45,7 @@ TEST(BarResult, SameBarIgnoresLeftoversCostsAndPieceDecoration)
     EXPECT_TRUE(a.same_bar(b));
 }
 
-TEST(BarResult, SameBarKeepsOrderStockRowAndPiecesApart)
+TEST(BarResult, same_bar_keeps_order_stock_row_and_pieces_apart)
 {
     const t_bar_result a = sample_bar();
     t_bar_result reordered = sample_bar();
@@ -66,7 +66,7 @@ TEST(BarResult, SameBarKeepsOrderStockRowAndPiecesApart)
     EXPECT_FALSE(a.same_bar(fewer));
 }
 
-TEST(BarResult, ClearAndListClear)
+TEST(BarResult, clear_and_list_clear)
 {
     t_bar_result bar = sample_bar();
     bar.clear();

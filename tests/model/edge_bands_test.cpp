@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(EdgeBandTable, PieceUsageOfARepeatedLayout)
+TEST(EdgeBandTable, piece_usage_of_a_repeated_layout)
 {
     // A 600 x 400 piece banded A on top and bottom and B on the left, allowance 2, on a layout cut
     // three times: (600 + 2) x 3 twice for A, (400 + 2) x 3 for B.
@@ -28,7 +28,7 @@ TEST(EdgeBandTable, PieceUsageOfARepeatedLayout)
     EXPECT_EQ(table.count(), 2u);
 }
 
-TEST(EdgeBandTable, FractionalUsageStaysExact)
+TEST(EdgeBandTable, fractional_usage_stays_exact)
 {
     t_edge_bands bands;
     bands.right_name = L"C";
@@ -38,7 +38,7 @@ TEST(EdgeBandTable, FractionalUsageStaysExact)
     EXPECT_DOUBLE_EQ(table.rows[0].quantity.to_double(), 32.25);
 }
 
-TEST(EdgeBandTable, AddUsageAndSubtractUsage)
+TEST(EdgeBandTable, add_usage_and_subtract_usage)
 {
     t_edge_band_table table;
     EXPECT_FALSE(table.add_usage(L"", decimal(5)));

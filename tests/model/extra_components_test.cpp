@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(ExtraComponentStock, SubtractingWhatIsNotInStockLeavesAShortage)
+TEST(ExtraComponentStock, subtracting_what_is_not_in_stock_leaves_a_shortage)
 {
     t_extra_component_stock_table stock;
     t_extra_component_stock_row hinge;
@@ -30,7 +30,7 @@ TEST(ExtraComponentStock, SubtractingWhatIsNotInStockLeavesAShortage)
     EXPECT_EQ(stock.changed, 0);
 }
 
-TEST(ExtraComponentsTable, ClearFollowsTheSavedFlagRule)
+TEST(ExtraComponentsTable, clear_follows_the_saved_flag_rule)
 {
     t_extra_components_table demand;
     EXPECT_EQ(demand.saved, 1);

@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(FileHelpers, ExistsAndMakeDir)
+TEST(FileHelpers, exists_and_make_dir)
 {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("tavlo_file_helpers_" + std::to_string(::getpid()));
@@ -39,7 +39,7 @@ TEST(FileHelpers, ExistsAndMakeDir)
     std::filesystem::remove_all(root);
 }
 
-TEST(FileHelpers, LocalTimeStamp)
+TEST(FileHelpers, local_time_stamp)
 {
     std::tm local{};
     local.tm_year = 2025 - 1900;
@@ -55,7 +55,7 @@ TEST(FileHelpers, LocalTimeStamp)
 
 // A name keeps its extension unless it has none or it names another format the program writes
 // that the chooser does not offer: then the chosen type's is added.
-TEST(SaveFileName, addsTheChosenExtensionWhereTheNameWouldMisleadAReader)
+TEST(SaveFileName, adds_the_chosen_extension_where_the_name_would_mislead_a_reader)
 {
     const std::vector<std::string> csv = {"csv"};
     const std::vector<std::string> tables = {"csv", "xlsx"};

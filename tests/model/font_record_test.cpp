@@ -25,7 +25,7 @@ t_font_record arial_10_bold()
     return font;
 }
 
-TEST(FontRecord, ConstructedAsTimesNewRoman12Regular)
+TEST(FontRecord, constructed_as_times_new_roman_12_regular)
 {
     const t_font_record font;
     EXPECT_EQ(font.face_name, L"Times New Roman");
@@ -35,7 +35,7 @@ TEST(FontRecord, ConstructedAsTimesNewRoman12Regular)
     EXPECT_EQ(font.assigned, 0);
 }
 
-TEST(FontRecord, AssignCopiesAndMarksButNotFromItself)
+TEST(FontRecord, assign_copies_and_marks_but_not_from_itself)
 {
     t_font_record font;
     font.assign(font);
@@ -46,7 +46,7 @@ TEST(FontRecord, AssignCopiesAndMarksButNotFromItself)
     EXPECT_EQ(font, expected);
 }
 
-TEST(FontRecord, WritesNameSizeBoldItalicAndReadsThemBack)
+TEST(FontRecord, writes_name_size_bold_italic_and_reads_them_back)
 {
     pugi::xml_document document;
     pugi::xml_node element = document.append_child("font");
@@ -60,7 +60,7 @@ TEST(FontRecord, WritesNameSizeBoldItalicAndReadsThemBack)
     EXPECT_EQ(font, expected);
 }
 
-TEST(FontRecord, ReadsWhatTheElementHoldsAndDefaultsTheRest)
+TEST(FontRecord, reads_what_the_element_holds_and_defaults_the_rest)
 {
     struct t_case {
         const char* xml; // nullptr: no element at all

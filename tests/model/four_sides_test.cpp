@@ -20,7 +20,7 @@ t_edge_bands named_bands()
     return bands;
 }
 
-TEST(EdgeBands, RotateMovesNamesAndThicknessesOneSideOnEachCall)
+TEST(EdgeBands, rotate_moves_names_and_thicknesses_one_side_on_each_call)
 {
     t_edge_bands bands = named_bands();
     bands.rotate(true);
@@ -42,7 +42,7 @@ TEST(EdgeBands, RotateMovesNamesAndThicknessesOneSideOnEachCall)
     EXPECT_EQ(bands.rotated, 0);
 }
 
-TEST(EdgeBands, TurnBackUndoesRotate)
+TEST(EdgeBands, turn_back_undoes_rotate)
 {
     t_edge_bands bands = named_bands();
     bands.rotate(true);
@@ -51,7 +51,7 @@ TEST(EdgeBands, TurnBackUndoesRotate)
     EXPECT_DOUBLE_EQ(bands.right_thick.to_double(), 4);
 }
 
-TEST(EdgeBands, SameNamesIgnoresThicknessAndFlag)
+TEST(EdgeBands, same_names_ignores_thickness_and_flag)
 {
     t_edge_bands a = named_bands();
     t_edge_bands b = named_bands();
@@ -65,7 +65,7 @@ TEST(EdgeBands, SameNamesIgnoresThicknessAndFlag)
     EXPECT_TRUE(t_mixed_number::equals(a.top_thick, decimal(0)));
 }
 
-TEST(FourSides, DiffersWithTheLengthTolerance)
+TEST(FourSides, differs_with_the_length_tolerance)
 {
     t_four_sides a;
     t_four_sides b;
@@ -78,7 +78,7 @@ TEST(FourSides, DiffersWithTheLengthTolerance)
     EXPECT_TRUE(b.is_exactly_zero());
 }
 
-TEST(FourSides, QuarterTurnAndBack)
+TEST(FourSides, quarter_turn_and_back)
 {
     t_grinding g;
     g.top_thick = decimal(1);

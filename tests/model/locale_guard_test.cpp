@@ -19,7 +19,7 @@ std::string printed(double x)
     return buffer;
 }
 
-TEST(NumericLocaleGuard, UnknownLocaleChangesNothing)
+TEST(NumericLocaleGuard, unknown_locale_changes_nothing)
 {
     t_numeric_locale_guard guard("xx_NOWHERE.UTF-8");
     EXPECT_FALSE(guard.switched());
@@ -28,7 +28,7 @@ TEST(NumericLocaleGuard, UnknownLocaleChangesNothing)
     EXPECT_FALSE(none.switched());
 }
 
-TEST(NumericLocaleGuard, CommaLocaleReadsAndPrintsCommasAndIsRestored)
+TEST(NumericLocaleGuard, comma_locale_reads_and_prints_commas_and_is_restored)
 {
     {
         t_numeric_locale_guard comma(k_comma_locale);
@@ -63,7 +63,7 @@ TEST(NumericLocaleGuard, CommaLocaleReadsAndPrintsCommasAndIsRestored)
     EXPECT_STREQ(current_decimal_separator(), ".");
 }
 
-TEST(NumericLocaleGuard, ProcessLocaleIsWhatThreadsWithoutAGuardUse)
+TEST(NumericLocaleGuard, process_locale_is_what_threads_without_a_guard_use)
 {
     if (!set_process_numeric_locale(k_comma_locale)) GTEST_SKIP() << k_comma_locale << " is not installed";
     struct t_back_to_c {

@@ -29,7 +29,7 @@ struct t_arithmetic_case {
     const char* text;
 };
 
-TEST(MixedNumber, ArithmeticReducesAndCarries)
+TEST(MixedNumber, arithmetic_reduces_and_carries)
 {
     const t_arithmetic_case cases[] = {
         {"half plus half", t_op::add, {1, 2, 0}, {1, 2, 0}, {0, 1, 1}, "1"},
@@ -66,7 +66,7 @@ TEST(MixedNumber, ArithmeticReducesAndCarries)
     }
 }
 
-TEST(MixedNumber, InPlaceFormsAndPlainNumbers)
+TEST(MixedNumber, in_place_forms_and_plain_numbers)
 {
     mn a{1, 2, 1};
     a.add_assign({3, 4, 0});
@@ -87,7 +87,7 @@ TEST(MixedNumber, InPlaceFormsAndPlainNumbers)
     expect_fields(d, 0, 1, 1.25);
 }
 
-TEST(MixedNumber, OverflowingProductsFallBackToTheDecimalForm)
+TEST(MixedNumber, overflowing_products_fall_back_to_the_decimal_form)
 {
     const std::int64_t big = std::int64_t{1} << 40;
     const mn a{1, big, 0};
@@ -103,7 +103,7 @@ TEST(MixedNumber, OverflowingProductsFallBackToTheDecimalForm)
     EXPECT_GE(mn::subtract(huge_numerator, {1, 3, 0}).denominator, 1);
 }
 
-TEST(MixedNumber, ComparisonsUseTheTolerance)
+TEST(MixedNumber, comparisons_use_the_tolerance)
 {
     const mn third_decimal{0, 1, 0.333333};
     const mn third{1, 3, 0};
@@ -125,7 +125,7 @@ struct t_text_case {
 
 // Written, read and written again: the same bytes, and the value read is the value written (within
 // the tolerance where the short form holds the value to it).
-TEST(MixedNumber, WrittenNumbersReadBackAsTheSameValue)
+TEST(MixedNumber, written_numbers_read_back_as_the_same_value)
 {
     struct t_case {
         mn value;
@@ -169,7 +169,7 @@ TEST(MixedNumber, WrittenNumbersReadBackAsTheSameValue)
     EXPECT_EQ(format_real(std::numeric_limits<double>::infinity()), "inf");
 }
 
-TEST(MixedNumber, TextFormsAgreeAndNeverMisbehave)
+TEST(MixedNumber, text_forms_agree_and_never_misbehave)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const t_text_case cases[] = {
@@ -211,7 +211,7 @@ struct t_parse_case {
     mn value; // what the value holds afterwards (starting from {1, 3, 7})
 };
 
-TEST(MixedNumber, ParserAcceptsAndRefuses)
+TEST(MixedNumber, parser_accepts_and_refuses)
 {
     const mn start{1, 3, 7};
     const std::int64_t big = 99999999999;
@@ -255,7 +255,7 @@ TEST(MixedNumber, ParserAcceptsAndRefuses)
     }
 }
 
-TEST(MixedNumber, ParserRefusesNonFiniteAndEmbeddedZeros)
+TEST(MixedNumber, parser_refuses_non_finite_and_embedded_zeros)
 {
     for (const char* text : {"inf", "-inf", "nan", "infinity", "1e999", "inf 1/2"}) {
         SCOPED_TRACE(text);
@@ -272,7 +272,7 @@ TEST(MixedNumber, ParserRefusesNonFiniteAndEmbeddedZeros)
     EXPECT_FALSE(value.parse_utf8(std::string_view("1\0junk", 6)));
 }
 
-TEST(MixedNumber, NormalizeReducesAndCarries)
+TEST(MixedNumber, normalize_reduces_and_carries)
 {
     mn typed;
     ASSERT_TRUE(typed.parse_utf8("6/4"));
@@ -302,7 +302,7 @@ TEST(MixedNumber, NormalizeReducesAndCarries)
     EXPECT_DOUBLE_EQ(small_negative.to_double(), -1.5);
 }
 
-TEST(MixedNumber, ToFraction)
+TEST(MixedNumber, to_fraction)
 {
     mn a = mn::from_double(2.53);
     a.to_fraction(16);
@@ -325,7 +325,7 @@ TEST(MixedNumber, ToFraction)
     EXPECT_EQ(not_a_number.numerator, 0);
 }
 
-TEST(MixedNumber, FractionPrecision)
+TEST(MixedNumber, fraction_precision)
 {
     EXPECT_TRUE(mn({3, 32, 0}).fits_fraction_precision(5));
     EXPECT_TRUE(mn({2, 64, 0}).fits_fraction_precision(5));
@@ -341,7 +341,7 @@ TEST(MixedNumber, FractionPrecision)
     EXPECT_TRUE(mn({std::int64_t{1} << 60, std::int64_t{1} << 61, 0}).fits_fraction_precision(5));
 }
 
-TEST(MixedNumber, MultipleOfStepLeavesTheValueAlone)
+TEST(MixedNumber, multiple_of_step_leaves_the_value_alone)
 {
     const mn two_and_a_half = mn::from_double(2.5);
     EXPECT_TRUE(two_and_a_half.is_multiple_of_step(32, 32));
@@ -358,7 +358,7 @@ TEST(MixedNumber, MultipleOfStepLeavesTheValueAlone)
     EXPECT_TRUE(mn::from_double(0.5).is_multiple_of_step(std::int64_t{1} << 40, std::int64_t{1} << 40));
 }
 
-TEST(MixedNumber, Helpers)
+TEST(MixedNumber, helpers)
 {
     const std::int64_t min = std::numeric_limits<std::int64_t>::min();
     EXPECT_EQ(gcd_int64(12, -18), 6);

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(NumberHelpers, CompareWithTolerance)
+TEST(NumberHelpers, compare_with_tolerance)
 {
     EXPECT_EQ(compare_with_tolerance(1.0, 1.0000005, 1e-6), 0);
     EXPECT_EQ(compare_with_tolerance(1.0, 1.1, 1e-6), -1);
@@ -15,7 +15,7 @@ TEST(NumberHelpers, CompareWithTolerance)
     EXPECT_EQ(compare_with_tolerance(1.0, 1.5, 0.5), 0);
 }
 
-TEST(NumberHelpers, RoundToDecimals)
+TEST(NumberHelpers, round_to_decimals)
 {
     struct t_case {
         double x;

@@ -29,7 +29,7 @@ t_part_record sample_part()
     return p;
 }
 
-TEST(PartRecord, SamePartIgnoresCountsKindAndBandThickness)
+TEST(PartRecord, same_part_ignores_counts_kind_and_band_thickness)
 {
     const t_part_record a = sample_part();
     t_part_record b = sample_part();
@@ -45,7 +45,7 @@ TEST(PartRecord, SamePartIgnoresCountsKindAndBandThickness)
     EXPECT_TRUE(b.same_part(a));
 }
 
-TEST(PartRecord, SamePartFailsOnEachComparedField)
+TEST(PartRecord, same_part_fails_on_each_compared_field)
 {
     const std::pair<const char*, std::function<void(t_part_record&)>> changes[] = {
         {"length", [](t_part_record& p) { p.length = decimal(600.00001); }},
@@ -73,7 +73,7 @@ TEST(PartRecord, SamePartFailsOnEachComparedField)
     }
 }
 
-TEST(PartRecord, CopyOfFreeShapeDerivesRotationFromStep)
+TEST(PartRecord, copy_of_free_shape_derives_rotation_from_step)
 {
     struct t_case {
         unsigned char kind;
@@ -101,7 +101,7 @@ TEST(PartRecord, CopyOfFreeShapeDerivesRotationFromStep)
     }
 }
 
-TEST(PartRecord, MoveAndSwapKeepEveryFieldAsItIs)
+TEST(PartRecord, move_and_swap_keep_every_field_as_it_is)
 {
     // A copy would re-derive the rotation flag of a free shape; exchanging rows must not.
     t_part_record a = sample_part();
@@ -118,7 +118,7 @@ TEST(PartRecord, MoveAndSwapKeepEveryFieldAsItIs)
     EXPECT_EQ(moved.allow_rotation, 0);
 }
 
-TEST(PartRecord, EngineClassification)
+TEST(PartRecord, engine_classification)
 {
     struct t_case {
         const char* name;

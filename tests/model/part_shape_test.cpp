@@ -21,7 +21,7 @@ t_part_record shaped_part(std::unique_ptr<t_part_shape> shape, double rotation_s
     return p;
 }
 
-TEST(PartShape, EqualityIsByOutlineAndHoleOrder)
+TEST(PartShape, equality_is_by_outline_and_hole_order)
 {
     const t_shape_outline small = rectangle_outline(1, 1);
     const t_shape_outline round = circle_outline(2);
@@ -39,7 +39,7 @@ TEST(PartShape, EqualityIsByOutlineAndHoleOrder)
     EXPECT_FALSE(empty.is_axis_parallel_rectangle());
 }
 
-TEST(PartShape, PartsCompareAndCopyTheirShapesDeeply)
+TEST(PartShape, parts_compare_and_copy_their_shapes_deeply)
 {
     t_part_record a = shaped_part(shape_of(rectangle_outline(10, 10), {rectangle_outline(1, 1)}));
     t_part_record copy(a);
@@ -56,7 +56,7 @@ TEST(PartShape, PartsCompareAndCopyTheirShapesDeeply)
     EXPECT_FALSE(empty_outline.same_part(empty_outline));
 }
 
-TEST(PartShape, WhichEngineCutsAShapedPart)
+TEST(PartShape, which_engine_cuts_a_shaped_part)
 {
     struct t_case {
         const char* name;
@@ -90,7 +90,7 @@ TEST(PartShape, WhichEngineCutsAShapedPart)
     EXPECT_TRUE(table.material_needs_free_shape_engine(L"oak"));
 }
 
-TEST(PartShape, OutlinesThatEncloseArea)
+TEST(PartShape, outlines_that_enclose_area)
 {
     // A half circle on two corners: the arc alone makes area, but two corners are too few.
     t_shape_outline half_disc = polygon_outline({{0, 0}, {10, 0}});
@@ -136,7 +136,7 @@ TEST(PartShape, OutlinesThatEncloseArea)
     for (const t_case& c : cases) EXPECT_EQ(outline_encloses_area(c.outline), c.encloses) << c.name;
 }
 
-TEST(PartShape, TablesKeepOrDropShapes)
+TEST(PartShape, tables_keep_or_drop_shapes)
 {
     t_parts_table parts;
     parts.rows.push_back(shaped_part(shape_of(circle_outline(3)), 90));

@@ -32,7 +32,7 @@ std::vector<std::int32_t> ids(const std::vector<t_part_record>& rows)
     return result;
 }
 
-TEST(PartSorting, LengthTiesWithinToleranceKeepTheirOrder)
+TEST(PartSorting, length_ties_within_tolerance_keep_their_order)
 {
     std::vector<t_part_record> rows = rows_with_lengths({100.0000005, 300, 100, 50});
     EXPECT_TRUE(bubble_sort_parts(rows, compare_parts_length_ascending));
@@ -42,7 +42,7 @@ TEST(PartSorting, LengthTiesWithinToleranceKeepTheirOrder)
     EXPECT_EQ(ids(rows), (std::vector<std::int32_t>{1, 0, 2, 3}));
 }
 
-TEST(PartSorting, NanComparesEqualAndTheSortEnds)
+TEST(PartSorting, nan_compares_equal_and_the_sort_ends)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     t_part_record a;
@@ -58,7 +58,7 @@ TEST(PartSorting, NanComparesEqualAndTheSortEnds)
     EXPECT_EQ(rows.size(), 5u);
 }
 
-TEST(PartSorting, QuantityComparatorsGiveTheSignWithoutOverflow)
+TEST(PartSorting, quantity_comparators_give_the_sign_without_overflow)
 {
     t_part_record low;
     t_part_record high;
@@ -71,7 +71,7 @@ TEST(PartSorting, QuantityComparatorsGiveTheSignWithoutOverflow)
     EXPECT_EQ(compare_parts_quantity_ascending(low, low), 0);
 }
 
-TEST(PartSorting, DescendingQuantityIsStable)
+TEST(PartSorting, descending_quantity_is_stable)
 {
     std::vector<t_part_record> rows(4);
     const std::int32_t quantities[] = {3, 5, 5, 1};
@@ -83,7 +83,7 @@ TEST(PartSorting, DescendingQuantityIsStable)
     EXPECT_EQ(ids(rows), (std::vector<std::int32_t>{1, 2, 0, 3}));
 }
 
-TEST(PartSorting, TextsSortByCodePoint)
+TEST(PartSorting, texts_sort_by_code_point)
 {
     struct t_case {
         t_part_comparator compare;
@@ -108,7 +108,7 @@ TEST(PartSorting, TextsSortByCodePoint)
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].label, ascending[rows.size() - 1 - i]);
 }
 
-TEST(PartSorting, RowsMoveWhole)
+TEST(PartSorting, rows_move_whole)
 {
     // Exchanging rows must move every field and must not re-derive anything a copy would.
     std::vector<t_part_record> rows(2);
@@ -132,7 +132,7 @@ TEST(PartSorting, RowsMoveWhole)
 // Near-equal lengths chain (10 ~ 10.0000005 ~ 10.000001, yet 10 < 10.000001 + 5e-7), a NaN equals
 // everything, lengths lie well apart and repeat, and texts repeat and prefix one another: the faster
 // sort must still give exactly the bubble sort's order, for every comparator.
-TEST(PartSorting, TheFasterSortGivesTheBubbleSortsOrder)
+TEST(PartSorting, the_faster_sort_gives_the_bubble_sorts_order)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double lengths[] = {10, 10.0000005, 10.000001, 10.0000015, 9.9999995, 9, 11, nan};

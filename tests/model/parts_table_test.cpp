@@ -19,7 +19,7 @@ t_part_record part(double length, double width, const wchar_t* label, std::int32
     return p;
 }
 
-TEST(PartsTable, ClearKeepsSavedOnlyForAnEmptySavedTable)
+TEST(PartsTable, clear_keeps_saved_only_for_an_empty_saved_table)
 {
     struct t_case {
         bool has_rows;
@@ -37,7 +37,7 @@ TEST(PartsTable, ClearKeepsSavedOnlyForAnEmptySavedTable)
     }
 }
 
-TEST(PartsTable, AddOrMergeAddsToTheFirstSameRowOrAppends)
+TEST(PartsTable, add_or_merge_adds_to_the_first_same_row_or_appends)
 {
     t_parts_table table;
     for (int i = 0; i < 4; ++i) table.add_or_merge(part(100 + i, 50, L"p"), 1);
@@ -61,7 +61,7 @@ TEST(PartsTable, AddOrMergeAddsToTheFirstSameRowOrAppends)
     EXPECT_EQ(table.rows[4].quantity, INT_MAX);
 }
 
-TEST(PartsTable, TotalEnabledQuantitySaturates)
+TEST(PartsTable, total_enabled_quantity_saturates)
 {
     t_parts_table table;
     table.rows.push_back(part(1, 1, L"a", 4));
@@ -74,7 +74,7 @@ TEST(PartsTable, TotalEnabledQuantitySaturates)
     EXPECT_EQ(t_parts_table().total_enabled_quantity(), 0);
 }
 
-TEST(PartsTable, CleanUpPassesReportChanges)
+TEST(PartsTable, clean_up_passes_report_changes)
 {
     t_parts_table table;
     table.rows.push_back(part(1, 1, L"a"));
@@ -98,7 +98,7 @@ TEST(PartsTable, CleanUpPassesReportChanges)
     EXPECT_EQ(table.saved, 1);
 }
 
-TEST(PartsTable, NormalizeKinds)
+TEST(PartsTable, normalize_kinds)
 {
     struct t_case {
         unsigned char kind;
@@ -124,7 +124,7 @@ TEST(PartsTable, NormalizeKinds)
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(table.rows[i].kind, cases[i].after) << i;
 }
 
-TEST(PartsTable, MaterialNeedsFreeShapeEngineForOddRotationSteps)
+TEST(PartsTable, material_needs_free_shape_engine_for_odd_rotation_steps)
 {
     t_parts_table table;
     EXPECT_FALSE(table.material_needs_free_shape_engine(L"oak"));

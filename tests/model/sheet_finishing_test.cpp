@@ -56,7 +56,7 @@ t_four_sides trims(double top, double left, double bottom, double right)
     return t;
 }
 
-TEST(AddTrims, TopAndLeftTrimsOnALongBoard)
+TEST(AddTrims, top_and_left_trims_on_a_long_board)
 {
     t_sheet_result s = computed_layout(2000, 1000);
     s.add_trims(trims(10, 10, 0, 0), decimal(4));
@@ -91,7 +91,7 @@ TEST(AddTrims, TopAndLeftTrimsOnALongBoard)
     EXPECT_DOUBLE_EQ(s.cut_length.to_double(), 2000 + 1010 + 2000);
 }
 
-TEST(AddTrims, BottomAndRightTrimsMirrorTheStrips)
+TEST(AddTrims, bottom_and_right_trims_mirror_the_strips)
 {
     t_sheet_result s = computed_layout(2000, 1000);
     s.add_trims(trims(0, 0, 10, 10), decimal(4));
@@ -106,7 +106,7 @@ TEST(AddTrims, BottomAndRightTrimsMirrorTheStrips)
     EXPECT_DOUBLE_EQ(s.cut_length.to_double(), 2000 + 1010 + 2000);
 }
 
-TEST(AddTrims, AllFourTrimsOnATallBoard)
+TEST(AddTrims, all_four_trims_on_a_tall_board)
 {
     // Width above length: the top and bottom strips run the full length, left and right lie between.
     t_sheet_result s = computed_layout(1000, 2000);
@@ -128,7 +128,7 @@ TEST(AddTrims, AllFourTrimsOnATallBoard)
     EXPECT_DOUBLE_EQ(s.cut_length.to_double(), 1000 + 1060 * 2 + 2000 * 2);
 }
 
-TEST(AddTrims, AbsentTrimsAddNothing)
+TEST(AddTrims, absent_trims_add_nothing)
 {
     for (double trim : {0.0, 0.000001}) {
         t_sheet_result s = computed_layout(2000, 1000);
@@ -145,7 +145,7 @@ TEST(AddTrims, AbsentTrimsAddNothing)
     EXPECT_EQ(s.cuts[1].level, 1);
 }
 
-TEST(AddTrims, TrimThinnerThanTheKerfLeavesAnEmptyStripOnTheBoard)
+TEST(AddTrims, trim_thinner_than_the_kerf_leaves_an_empty_strip_on_the_board)
 {
     t_sheet_result s = computed_layout(2000, 1000);
     s.add_trims(trims(2, 2, 0, 1), decimal(4));
@@ -163,7 +163,7 @@ TEST(AddTrims, TrimThinnerThanTheKerfLeavesAnEmptyStripOnTheBoard)
     EXPECT_EQ(corners(s.cuts[2]), (t_rect{2, 0, 2002, 0}));
 }
 
-TEST(ToFractions, DecimalsBecomeFractionsAndFractionsStay)
+TEST(ToFractions, decimals_become_fractions_and_fractions_stay)
 {
     t_sheet_result s;
     s.board.length = decimal(10.3125);

@@ -54,7 +54,7 @@ t_sheet_result sample_sheet(int variant = 0)
     return s;
 }
 
-TEST(SheetResult, SameLayoutMatchesPiecesAndCutsInAnyOrder)
+TEST(SheetResult, same_layout_matches_pieces_and_cuts_in_any_order)
 {
     const t_sheet_result a = sample_sheet();
     t_sheet_result b = sample_sheet();
@@ -71,7 +71,7 @@ TEST(SheetResult, SameLayoutMatchesPiecesAndCutsInAnyOrder)
     EXPECT_TRUE(b.same_layout(a, 1e-6));
 }
 
-TEST(SheetResult, SameLayoutTellsDifferentLayoutsApart)
+TEST(SheetResult, same_layout_tells_different_layouts_apart)
 {
     const t_sheet_result a = sample_sheet();
     const std::pair<const char*, std::function<void(t_sheet_result&)>> changes[] = {
@@ -104,7 +104,7 @@ std::vector<std::int32_t> quantities(const t_list_of_sheets_2d& list)
     return result;
 }
 
-TEST(ListOfSheets2d, GroupAndExpandKeepEverySheet)
+TEST(ListOfSheets2d, group_and_expand_keep_every_sheet)
 {
     t_list_of_sheets_2d list;
     list.append(sample_sheet(0)).quantity = 3;
@@ -126,7 +126,7 @@ TEST(ListOfSheets2d, GroupAndExpandKeepEverySheet)
     EXPECT_EQ(quantities(list), (std::vector<std::int32_t>{5, 1}));
 }
 
-TEST(ListOfSheets2d, GroupingDifferentSheetsChangesNothing)
+TEST(ListOfSheets2d, grouping_different_sheets_changes_nothing)
 {
     t_list_of_sheets_2d list;
     list.append(sample_sheet(0)).quantity = 1;
@@ -228,7 +228,7 @@ TEST(ListOfSheets2d, a_part_colour_reaches_its_pieces_in_every_layout_and_no_oth
     EXPECT_EQ(list[1].pieces[1].color, 0x00ff00);
 }
 
-TEST(PlacedPiece, ToPartRecordTurnsTheSidesBack)
+TEST(PlacedPiece, to_part_record_turns_the_sides_back)
 {
     // Placed turned as 300 x 500 with band A on its right: the part as entered is 500 x 300, and
     // turning the bands back one step brings the right band to the bottom.
@@ -277,7 +277,7 @@ TEST(PlacedPiece, ToPartRecordTurnsTheSidesBack)
     EXPECT_EQ(straight.edge_band.rotated, 0);
 }
 
-TEST(CutLine, HorizontalWithinToleranceAndDestroy)
+TEST(CutLine, horizontal_within_tolerance_and_destroy)
 {
     t_cut_line c = cut(0, 250, 1000, 250.0000005, 2);
     EXPECT_TRUE(c.is_horizontal(1e-6));

@@ -21,7 +21,7 @@ t_stock_record sample_sheet()
     return s;
 }
 
-TEST(StockRecord, SameStockIgnoresQuantityAndIdWithPriceTolerance)
+TEST(StockRecord, same_stock_ignores_quantity_and_id_with_price_tolerance)
 {
     const t_stock_record a = sample_sheet();
     t_stock_record b = sample_sheet();
@@ -42,7 +42,7 @@ TEST(StockRecord, SameStockIgnoresQuantityAndIdWithPriceTolerance)
     EXPECT_FALSE(a.same_stock(b));
 }
 
-TEST(StockRecord, BarAndRectangleTests)
+TEST(StockRecord, bar_and_rectangle_tests)
 {
     struct t_case {
         const char* name;
@@ -69,7 +69,7 @@ TEST(StockRecord, BarAndRectangleTests)
     }
 }
 
-TEST(StockRecord, CopyOfFreeShapeSheetHasNoGrain)
+TEST(StockRecord, copy_of_free_shape_sheet_has_no_grain)
 {
     t_stock_record source = sample_sheet();
     source.kind = 0;

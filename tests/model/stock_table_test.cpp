@@ -7,7 +7,7 @@
 namespace {
 
 // Start refuses a stock whose enabled quantities add up to nothing; a row below 0 cancels no other.
-TEST(StockTable, TotalEnabledQuantity)
+TEST(StockTable, total_enabled_quantity)
 {
     t_stock_table table;
     EXPECT_EQ(table.total_enabled_quantity(), 0);
@@ -23,7 +23,7 @@ TEST(StockTable, TotalEnabledQuantity)
     EXPECT_EQ(table.total_enabled_quantity(), INT32_MAX);
 }
 
-TEST(StockTable, ClearTrimsAndKinds)
+TEST(StockTable, clear_trims_and_kinds)
 {
     t_stock_table table;
     for (unsigned char kind : {0, 1, 2, 255}) {

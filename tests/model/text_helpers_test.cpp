@@ -17,7 +17,7 @@ struct t_decode_case {
     std::wstring wide;
 };
 
-TEST(Utf8, InvalidSequencesBecomeOneReplacementEach)
+TEST(Utf8, invalid_sequences_become_one_replacement_each)
 {
     const t_decode_case cases[] = {
         {"ascii", "abc", L"abc"},
@@ -45,7 +45,7 @@ TEST(Utf8, InvalidSequencesBecomeOneReplacementEach)
     EXPECT_EQ(utf8_to_wide(""), L"");
 }
 
-TEST(Utf8, EveryScalarValueRoundTripsAndOthersGiveEmpty)
+TEST(Utf8, every_scalar_value_round_trips_and_others_give_empty)
 {
     std::wstring all;
     for (wchar_t c = 1; c <= 0x10FFFF; ++c)
@@ -62,7 +62,7 @@ TEST(Utf8, EveryScalarValueRoundTripsAndOthersGiveEmpty)
     EXPECT_EQ(wide_to_utf8(L""), "");
 }
 
-TEST(TextHelpers, NumberTexts)
+TEST(TextHelpers, number_texts)
 {
     EXPECT_EQ(utf8_from_int(-42), "-42");
     EXPECT_EQ(utf8_from_double(2.5), "2.5");
@@ -82,7 +82,7 @@ TEST(TextHelpers, NumberTexts)
     EXPECT_EQ(wide_from_double_short(std::nan("")), L"nan");
 }
 
-TEST(TextHelpers, CsvQuote)
+TEST(TextHelpers, csv_quote)
 {
     EXPECT_EQ(csv_quote("a\"b"), "\"a\"\"b\"");
     EXPECT_EQ(csv_quote(""), "");

@@ -25,7 +25,7 @@ struct t_check_case {
     double value; // the parsed value where it was accepted
 };
 
-TEST_F(ValueChecks, LengthChecks)
+TEST_F(ValueChecks, length_checks)
 {
     const t_check_case cases[] = {
         {L"", 1, 1, 0},
@@ -78,7 +78,7 @@ TEST_F(ValueChecks, LengthChecks)
     EXPECT_EQ(message, k_not_a_number);
 }
 
-TEST_F(ValueChecks, FractionMessageFollowsTheExponentWithinBounds)
+TEST_F(ValueChecks, fraction_message_follows_the_exponent_within_bounds)
 {
     std::string message;
     t_mixed_number value;
@@ -94,7 +94,7 @@ TEST_F(ValueChecks, FractionMessageFollowsTheExponentWithinBounds)
     EXPECT_EQ(message, "The fractional values must be rounded to 1/4611686018427387904");
 }
 
-TEST_F(ValueChecks, IntegerAndRealParsers)
+TEST_F(ValueChecks, integer_and_real_parsers)
 {
     struct t_int_case {
         const char* text;
@@ -135,7 +135,7 @@ TEST_F(ValueChecks, IntegerAndRealParsers)
     EXPECT_FALSE(parse_wide_double(static_cast<const wchar_t*>(nullptr), real));
 }
 
-TEST_F(ValueChecks, QuantityChecks)
+TEST_F(ValueChecks, quantity_checks)
 {
     struct t_case {
         const char* text;

@@ -40,7 +40,7 @@ protected:
     std::filesystem::path folder_;
 };
 
-TEST_F(XmlFile, SavesPugixmlsDefaultFormWithTabsAndLf)
+TEST_F(XmlFile, saves_pugixmls_default_form_with_tabs_and_lf)
 {
     pugi::xml_document document;
     pugi::xml_node data = document.append_child("data");
@@ -51,7 +51,7 @@ TEST_F(XmlFile, SavesPugixmlsDefaultFormWithTabsAndLf)
                                "\t\t</row>\n\t</parts>\n\t<stock />\n</data>\n");
 }
 
-TEST_F(XmlFile, ByteOrderMarksAndEncodingsLoad)
+TEST_F(XmlFile, byte_order_marks_and_encodings_load)
 {
     const std::string utf8_bom = "\xEF\xBB\xBF<data><v>\xC3\xA4</v></data>";
     // "<data><v>ä</v></data>" in UTF-16 little-endian with its mark.
@@ -68,7 +68,7 @@ TEST_F(XmlFile, ByteOrderMarksAndEncodingsLoad)
     }
 }
 
-TEST_F(XmlFile, RootMustBeDataAndTheFileWellFormed)
+TEST_F(XmlFile, root_must_be_data_and_the_file_well_formed)
 {
     pugi::xml_document document;
     write("upper.xml", "<Data><v>1</v></Data>");
@@ -80,7 +80,7 @@ TEST_F(XmlFile, RootMustBeDataAndTheFileWellFormed)
     EXPECT_FALSE(load_xml_document(document, L""));
 }
 
-TEST_F(XmlFile, ReadOnlyTargetIsNotReplaced)
+TEST_F(XmlFile, read_only_target_is_not_replaced)
 {
     write("stock.xml", "old");
     std::filesystem::permissions(folder_ / "stock.xml", std::filesystem::perms::owner_read |

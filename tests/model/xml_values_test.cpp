@@ -17,7 +17,7 @@ std::string raw(pugi::xml_node node)
     return out.str();
 }
 
-TEST(XmlValues, LeadingIntegersAreClampedToInt32)
+TEST(XmlValues, leading_integers_are_clamped_to_int32)
 {
     struct t_case {
         const char* text;
@@ -41,7 +41,7 @@ TEST(XmlValues, LeadingIntegersAreClampedToInt32)
 
 // One record element per case, its child v holding the text (none: no child at all), read by every
 // reader with missing values that no text can give.
-TEST(XmlValues, EachReaderOnTheSameTexts)
+TEST(XmlValues, each_reader_on_the_same_texts)
 {
     struct t_case {
         const char* child; // the v element as written in the file; nullptr for none
@@ -83,7 +83,7 @@ TEST(XmlValues, EachReaderOnTheSameTexts)
     }
 }
 
-TEST(XmlValues, LengthsAndTexts)
+TEST(XmlValues, lengths_and_texts)
 {
     struct t_case {
         const char* child;
@@ -115,7 +115,7 @@ TEST(XmlValues, LengthsAndTexts)
     }
 }
 
-TEST(XmlValues, WritersGiveTheFileForms)
+TEST(XmlValues, writers_give_the_file_forms)
 {
     pugi::xml_document document;
     pugi::xml_node r = document.append_child("r");

@@ -46,7 +46,7 @@ t_part_record part(double length, double width, std::int32_t quantity, const wch
     return p;
 }
 
-TEST_F(Printouts, LabelPagesHoldRowsTimesColumnsLabels)
+TEST_F(Printouts, label_pages_hold_rows_times_columns_labels)
 {
     t_parts_table parts;
     parts.rows = {part(500, 300, 5, L"Door"), part(1200, 0, 7, L"Rail")};
@@ -67,7 +67,7 @@ TEST_F(Printouts, LabelPagesHoldRowsTimesColumnsLabels)
     EXPECT_EQ(printout_page_count(refused), 0);
 }
 
-TEST_F(Printouts, ALayoutsLabelsComeOncePerRepeat)
+TEST_F(Printouts, a_layouts_labels_come_once_per_repeat)
 {
     t_bar_result bar;
     bar.quantity = 3;
@@ -88,7 +88,7 @@ TEST_F(Printouts, ALayoutsLabelsComeOncePerRepeat)
     EXPECT_EQ(sheets.labels().count(), 20u);
 }
 
-TEST_F(Printouts, LabelPagesArePictured)
+TEST_F(Printouts, label_pages_are_pictured)
 {
     t_adhesive_labels_settings& settings = g_program_settings.demand_labels;
     settings.show_custom_text1 = 1;
@@ -107,7 +107,7 @@ TEST_F(Printouts, LabelPagesArePictured)
     save_printout_page(printout, 1, "printout_labels_parts");
 }
 
-TEST_F(Printouts, SheetsPrintAPageEachAndAutomaticTurnsAWideSheet)
+TEST_F(Printouts, sheets_print_a_page_each_and_automatic_turns_a_wide_sheet)
 {
     t_solved_project project;
     const int sheets = static_cast<int>(project->sheets_2d.count());
@@ -136,7 +136,7 @@ TEST_F(Printouts, SheetsPrintAPageEachAndAutomaticTurnsAWideSheet)
     EXPECT_TRUE(rotated.last_fit().rotated);
 }
 
-TEST_F(Printouts, AGridPrintsItsRowsWithTitleAndCaptionsOnEveryPage)
+TEST_F(Printouts, a_grid_prints_its_rows_with_title_and_captions_on_every_page)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "grid");
     auto* table = new t_function_grid_table;

@@ -59,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(ApplySolution, PartsTakenByRepeatCountNeverBelowZero)
+TEST_F(ApplySolution, parts_taken_by_repeat_count_never_below_zero)
 {
     for (int i = 0; i < 6; ++i) add_part(part(decimal(100), decimal(100), 1));
     p().parts.rows[5].quantity = 10;
@@ -76,7 +76,7 @@ TEST_F(ApplySolution, PartsTakenByRepeatCountNeverBelowZero)
     EXPECT_EQ(p().stock.saved, 0);
 }
 
-TEST_F(ApplySolution, MatchingRowsInOrderAndOnlyOfTheSameMaterial)
+TEST_F(ApplySolution, matching_rows_in_order_and_only_of_the_same_material)
 {
     add_part(part(decimal(100), decimal(100), 2));
     add_part(part(decimal(100), decimal(100), 5));
@@ -89,7 +89,7 @@ TEST_F(ApplySolution, MatchingRowsInOrderAndOnlyOfTheSameMaterial)
     EXPECT_EQ(p().parts.rows[1].material, L"oak");
 }
 
-TEST_F(ApplySolution, SheetOffcutsBecomeStockWithTheirShareOfThePrice)
+TEST_F(ApplySolution, sheet_offcuts_become_stock_with_their_share_of_the_price)
 {
     add_part(part(decimal(100), decimal(100), 9));
     t_stock_record board = sheet(decimal(2000), decimal(1000), 5, L"wood", 100.0);
@@ -117,7 +117,7 @@ TEST_F(ApplySolution, SheetOffcutsBecomeStockWithTheirShareOfThePrice)
     EXPECT_DOUBLE_EQ(p().stock.rows[2].price, 4.5);
 }
 
-TEST_F(ApplySolution, PricePerUnitStaysThePriceOfTheOffcut)
+TEST_F(ApplySolution, price_per_unit_stays_the_price_of_the_offcut)
 {
     add_part(part(decimal(100), decimal(100), 9));
     add_stock(sheet(decimal(2000), decimal(1000), 5, L"wood", 0.05));
@@ -137,7 +137,7 @@ TEST_F(ApplySolution, PricePerUnitStaysThePriceOfTheOffcut)
     EXPECT_DOUBLE_EQ(p().stock.rows[3].price, 0.0);
 }
 
-TEST_F(ApplySolution, BarRemaindersBecomeBarStock)
+TEST_F(ApplySolution, bar_remainders_become_bar_stock)
 {
     add_part(part(decimal(1000), decimal(0), 8, L"steel"));
     t_stock_record bar_stock = sheet(decimal(6000), decimal(40), 4, L"steel", 30.0);
@@ -173,7 +173,7 @@ TEST_F(ApplySolution, BarRemaindersBecomeBarStock)
     EXPECT_DOUBLE_EQ(p().stock.rows.back().price, 10.0);
 }
 
-TEST_F(ApplySolution, OffcutEqualToAStockRowIsMergedIntoIt)
+TEST_F(ApplySolution, offcut_equal_to_a_stock_row_is_merged_into_it)
 {
     add_part(part(decimal(100), decimal(100), 9));
     add_stock(sheet(decimal(2000), decimal(1000), 5, L"wood", 100.0));
@@ -188,7 +188,7 @@ TEST_F(ApplySolution, OffcutEqualToAStockRowIsMergedIntoIt)
     EXPECT_EQ(p().stock.rows[0].id, 0);
 }
 
-TEST_F(ApplySolution, ExtraComponentsAndEdgeBandsLeaveTheirStock)
+TEST_F(ApplySolution, extra_components_and_edge_bands_leave_their_stock)
 {
     add_part(part(decimal(100), decimal(100), 2));
     add_stock(sheet(decimal(2000), decimal(1000), 5));
@@ -216,7 +216,7 @@ TEST_F(ApplySolution, ExtraComponentsAndEdgeBandsLeaveTheirStock)
     EXPECT_DOUBLE_EQ(p().edge_bands.rows[1].quantity.to_double(), -3.0);
 }
 
-TEST_F(ApplySolution, UndoRestoresAllFiveTablesAndTheMarks)
+TEST_F(ApplySolution, undo_restores_all_five_tables_and_the_marks)
 {
     add_part(part(decimal(100), decimal(100), 3));
     add_part(part(decimal(1000), decimal(0), 2, L"steel"));
@@ -293,7 +293,7 @@ TEST_F(ApplySolution, UndoRestoresAllFiveTablesAndTheMarks)
     EXPECT_TRUE(p().parts.rows.empty());
 }
 
-TEST_F(ApplySolution, ResultsNamingNoStockRowChangeNoStock)
+TEST_F(ApplySolution, results_naming_no_stock_row_change_no_stock)
 {
     add_part(part(decimal(100), decimal(100), 3));
     add_stock(sheet(decimal(2000), decimal(1000), 4));

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(free_shape_driver, engine_parameters)
+TEST(FreeShapeDriver, engine_parameters)
 {
     t_free_shape_engine engine;
     engine.settings.cutter_type = 1;
@@ -38,7 +38,7 @@ TEST(free_shape_driver, engine_parameters)
     engine.control.finish();
 }
 
-TEST(free_shape_driver, feed_rows_per_unit_of_quantity)
+TEST(FreeShapeDriver, feed_rows_per_unit_of_quantity)
 {
     t_free_shape_engine engine;
     t_parts_table parts;
@@ -99,7 +99,7 @@ TEST(free_shape_driver, feed_rows_per_unit_of_quantity)
     EXPECT_EQ(engine.sheets[4].holes[0].index, 1); // the record's position among the material's stock
 }
 
-TEST(free_shape_driver, feed_polygon_outline_with_an_arc)
+TEST(FreeShapeDriver, feed_polygon_outline_with_an_arc)
 {
     t_free_shape_engine engine;
     t_parts_table parts;

@@ -93,7 +93,7 @@ struct t_fixture {
 
 } // namespace
 
-TEST(free_shape_result_sheets, identical_sheets_merge_and_prices_follow_the_covered_area)
+TEST(FreeShapeResultSheets, identical_sheets_merge_and_prices_follow_the_covered_area)
 {
     struct t_case {
         std::int32_t price_per_what;
@@ -134,7 +134,7 @@ TEST(free_shape_result_sheets, identical_sheets_merge_and_prices_follow_the_cove
     }
 }
 
-TEST(free_shape_result_sheets, a_sheet_of_an_earlier_material_is_not_merged)
+TEST(FreeShapeResultSheets, a_sheet_of_an_earlier_material_is_not_merged)
 {
     t_fixture f;
     f.set_square_part(0);
@@ -148,7 +148,7 @@ TEST(free_shape_result_sheets, a_sheet_of_an_earlier_material_is_not_merged)
     EXPECT_EQ(f.sheets[0].quantity, 1);
 }
 
-TEST(free_shape_result_sheets, circle_sheet_outline)
+TEST(FreeShapeResultSheets, circle_sheet_outline)
 {
     t_fixture f;
     f.set_square_part(0);
@@ -167,7 +167,7 @@ TEST(free_shape_result_sheets, circle_sheet_outline)
     EXPECT_DOUBLE_EQ(outline.circle->area, 100.0 * std::numbers::pi);
 }
 
-TEST(free_shape_result_sheets, an_arc_at_the_last_corner_ends_at_the_first)
+TEST(FreeShapeResultSheets, an_arc_at_the_last_corner_ends_at_the_first)
 {
     t_fixture f;
     f.set_square_part(0);
@@ -186,7 +186,7 @@ TEST(free_shape_result_sheets, an_arc_at_the_last_corner_ends_at_the_first)
     EXPECT_DOUBLE_EQ(arc.radius, 1.0);
 }
 
-TEST(free_shape_result_sheets, placed_holes_keep_the_input_hole_index_and_enclose_parts)
+TEST(FreeShapeResultSheets, placed_holes_keep_the_input_hole_index_and_enclose_parts)
 {
     t_fixture f;
     f.engine.set_part_count(1);
@@ -213,7 +213,7 @@ TEST(free_shape_result_sheets, placed_holes_keep_the_input_hole_index_and_enclos
     EXPECT_EQ(sheet.pieces[0].enclosing_holes, 0);
 }
 
-TEST(free_shape_result_sheets, ids_naming_no_row_read_as_empty)
+TEST(FreeShapeResultSheets, ids_naming_no_row_read_as_empty)
 {
     t_fixture f;
     f.set_square_part(12);
@@ -228,7 +228,7 @@ TEST(free_shape_result_sheets, ids_naming_no_row_read_as_empty)
     EXPECT_EQ(f.sheets[0].pieces[0].label, L"");
 }
 
-TEST(free_shape_result_sheets, a_busy_engine_delivers_nothing)
+TEST(FreeShapeResultSheets, a_busy_engine_delivers_nothing)
 {
     t_fixture f;
     f.set_square_part(0);

@@ -70,7 +70,7 @@ struct t_installed_project {
     ~t_installed_project() { g_project = nullptr; }
 };
 
-TEST(HostileInput, NoJobGivesAWrongPlanOrHidesAnUnplacedPart)
+TEST(HostileInput, no_job_gives_a_wrong_plan_or_hides_an_unplaced_part)
 {
     const t_hostile_job jobs[] = {
         {"circle of negative radius", beside_a_circle([] { return plain_circle(-50.0); }), k_result_not_all_placed, 1},

@@ -95,7 +95,7 @@ struct t_engine_fixture {
 
 } // namespace
 
-TEST(linear_driver, group_membership)
+TEST(LinearDriver, group_membership)
 {
     t_part_record shaped = bar_part(500.0, 1, 0);
     shaped.kind = 2;
@@ -132,7 +132,7 @@ TEST(linear_driver, group_membership)
     EXPECT_FALSE(is_linear_group_stock(wide_bar, L"steel", 0.0)); // width-0 stock never serves width 40
 }
 
-TEST(linear_driver, engine_parameters)
+TEST(LinearDriver, engine_parameters)
 {
     t_linear_engine engine;
     t_linear_parameters linear;
@@ -191,7 +191,7 @@ void capture_feed(void* data)
 
 } // namespace
 
-TEST(linear_driver, feed_gives_one_entry_per_unit_and_no_more_bars_than_pieces)
+TEST(LinearDriver, feed_gives_one_entry_per_unit_and_no_more_bars_than_pieces)
 {
     t_linear_engine engine;
     t_feed_capture capture;
@@ -241,7 +241,7 @@ TEST(linear_driver, feed_gives_one_entry_per_unit_and_no_more_bars_than_pieces)
     EXPECT_EQ(capture.calls, 2); // nothing to cut: no run
 }
 
-TEST(linear_driver, converts_bars_with_trims_prices_and_merges_equal_bars)
+TEST(LinearDriver, converts_bars_with_trims_prices_and_merges_equal_bars)
 {
     t_engine_fixture f;
     f.parts.rows.push_back(bar_part(3000.0, 2, 0));
@@ -282,7 +282,7 @@ TEST(linear_driver, converts_bars_with_trims_prices_and_merges_equal_bars)
     EXPECT_DOUBLE_EQ(bar.pieces[0].price, 60.0 / 6000.0 * 2990.0);
 }
 
-TEST(linear_driver, price_examples_and_scrap)
+TEST(LinearDriver, price_examples_and_scrap)
 {
     struct t_case {
         std::int32_t price_per_what;
@@ -313,7 +313,7 @@ TEST(linear_driver, price_examples_and_scrap)
     }
 }
 
-TEST(linear_driver, fractional_input_comes_back_as_fractions)
+TEST(LinearDriver, fractional_input_comes_back_as_fractions)
 {
     t_engine_fixture f;
     f.parts.rows.push_back(bar_part(12.5, 1, 0));
@@ -407,7 +407,7 @@ TEST(LinearDriver, computed_lengths_keep_the_decimals_of_the_precision_setting)
     }
 }
 
-TEST(linear_driver, ids_naming_no_row_read_as_empty)
+TEST(LinearDriver, ids_naming_no_row_read_as_empty)
 {
     t_engine_fixture f;
     f.parts.rows.push_back(bar_part(100.0, 1, 0));
@@ -445,7 +445,7 @@ void collect_into_fixture(void* data)
 
 } // namespace
 
-TEST(linear_driver, a_real_run_places_every_piece)
+TEST(LinearDriver, a_real_run_places_every_piece)
 {
     t_run_fixture f;
     f.engine.solution_handler = {collect_into_fixture, &f};

@@ -6,7 +6,7 @@ namespace {
 
 using NumberChecks = ProjectTest;
 
-TEST_F(NumberChecks, EmptyProjectFindsNothing)
+TEST_F(NumberChecks, empty_project_finds_nothing)
 {
     double decimal_value = 0.0;
     t_mixed_number fraction_value;
@@ -19,7 +19,7 @@ TEST_F(NumberChecks, EmptyProjectFindsNothing)
     EXPECT_EQ(index, k_location_none);
 }
 
-TEST_F(NumberChecks, LocationsOfPartsStockParametersAndExtraComponents)
+TEST_F(NumberChecks, locations_of_parts_stock_parameters_and_extra_components)
 {
     add_part(part(decimal(100), decimal(200)));
     add_part(part(decimal(100), decimal(200)));
@@ -61,7 +61,7 @@ TEST_F(NumberChecks, LocationsOfPartsStockParametersAndExtraComponents)
     EXPECT_EQ(index, -5);
 }
 
-TEST_F(NumberChecks, SideOrderOfEachScan)
+TEST_F(NumberChecks, side_order_of_each_scan)
 {
     // The decimal scan reads the right side before the bottom; the fraction scan the bottom first.
     t_part_record record = part(decimal(100), decimal(200));
@@ -82,7 +82,7 @@ TEST_F(NumberChecks, SideOrderOfEachScan)
     EXPECT_FALSE(p().find_first_non_integral(value));
 }
 
-TEST_F(NumberChecks, RoundingToOneEighth)
+TEST_F(NumberChecks, rounding_to_one_eighth)
 {
     struct t_case {
         t_mixed_number value;
@@ -113,7 +113,7 @@ TEST_F(NumberChecks, RoundingToOneEighth)
     EXPECT_EQ(index, 0);
 }
 
-TEST_F(NumberChecks, MixedUnitsStopTheRunWithCodeTenAndItsText)
+TEST_F(NumberChecks, mixed_units_stop_the_run_with_code_ten_and_its_text)
 {
     add_part(part(fraction(3, 1, 2), decimal(100)));
     add_part(part(decimal(2.5), decimal(100)));
@@ -136,7 +136,7 @@ TEST_F(NumberChecks, MixedUnitsStopTheRunWithCodeTenAndItsText)
               "PIECES; Row=1; Value=3 1/2");
 }
 
-TEST_F(NumberChecks, MessageLinesOfEveryLocation)
+TEST_F(NumberChecks, message_lines_of_every_location)
 {
     const t_mixed_number three_eighths = fraction(12, 3, 8);
     struct t_case {
@@ -168,7 +168,7 @@ TEST_F(NumberChecks, MessageLinesOfEveryLocation)
     }
 }
 
-TEST_F(NumberChecks, FractionInStockAndDecimalInPartsAndTheWasteRange)
+TEST_F(NumberChecks, fraction_in_stock_and_decimal_in_parts_and_the_waste_range)
 {
     add_part(part(decimal(2.5), decimal(100)));
     add_stock(sheet(decimal(1000), fraction(2000, 1, 2)));
@@ -192,7 +192,7 @@ TEST_F(NumberChecks, FractionInStockAndDecimalInPartsAndTheWasteRange)
               "STOCK; Row=1; Value=2000 1/2");
 }
 
-TEST_F(NumberChecks, UnroundedFractionStopsTheRunWithCodeEleven)
+TEST_F(NumberChecks, unrounded_fraction_stops_the_run_with_code_eleven)
 {
     p().technical_parameters.round_to_fractional_power_of_2_index = 1; // quarters
     add_part(part(decimal(100), decimal(200)));

@@ -4,7 +4,7 @@ namespace {
 
 using Project = ProjectTest;
 
-TEST_F(Project, NewProjectState)
+TEST_F(Project, new_project_state)
 {
     EXPECT_TRUE(p().parts.rows.empty());
     EXPECT_TRUE(p().stock.rows.empty());
@@ -36,7 +36,7 @@ void count_progress(void*)
     ++g_progress_calls;
 }
 
-TEST_F(Project, EngineProgressPassesTheStopOnAndCallsTheProgressFunction)
+TEST_F(Project, engine_progress_passes_the_stop_on_and_calls_the_progress_function)
 {
     g_progress_calls = 0;
     p().progress = {count_progress, nullptr};
@@ -72,7 +72,7 @@ TEST_F(Project, EngineProgressPassesTheStopOnAndCallsTheProgressFunction)
     p().free_shape_engine->control.finish();
 }
 
-TEST_F(Project, ClearResultsEmptiesResultsStatisticsSummariesAndTimes)
+TEST_F(Project, clear_results_empties_results_statistics_summaries_and_times)
 {
     p().clear_results(); // nothing to clear: nothing fails
     p().bars.append(t_bar_result{});
@@ -111,7 +111,7 @@ TEST_F(Project, ClearResultsEmptiesResultsStatisticsSummariesAndTimes)
     EXPECT_EQ(p().last_result.code, 9);
 }
 
-TEST_F(Project, SampleData)
+TEST_F(Project, sample_data)
 {
     p().fill_sample_data();
     ASSERT_EQ(p().parts.rows.size(), 3u);
@@ -133,7 +133,7 @@ TEST_F(Project, SampleData)
     EXPECT_EQ(p().stock.saved, 0);
 }
 
-TEST_F(Project, FreeShapeTotals)
+TEST_F(Project, free_shape_totals)
 {
     p().summary_any.seconds = 1.5;
     EXPECT_DOUBLE_EQ(p().total_free_shape_statistics(), 0.0);

@@ -19,7 +19,7 @@ t_parts_table parts_of(std::initializer_list<t_mixed_number> lengths)
     return table;
 }
 
-TEST(Scaling, PowersOfTenOfTheExamples)
+TEST(Scaling, powers_of_ten_of_the_examples)
 {
     struct t_case {
         std::initializer_list<t_mixed_number> lengths;
@@ -53,7 +53,7 @@ TEST(Scaling, PowersOfTenOfTheExamples)
     }
 }
 
-TEST(Scaling, OnlyTheLengthsThatAreFed)
+TEST(Scaling, only_the_lengths_that_are_fed)
 {
     t_parts_table parts = parts_of({decimal(100), decimal(0.5), decimal(0.25)});
     parts.rows[1].quantity = 0;
@@ -95,7 +95,7 @@ TEST(Scaling, OnlyTheLengthsThatAreFed)
     EXPECT_DOUBLE_EQ(offending.to_double(), 1000.0);
 }
 
-TEST(Scaling, SheetLayoutAndAPartToInsert)
+TEST(Scaling, sheet_layout_and_a_part_to_insert)
 {
     t_sheet_result layout;
     layout.board.length = decimal(2800);

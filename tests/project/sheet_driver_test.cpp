@@ -70,7 +70,7 @@ struct t_feed_fixture {
 
 } // namespace
 
-TEST(sheet_driver, a_true_shape_sends_the_whole_material_elsewhere)
+TEST(SheetDriver, a_true_shape_sends_the_whole_material_elsewhere)
 {
     t_parts_table parts;
     parts.rows = {sheet_part(600.0, 400.0, 1, 0), sheet_part(300.0, 200.0, 1, 1)};
@@ -89,7 +89,7 @@ TEST(sheet_driver, a_true_shape_sends_the_whole_material_elsewhere)
     EXPECT_FALSE(is_sheet_group_part(parts.rows[1], L"wood"));
 }
 
-TEST(sheet_driver, engine_parameters)
+TEST(SheetDriver, engine_parameters)
 {
     t_sheet_engine engine;
     t_rectangular_parameters r;
@@ -131,7 +131,7 @@ TEST(sheet_driver, engine_parameters)
     engine.control.finish();
 }
 
-TEST(sheet_driver, feed_modes_sizes_and_sheet_counts)
+TEST(SheetDriver, feed_modes_sizes_and_sheet_counts)
 {
     t_feed_fixture f;
     f.parts.rows = {sheet_part(600.0, 400.0, 2, 3), sheet_part(300.0, 200.0, 2, 5)};
@@ -251,7 +251,7 @@ struct t_conversion_fixture {
 
 } // namespace
 
-TEST(sheet_result_conversion, sizes_round_to_the_decimals_of_the_scaling)
+TEST(SheetResultConversion, sizes_round_to_the_decimals_of_the_scaling)
 {
     t_conversion_fixture f;
     f.parts.rows = {sheet_part(333.3, 125.0, 1, 0)};
@@ -287,7 +287,7 @@ TEST(sheet_result_conversion, sizes_round_to_the_decimals_of_the_scaling)
     EXPECT_NEAR(sheet.size_of_parts.to_double(), 333.3 * 125.0, 1e-9);
 }
 
-TEST(sheet_result_conversion, identical_layouts_merge_and_prices_follow_the_area)
+TEST(SheetResultConversion, identical_layouts_merge_and_prices_follow_the_area)
 {
     t_conversion_fixture f;
     f.parts.rows = {sheet_part(1000.0, 500.0, 2, 0)};
@@ -313,7 +313,7 @@ TEST(sheet_result_conversion, identical_layouts_merge_and_prices_follow_the_area
     EXPECT_DOUBLE_EQ(g.sheets[0].solution_cost, 500.0);
 }
 
-TEST(sheet_result_conversion, scrap_is_a_trim_or_an_offcut_below_the_useful_size)
+TEST(SheetResultConversion, scrap_is_a_trim_or_an_offcut_below_the_useful_size)
 {
     t_conversion_fixture f;
     f.technical.rectangular.minimal_useful_size = len(100.0);
@@ -330,7 +330,7 @@ TEST(sheet_result_conversion, scrap_is_a_trim_or_an_offcut_below_the_useful_size
     EXPECT_DOUBLE_EQ(f.sheets[0].wastes[1].length.to_double(), 100.0);
 }
 
-TEST(sheet_result_conversion, trims_taken_off_before_the_run_are_put_back)
+TEST(SheetResultConversion, trims_taken_off_before_the_run_are_put_back)
 {
     t_conversion_fixture f;
     f.technical.rectangular.trim_everything_from_beginning = 1;
@@ -359,7 +359,7 @@ TEST(sheet_result_conversion, trims_taken_off_before_the_run_are_put_back)
     EXPECT_DOUBLE_EQ(sheet.pieces[0].price, 100.0 * 500000.0 / (2780.0 * 2050.0)); // the board as the engine saw it
 }
 
-TEST(sheet_result_conversion, fractions_rotation_and_ids_that_name_no_row)
+TEST(SheetResultConversion, fractions_rotation_and_ids_that_name_no_row)
 {
     t_conversion_fixture f;
     t_part_record part = sheet_part(125.0, 12.5, 1, 0);
@@ -394,7 +394,7 @@ TEST(sheet_result_conversion, fractions_rotation_and_ids_that_name_no_row)
     EXPECT_DOUBLE_EQ(lost.solution_cost, 0.0);
 }
 
-TEST(sheet_result_conversion, a_busy_engine_delivers_nothing)
+TEST(SheetResultConversion, a_busy_engine_delivers_nothing)
 {
     t_conversion_fixture f;
     f.add_sheet_entry(100, 100, 0);

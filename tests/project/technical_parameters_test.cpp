@@ -64,7 +64,7 @@ std::vector<std::string> child_names(pugi::xml_node node)
     return names;
 }
 
-TEST(TechnicalParameters, ConstructorDefaults)
+TEST(TechnicalParameters, constructor_defaults)
 {
     const t_technical_parameters p;
     EXPECT_EQ(p.linear.optimization_level, 100);
@@ -91,7 +91,7 @@ TEST(TechnicalParameters, ConstructorDefaults)
     EXPECT_TRUE(changed.equals(t_rectangular_parameters{}));
 }
 
-TEST(TechnicalParameters, WriteOrderOfTheElement)
+TEST(TechnicalParameters, write_order_of_the_element)
 {
     pugi::xml_document document;
     pugi::xml_node element = document.append_child("technical_parameters");
@@ -120,7 +120,7 @@ TEST(TechnicalParameters, WriteOrderOfTheElement)
     EXPECT_STREQ(element.child("linear").child("precision").text().get(), "0.001");
 }
 
-TEST_F(TechnicalFile, RoundTripKeepsEverythingWritten)
+TEST_F(TechnicalFile, round_trip_keeps_everything_written)
 {
     t_technical_parameters saved;
     saved.price_per_what = 1;
@@ -158,7 +158,7 @@ TEST_F(TechnicalFile, RoundTripKeepsEverythingWritten)
 
 // A value survives its own save: save, load and save again write the same bytes, for the new
 // record, one with every written field changed, and whatever a foreign file held once it was read.
-TEST_F(TechnicalFile, SaveLoadSaveIsAFixedPointForEveryField)
+TEST_F(TechnicalFile, save_load_save_is_a_fixed_point_for_every_field)
 {
     t_technical_parameters changed;
     changed.price_per_what = 2;
@@ -274,7 +274,7 @@ std::string plan_with(const t_technical_parameters& parameters)
 
 // A run after settings went through technical.xml plans as one before: the new record's stages
 // among them.
-TEST_F(TechnicalFile, ARunAfterARoundTripGivesTheSamePlan)
+TEST_F(TechnicalFile, a_run_after_a_round_trip_gives_the_same_plan)
 {
     apply_language("English");
     for (const int engine : {0, 2}) {
@@ -291,7 +291,7 @@ TEST_F(TechnicalFile, ARunAfterARoundTripGivesTheSamePlan)
     }
 }
 
-TEST_F(TechnicalFile, CommaLocaleStillWritesAndReadsPoints)
+TEST_F(TechnicalFile, comma_locale_still_writes_and_reads_points)
 {
     t_technical_parameters saved;
     saved.linear.precision = 0.25;
@@ -311,7 +311,7 @@ TEST_F(TechnicalFile, CommaLocaleStillWritesAndReadsPoints)
     EXPECT_NE(text.find("<cutter_thickness>3.5</cutter_thickness>"), std::string::npos);
 }
 
-TEST_F(TechnicalFile, MissingElementsTakeTheReadersDefaults)
+TEST_F(TechnicalFile, missing_elements_take_the_readers_defaults)
 {
     t_technical_parameters start;
     start.rectangular.cutter_thickness = t_mixed_number::from_double(9.0);
@@ -334,7 +334,7 @@ TEST_F(TechnicalFile, MissingElementsTakeTheReadersDefaults)
     EXPECT_DOUBLE_EQ(p.linking_distance, 0.01);
 }
 
-TEST_F(TechnicalFile, FractionSettingAndItsOlderName)
+TEST_F(TechnicalFile, fraction_setting_and_its_older_name)
 {
     struct t_case {
         const char* inner;
@@ -354,7 +354,7 @@ TEST_F(TechnicalFile, FractionSettingAndItsOlderName)
     for (const t_case& c : cases) EXPECT_EQ(loaded(c.inner).round_to_fractional_power_of_2_index, c.index) << c.inner;
 }
 
-TEST_F(TechnicalFile, OlderFlatFileFillsBothBlocksFromTheSameChildren)
+TEST_F(TechnicalFile, older_flat_file_fills_both_blocks_from_the_same_children)
 {
     const t_technical_parameters p = loaded(
         "<cutter_thickness_2d>4</cutter_thickness_2d><cutter_thickness_1d>3</cutter_thickness_1d>"
@@ -379,7 +379,7 @@ TEST_F(TechnicalFile, OlderFlatFileFillsBothBlocksFromTheSameChildren)
     EXPECT_DOUBLE_EQ(both.rectangular.cutter_thickness.to_double(), 5.5);
 }
 
-TEST_F(TechnicalFile, RangeRulesAndBoundsOfForeignFiles)
+TEST_F(TechnicalFile, range_rules_and_bounds_of_foreign_files)
 {
     // 0 or less is the engine's default of two stages, kept as 0; 1 is one stage.
     EXPECT_EQ(loaded("<rectangular><number_of_stages>0</number_of_stages></rectangular>").rectangular.number_of_stages, 0);
@@ -425,7 +425,7 @@ TEST_F(TechnicalFile, RangeRulesAndBoundsOfForeignFiles)
     EXPECT_DOUBLE_EQ(kept.true_shape.resolution, k_min_resolution);
 }
 
-TEST_F(TechnicalFile, NumbersThatAreNoneReadAsDefaultsAndEveryDigitSurvivesASave)
+TEST_F(TechnicalFile, numbers_that_are_none_read_as_defaults_and_every_digit_survives_a_save)
 {
     t_technical_parameters loaded_record = loaded(
         "<rectangular><cutter_thickness>nan</cutter_thickness><size_tolerance>1e999</size_tolerance>"
@@ -449,7 +449,7 @@ TEST_F(TechnicalFile, NumbersThatAreNoneReadAsDefaultsAndEveryDigitSurvivesASave
     EXPECT_EQ(read("technical.xml"), first);
 }
 
-TEST_F(TechnicalFile, DxfBlockIsReadOnlyWhenPresent)
+TEST_F(TechnicalFile, dxf_block_is_read_only_when_present)
 {
     t_technical_parameters start;
     start.linking_distance = 2.0;
@@ -463,7 +463,7 @@ TEST_F(TechnicalFile, DxfBlockIsReadOnlyWhenPresent)
     EXPECT_EQ(set.allow_mix_layers, 0);
 }
 
-TEST_F(TechnicalFile, LoadRefusesWhatIsNotATechnicalFileAndChangesNothing)
+TEST_F(TechnicalFile, load_refuses_what_is_not_a_technical_file_and_changes_nothing)
 {
     t_technical_parameters p;
     p.price_per_what = 1;
@@ -479,7 +479,7 @@ TEST_F(TechnicalFile, LoadRefusesWhatIsNotATechnicalFileAndChangesNothing)
     EXPECT_TRUE(p.equals(before));
 }
 
-TEST_F(TechnicalFile, SaveIntoAMissingFolderFailsAndLeavesTheOldFile)
+TEST_F(TechnicalFile, save_into_a_missing_folder_fails_and_leaves_the_old_file)
 {
     EXPECT_FALSE(t_technical_parameters().save_file(path("no_such_folder/technical.xml")));
     write("technical.xml", "old");

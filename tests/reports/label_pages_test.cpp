@@ -12,7 +12,7 @@ namespace {
 
 using F = t_label_settings_fault;
 
-TEST(LabelPages, ThePrintCheckRefusesWhatCannotBeLaidOut)
+TEST(LabelPages, the_print_check_refuses_what_cannot_be_laid_out)
 {
     struct t_case {
         const char* what;
@@ -46,7 +46,7 @@ TEST(LabelPages, ThePrintCheckRefusesWhatCannotBeLaidOut)
     }
 }
 
-TEST(LabelPages, PagesHoldRowsTimesColumnsLabels)
+TEST(LabelPages, pages_hold_rows_times_columns_labels)
 {
     t_adhesive_labels_settings settings;  // 3 columns by 8 rows
     t_parts_table parts;
@@ -67,7 +67,7 @@ TEST(LabelPages, PagesHoldRowsTimesColumnsLabels)
     EXPECT_EQ(label_page_count(25, settings), 0);
 }
 
-TEST(LabelPages, LabelsTileTheAreaInsideTheMarginsRowByRow)
+TEST(LabelPages, labels_tile_the_area_inside_the_margins_row_by_row)
 {
     t_adhesive_labels_settings s;
     s.num_cols = 3;

@@ -10,7 +10,7 @@ namespace {
 
 t_mixed_number len(double v) { return t_mixed_number::from_double(v); }
 
-TEST(LabelTexts, EnabledPartsGetOneLabelPerUnitInTableOrder)
+TEST(LabelTexts, enabled_parts_get_one_label_per_unit_in_table_order)
 {
     t_parts_table parts;
     const auto add = [&parts](std::uint8_t kind, double length, double width, std::int32_t quantity, std::uint8_t use) {
@@ -37,7 +37,7 @@ TEST(LabelTexts, EnabledPartsGetOneLabelPerUnitInTableOrder)
     EXPECT_EQ(labels.at(2).label, L"P2");
 }
 
-TEST(LabelTexts, ALayoutRepeatsItsPiecesOncePerRepeat)
+TEST(LabelTexts, a_layout_repeats_its_pieces_once_per_repeat)
 {
     t_bar_result bar;
     bar.material = L"Steel";
@@ -77,7 +77,7 @@ TEST(LabelTexts, ALayoutRepeatsItsPiecesOncePerRepeat)
     EXPECT_EQ(bar_labels(bar).at(6u * 1000000u + 4u).label, L"B4");
 }
 
-TEST(LabelTexts, TheFlagsChooseTheLinesAfterTheSize)
+TEST(LabelTexts, the_flags_choose_the_lines_after_the_size)
 {
     const t_label_content content{L"500x300", L"Smith", L"Door", L"Oak"};
     t_adhesive_labels_settings settings;

@@ -8,7 +8,7 @@ namespace {
 
 using D = t_print_direction;
 
-TEST(SheetPageFit, TheSheetFitsInsideTheMarginCentredAndTurnsWhenThatIsLarger)
+TEST(SheetPageFit, the_sheet_fits_inside_the_margin_centred_and_turns_when_that_is_larger)
 {
     // A wide sheet of 3000 x 1000 on a portrait page of 1000 x 1500 with a margin of 50: room 900 x 1400.
     const t_model_bounds wide{0, 0, 3000, 1000};
@@ -34,7 +34,7 @@ TEST(SheetPageFit, TheSheetFitsInsideTheMarginCentredAndTurnsWhenThatIsLarger)
     EXPECT_FALSE(fit_sheet_on_page({0, 0, 100, 100}, 1000, 1500, 50, D::automatic).rotated);
 }
 
-TEST(SheetPageFit, BoundsOffTheOriginAreShiftedIntoTheRoom)
+TEST(SheetPageFit, bounds_off_the_origin_are_shifted_into_the_room)
 {
     const t_sheet_page_fit fit = fit_sheet_on_page({-100, -50, 1000, 500}, 1100, 600, 50, D::as_it_is);
     EXPECT_DOUBLE_EQ(fit.scale, 1.0);
@@ -42,7 +42,7 @@ TEST(SheetPageFit, BoundsOffTheOriginAreShiftedIntoTheRoom)
     EXPECT_EQ(fit.origin_y, 100);
 }
 
-TEST(SheetPageFit, NothingIsDrawnWithoutExtentOrRoom)
+TEST(SheetPageFit, nothing_is_drawn_without_extent_or_room)
 {
     EXPECT_EQ(fit_sheet_on_page({0, 0, 0, 100}, 1000, 1000, 10, D::automatic).scale, 0.0);
     EXPECT_EQ(fit_sheet_on_page({0, 0, 100, 100}, 100, 1000, 50, D::as_it_is).scale, 0.0);

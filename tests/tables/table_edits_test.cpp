@@ -35,7 +35,7 @@ void expect_ids_are_positions(const t_parts_table& table)
 }
 
 // Parts equal but for quantity merge into the first of them; any other field keeps them apart.
-TEST(TableEdits, IdenticalPartsMergeIntoTheFirstAndIdsRunFromZero)
+TEST(TableEdits, identical_parts_merge_into_the_first_and_ids_run_from_zero)
 {
     t_parts_table table;
     table.rows = {part(500, 2), part(300, 1), part(500, 3), part(500, 1, L"door"), part(300, 4), part(500, 7)};
@@ -112,7 +112,7 @@ TEST(TableEdits, merging_random_tables_matches_the_full_scan)
     }
 }
 
-TEST(TableEdits, MergedQuantitiesStayWithinTheIntRange)
+TEST(TableEdits, merged_quantities_stay_within_the_int_range)
 {
     t_parts_table table;
     table.rows = {part(500, INT32_MAX - 1), part(500, 5)};
@@ -120,7 +120,7 @@ TEST(TableEdits, MergedQuantitiesStayWithinTheIntRange)
     EXPECT_EQ(quantities(table), (std::vector<std::int32_t>{INT32_MAX}));
 }
 
-TEST(TableEdits, StockEqualButForQuantityMerges)
+TEST(TableEdits, stock_equal_but_for_quantity_merges)
 {
     t_stock_table table;
     table.rows.resize(3);
@@ -134,7 +134,7 @@ TEST(TableEdits, StockEqualButForQuantityMerges)
     EXPECT_EQ(table.rows[1].quantity, 3) << "a different price keeps the row";
 }
 
-TEST(TableEdits, AppendedRecordsFollowAndTakeTheirPositionsAsIds)
+TEST(TableEdits, appended_records_follow_and_take_their_positions_as_ids)
 {
     t_parts_table table;
     table.rows = {part(500, 2), part(300, 1)};
@@ -152,7 +152,7 @@ TEST(TableEdits, AppendedRecordsFollowAndTakeTheirPositionsAsIds)
 }
 
 // A table holds no more rows than a file may: an append past the limit is refused whole.
-TEST(TableEdits, AnAppendPastTheRowLimitChangesNothing)
+TEST(TableEdits, an_append_past_the_row_limit_changes_nothing)
 {
     t_stock_table table;
     table.rows.resize(2);

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(Languages, NamesAreListedByteForByte)
+TEST(Languages, names_are_listed_byte_for_byte)
 {
     init_language_names();
     EXPECT_STREQ(g_english_language_names[k_english_language_index], "English");
@@ -20,7 +20,7 @@ TEST(Languages, NamesAreListedByteForByte)
     EXPECT_STREQ(g_english_language_names[36], "Vietnamese");
 }
 
-TEST(Languages, FindByNativeOrEnglishName)
+TEST(Languages, find_by_native_or_english_name)
 {
     struct t_case {
         const char* name;
@@ -35,7 +35,7 @@ TEST(Languages, FindByNativeOrEnglishName)
     EXPECT_EQ(find_language_index(nullptr), -1);
 }
 
-TEST(Languages, ApplyRestoresEnglishBeforeEachPack)
+TEST(Languages, apply_restores_english_before_each_pack)
 {
     apply_language("English");
     set_text(txt_space, "Spațiu");  // as a pack would leave it
@@ -46,7 +46,7 @@ TEST(Languages, ApplyRestoresEnglishBeforeEachPack)
     EXPECT_STREQ(txt_cut, "Cut");
 }
 
-TEST(Languages, ComposedTextsFollowTheCurrentWording)
+TEST(Languages, composed_texts_follow_the_current_wording)
 {
     apply_language("English");
     EXPECT_STREQ(txt_top_trim, "Top:Trim");
@@ -64,7 +64,7 @@ TEST(Languages, ComposedTextsFollowTheCurrentWording)
     apply_language("English");
 }
 
-TEST(Languages, ComposedTextIsCutAtItsCapacity)
+TEST(Languages, composed_text_is_cut_at_its_capacity)
 {
     apply_language("English");
     set_text(txt_angle, std::string(61, 'x').append("\xC3\xA9").c_str());  // 63 bytes: fits its 64

@@ -239,7 +239,7 @@ t_pack_rules danish_rules()
     };
 }
 
-TEST(PackRules, EachPackKeepsTheRulesOfItsWording)
+TEST(PackRules, each_pack_keeps_the_rules_of_its_wording)
 {
     const t_pack_rules packs[] = {german_rules(),   hungarian_rules(), dutch_rules(),  portuguese_rules(),
                                   romanian_rules(), polish_rules(),    danish_rules()};

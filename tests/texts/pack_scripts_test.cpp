@@ -321,7 +321,7 @@ std::string listed(const t_words& words)
     return text;
 }
 
-TEST(PackScripts, EachPackKeepsTheRulesOfItsWordingAndScript)
+TEST(PackScripts, each_pack_keeps_the_rules_of_its_wording_and_script)
 {
     for (const t_script_pack& pack : {vietnamese(), thai(), ukrainian(), greek(), arabic()}) {
         check_pack_rules(pack.rules);
@@ -338,7 +338,7 @@ TEST(PackScripts, EachPackKeepsTheRulesOfItsWordingAndScript)
 
 // The two decomposed letters take a byte more each than their precomposed forms would; the text of the
 // rotation option is as long as the wording says.
-TEST(PackScripts, VietnameseTextsOfAGivenLength)
+TEST(PackScripts, vietnamese_texts_of_a_given_length)
 {
     apply_language("Vietnamese");
     EXPECT_EQ(std::strlen(txt_current_date), 18u);
@@ -348,7 +348,7 @@ TEST(PackScripts, VietnameseTextsOfAGivenLength)
 
 // Each Thai vowel sign above or below its consonant comes before the tone mark or thanthakhat on it,
 // and every such mark follows a consonant or another mark.
-TEST(PackScripts, ThaiMarksFollowTheirConsonantVowelFirst)
+TEST(PackScripts, thai_marks_follow_their_consonant_vowel_first)
 {
     const auto is_vowel_sign = [](wchar_t c) { return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || c == 0x0E47; };
     const auto is_tone_mark = [](wchar_t c) { return c >= 0x0E48 && c <= 0x0E4C; };
@@ -367,7 +367,7 @@ TEST(PackScripts, ThaiMarksFollowTheirConsonantVowelFirst)
 
 // The Arabic numbers are ASCII and only these, no text begins with a punctuation mark, and no buffer,
 // composed ones included, holds a direction mark or another format character.
-TEST(PackScripts, ArabicNumbersPunctuationAndNoDirectionMarks)
+TEST(PackScripts, arabic_numbers_punctuation_and_no_direction_marks)
 {
     apply_language("العربية");
     t_words numbers;

@@ -276,7 +276,7 @@ std::vector<t_pack_rules> packs_b()
             farsi_rules()};
 }
 
-TEST(PackRules, PacksAfterTheGermanChoiceKeepTheirRules)
+TEST(PackRules, packs_after_the_german_choice_keep_their_rules)
 {
     for (const auto& packs : {packs_a(), packs_b()})
         for (const t_pack_rules& rules : packs) check_pack_rules(rules);

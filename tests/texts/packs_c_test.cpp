@@ -32,7 +32,7 @@ const t_pack k_packs_c[] = {
     {"Chinese (Traditional)", "中國傳統的）", load_texts_chinese_traditional, 242},
 };
 
-TEST(PacksC, EachPackDoesWhatEveryPackMust)
+TEST(PacksC, each_pack_does_what_every_pack_must)
 {
     for (const t_pack& pack : k_packs_c) check_pack(pack);
 }
@@ -296,7 +296,7 @@ const t_wording k_wordings[] = {
 
 };
 
-TEST(PacksC, ComposedTextsAreBuiltFromThePacksOwnWording)
+TEST(PacksC, composed_texts_are_built_from_the_packs_own_wording)
 {
     for (const t_wording& wording : k_wordings) {
         SCOPED_TRACE(wording.english_name);
@@ -311,7 +311,7 @@ TEST(PacksC, ComposedTextsAreBuiltFromThePacksOwnWording)
     apply_language("English");
 }
 
-TEST(PacksC, EnglishWordingIsWrittenWhileUnwrittenTextsKeepWhatTheyHeld)
+TEST(PacksC, english_wording_is_written_while_unwritten_texts_keep_what_they_held)
 {
     for (const t_wording& wording : k_wordings) {
         SCOPED_TRACE(wording.english_name);
@@ -323,7 +323,7 @@ TEST(PacksC, EnglishWordingIsWrittenWhileUnwrittenTextsKeepWhatTheyHeld)
     apply_language("English");
 }
 
-TEST(PacksC, RowsAreWrittenByteForByte)
+TEST(PacksC, rows_are_written_byte_for_byte)
 {
     for (const t_wording& wording : k_wordings) {
         SCOPED_TRACE(wording.english_name);
@@ -341,7 +341,7 @@ TEST(PacksC, RowsAreWrittenByteForByte)
     apply_language("English");
 }
 
-TEST(PacksC, ChineseNamesAreComparedByteForByte)
+TEST(PacksC, chinese_names_are_compared_byte_for_byte)
 {
     struct t_case {
         const char* name;

@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(TextTable, EveryTextHasAnIdAndEnglishFitsItsBuffer)
+TEST(TextTable, every_text_has_an_id_and_english_fits_its_buffer)
 {
     clear_all_texts();
     apply_language("English");
@@ -32,7 +32,7 @@ TEST(TextTable, EveryTextHasAnIdAndEnglishFitsItsBuffer)
         EXPECT_LT(std::strlen(row.text), row.capacity) << row.text << " is cut in English";
 }
 
-TEST(TextTable, EnglishWordingIsTakenAsWritten)
+TEST(TextTable, english_wording_is_taken_as_written)
 {
     apply_language("English");
     EXPECT_STREQ(txt_cut, "Cut");
@@ -46,7 +46,7 @@ TEST(TextTable, EnglishWordingIsTakenAsWritten)
     EXPECT_EQ(std::strncmp(txt_made_with_love_in, "Made, with love, in ", 20), 0);
 }
 
-TEST(TextTable, CutFallsBeforeASplitCharacterAndStaysInsideTheBuffer)
+TEST(TextTable, cut_falls_before_a_split_character_and_stays_inside_the_buffer)
 {
     char area[40];
     std::memset(area, '#', sizeof area);
@@ -62,7 +62,7 @@ TEST(TextTable, CutFallsBeforeASplitCharacterAndStaysInsideTheBuffer)
     EXPECT_STREQ(area, "a");
 }
 
-TEST(TextTable, EnglishWordingWritesEveryBufferThatHoldsIt)
+TEST(TextTable, english_wording_writes_every_buffer_that_holds_it)
 {
     apply_language("English");
     int shared = 0;

@@ -54,7 +54,7 @@ struct FileChoosers : ::testing::Test {
     }
 };
 
-TEST(wildcard_extension, is_the_pattern_of_the_type_chosen)
+TEST(WildcardExtension, is_the_pattern_of_the_type_chosen)
 {
     const struct {
         const char* wildcard;

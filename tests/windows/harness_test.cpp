@@ -23,7 +23,7 @@
 
 namespace fs = std::filesystem;
 
-TEST(windowed_harness, home_and_configuration_are_in_a_fresh_temporary_folder)
+TEST(WindowedHarness, home_and_configuration_are_in_a_fresh_temporary_folder)
 {
     const fs::path home = test_home();
     EXPECT_EQ(wxGetHomeDir().utf8_string(), home.string());
@@ -35,12 +35,12 @@ TEST(windowed_harness, home_and_configuration_are_in_a_fresh_temporary_folder)
     std::ofstream(home / ".config" / "left_over") << "x";
 }
 
-TEST(windowed_harness, each_test_starts_with_an_empty_home)
+TEST(WindowedHarness, each_test_starts_with_an_empty_home)
 {
     EXPECT_FALSE(fs::exists(test_home() / ".config" / "left_over"));
 }
 
-TEST(windowed_harness, answers_are_handed_out_in_order_and_what_was_asked_is_kept)
+TEST(WindowedHarness, answers_are_handed_out_in_order_and_what_was_asked_is_kept)
 {
     t_test_desktop& screen = test_desktop();
     screen.answer_message(wxYES);
@@ -67,7 +67,7 @@ TEST(windowed_harness, answers_are_handed_out_in_order_and_what_was_asked_is_kep
     EXPECT_EQ(asked[3].color, *wxBLUE);
 }
 
-TEST(windowed_harness, cancelled_choosers_change_nothing)
+TEST(WindowedHarness, cancelled_choosers_change_nothing)
 {
     t_test_desktop& screen = test_desktop();
     screen.cancel_font();
@@ -83,7 +83,7 @@ TEST(windowed_harness, cancelled_choosers_change_nothing)
     EXPECT_EQ(desktop().number_entry("", "", "", 1, 0, 9, nullptr), -1);
 }
 
-TEST(windowed_harness, an_unanswered_or_wrongly_answered_prompt_fails_and_gets_cancel)
+TEST(WindowedHarness, an_unanswered_or_wrongly_answered_prompt_fails_and_gets_cancel)
 {
     int answer = 0;
     EXPECT_NONFATAL_FAILURE(answer = desktop().message_box("Delete?", "Question", wxYES_NO | wxCANCEL, nullptr),
@@ -100,14 +100,14 @@ TEST(windowed_harness, an_unanswered_or_wrongly_answered_prompt_fails_and_gets_c
     EXPECT_EQ(desktop().message_box("Done", "Info", wxOK, nullptr), wxOK);
 }
 
-TEST(windowed_harness, an_answer_left_over_fails_the_test)
+TEST(WindowedHarness, an_answer_left_over_fails_the_test)
 {
     test_desktop().answer_message(wxOK);
     EXPECT_NONFATAL_FAILURE(test_desktop().check_all_answers_used(), "was never asked for");
     EXPECT_EQ(test_desktop().pending_answers(), 0u);
 }
 
-TEST(windowed_harness, a_modal_answer_runs_inside_the_shown_dialog)
+TEST(WindowedHarness, a_modal_answer_runs_inside_the_shown_dialog)
 {
     wxDialog dialog(nullptr, wxID_ANY, "Choose");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -127,7 +127,7 @@ TEST(windowed_harness, a_modal_answer_runs_inside_the_shown_dialog)
     EXPECT_EQ(test_desktop().asked()[0].dialog_class, "wxDialog");
 }
 
-TEST(windowed_harness, a_dialog_that_ends_itself_runs_its_real_loop)
+TEST(WindowedHarness, a_dialog_that_ends_itself_runs_its_real_loop)
 {
     wxDialog dialog(nullptr, wxID_ANY, "Progress");
     dialog.CallAfter([&dialog] { dialog.EndModal(5101); });
@@ -135,7 +135,7 @@ TEST(windowed_harness, a_dialog_that_ends_itself_runs_its_real_loop)
     EXPECT_EQ(desktop().show_modal(dialog), 5101);
 }
 
-TEST(windowed_harness, a_message_box_inside_a_modal_answer_takes_the_next_answer)
+TEST(WindowedHarness, a_message_box_inside_a_modal_answer_takes_the_next_answer)
 {
     wxDialog dialog(nullptr, wxID_ANY, "Outer");
     test_desktop().answer_modal([](wxDialog&) { return show_message("Inner", "Info") == wxOK ? 5100 : 5101; });
@@ -146,7 +146,7 @@ TEST(windowed_harness, a_message_box_inside_a_modal_answer_takes_the_next_answer
     EXPECT_EQ(test_desktop().asked()[1].style, wxOK | wxCENTRE);
 }
 
-TEST(windowed_harness, a_file_answer_gives_its_path_and_filter)
+TEST(WindowedHarness, a_file_answer_gives_its_path_and_filter)
 {
     wxFrame frame(nullptr, wxID_ANY, "Files");
     wxFileDialog dialog(&frame, "Save", "", "", "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx",
@@ -165,12 +165,12 @@ TEST(windowed_harness, a_file_answer_gives_its_path_and_filter)
     EXPECT_TRUE(asked.style & wxFD_OVERWRITE_PROMPT);
 }
 
-TEST(windowed_harness, a_toolkit_assertion_fails_the_test)
+TEST(WindowedHarness, a_toolkit_assertion_fails_the_test)
 {
     EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("made to fail"), "made to fail");
 }
 
-TEST(windowed_harness, a_logged_error_is_kept_for_the_test)
+TEST(WindowedHarness, a_logged_error_is_kept_for_the_test)
 {
     wxLogError("cannot print %s", "parts");
     const std::vector<std::string> errors = take_logged_errors();
@@ -183,7 +183,7 @@ extern "C" void g_log(const char* domain, int level, const char* format, ...);
 
 // A warning or critical of GTK is kept (the harness fails the test for it when the test ends); the
 // platform's own, about the session the tests run in, are let pass by their domain.
-TEST(windowed_harness, gtk_warnings_are_kept_for_the_test_and_the_platforms_pass)
+TEST(WindowedHarness, gtk_warnings_are_kept_for_the_test_and_the_platforms_pass)
 {
     g_log("Gtk", 1 << 4, "Negative content width %d", -18);
     g_log("Gtk", 1 << 3, "gtk_widget_set_allocation: assertion failed");
@@ -195,7 +195,7 @@ TEST(windowed_harness, gtk_warnings_are_kept_for_the_test_and_the_platforms_pass
 }
 
 // Once a real file chooser was shown, the messages of its own late icon lookups pass, and only those.
-TEST(windowed_harness, after_a_real_chooser_only_its_own_icon_messages_pass)
+TEST(WindowedHarness, after_a_real_chooser_only_its_own_icon_messages_pass)
 {
     expect_file_chooser_own_messages();
     g_log("GLib-GObject", 1 << 4, "invalid unclassed pointer in cast to 'GtkImage'");
@@ -205,7 +205,7 @@ TEST(windowed_harness, after_a_real_chooser_only_its_own_icon_messages_pass)
               (std::vector<std::string>{"Gtk-CRITICAL: gtk_widget_set_allocation: assertion failed"}));
 }
 
-TEST(windowed_harness, a_screenshot_is_a_png_of_the_frame_at_1400_by_900)
+TEST(WindowedHarness, a_screenshot_is_a_png_of_the_frame_at_1400_by_900)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Screenshot");
     new wxButton(frame, wxID_ANY, "Button");
@@ -219,7 +219,7 @@ TEST(windowed_harness, a_screenshot_is_a_png_of_the_frame_at_1400_by_900)
 
 // Each screenshot reads the screen anew: the toolkit's screen context once handed every later
 // screenshot of a process the pixels of its first.
-TEST(windowed_harness, every_screenshot_shows_what_the_screen_shows_now)
+TEST(WindowedHarness, every_screenshot_shows_what_the_screen_shows_now)
 {
     for (const wxColour& color : {*wxRED, *wxBLUE, *wxGREEN}) {
         SCOPED_TRACE(color.GetAsString().utf8_string());
@@ -236,7 +236,7 @@ TEST(windowed_harness, every_screenshot_shows_what_the_screen_shows_now)
 
 // Windows reach the person and the machine only through the desktop: a direct call would block a
 // test in a prompt nobody answers.
-TEST(windowed_harness, windows_use_the_desktop_for_every_prompt)
+TEST(WindowedHarness, windows_use_the_desktop_for_every_prompt)
 {
     const std::regex direct(R"(\b(wxMessageBox|wxGetNumberFromUser|wxLaunchDefaultBrowser|wxGetFontFromUser|)"
                             R"(wxGetColourFromUser|wxFileSelector|wxGetTextFromUser)\s*\(|(\.|->)ShowModal\s*\()");

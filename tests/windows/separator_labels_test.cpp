@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(separator_labels, built_before_any_language_they_hold_their_endings)
+TEST(SeparatorLabels, built_before_any_language_they_hold_their_endings)
 {
     EXPECT_EQ(g_list_separator_labels[0], " (;)");
     EXPECT_EQ(g_list_separator_labels[1], " (,)");
@@ -16,7 +16,7 @@ TEST(separator_labels, built_before_any_language_they_hold_their_endings)
     EXPECT_EQ(g_decimal_separator_labels[1], " (,)");
 }
 
-TEST(separator_labels, the_translated_labels_follow_the_language)
+TEST(SeparatorLabels, the_translated_labels_follow_the_language)
 {
     apply_language("English");
     EXPECT_EQ(list_separator_label(0), "Semicolon (;)");

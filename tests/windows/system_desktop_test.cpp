@@ -97,7 +97,7 @@ private:
 }  // namespace
 
 // GTK leaves the title of a box captioned with the toolkit's default caption ("Message") empty.
-TEST(system_desktop, a_message_box_shows_its_caption_as_its_title)
+TEST(SystemDesktop, a_message_box_shows_its_caption_as_its_title)
 {
     for (const char* caption : {"Message", "Error"}) {
         t_box_answer answer;
@@ -158,7 +158,7 @@ TEST(SystemDesktop, the_start_up_failure_box_comes_centred_over_the_main_frame)
 }
 
 // The configuration folder follows XDG_CONFIG_HOME, which the XDG rules ignore unless it is absolute.
-TEST(system_desktop, the_configuration_folder_follows_only_an_absolute_xdg_config_home)
+TEST(SystemDesktop, the_configuration_folder_follows_only_an_absolute_xdg_config_home)
 {
     const std::string home = test_home().string();
     const struct {

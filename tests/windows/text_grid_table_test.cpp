@@ -21,7 +21,7 @@ std::vector<std::string> row_texts(wxGrid& grid, int row)
     return texts;
 }
 
-TEST(TextGridTable, KeepsEveryTextAsRowsAndColumnsComeAndGo)
+TEST(TextGridTable, keeps_every_text_as_rows_and_columns_come_and_go)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "grid");
     auto* grid = new wxGrid(frame, wxID_ANY);
@@ -75,7 +75,7 @@ TEST(TextGridTable, KeepsEveryTextAsRowsAndColumnsComeAndGo)
 
 // Each row's key moves with it through the grid's own row commands: rows inserted (also past the
 // last, which the table appends) and appended have none, a deleted row takes its key with it.
-TEST(TextGridTable, RowKeysMoveWithTheirRows)
+TEST(TextGridTable, row_keys_move_with_their_rows)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "grid");
     auto* grid = new wxGrid(frame, wxID_ANY);

@@ -28,7 +28,7 @@ t_band band(const t_band_decomposition& d, int32_t b)
     return d.bands.at(b).items;
 }
 
-TEST(interval_list, merge_and_normalise)
+TEST(IntervalList, merge_and_normalise)
 {
     t_interval_list list;
     list.append(0, 4);
@@ -60,7 +60,7 @@ TEST(interval_list, merge_and_normalise)
     EXPECT_EQ(inserted.items, (t_band{{12, 13}, {0, 1}, {4, 5}}));
 }
 
-TEST(band_decomposition, rectangle_as_part_and_as_sheet)
+TEST(BandDecomposition, rectangle_as_part_and_as_sheet)
 {
     t_polygon r = rectangle(0, 0, 10, 3);
     t_band_decomposition part;
@@ -83,7 +83,7 @@ TEST(band_decomposition, rectangle_as_part_and_as_sheet)
     EXPECT_EQ(sheet.vertex_cells[2].x, 100);
 }
 
-TEST(band_decomposition, band_counts_and_a_top_edge_inside_the_last_band)
+TEST(BandDecomposition, band_counts_and_a_top_edge_inside_the_last_band)
 {
     t_polygon nearly_whole = rectangle(0, 0, 10, 3 + 1e-7);
     t_band_decomposition d;
@@ -98,7 +98,7 @@ TEST(band_decomposition, band_counts_and_a_top_edge_inside_the_last_band)
     EXPECT_EQ(d.vertex_cells[2].band, 2);
 }
 
-TEST(band_decomposition, circle_part_follows_its_arcs)
+TEST(BandDecomposition, circle_part_follows_its_arcs)
 {
     t_circle circle;
     circle.radius = 1;
@@ -119,7 +119,7 @@ TEST(band_decomposition, circle_part_follows_its_arcs)
     EXPECT_EQ(d.vertex_cells[2].x, 20);
 }
 
-TEST(band_decomposition, sheet_holes_block_the_bands_they_occupy)
+TEST(BandDecomposition, sheet_holes_block_the_bands_they_occupy)
 {
     t_polygon sheet = rectangle(0, 0, 10, 3);
     struct t_case {
@@ -153,7 +153,7 @@ TEST(band_decomposition, sheet_holes_block_the_bands_they_occupy)
     EXPECT_EQ(band(d, 2), (t_band{{0, 0}, {47, 53}, {100, 100}}));
 }
 
-TEST(band_decomposition, part_holes_open_only_when_usable)
+TEST(BandDecomposition, part_holes_open_only_when_usable)
 {
     t_polygon part = rectangle(0, 0, 10, 3);
     std::vector<t_engine_hole> holes(1);
@@ -167,7 +167,7 @@ TEST(band_decomposition, part_holes_open_only_when_usable)
     EXPECT_EQ(band(d, 0), (t_band{{0, 100}}));  // the hole starts inside band 0
 }
 
-TEST(band_decomposition, arc_bulge_between_two_lines_counts_in_full)
+TEST(BandDecomposition, arc_bulge_between_two_lines_counts_in_full)
 {
     // The right side bulges out to x = 10.4 at y = 1, inside the single band of height 2.
     t_polygon part(6);
@@ -185,7 +185,7 @@ TEST(band_decomposition, arc_bulge_between_two_lines_counts_in_full)
     EXPECT_EQ(band(d, 0), (t_band{{0, 104}}));
 }
 
-TEST(band_decomposition, mirrors)
+TEST(BandDecomposition, mirrors)
 {
     t_polygon l_shape = placed_polygon({{0, 0}, {10, 0}, {10, 1}, {3, 1}, {3, 3}, {0, 3}});
     t_band_decomposition d;

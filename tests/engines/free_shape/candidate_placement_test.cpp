@@ -80,7 +80,7 @@ bool same_placements(const t_free_shape_candidate& a, const t_free_shape_candida
     return true;
 }
 
-TEST(candidate_placement, lowest_position_against_smallest_envelope)
+TEST(CandidatePlacement, lowest_position_against_smallest_envelope)
 {
     t_evaluation e;
     e.engine.set_part_count(2);
@@ -103,7 +103,7 @@ TEST(candidate_placement, lowest_position_against_smallest_envelope)
 
 // Two variants allowed at the same lowest band: the smaller envelope of all placed parts wins;
 // with equal envelopes the earlier variant stays.
-TEST(candidate_placement, equally_low_variants_are_told_apart_by_the_envelope)
+TEST(CandidatePlacement, equally_low_variants_are_told_apart_by_the_envelope)
 {
     struct t_case {
         bool with_a;
@@ -131,7 +131,7 @@ TEST(candidate_placement, equally_low_variants_are_told_apart_by_the_envelope)
 
 // A batch on any number of threads gives every candidate the result of its own evaluation, also a
 // twin of an earlier one and one that differs from it in order only.
-TEST(candidate_batches, every_thread_count_gives_every_candidate_its_own_result)
+TEST(CandidateBatches, every_thread_count_gives_every_candidate_its_own_result)
 {
     t_evaluation e;
     e.engine.set_part_count(4);

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(free_shape_engine, angle_tables_from_a_rotation_step)
+TEST(FreeShapeEngine, angle_tables_from_a_rotation_step)
 {
     struct t_case {
         double step;
@@ -29,7 +29,7 @@ TEST(free_shape_engine, angle_tables_from_a_rotation_step)
     }
 }
 
-TEST(free_shape_engine, circle_parts_and_explicit_angles)
+TEST(FreeShapeEngine, circle_parts_and_explicit_angles)
 {
     t_free_shape_engine engine;
     engine.set_part_count(3);
@@ -50,7 +50,7 @@ TEST(free_shape_engine, circle_parts_and_explicit_angles)
     EXPECT_EQ(engine.parts[2].angles, (std::vector<double>{0, 45, 0}));
 }
 
-TEST(free_shape_engine, setters_ignore_bad_indices_and_a_busy_engine)
+TEST(FreeShapeEngine, setters_ignore_bad_indices_and_a_busy_engine)
 {
     t_free_shape_engine engine;
     engine.set_part_count(1);
@@ -90,7 +90,7 @@ TEST(free_shape_engine, setters_ignore_bad_indices_and_a_busy_engine)
     set_rectangle_part(engine, 0, 1, 1, 0);  // no table: nothing happens
 }
 
-TEST(free_shape_engine, arcs_are_set_on_the_input_polygon)
+TEST(FreeShapeEngine, arcs_are_set_on_the_input_polygon)
 {
     t_free_shape_engine engine;
     engine.set_sheet_count(1);
@@ -109,7 +109,7 @@ TEST(free_shape_engine, arcs_are_set_on_the_input_polygon)
     EXPECT_FALSE(engine.get_sheet_vertex(0, 4));
 }
 
-TEST(free_shape_engine, placed_part_queries)
+TEST(FreeShapeEngine, placed_part_queries)
 {
     t_free_shape_engine engine;
     engine.set_part_count(1);
@@ -159,7 +159,7 @@ TEST(free_shape_engine, placed_part_queries)
     EXPECT_FALSE(engine.get_placed_part(0, 0));
 }
 
-TEST(free_shape_engine, settings_from_files_are_bounded)
+TEST(FreeShapeEngine, settings_from_files_are_bounded)
 {
     t_free_shape_settings s;
     s.optimization_level = -4;
@@ -184,7 +184,7 @@ TEST(free_shape_engine, settings_from_files_are_bounded)
     EXPECT_EQ(b.resolution, 1.0);
 }
 
-TEST(free_shape_engine, own_random_sequence)
+TEST(FreeShapeEngine, own_random_sequence)
 {
     t_engine_random random;
     random.seed(1);

@@ -43,7 +43,7 @@ void star_job(t_free_shape_engine& engine, int32_t count, double step, int32_t l
     for (int32_t s = 0; s < count; ++s) set_rectangle_sheet(engine, s, 200, 100);
 }
 
-TEST(free_shape_stop, a_stop_answers_within_half_a_second_with_sound_placements)
+TEST(FreeShapeStop, a_stop_answers_within_half_a_second_with_sound_placements)
 {
     struct t_case {
         const char* name;

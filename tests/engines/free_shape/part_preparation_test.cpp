@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(part_preparation, circle_part_with_mirror_has_two_variants)
+TEST(PartPreparation, circle_part_with_mirror_has_two_variants)
 {
     t_free_shape_engine engine;
     engine.set_part_count(1);
@@ -30,7 +30,7 @@ TEST(part_preparation, circle_part_with_mirror_has_two_variants)
     EXPECT_EQ(engine.part_bands[0].right_end, 20000000);
 }
 
-TEST(part_preparation, identical_parts_share_variants)
+TEST(PartPreparation, identical_parts_share_variants)
 {
     struct t_case {
         int32_t identical;
@@ -58,7 +58,7 @@ TEST(part_preparation, identical_parts_share_variants)
 // A symmetric part keeps fewer distinct angles than its input allows; its twin next in the input,
 // measured but not prepared yet, is still the same part, so the pre-pass copies the outlines
 // instead of making them again.
-TEST(part_preparation, a_prepared_part_stays_the_same_as_its_unprepared_twin)
+TEST(PartPreparation, a_prepared_part_stays_the_same_as_its_unprepared_twin)
 {
     t_free_shape_engine prepared, fresh;
     for (t_free_shape_engine* engine : {&prepared, &fresh}) {
@@ -75,7 +75,7 @@ TEST(part_preparation, a_prepared_part_stays_the_same_as_its_unprepared_twin)
     EXPECT_TRUE(fresh.parts[0].same_as(prepared.parts[0], 1e-6, 1));
 }
 
-TEST(part_preparation, sheets_keep_input_order_and_share_decompositions)
+TEST(PartPreparation, sheets_keep_input_order_and_share_decompositions)
 {
     t_free_shape_engine engine;
     engine.set_part_count(1);
@@ -93,7 +93,7 @@ TEST(part_preparation, sheets_keep_input_order_and_share_decompositions)
     EXPECT_EQ(engine.result.sheet_count, 3);
 }
 
-TEST(part_preparation, holes_usable_only_when_accepting_and_large_enough)
+TEST(PartPreparation, holes_usable_only_when_accepting_and_large_enough)
 {
     t_free_shape_engine engine;
     engine.set_part_count(2);
@@ -113,7 +113,7 @@ TEST(part_preparation, holes_usable_only_when_accepting_and_large_enough)
     EXPECT_DOUBLE_EQ(part.effective_area, 400 - 72 + 36);
 }
 
-TEST(part_preparation, starting_corner_flags)
+TEST(PartPreparation, starting_corner_flags)
 {
     struct t_case {
         uint8_t corner, direction, negate, swapped;
@@ -132,7 +132,7 @@ TEST(part_preparation, starting_corner_flags)
     }
 }
 
-TEST(part_preparation, parts_that_cannot_be_placed)
+TEST(PartPreparation, parts_that_cannot_be_placed)
 {
     t_free_shape_engine engine;
     engine.set_part_count(3);
@@ -154,7 +154,7 @@ TEST(part_preparation, parts_that_cannot_be_placed)
     EXPECT_LE(engine.part_bands[0].right_end, 70000000);
 }
 
-TEST(part_preparation, angles_that_are_no_number_and_circles_without_area)
+TEST(PartPreparation, angles_that_are_no_number_and_circles_without_area)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -181,7 +181,7 @@ TEST(part_preparation, angles_that_are_no_number_and_circles_without_area)
     EXPECT_EQ(engine.parts[3].variant_count, 0);
 }
 
-TEST(part_preparation, sheets_without_room_are_left_out)
+TEST(PartPreparation, sheets_without_room_are_left_out)
 {
     t_free_shape_engine engine;
     engine.set_part_count(1);
@@ -205,7 +205,7 @@ TEST(part_preparation, sheets_without_room_are_left_out)
     EXPECT_TRUE(only_flat.sheet_bands.empty());
 }
 
-TEST(part_preparation, lengths_from_files_are_bounded)
+TEST(PartPreparation, lengths_from_files_are_bounded)
 {
     t_free_shape_engine engine;
     engine.settings.resolution = 1e-9;
@@ -221,7 +221,7 @@ TEST(part_preparation, lengths_from_files_are_bounded)
     EXPECT_NEAR(engine.parts[0].grown_outlines[0].polygon.width, 10, 1e-9);
 }
 
-TEST(part_preparation, sheet_hole_between_band_lines_blocks_its_band)
+TEST(PartPreparation, sheet_hole_between_band_lines_blocks_its_band)
 {
     t_free_shape_engine engine;
     engine.set_part_count(1);
@@ -237,7 +237,7 @@ TEST(part_preparation, sheet_hole_between_band_lines_blocks_its_band)
     EXPECT_EQ(bands.bands[0].count(), 2);
 }
 
-TEST(part_preparation, timed_and_followed_by_the_after_prepass_callback)
+TEST(PartPreparation, timed_and_followed_by_the_after_prepass_callback)
 {
     t_free_shape_engine engine;
     int calls = 0;
@@ -254,7 +254,7 @@ TEST(part_preparation, timed_and_followed_by_the_after_prepass_callback)
     EXPECT_LE(engine.prepass_seconds, around) << "the time of the preparation alone";
 }
 
-TEST(part_preparation, a_stop_during_preparation_gives_up)
+TEST(PartPreparation, a_stop_during_preparation_gives_up)
 {
     t_free_shape_engine engine;
     engine.poll = {[](void* data) { static_cast<t_free_shape_engine*>(data)->control.request_stop(); }, &engine};

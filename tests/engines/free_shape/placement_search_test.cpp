@@ -16,7 +16,7 @@ namespace {
 
 constexpr double check_tol = 1e-4;
 
-TEST(free_shape_run, polygon_parts_are_placed_soundly_and_the_engine_ends_idle)
+TEST(FreeShapeRun, polygon_parts_are_placed_soundly_and_the_engine_ends_idle)
 {
     t_free_shape_engine engine;
     engine.settings.optimization_level = 3;
@@ -35,7 +35,7 @@ TEST(free_shape_run, polygon_parts_are_placed_soundly_and_the_engine_ends_idle)
     EXPECT_EQ(engine.part_count(), 2);  // and the setters work again
 }
 
-TEST(free_shape_run, no_part_or_no_sheet_delivers_nothing)
+TEST(FreeShapeRun, no_part_or_no_sheet_delivers_nothing)
 {
     t_free_shape_engine engine;
     engine.set_sheet_count(1);
@@ -47,7 +47,7 @@ TEST(free_shape_run, no_part_or_no_sheet_delivers_nothing)
 
 // Ten identical sheets, parts for four full layouts and two more: the first sheet is searched, the
 // next three repeat it, the fifth is searched for the two left.
-TEST(free_shape_run, identical_sheets_repeat_a_committed_layout)
+TEST(FreeShapeRun, identical_sheets_repeat_a_committed_layout)
 {
     t_free_shape_engine engine;
     engine.set_part_count(18);
@@ -71,7 +71,7 @@ TEST(free_shape_run, identical_sheets_repeat_a_committed_layout)
 }
 
 // A part larger by area than the first three sheets (all alike) skips them at once.
-TEST(free_shape_run, sheets_too_small_by_area_are_skipped_as_a_group)
+TEST(FreeShapeRun, sheets_too_small_by_area_are_skipped_as_a_group)
 {
     t_free_shape_engine engine;
     engine.settings.optimization_level = 2;
@@ -86,7 +86,7 @@ TEST(free_shape_run, sheets_too_small_by_area_are_skipped_as_a_group)
 }
 
 // Cutter type 1 keeps the cutter between parts only, rounded up to whole bands.
-TEST(free_shape_run, cutter_type_1_gap_is_rounded_up_to_whole_bands)
+TEST(FreeShapeRun, cutter_type_1_gap_is_rounded_up_to_whole_bands)
 {
     struct t_case {
         double cutter;
@@ -111,7 +111,7 @@ TEST(free_shape_run, cutter_type_1_gap_is_rounded_up_to_whole_bands)
     }
 }
 
-TEST(free_shape_run, starting_corner_2_fills_from_the_upper_right)
+TEST(FreeShapeRun, starting_corner_2_fills_from_the_upper_right)
 {
     t_free_shape_engine engine;
     engine.settings.starting_corner = 2;
@@ -131,7 +131,7 @@ TEST(free_shape_run, starting_corner_2_fills_from_the_upper_right)
 
 // A ring turned by 90 degrees in a reflected working frame (starting corner 1): its off-centre hole
 // turns with it, so a part nested in the hole lies in the hole's real place.
-TEST(free_shape_run, a_nested_part_follows_the_turned_hole_of_a_ring)
+TEST(FreeShapeRun, a_nested_part_follows_the_turned_hole_of_a_ring)
 {
     for (uint8_t corner : {0, 1}) {
         t_free_shape_engine engine;
@@ -152,7 +152,7 @@ TEST(free_shape_run, a_nested_part_follows_the_turned_hole_of_a_ring)
 
 // A rotation step above 360 leaves a part without any variant: it is never offered, and the rest
 // of the job is placed.
-TEST(free_shape_run, a_part_without_variants_stays_unplaced)
+TEST(FreeShapeRun, a_part_without_variants_stays_unplaced)
 {
     t_free_shape_engine engine;
     engine.settings.optimization_level = 5;
@@ -175,7 +175,7 @@ void raise_stop_after_first_sheet(void* user_data)
     if (!engine->result.sheets.empty()) engine->control.request_stop();
 }
 
-TEST(free_shape_run, a_stop_keeps_the_committed_sheets)
+TEST(FreeShapeRun, a_stop_keeps_the_committed_sheets)
 {
     t_free_shape_engine engine;
     engine.settings.optimization_level = 20;
@@ -218,7 +218,7 @@ struct t_thread_watch {
 // Eight threads evaluate the candidates of each round, yet the progress and poll functions run on
 // the thread that called optimize alone; the workers only count their steps, so the run counts at
 // least the steps it reports. A stop the poll asks for mid-search reaches the workers too.
-TEST(free_shape_run, progress_and_poll_run_on_the_calling_thread_alone)
+TEST(FreeShapeRun, progress_and_poll_run_on_the_calling_thread_alone)
 {
     for (int stop_after : {0, 50}) {
         t_free_shape_engine engine;
@@ -255,7 +255,7 @@ void raise_stop(void* user_data)
     static_cast<t_free_shape_engine*>(user_data)->control.request_stop();
 }
 
-TEST(free_shape_run, a_stop_right_after_preparation_delivers_an_empty_result)
+TEST(FreeShapeRun, a_stop_right_after_preparation_delivers_an_empty_result)
 {
     t_free_shape_engine engine;
     engine.after_prepass = {raise_stop, &engine};
@@ -275,7 +275,7 @@ TEST(free_shape_run, a_stop_right_after_preparation_delivers_an_empty_result)
 // before the first round and once per round. From level 2 on a second pass runs at the full level,
 // above 42 each pass runs the loop twice per sheet, and candidates 21 and up place by the smallest
 // envelope. Most candidates here are equal and take over the result of the first of them.
-TEST(free_shape_search, effort_per_level)
+TEST(FreeShapeSearch, effort_per_level)
 {
     struct t_case {
         int32_t level, threads;
@@ -318,7 +318,7 @@ TEST(free_shape_search, effort_per_level)
 // With twelve sheets both passes place all six, the full-level pass on two sheets instead of
 // three; with two sheets it places more. A single part lies flat in both passes: a tie, and the
 // quick pass stands.
-TEST(free_shape_search, the_better_pass_is_kept)
+TEST(FreeShapeSearch, the_better_pass_is_kept)
 {
     struct t_case {
         int32_t level, parts, sheets;
@@ -351,7 +351,7 @@ TEST(free_shape_search, the_better_pass_is_kept)
 // at y 0 with a lower top; the quick pass finds only the first, the full-level pass at level 3 the
 // second, and the lower top beats it at equal area. Under the column the flat part fits nowhere,
 // so the second placement pass of the evaluation stands it up.
-TEST(free_shape_search, rotation_modes_and_the_second_placement_pass_decide_the_orientation)
+TEST(FreeShapeSearch, rotation_modes_and_the_second_placement_pass_decide_the_orientation)
 {
     const std::vector<t_point> l_sheet = {{0, 0}, {2.5, 0}, {2.5, 5}, {10, 5}, {10, 10}, {0, 10}};
     const std::vector<t_point> column = {{0, 0}, {10, 0}, {10, 1}, {3, 1}, {3, 10}, {0, 10}};
@@ -381,7 +381,7 @@ TEST(free_shape_search, rotation_modes_and_the_second_placement_pass_decide_the_
 
 // ---- the hand-over --------------------------------------------------------------------------------
 
-TEST(free_shape_hand_over, rectangles_grown_by_the_cutter_come_back_in_the_input_frame)
+TEST(FreeShapeHandOver, rectangles_grown_by_the_cutter_come_back_in_the_input_frame)
 {
     t_free_shape_engine engine;
     engine.settings.cutter_diameter = 2;
@@ -403,7 +403,7 @@ TEST(free_shape_hand_over, rectangles_grown_by_the_cutter_come_back_in_the_input
     EXPECT_EQ(check_placements(run.checked, 2, 2, 1e-9), "");
 }
 
-TEST(free_shape_hand_over, cutter_type_1_becomes_the_kerf)
+TEST(FreeShapeHandOver, cutter_type_1_becomes_the_kerf)
 {
     t_free_shape_engine engine;
     engine.settings.cutter_type = 1;
@@ -422,7 +422,7 @@ TEST(free_shape_hand_over, cutter_type_1_becomes_the_kerf)
 // step of 270 has one distinct angle, yet the sheet engine may turn it); the reported angle is
 // that quarter turn, 90 where allowed, and the hole turns with the part: a quarter turn lifts the
 // hole near the part's right end to 40 above its foot, three quarters leave it 2 above.
-TEST(free_shape_hand_over, a_part_turns_when_a_quarter_turn_is_allowed)
+TEST(FreeShapeHandOver, a_part_turns_when_a_quarter_turn_is_allowed)
 {
     struct t_case {
         double step;
@@ -487,7 +487,7 @@ void stop_once_handed_over(void* user_data)
 }
 
 // A stop asked for while the sheet engine runs reaches it; what it found is still delivered.
-TEST(free_shape_hand_over, a_stop_reaches_the_sheet_engine)
+TEST(FreeShapeHandOver, a_stop_reaches_the_sheet_engine)
 {
     t_free_shape_engine engine;
     t_stop_watch watch{&engine};
@@ -504,7 +504,7 @@ TEST(free_shape_hand_over, a_stop_reaches_the_sheet_engine)
     EXPECT_EQ(check_placements(run.checked, 0, 0, 1e-9), "");
 }
 
-TEST(free_shape_hand_over, integer_scale_follows_the_decimals)
+TEST(FreeShapeHandOver, integer_scale_follows_the_decimals)
 {
     struct t_case {
         double width;

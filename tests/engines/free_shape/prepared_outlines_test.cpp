@@ -22,7 +22,7 @@ t_free_shape_part rectangle_part(double w, double h, double step, std::vector<t_
     return part;
 }
 
-TEST(corner_frame, transforms_and_flags)
+TEST(CornerFrame, transforms_and_flags)
 {
     struct t_case {
         uint8_t corner, direction;
@@ -43,7 +43,7 @@ TEST(corner_frame, transforms_and_flags)
     }
 }
 
-TEST(prepared_outlines, growth_distance_by_cutter_type)
+TEST(PreparedOutlines, growth_distance_by_cutter_type)
 {
     EXPECT_EQ(growth_distance(2.5, 1, 1, precision), 3);
     EXPECT_EQ(growth_distance(2.5, 0, 1, precision), 2.5);
@@ -51,7 +51,7 @@ TEST(prepared_outlines, growth_distance_by_cutter_type)
     EXPECT_NEAR(growth_distance(2.0000000001, 1, 0.5, precision), 2, 1e-9);
 }
 
-TEST(prepared_outlines, distinct_angles_of_squares_and_rectangles)
+TEST(PreparedOutlines, distinct_angles_of_squares_and_rectangles)
 {
     t_preparation_settings s;
     t_free_shape_part square = rectangle_part(5, 5, 90);
@@ -69,7 +69,7 @@ TEST(prepared_outlines, distinct_angles_of_squares_and_rectangles)
     EXPECT_EQ(holed.angle_count, 4);
 }
 
-TEST(prepared_outlines, grown_outline_of_a_100_by_50_part)
+TEST(PreparedOutlines, grown_outline_of_a_100_by_50_part)
 {
     t_preparation_settings s;
     s.cutter_diameter = 2;
@@ -97,7 +97,7 @@ TEST(prepared_outlines, grown_outline_of_a_100_by_50_part)
     EXPECT_NEAR(turned.min_x, 22, 1e-6);
 }
 
-TEST(prepared_outlines, grown_holes_follow_the_rounded_growth)
+TEST(PreparedOutlines, grown_holes_follow_the_rounded_growth)
 {
     // Cutter type 1 grows by the cutter rounded up to whole bands, 3 here; holes move with it.
     t_preparation_settings s;
@@ -112,7 +112,7 @@ TEST(prepared_outlines, grown_holes_follow_the_rounded_growth)
     EXPECT_NEAR(part.angle_holes[0][0].outline.polygon->min_x, 40, 1e-9);
 }
 
-TEST(prepared_outlines, circle_parts_and_sheets)
+TEST(PreparedOutlines, circle_parts_and_sheets)
 {
     t_free_shape_engine engine;
     engine.set_part_count(1);
@@ -141,7 +141,7 @@ TEST(prepared_outlines, circle_parts_and_sheets)
     EXPECT_EQ(sheet.circle_work->radius, 100);
 }
 
-TEST(prepared_outlines, sheets_turn_with_the_starting_corner)
+TEST(PreparedOutlines, sheets_turn_with_the_starting_corner)
 {
     struct t_case {
         uint8_t corner, direction;
@@ -179,7 +179,7 @@ namespace {
 
 // Every turned outline sits inside its grown outline, the growth distance away from its edge, and
 // its holes moved by the same shift.
-TEST(prepared_outlines, grown_outlines_register_with_every_turned_outline)
+TEST(PreparedOutlines, grown_outlines_register_with_every_turned_outline)
 {
     for (uint8_t corner = 0; corner < 4; ++corner) {
         for (uint8_t direction = 0; direction < 2; ++direction) {

@@ -85,7 +85,7 @@ void make_job(t_free_shape_engine& engine, uint32_t seed, const t_job_settings& 
     }
 }
 
-TEST(free_shape_random_jobs, every_placement_passes_the_checker)
+TEST(FreeShapeRandomJobs, every_placement_passes_the_checker)
 {
     int32_t placed = 0, nested_jobs = 0;
     for (uint32_t seed = 1; seed <= 60; ++seed) {
@@ -108,7 +108,7 @@ TEST(free_shape_random_jobs, every_placement_passes_the_checker)
 
 // Plans and effort do not depend on the number of threads, one included: the generations of these
 // jobs hold candidates with the same choices in another order, which are no twins.
-TEST(free_shape_random_jobs, any_thread_count_gives_the_same_plan_and_effort)
+TEST(FreeShapeRandomJobs, any_thread_count_gives_the_same_plan_and_effort)
 {
     for (uint32_t seed = 100; seed < 106; ++seed) {
         std::vector<std::vector<t_placed_signature>> first_plan;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double tol = 1e-6;
 
-TEST(random_shapes, grown_outlines_hold_every_point_within_the_distance)
+TEST(RandomShapes, grown_outlines_hold_every_point_within_the_distance)
 {
     int32_t loose_points = 0, checked_points = 0;
     for (uint32_t seed = 1; seed <= 150; ++seed) {
@@ -52,7 +52,7 @@ bool covered(const t_band_decomposition& d, double base, t_point p)
     return false;
 }
 
-TEST(random_shapes, bands_cover_part_material_and_sheet_waste)
+TEST(RandomShapes, bands_cover_part_material_and_sheet_waste)
 {
     for (uint32_t seed = 1; seed <= 80; ++seed) {
         t_test_random random{seed};

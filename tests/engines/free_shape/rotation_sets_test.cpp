@@ -30,7 +30,7 @@ std::vector<double> marked_angles(const t_free_shape_part& part, int32_t mode, b
     return angles;
 }
 
-TEST(rotation_sets, modes_on_four_quarter_turns)
+TEST(RotationSets, modes_on_four_quarter_turns)
 {
     t_free_shape_part part = prepared_triangle(0);
     ASSERT_EQ(part.angle_count, 4);
@@ -44,7 +44,7 @@ TEST(rotation_sets, modes_on_four_quarter_turns)
         EXPECT_EQ(marked_angles(part, c.mode), c.angles) << "mode " << c.mode;
 }
 
-TEST(rotation_sets, twins_are_the_mirrored_variants_of_the_same_angle)
+TEST(RotationSets, twins_are_the_mirrored_variants_of_the_same_angle)
 {
     t_free_shape_part part = prepared_triangle(1);
     ASSERT_EQ(part.variant_count, 8);
@@ -61,7 +61,7 @@ TEST(rotation_sets, twins_are_the_mirrored_variants_of_the_same_angle)
     EXPECT_EQ(choices, (std::vector<uint8_t>{1, 0, 1, 0, 1, 0, 1, 0}));
 }
 
-TEST(rotation_sets, mode_20_draws_one_number_per_variant)
+TEST(RotationSets, mode_20_draws_one_number_per_variant)
 {
     t_free_shape_part part = prepared_triangle(1);
     t_engine_random random, mirror_of_it;

@@ -16,7 +16,7 @@ std::vector<double> bar_counts(const std::vector<t_cutting_pattern>& list)
     return counts;
 }
 
-TEST(cutting_patterns, enumeration_fills_the_last_class_as_far_as_it_fits)
+TEST(CuttingPatterns, enumeration_fills_the_last_class_as_far_as_it_fits)
 {
     // Bar 1003 (1000 with kerf 3); classes 503 and 303.
     const t_pieces pieces{{503, 5, 0}, {303, 5, 5}};
@@ -34,7 +34,7 @@ TEST(cutting_patterns, enumeration_fills_the_last_class_as_far_as_it_fits)
     EXPECT_EQ(last, (std::vector<int>{1, 1}));
 }
 
-TEST(cutting_patterns, exact_method_covers_the_demand_with_the_fewest_bars)
+TEST(CuttingPatterns, exact_method_covers_the_demand_with_the_fewest_bars)
 {
     struct t_case {
         int quantity;
@@ -49,7 +49,7 @@ TEST(cutting_patterns, exact_method_covers_the_demand_with_the_fewest_bars)
     }
 }
 
-TEST(cutting_patterns, exact_method_prefers_cheaper_stock_and_keeps_the_first_of_equal_cost)
+TEST(CuttingPatterns, exact_method_prefers_cheaper_stock_and_keeps_the_first_of_equal_cost)
 {
     const t_pieces pieces{{303, 3, 0}};
     std::vector<t_cutting_pattern> equal;
@@ -70,7 +70,7 @@ TEST(cutting_patterns, exact_method_prefers_cheaper_stock_and_keeps_the_first_of
     EXPECT_DOUBLE_EQ(long_bars, 1.0);
 }
 
-TEST(cutting_patterns, exact_method_without_a_cover_leaves_every_count_at_zero)
+TEST(CuttingPatterns, exact_method_without_a_cover_leaves_every_count_at_zero)
 {
     std::vector<t_cutting_pattern> list;
     ASSERT_TRUE(solve_patterns_exactly({{303, 2, 0}, {1503, 1, 2}}, {{1003, 4, 0, 1.0}}, list, 1));
@@ -81,7 +81,7 @@ TEST(cutting_patterns, exact_method_without_a_cover_leaves_every_count_at_zero)
     }
 }
 
-TEST(cutting_patterns, exact_method_gives_up_on_a_search_too_large_for_the_level)
+TEST(CuttingPatterns, exact_method_gives_up_on_a_search_too_large_for_the_level)
 {
     // Patterns [1] on the short bar and [909] (or [1111]) on the long one: size estimate
     // (q + 1) x (q / multiplicity + 1).
@@ -105,7 +105,7 @@ TEST(cutting_patterns, exact_method_gives_up_on_a_search_too_large_for_the_level
     }
 }
 
-TEST(cutting_patterns, exact_method_gives_up_beyond_a_thousand_patterns)
+TEST(CuttingPatterns, exact_method_gives_up_beyond_a_thousand_patterns)
 {
     // Pieces 13 and 11 of plenty on a bar of 12000: far more than 1000 ways to share it.
     std::vector<t_cutting_pattern> list;
@@ -113,7 +113,7 @@ TEST(cutting_patterns, exact_method_gives_up_beyond_a_thousand_patterns)
     EXPECT_EQ(static_cast<int>(list.size()), max_enumerated_patterns + 1);
 }
 
-TEST(cutting_patterns, limited_enumeration_maximises_length_then_lowers_cost)
+TEST(CuttingPatterns, limited_enumeration_maximises_length_then_lowers_cost)
 {
     const t_pieces pieces{{303, 3, 0}};
     struct t_case {
@@ -137,7 +137,7 @@ TEST(cutting_patterns, limited_enumeration_maximises_length_then_lowers_cost)
     }
 }
 
-TEST(cutting_patterns, limited_enumeration_respects_bars_available_and_stops_at_its_leaf_limit)
+TEST(CuttingPatterns, limited_enumeration_respects_bars_available_and_stops_at_its_leaf_limit)
 {
     // Two bars available, demand for four bars' worth: the best uses both bars, never more.
     const t_pieces pieces{{303, 12, 0}};

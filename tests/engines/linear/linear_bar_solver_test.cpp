@@ -59,7 +59,7 @@ struct t_solver_fixture {
     }
 };
 
-TEST(LinearBarSolver, GreedyFill)
+TEST(LinearBarSolver, greedy_fill)
 {
     t_solver_fixture f(1000, 4);
     f.solver.exact_length_budget = 0;
@@ -76,7 +76,7 @@ TEST(LinearBarSolver, GreedyFill)
     EXPECT_EQ(f.solver.last_cut, 2);
 }
 
-TEST(LinearBarSolver, ExactFillEndsFurthest)
+TEST(LinearBarSolver, exact_fill_ends_furthest)
 {
     t_solver_fixture f(1000, 4);
     f.offer({600, 500, 396, 300});
@@ -87,7 +87,7 @@ TEST(LinearBarSolver, ExactFillEndsFurthest)
     EXPECT_DOUBLE_EQ(f.solver.tail_length, 4.0);
 }
 
-TEST(LinearBarSolver, WasteRuleInBothFills)
+TEST(LinearBarSolver, waste_rule_in_both_fills)
 {
     for (int budget : {200000, 0}) {
         SCOPED_TRACE(budget == 0 ? "greedy" : "exact");
@@ -102,7 +102,7 @@ TEST(LinearBarSolver, WasteRuleInBothFills)
     }
 }
 
-TEST(LinearBarSolver, BudgetChoosesTheFill)
+TEST(LinearBarSolver, budget_chooses_the_fill)
 {
     // L - 100 and 100 fill the bar exactly, which only the exact fill finds; the greedy fill takes
     // L - 50 first and nothing fits after it.
@@ -116,7 +116,7 @@ TEST(LinearBarSolver, BudgetChoosesTheFill)
     }
 }
 
-TEST(LinearBarSolver, PieceLimitFallsBackToGreedy)
+TEST(LinearBarSolver, piece_limit_falls_back_to_greedy)
 {
     t_solver_fixture f(1000, 0);
     f.solver.settings.max_pieces_per_bar = 2;
@@ -125,7 +125,7 @@ TEST(LinearBarSolver, PieceLimitFallsBackToGreedy)
     EXPECT_EQ(f.found(), (std::vector<int>{400, 350}));
 }
 
-TEST(LinearBarSolver, CandidatesCapRunsOfIdenticalPieces)
+TEST(LinearBarSolver, candidates_cap_runs_of_identical_pieces)
 {
     t_solver_fixture f(1000, 0);
     f.offer({300, 300, 300, 300, 300});
@@ -139,7 +139,7 @@ TEST(LinearBarSolver, CandidatesCapRunsOfIdenticalPieces)
     EXPECT_EQ(angled.solver.candidates.size(), 5u) << "effective length 200 each";
 }
 
-TEST(LinearBarSolver, RepeatedPatternCopies)
+TEST(LinearBarSolver, repeated_pattern_copies)
 {
     t_solver_fixture f(800, 0);
     f.offer({400, 400, 400, 400, 400});
@@ -155,7 +155,7 @@ TEST(LinearBarSolver, RepeatedPatternCopies)
     EXPECT_EQ(f.captured.copies.size(), 1u);
 }
 
-TEST(LinearBarSolver, NoCandidatesDeliversOnceWithoutABar)
+TEST(LinearBarSolver, no_candidates_delivers_once_without_a_bar)
 {
     t_solver_fixture f(1000, 0);
     f.offer({});
@@ -168,7 +168,7 @@ TEST(LinearBarSolver, NoCandidatesDeliversOnceWithoutABar)
     EXPECT_TRUE(f.captured.copies[0].empty());
 }
 
-TEST(LinearBarSolver, ExactTablesAreReusedAndStaySmallOnLongBars)
+TEST(LinearBarSolver, exact_tables_are_reused_and_stay_small_on_long_bars)
 {
     t_solver_fixture f(5000, 3);
     f.offer({1200, 900});
@@ -187,7 +187,7 @@ TEST(LinearBarSolver, ExactTablesAreReusedAndStaySmallOnLongBars)
     EXPECT_LT(long_bar.solver.exact_table_bytes(), 100u * 1024 * 1024);
 }
 
-TEST(LinearBarSolver, ExactFillMatchesAPlainSubsetSum)
+TEST(LinearBarSolver, exact_fill_matches_a_plain_subset_sum)
 {
     // Both ways of growing the reached positions (walking the list, shifting the bitset) must give
     // the dense table's answer.
@@ -226,7 +226,7 @@ TEST(LinearBarSolver, ExactFillMatchesAPlainSubsetSum)
     }
 }
 
-TEST(LinearBarSolver, LongBarsChooseTheSamePiecesAsShortOnes)
+TEST(LinearBarSolver, long_bars_choose_the_same_pieces_as_short_ones)
 {
     // Scaling a job changes nothing in its combinations, but moves the bar past the plain table:
     // the positions kept per candidate must name the same reaching pieces.
@@ -258,7 +258,7 @@ TEST(LinearBarSolver, LongBarsChooseTheSamePiecesAsShortOnes)
     }
 }
 
-TEST(LinearBarSolver, AngledSearchRepeatsForOneSeed)
+TEST(LinearBarSolver, angled_search_repeats_for_one_seed)
 {
     std::vector<int> first;
     for (int run = 0; run < 2; ++run) {
@@ -275,7 +275,7 @@ TEST(LinearBarSolver, AngledSearchRepeatsForOneSeed)
     }
 }
 
-TEST(LinearBarSolver, GenerationCounterEndsTheSearch)
+TEST(LinearBarSolver, generation_counter_ends_the_search)
 {
     t_linear_engine_context context;
     auto& solver = *context.solver;
@@ -331,7 +331,7 @@ void count_and_judge(void* data, void*)
 // generation improves. The search seeds 8 layouts (7 of them with n / 2 swaps), reports once, then
 // breeds generations of 8 children (n / 10 + 1 swaps and one draw for the turn each) until 10 in a
 // row bring nothing: 11 reports, and the generator has made exactly the draws these counts give.
-TEST(LinearBarSolver, AnAngledSearchThatNeverImprovesBreedsTenGenerationsOfEight)
+TEST(LinearBarSolver, an_angled_search_that_never_improves_breeds_ten_generations_of_eight)
 {
     for (const int n : {4, 12}) {
         t_linear_engine_context context;

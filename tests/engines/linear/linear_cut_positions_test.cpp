@@ -36,7 +36,7 @@ t_positions positions(const std::vector<std::array<double, 3>>& specs, int kerf 
 
 constexpr double w45 = 5.65685424949238;
 
-TEST(LinearCutPositions, ComplementaryEnds)
+TEST(LinearCutPositions, complementary_ends)
 {
     const auto p = positions({{1000, 90, 45}, {800, 135, 90}});
     EXPECT_NEAR(p.start_bottom[0], 0.0, 1e-9);
@@ -48,7 +48,7 @@ TEST(LinearCutPositions, ComplementaryEnds)
     EXPECT_NEAR(p.end_top[1], 1705.6568542494924, 1e-9);
 }
 
-TEST(LinearCutPositions, EndsLeaningAlike)
+TEST(LinearCutPositions, ends_leaning_alike)
 {
     const auto p = positions({{1000, 90, 45}, {800, 45, 90}});
     EXPECT_NEAR(p.start_bottom[1], 1004.0, 1e-9);
@@ -57,7 +57,7 @@ TEST(LinearCutPositions, EndsLeaningAlike)
     EXPECT_NEAR(p.end_top[1], 1804.0, 1e-9);
 }
 
-TEST(LinearCutPositions, FirstPieceAndStraightPieces)
+TEST(LinearCutPositions, first_piece_and_straight_pieces)
 {
     auto p = positions({{500, 135, 90}});
     EXPECT_NEAR(p.start_bottom[0], 100.0, 1e-9);
@@ -71,7 +71,7 @@ TEST(LinearCutPositions, FirstPieceAndStraightPieces)
     EXPECT_EQ(p.end_top[1], 1000.0);
 }
 
-TEST(LinearCutPositions, UnequalOppositeEndsTouchOnOneEdge)
+TEST(LinearCutPositions, unequal_opposite_ends_touch_on_one_edge)
 {
     // Ends of 60 and 135 (folded 45) lean against each other without being parallel: the lines meet
     // on one edge (gap = the cut) and the other edge keeps the difference of their shortenings.
@@ -86,7 +86,7 @@ TEST(LinearCutPositions, UnequalOppositeEndsTouchOnOneEdge)
     EXPECT_NEAR(std::max(p.end_bottom[1], p.end_top[1]), 1800.0 + w60 - short60, 1e-9);
 }
 
-TEST(LinearCutPositions, EveryEntryGetsAPosition)
+TEST(LinearCutPositions, every_entry_gets_a_position)
 {
     // The fills placed all three; the positions never drop one, even past the bar's end.
     const auto p = positions({{900, 90, 90}, {900, 90, 90}, {900, 90, 90}});

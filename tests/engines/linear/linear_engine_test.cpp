@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(LinearEngine, SmokeStraightJob)
+TEST(LinearEngine, smoke_straight_job)
 {
     t_linear_harness h;
     h.set_job({{300, 4}, {500, 2}}, {{1000, 5}});
@@ -18,7 +18,7 @@ TEST(LinearEngine, SmokeStraightJob)
 
 namespace {
 
-TEST(LinearEngine, SetPieceKeepsOnlyUsableAngles)
+TEST(LinearEngine, set_piece_keeps_only_usable_angles)
 {
     struct t_case {
         double a1, a2, e1, e2;
@@ -38,7 +38,7 @@ TEST(LinearEngine, SetPieceKeepsOnlyUsableAngles)
     EXPECT_EQ(engine.piece_count(), 1);
 }
 
-TEST(LinearEngine, CountsChangeOnlyWhileIdle)
+TEST(LinearEngine, counts_change_only_while_idle)
 {
     t_linear_harness h;
     h.set_job({{300, 2}}, {{1000}});
@@ -72,7 +72,7 @@ void read_bars(void* data)
                              reader.engine->bar(-1) == nullptr;
 }
 
-TEST(LinearEngine, BarsAreReadInsideTheHandlerOnly)
+TEST(LinearEngine, bars_are_read_inside_the_handler_only)
 {
     t_linear_engine engine;
     engine.set_piece_count(3);

@@ -48,7 +48,7 @@ t_fill_result fill(const t_linear_bar_solver& solver, const std::vector<t_piece_
 
 constexpr double w45 = 5.65685424949238;
 
-TEST(LinearFillVariants, ComplementaryEndsShareOneCut)
+TEST(LinearFillVariants, complementary_ends_share_one_cut)
 {
     const auto solver = geometry_solver(false, false, false);
     const auto r = fill(solver, {{1000, 90, 45}, {800, 135, 90}});
@@ -61,14 +61,14 @@ TEST(LinearFillVariants, ComplementaryEndsShareOneCut)
     EXPECT_NEAR(done.tail_length, 300.0, 1e-9);
 }
 
-TEST(LinearFillVariants, EndsLeaningAlikeTakeAStraightCut)
+TEST(LinearFillVariants, ends_leaning_alike_take_a_straight_cut)
 {
     const auto r = fill(geometry_solver(false, false, false), {{1000, 90, 45}, {800, 45, 90}});
     ASSERT_EQ(r.count, 2);
     EXPECT_NEAR(r.layout.extent, 1804.0, 1e-9);
 }
 
-TEST(LinearFillVariants, TurningAboutXMirrorsToMatch)
+TEST(LinearFillVariants, turning_about_x_mirrors_to_match)
 {
     const auto r = fill(geometry_solver(true, false, false), {{1000, 90, 45}, {800, 45, 90}});
     ASSERT_EQ(r.count, 2);
@@ -77,7 +77,7 @@ TEST(LinearFillVariants, TurningAboutXMirrorsToMatch)
     EXPECT_FALSE(r.entries[0].turned_x);
 }
 
-TEST(LinearFillVariants, MatchedCostingOfUnequalEnds)
+TEST(LinearFillVariants, matched_costing_of_unequal_ends)
 {
     // E = 60 against a facing end folded to 45: overlap h / tan 60, cut 4 / cos 30.
     const auto r = fill(geometry_solver(true, false, false), {{1000, 90, 60}, {800, 135, 90}});
@@ -85,7 +85,7 @@ TEST(LinearFillVariants, MatchedCostingOfUnequalEnds)
     EXPECT_NEAR(r.layout.extent - 1000.0, 800.0 + 4.618802153517006 - 57.735026918962596, 1e-9);
 }
 
-TEST(LinearFillVariants, EveryVariantWritesItsFlags)
+TEST(LinearFillVariants, every_variant_writes_its_flags)
 {
     // Each variant writes only the turnings its permissions allow.
     struct t_case {
@@ -103,7 +103,7 @@ TEST(LinearFillVariants, EveryVariantWritesItsFlags)
     }
 }
 
-TEST(LinearFillVariants, SkipsWhatNoLongerFitsAndRespectsTheLimit)
+TEST(LinearFillVariants, skips_what_no_longer_fits_and_respects_the_limit)
 {
     auto solver = geometry_solver(false, false, false);
     auto r = fill(solver, {{1500, 90, 90}, {600, 90, 90}, {400, 90, 90}});
@@ -116,7 +116,7 @@ TEST(LinearFillVariants, SkipsWhatNoLongerFitsAndRespectsTheLimit)
     EXPECT_EQ(r.count, 1) << "the first piece is placed without a fit test";
 }
 
-TEST(LinearFillVariants, WasteRuleCommitsOnlyAcceptableStates)
+TEST(LinearFillVariants, waste_rule_commits_only_acceptable_states)
 {
     auto solver = geometry_solver(false, false, false);
     solver.stock.length = 1000;
@@ -129,7 +129,7 @@ TEST(LinearFillVariants, WasteRuleCommitsOnlyAcceptableStates)
     EXPECT_EQ(r.layout.placed_length, 0);
 }
 
-TEST(LinearBarLayout, FinishBar)
+TEST(LinearBarLayout, finish_bar)
 {
     t_linear_bar_layout layout;
     layout.extent = 5990.0;

@@ -23,14 +23,14 @@ std::vector<int> lengths_of(const t_linear_piece_list& list)
     return lengths;
 }
 
-TEST(LinearOrderings, EqualKeysFollowTheQuicksortsSwaps)
+TEST(LinearOrderings, equal_keys_follow_the_quicksorts_swaps)
 {
     auto list = pieces_of({40, 30, 20, 10});
     sort_pieces_by_value(list);
     EXPECT_EQ(lengths_of(list), (std::vector<int>{20, 10, 40, 30}));
 }
 
-TEST(LinearOrderings, PieceOrders)
+TEST(LinearOrderings, piece_orders)
 {
     auto list = pieces_of({300, 700, 300, 100, 700});
     sort_pieces_by_length(list);
@@ -42,7 +42,7 @@ TEST(LinearOrderings, PieceOrders)
     EXPECT_LT(list.items[2].index, list.items[3].index);
 }
 
-TEST(LinearOrderings, StockOrdersByPriorityLengthAndCost)
+TEST(LinearOrderings, stock_orders_by_priority_length_and_cost)
 {
     t_linear_stock_list list;
     const struct {
@@ -67,7 +67,7 @@ TEST(LinearOrderings, StockOrdersByPriorityLengthAndCost)
     EXPECT_EQ(keys(), (std::vector<std::pair<int, double>>{{6000, 1.0}, {3000, 1.0}, {6000, 2.0}, {4000, 5.0}, {103000, 1.0}}));
 }
 
-TEST(LinearOrderings, CostsWithinTheToleranceCountAsEqual)
+TEST(LinearOrderings, costs_within_the_tolerance_count_as_equal)
 {
     t_linear_stock_list list;
     list.items.push_back({1000, 0, 0, 0, 1.000001, 90.0, 90.0});
@@ -81,7 +81,7 @@ TEST(LinearOrderings, CostsWithinTheToleranceCountAsEqual)
     EXPECT_DOUBLE_EQ(list.items[0].cost, 1.0);
 }
 
-TEST(LinearOrderings, ClassesMergeOnlyNeighbours)
+TEST(LinearOrderings, classes_merge_only_neighbours)
 {
     auto list = pieces_of({500, 500, 400, 500});
     std::vector<t_linear_piece_class> classes;

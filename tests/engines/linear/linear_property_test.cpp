@@ -91,7 +91,7 @@ std::vector<std::string> problems_of(t_linear_harness& h)
     return check_linear_plan(plan_job_of(h.engine.context), h.result.solution, h.result.placed_piece_count);
 }
 
-TEST(LinearProperty, RandomJobsGiveSoundRepeatablePlans)
+TEST(LinearProperty, random_jobs_give_sound_repeatable_plans)
 {
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE("job seed " + std::to_string(seed));
@@ -118,7 +118,7 @@ TEST(LinearProperty, RandomJobsGiveSoundRepeatablePlans)
     }
 }
 
-TEST(LinearProperty, StoppedRunsDeliverConsistentPartialPlans)
+TEST(LinearProperty, stopped_runs_deliver_consistent_partial_plans)
 {
     for (std::uint32_t seed = 1; seed <= 120; ++seed) {
         const auto job = make_job(seed * 7919u);

@@ -17,7 +17,7 @@ int bar_length_of_piece(const t_linear_run_result& r, int piece)
     return -1;
 }
 
-TEST(LinearRun, ShortStockStaysForShortPieces)
+TEST(LinearRun, short_stock_stays_for_short_pieces)
 {
     t_linear_harness h;
     h.set_job({{4000}, {500}}, {{3000}, {6000}});
@@ -27,7 +27,7 @@ TEST(LinearRun, ShortStockStaysForShortPieces)
     EXPECT_EQ(r.solution.stock_list_count, 2) << "the 3000 entry takes part";
 }
 
-TEST(LinearRun, NothingToCutStillDeliversOnce)
+TEST(LinearRun, nothing_to_cut_still_delivers_once)
 {
     for (const auto& stocks : {std::vector<t_test_stock>{{200, 3}}, std::vector<t_test_stock>{}}) {
         t_linear_harness h;
@@ -42,14 +42,14 @@ TEST(LinearRun, NothingToCutStillDeliversOnce)
     EXPECT_EQ(h.run().deliveries, 1);
 }
 
-TEST(LinearRun, IdenticalStockBeyondThePiecesIsDropped)
+TEST(LinearRun, identical_stock_beyond_the_pieces_is_dropped)
 {
     t_linear_harness h;
     h.set_job({{100, 10}}, {{1000, 1000}});
     EXPECT_EQ(h.run().solution.stock_list_count, 10);
 }
 
-TEST(LinearRun, PriorityClassesInTurn)
+TEST(LinearRun, priority_classes_in_turn)
 {
     t_linear_harness h;
     h.set_job({{500, 10}}, {{1000, 10, 1}, {1000, 2, 0}});
@@ -61,7 +61,7 @@ TEST(LinearRun, PriorityClassesInTurn)
     for (int b = 2; b < 5; ++b) EXPECT_EQ(stocks[r.solution.bars[b].stock_index].priority, 1);
 }
 
-TEST(LinearRun, StraightBarsAreCutLongestFirst)
+TEST(LinearRun, straight_bars_are_cut_longest_first)
 {
     t_linear_harness h;
     h.set_job({{300}, {500}, {300}}, {{1100}});
@@ -72,7 +72,7 @@ TEST(LinearRun, StraightBarsAreCutLongestFirst)
     EXPECT_EQ(lengths, (std::vector<int>{500, 300, 300}));
 }
 
-TEST(LinearRun, StraightCopyLengths)
+TEST(LinearRun, straight_copy_lengths)
 {
     t_linear_engine_piece piece;
     piece.length = 1000;
@@ -90,7 +90,7 @@ TEST(LinearRun, StraightCopyLengths)
     EXPECT_LE(clamped, 1'000'000'000);
 }
 
-TEST(LinearRun, AngledPiecesGetAPlanThatFitsTheirAngles)
+TEST(LinearRun, angled_pieces_get_a_plan_that_fits_their_angles)
 {
     t_linear_harness h;
     h.set_job({{1000, 3, 90, 45}, {800, 3, 135, 90}}, {{2000, 4}});
@@ -103,7 +103,7 @@ TEST(LinearRun, AngledPiecesGetAPlanThatFitsTheirAngles)
     EXPECT_TRUE(check_linear_plan(job, r.solution, r.placed_piece_count).empty());
 }
 
-TEST(LinearRun, RelayoutUnplacesWhatTheRealAnglesDrop)
+TEST(LinearRun, relayout_unplaces_what_the_real_angles_drop)
 {
     t_linear_engine_context context;
     context.settings.cutter_thickness = 4;
@@ -133,7 +133,7 @@ TEST(LinearRun, RelayoutUnplacesWhatTheRealAnglesDrop)
     EXPECT_EQ(solution.bars[0].placed_length, 1000);
 }
 
-TEST(LinearRun, AngledBarsAreReorderedOnlyWhenTheirEndsClash)
+TEST(LinearRun, angled_bars_are_reordered_only_when_their_ends_clash)
 {
     EXPECT_EQ(piece_permutations(3), (std::vector<std::vector<int>>{{0, 1, 2}, {1, 0, 2}, {0, 2, 1}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}));
     EXPECT_EQ(piece_permutations(5).size(), 120u);
@@ -168,7 +168,7 @@ TEST(LinearRun, AngledBarsAreReorderedOnlyWhenTheirEndsClash)
     EXPECT_FALSE(improve_angled_bars(context, many));
 }
 
-TEST(LinearRun, LargeJobWithoutAStrategyStillGetsFirstFit)
+TEST(LinearRun, large_job_without_a_strategy_still_gets_first_fit)
 {
     t_linear_harness h;
     std::vector<t_test_stock> stocks;
@@ -185,7 +185,7 @@ TEST(LinearRun, LargeJobWithoutAStrategyStillGetsFirstFit)
 // One stock length and 57 pieces: the three fills of the first entry and first fit always run; best
 // fit needs level x 100 >= 57 entries + 57 pieces, the second first fit 57 entries <= level x 10.
 // Here best fit is the only strategy that reaches the material bound of 22 bars.
-TEST(LinearRun, TheLevelAddsBestFitAndASecondFirstFit)
+TEST(LinearRun, the_level_adds_best_fit_and_a_second_first_fit)
 {
     struct t_case {
         std::uint32_t level;
@@ -203,7 +203,7 @@ TEST(LinearRun, TheLevelAddsBestFitAndASecondFirstFit)
     }
 }
 
-TEST(LinearRun, StopDuringTheFirstStrategyDeliversWhatItBuilt)
+TEST(LinearRun, stop_during_the_first_strategy_delivers_what_it_built)
 {
     t_linear_harness h;
     h.set_job({{400, 20}, {300, 20}}, {{1000, 40}});
@@ -215,7 +215,7 @@ TEST(LinearRun, StopDuringTheFirstStrategyDeliversWhatItBuilt)
     EXPECT_TRUE(h.engine.control.is_idle());
 }
 
-TEST(LinearRun, BarLengthSearch)
+TEST(LinearRun, bar_length_search)
 {
     t_linear_harness h;
     h.set_job({{300}, {700}}, {});

@@ -22,7 +22,7 @@ t_linear_engine_solution with_bars(int placed, int used, double remainder, int b
     return s;
 }
 
-TEST(LinearSolution, ComparisonOrder)
+TEST(LinearSolution, comparison_order)
 {
     const t_linear_engine_solution empty;
     const auto a = with_bars(900, 1000, 100);
@@ -40,7 +40,7 @@ TEST(LinearSolution, ComparisonOrder)
         << "fewer bars with a remainder";
 }
 
-TEST(LinearSolution, TiesKeepTheFirst)
+TEST(LinearSolution, ties_keep_the_first)
 {
     const auto a = with_bars(900, 1000, 100);
     auto b = with_bars(900, 1000, 100.000001);
@@ -48,7 +48,7 @@ TEST(LinearSolution, TiesKeepTheFirst)
     EXPECT_FALSE(b.is_better(a, 0, 1e-5));
 }
 
-TEST(LinearSolution, AppendRenumbersAndMerges)
+TEST(LinearSolution, append_renumbers_and_merges)
 {
     t_linear_engine_solution target;
     target.set_counts(4, 4, 4, 4);
@@ -78,7 +78,7 @@ TEST(LinearSolution, AppendRenumbersAndMerges)
     EXPECT_EQ(target.used_length, 1200);
 }
 
-TEST(LinearSolution, BarClearKeepsAngles)
+TEST(LinearSolution, bar_clear_keeps_angles)
 {
     t_linear_engine_bar bar;
     bar.angle_1 = 45.0;

@@ -37,7 +37,7 @@ struct t_long_job {
     int profile_height;
 };
 
-TEST(LinearStop, AStopAnswersWithinHalfASecondWithASoundPartialPlan)
+TEST(LinearStop, a_stop_answers_within_half_a_second_with_a_sound_partial_plan)
 {
     const t_long_job jobs[] = {
         {"5,000 angled pieces at level 1", 5000, {{6000, 5000}}, 1, 0},

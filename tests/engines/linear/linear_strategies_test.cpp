@@ -40,7 +40,7 @@ struct t_strategy_fixture {
 
 using t_bars = std::vector<std::vector<int>>;
 
-TEST(LinearStrategies, FirstFitCutShortAtTheEnd)
+TEST(LinearStrategies, first_fit_cut_short_at_the_end)
 {
     t_strategy_fixture f({500, 495}, {1000}, 5);
     first_fit(f.context, f.solution, f.pieces, f.stocks, 0, 5);
@@ -51,7 +51,7 @@ TEST(LinearStrategies, FirstFitCutShortAtTheEnd)
     EXPECT_EQ(f.solution.total_waste, 5);
 }
 
-TEST(LinearStrategies, APieceOnAFullBarDoesNotCountItFullAgain)
+TEST(LinearStrategies, a_piece_on_a_full_bar_does_not_count_it_full_again)
 {
     // The empty piece still fits the full bar; the bar was counted full once, when it became full.
     for (bool best : {false, true}) {
@@ -65,7 +65,7 @@ TEST(LinearStrategies, APieceOnAFullBarDoesNotCountItFullAgain)
     }
 }
 
-TEST(LinearStrategies, FirstFitPieceLimitAndUnusedBars)
+TEST(LinearStrategies, first_fit_piece_limit_and_unused_bars)
 {
     t_strategy_fixture f({100, 100, 100}, {1000, 1000, 1000});
     first_fit(f.context, f.solution, f.pieces, f.stocks, 2, 0);
@@ -74,7 +74,7 @@ TEST(LinearStrategies, FirstFitPieceLimitAndUnusedBars)
     EXPECT_DOUBLE_EQ(f.solution.total_cost, 2.0) << "the unused bar is dropped with its cost";
 }
 
-TEST(LinearStrategies, BestFitSearchesTheBarsInUseAndOneMore)
+TEST(LinearStrategies, best_fit_searches_the_bars_in_use_and_one_more)
 {
     t_strategy_fixture f({600, 300, 350}, {1000, 1000, 1000}, 5);
     best_fit(f.context, f.solution, f.pieces, f.stocks, 0, 5);
@@ -82,14 +82,14 @@ TEST(LinearStrategies, BestFitSearchesTheBarsInUseAndOneMore)
     EXPECT_DOUBLE_EQ(f.solution.bars[0].remainder, 90.0);
 }
 
-TEST(LinearStrategies, FillStockInOrderStopsAtTheFirstBarNothingFits)
+TEST(LinearStrategies, fill_stock_in_order_stops_at_the_first_bar_nothing_fits)
 {
     t_strategy_fixture f({700, 600}, {500, 1000, 1000});
     fill_stock_in_order(f.context, f.solution, f.pieces, f.stocks);
     EXPECT_EQ(f.solution.bar_count(), 0);
 }
 
-TEST(LinearStrategies, FillFirstStockRepeatsThePattern)
+TEST(LinearStrategies, fill_first_stock_repeats_the_pattern)
 {
     t_strategy_fixture f({400, 400, 400, 400, 200, 200}, {1000, 1000, 1000, 1000});
     fill_first_stock_repeatedly(f.context, f.solution, f.pieces, f.stocks);
@@ -99,7 +99,7 @@ TEST(LinearStrategies, FillFirstStockRepeatsThePattern)
     EXPECT_EQ(f.solution.bars[1].pattern_id, 1);
 }
 
-TEST(LinearStrategies, ChoosingTheStockForEachBar)
+TEST(LinearStrategies, choosing_the_stock_for_each_bar)
 {
     t_strategy_fixture least({900, 400}, {1000, 1000, 950});
     choose_stock_least_remainder(least.context, least.solution, least.pieces, least.stocks, 1000000);
@@ -112,7 +112,7 @@ TEST(LinearStrategies, ChoosingTheStockForEachBar)
     EXPECT_EQ(most.solution.placed_length, 1300);
 }
 
-TEST(LinearStrategies, ValueSearchWithoutValuesKeepsTheFirstSinglePiece)
+TEST(LinearStrategies, value_search_without_values_keeps_the_first_single_piece)
 {
     t_strategy_fixture f({300, 200, 100}, {1000});
     f.context.settings.optimization_type = 2;
@@ -131,7 +131,7 @@ TEST(LinearStrategies, ValueSearchWithoutValuesKeepsTheFirstSinglePiece)
 
 // Forty pieces of different lengths and values on bars that take a handful: far more orders than
 // the search may visit, which is the level times 1000 nodes over the whole search.
-TEST(LinearStrategies, ValueSearchVisitsTheLevelTimesAThousandNodes)
+TEST(LinearStrategies, value_search_visits_the_level_times_a_thousand_nodes)
 {
     for (const std::uint32_t level : {1u, 3u, 7u}) {
         std::vector<int> lengths;
@@ -146,7 +146,7 @@ TEST(LinearStrategies, ValueSearchVisitsTheLevelTimesAThousandNodes)
     }
 }
 
-TEST(LinearStrategies, EveryStrategyEndsOnceStopped)
+TEST(LinearStrategies, every_strategy_ends_once_stopped)
 {
     t_strategy_fixture f({100, 200, 300, 400}, {1000, 1000});
     f.context.control.request_stop();
@@ -162,7 +162,7 @@ TEST(LinearStrategies, EveryStrategyEndsOnceStopped)
     EXPECT_EQ(f.solution.bar_count(), 0);
 }
 
-TEST(LinearStrategies, AChosenBarThatTakesNothingLeavesTheOtherBarsAlone)
+TEST(LinearStrategies, a_chosen_bar_that_takes_nothing_leaves_the_other_bars_alone)
 {
     // After the 1000 bar took the 300, the waste rule rejects every fill of the 640 bar, yet "most
     // used" counts its kerf as used length and chooses it: the empty solve must not relabel the

@@ -26,7 +26,7 @@ void expect_demand_covered(const t_pieces& pieces, const std::vector<t_cutting_p
     }
 }
 
-TEST(pattern_generation, sort_by_ratio_orders_descending_with_close_ratios_by_index)
+TEST(PatternGeneration, sort_by_ratio_orders_descending_with_close_ratios_by_index)
 {
     std::vector<std::pair<double, int>> pairs{{0.5, 0}, {2.0, 1}, {0.5 + 1e-11, 2}, {3.0, 3}, {0.5, 4}, {-1.0, 5}};
     sort_by_ratio(pairs, 0, static_cast<int>(pairs.size()) - 1);
@@ -35,7 +35,7 @@ TEST(pattern_generation, sort_by_ratio_orders_descending_with_close_ratios_by_in
     EXPECT_EQ(order, (std::vector<int>{3, 1, 0, 2, 4, 5}));
 }
 
-TEST(pattern_generation, seeds_follow_the_waste_rule_for_their_stock_class)
+TEST(PatternGeneration, seeds_follow_the_waste_rule_for_their_stock_class)
 {
     const t_pieces pieces{{300, 4, 0}, {700, 2, 4}};
     const t_stocks stocks{{1000, 5, 0, 1.0}, {1500, 5, 5, 1.0}};
@@ -71,7 +71,7 @@ TEST(pattern_generation, seeds_follow_the_waste_rule_for_their_stock_class)
     EXPECT_DOUBLE_EQ(list[1].remaining_length, 0.0);
 }
 
-TEST(pattern_generation, pricing_thresholds)
+TEST(PatternGeneration, pricing_thresholds)
 {
     // One class of length 100 on a bar of 100 with cost 10: the pattern's value is its dual.
     const t_pieces pieces{{100, 5, 0}};
@@ -102,7 +102,7 @@ TEST(pattern_generation, pricing_thresholds)
     }
 }
 
-TEST(pattern_generation, greedy_takes_the_best_ratio_first_and_ignores_quantities)
+TEST(PatternGeneration, greedy_takes_the_best_ratio_first_and_ignores_quantities)
 {
     const t_pieces pieces{{300, 1, 0}, {200, 1, 1}, {50, 1, 2}};
     t_cutting_pattern work(3);
@@ -114,7 +114,7 @@ TEST(pattern_generation, greedy_takes_the_best_ratio_first_and_ignores_quantitie
     EXPECT_DOUBLE_EQ(work.remaining_length, 0.0);
 }
 
-TEST(pattern_generation, knapsack_finds_the_best_fill_and_obeys_its_waste_rule)
+TEST(PatternGeneration, knapsack_finds_the_best_fill_and_obeys_its_waste_rule)
 {
     // Bar 1000, kerf 0, duals 1.1 and 1.7: 2 x 450 (3.4, leaving 100), 300 + 450 (2.8, leaving 250),
     // 2 x 300 (2.2, leaving 400).
@@ -139,7 +139,7 @@ TEST(pattern_generation, knapsack_finds_the_best_fill_and_obeys_its_waste_rule)
     }
 }
 
-TEST(pattern_generation, knapsack_memory_stays_bounded_on_very_long_bars)
+TEST(PatternGeneration, knapsack_memory_stays_bounded_on_very_long_bars)
 {
     // 600,000,000 units (6 m at 0.01 mm): lengths with a common divisor are priced exactly as the
     // same job in that divisor.
@@ -166,7 +166,7 @@ TEST(pattern_generation, knapsack_memory_stays_bounded_on_very_long_bars)
 
 // The textbook example of the cutting-stock LP: rolls of 100, demand 97 x 45, 610 x 36, 395 x 31 and
 // 211 x 14. The LP optimum is 452.25 rolls.
-TEST(pattern_generation, column_generation_reaches_the_known_lp_optimum)
+TEST(PatternGeneration, column_generation_reaches_the_known_lp_optimum)
 {
     const t_pieces pieces{{45, 97, 0}, {36, 610, 0}, {31, 395, 0}, {14, 211, 0}};
     const t_stocks stocks{{100, 1000, 0, 1.0}};
@@ -177,14 +177,14 @@ TEST(pattern_generation, column_generation_reaches_the_known_lp_optimum)
     expect_demand_covered(pieces, list);
 }
 
-TEST(pattern_generation, lp_method_with_a_waste_rule_and_no_seed_leaves_the_list_empty)
+TEST(PatternGeneration, lp_method_with_a_waste_rule_and_no_seed_leaves_the_list_empty)
 {
     std::vector<t_cutting_pattern> list(3, t_cutting_pattern(1));
     solve_patterns_by_lp({{300, 4, 0}}, {{1000, 5, 0, 1.0}}, list, 1, 10, 500, 0);
     EXPECT_TRUE(list.empty());
 }
 
-TEST(pattern_generation, lp_method_uses_the_limited_enumeration_when_it_completes)
+TEST(PatternGeneration, lp_method_uses_the_limited_enumeration_when_it_completes)
 {
     const t_pieces pieces{{303, 10, 0}};
     const t_stocks stocks{{1003, 2, 0, 1.0}};
@@ -195,7 +195,7 @@ TEST(pattern_generation, lp_method_uses_the_limited_enumeration_when_it_complete
     EXPECT_DOUBLE_EQ(list[0].bar_count, 2.0) << "whole counts within the two bars available";
 }
 
-TEST(pattern_generation, lp_method_with_waste_rules_grows_from_seeds_and_covers_the_demand)
+TEST(PatternGeneration, lp_method_with_waste_rules_grows_from_seeds_and_covers_the_demand)
 {
     const t_pieces pieces{{303, 7, 0}, {203, 11, 7}, {153, 5, 18}};
     const t_stocks stocks{{1003, 100, 0, 1.0}, {1503, 100, 100, 1.4}};

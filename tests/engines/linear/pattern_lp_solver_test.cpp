@@ -25,7 +25,7 @@ t_lp_matrix row_of(std::initializer_list<double> values)
     return row;
 }
 
-TEST(pattern_lp, single_pattern_takes_the_demand_and_prices_the_class_at_its_cost)
+TEST(PatternLp, single_pattern_takes_the_demand_and_prices_the_class_at_its_cost)
 {
     std::vector<t_cutting_pattern> patterns{pattern_of({1})};
     std::vector<double> duals;
@@ -38,7 +38,7 @@ TEST(pattern_lp, single_pattern_takes_the_demand_and_prices_the_class_at_its_cos
 
 // min xA + xB + 0.7 xC with 2 xA + xC >= 4 and 3 xB + xC >= 6. Solved by hand: xC = 4, xB = 2/3,
 // xA = 0 (cost 3.4667); duals y2 = 1/3 from B and y1 = 0.7 - 1/3 from C.
-TEST(pattern_lp, small_programme_matches_its_hand_solution)
+TEST(PatternLp, small_programme_matches_its_hand_solution)
 {
     std::vector<t_cutting_pattern> patterns{pattern_of({2, 0}, -7.0), pattern_of({0, 3}, -7.0),
                                             pattern_of({1, 1}, -7.0)};
@@ -59,7 +59,7 @@ TEST(pattern_lp, small_programme_matches_its_hand_solution)
     EXPECT_DOUBLE_EQ(patterns[2].bar_count, 0.0);
 }
 
-TEST(pattern_lp, class_that_no_pattern_holds_is_infeasible_and_writes_nothing)
+TEST(PatternLp, class_that_no_pattern_holds_is_infeasible_and_writes_nothing)
 {
     std::vector<t_cutting_pattern> patterns{pattern_of({2, 0}, 5.0)};
     std::vector<double> duals;
@@ -68,7 +68,7 @@ TEST(pattern_lp, class_that_no_pattern_holds_is_infeasible_and_writes_nothing)
     EXPECT_DOUBLE_EQ(patterns[0].bar_count, 5.0);
 }
 
-TEST(pattern_lp, degenerate_tie_in_the_ratio_test_still_drives_the_artificials_out)
+TEST(PatternLp, degenerate_tie_in_the_ratio_test_still_drives_the_artificials_out)
 {
     // Both rows reach ratio 3 at once; one artificial stays basic at zero until a surplus column
     // replaces it.
@@ -80,7 +80,7 @@ TEST(pattern_lp, degenerate_tie_in_the_ratio_test_still_drives_the_artificials_o
     EXPECT_NEAR(duals[0] + duals[1], 1.0, 1e-9);
 }
 
-TEST(pattern_lp, unbounded_direction_in_phase_two_ends_the_phase_without_failing)
+TEST(PatternLp, unbounded_direction_in_phase_two_ends_the_phase_without_failing)
 {
     // A negative cost makes over-production pay: the surplus column enters and nothing bounds it.
     std::vector<t_cutting_pattern> patterns{pattern_of({1})};
@@ -91,7 +91,7 @@ TEST(pattern_lp, unbounded_direction_in_phase_two_ends_the_phase_without_failing
     EXPECT_DOUBLE_EQ(duals[0], -2.0);
 }
 
-TEST(pattern_lp, phase_one_cut_short_by_the_pivot_limit_fails)
+TEST(PatternLp, phase_one_cut_short_by_the_pivot_limit_fails)
 {
     // One single-class pattern per class: phase one needs one pivot per class.
     for (int m : {201, 202}) {
@@ -110,7 +110,7 @@ TEST(pattern_lp, phase_one_cut_short_by_the_pivot_limit_fails)
     }
 }
 
-TEST(pattern_lp, entering_column_ties)
+TEST(PatternLp, entering_column_ties)
 {
     using phase = t_pattern_lp::t_phase;
     struct t_case {
@@ -130,7 +130,7 @@ TEST(pattern_lp, entering_column_ties)
     for (const t_case& c : cases) EXPECT_EQ(t_pattern_lp::entering_column(row_of(c.row), c.which), c.expected);
 }
 
-TEST(pattern_lp, ratio_tie_lets_the_smaller_basic_column_leave)
+TEST(PatternLp, ratio_tie_lets_the_smaller_basic_column_leave)
 {
     std::vector<double> column = {2.0, 1.0, 0.0000005}; // the last too small to be a pivot
     t_lp_matrix rhs;

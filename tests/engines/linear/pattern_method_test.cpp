@@ -82,7 +82,7 @@ void expect_consistent_straight(const t_linear_engine_solution& solution, const 
     EXPECT_DOUBLE_EQ(solution.total_value, value);
 }
 
-TEST(pattern_method, straight_worked_example_cuts_three_full_bars_then_one)
+TEST(PatternMethod, straight_worked_example_cuts_three_full_bars_then_one)
 {
     t_pattern_job job({{300, 10}}, {{1000, 4}}, 3);
     job.run_straight();
@@ -107,7 +107,7 @@ TEST(pattern_method, straight_worked_example_cuts_three_full_bars_then_one)
     expect_consistent_straight(job.solution, job.pieces.items, 3);
 }
 
-TEST(pattern_method, last_cut_that_does_not_fit_leaves_no_remainder)
+TEST(PatternMethod, last_cut_that_does_not_fit_leaves_no_remainder)
 {
     t_pattern_job job({{998, 1}}, {{1000, 1}}, 3);
     job.run_straight();
@@ -117,7 +117,7 @@ TEST(pattern_method, last_cut_that_does_not_fit_leaves_no_remainder)
     EXPECT_EQ(job.solution.bars_with_remainder, 0);
 }
 
-TEST(pattern_method, values_and_totals_add_up_over_passes_and_the_remainder_run)
+TEST(PatternMethod, values_and_totals_add_up_over_passes_and_the_remainder_run)
 {
     // More pieces than the bars hold: the stock runs out, the rest stays unplaced.
     t_pattern_job job({{700, 3, 90, 90, 2.5}, {450, 5, 90, 90, 1.0}, {260, 9, 90, 90, 0.5}}, {{1000, 5}, {1500, 2, 0, 1.4}},
@@ -128,7 +128,7 @@ TEST(pattern_method, values_and_totals_add_up_over_passes_and_the_remainder_run)
     EXPECT_LE(job.solution.bar_count(), 7);
 }
 
-TEST(pattern_method, waste_rules_go_through_the_lp_method)
+TEST(PatternMethod, waste_rules_go_through_the_lp_method)
 {
     for (const auto& rules : {std::pair{0, 300}, std::pair{20, 0}, std::pair{30, 400}}) {
         t_pattern_job job({{303, 7}, {203, 11}, {153, 5}}, {{1000, 30}}, 3);
@@ -144,7 +144,7 @@ TEST(pattern_method, waste_rules_go_through_the_lp_method)
 
 // A pool bar holding classes 2, 0, 2 in that order: every copy keeps that order, so each entry keeps
 // the length, the angles and the turnings of the source's entry at its position.
-TEST(pattern_method, angled_copies_keep_each_entry_in_its_own_class)
+TEST(PatternMethod, angled_copies_keep_each_entry_in_its_own_class)
 {
     t_pattern_job job({{500, 2}, {400, 1}, {300, 4, 45.0, 135.0}}, {{1600, 4}}, 0);
     t_linear_engine_bar source;
@@ -186,7 +186,7 @@ TEST(pattern_method, angled_copies_keep_each_entry_in_its_own_class)
     for (int stock : job.solution.piece_to_stock) EXPECT_GE(stock, 0);
 }
 
-TEST(pattern_method, fractional_counts_are_dropped_and_the_rest_goes_to_the_remainder_run)
+TEST(PatternMethod, fractional_counts_are_dropped_and_the_rest_goes_to_the_remainder_run)
 {
     // One pool bar with two pieces of the class and a demand of 5: the LP says 2.5 bars.
     t_pattern_job job({{500, 5, 45.0, 135.0}}, {{1200, 4}}, 0);
@@ -208,7 +208,7 @@ TEST(pattern_method, fractional_counts_are_dropped_and_the_rest_goes_to_the_rema
     for (int b = 0; b < 3; ++b) EXPECT_EQ(job.solution.stock_to_bar[job.solution.bars[b].stock_index], b);
 }
 
-TEST(pattern_method, angled_without_pool_or_with_foreign_bars_leaves_everything_to_the_remainder_run)
+TEST(PatternMethod, angled_without_pool_or_with_foreign_bars_leaves_everything_to_the_remainder_run)
 {
     t_pattern_job job({{500, 2, 45.0, 45.0}}, {{1200, 2}}, 2);
     t_linear_engine_bar foreign;
@@ -220,7 +220,7 @@ TEST(pattern_method, angled_without_pool_or_with_foreign_bars_leaves_everything_
     for (int stock : job.solution.piece_to_stock) EXPECT_GE(stock, 0);
 }
 
-TEST(pattern_method, engine_runs_it_on_jobs_above_thirty_thousand_pieces)
+TEST(PatternMethod, engine_runs_it_on_jobs_above_thirty_thousand_pieces)
 {
     t_linear_harness h;
     h.engine.context.settings.cutter_thickness = 2;
@@ -258,7 +258,7 @@ std::vector<t_test_piece> random_pieces(t_job_random& random, int rows, int tota
 
 // Random jobs above the size where the pattern method is the only strategy of the schedule: several
 // lengths, stock rows with priorities and costs, kerfs. Every plan must pass the checker.
-TEST(pattern_method, random_large_straight_jobs_give_sound_plans)
+TEST(PatternMethod, random_large_straight_jobs_give_sound_plans)
 {
     t_job_random random{7};
     for (int round = 0; round < 6; ++round) {
@@ -285,7 +285,7 @@ TEST(pattern_method, random_large_straight_jobs_give_sound_plans)
 
 // The method on its own with waste rules, both where its seeds can exist (the range from the
 // greater rule to the lesser one is not empty) and where they cannot.
-TEST(pattern_method, random_jobs_with_waste_rules_give_consistent_solutions)
+TEST(PatternMethod, random_jobs_with_waste_rules_give_consistent_solutions)
 {
     t_job_random random{11};
     for (int round = 0; round < 8; ++round) {

@@ -127,7 +127,7 @@ std::vector<t_sheet_engine_cut> random_cuts(std::uint32_t seed, int length, int 
     return cuts;
 }
 
-TEST(cut_order, indexed_removal_and_order_match_the_plain_definitions)
+TEST(CutOrder, indexed_removal_and_order_match_the_plain_definitions)
 {
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
         SCOPED_TRACE(seed);

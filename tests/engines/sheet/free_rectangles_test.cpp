@@ -42,7 +42,7 @@ void expect_areas(const t_skyline_candidate& c, const std::vector<t_box>& expect
 
 }  // namespace
 
-TEST(free_rectangles, without_pieces_the_whole_rectangle_is_free)
+TEST(FreeRectangles, without_pieces_the_whole_rectangle_is_free)
 {
     t_skyline_candidate c = finalist(100, 50, {});
     c.compute_free_areas(3);
@@ -53,7 +53,7 @@ TEST(free_rectangles, without_pieces_the_whole_rectangle_is_free)
     EXPECT_DOUBLE_EQ(c.third_free_area, 0.0);
 }
 
-TEST(free_rectangles, two_pieces_one_kerf_apart_leave_nothing_between_them)
+TEST(FreeRectangles, two_pieces_one_kerf_apart_leave_nothing_between_them)
 {
     t_skyline_candidate c = finalist(100, 20, {piece_at(0, 0, 49, 20), piece_at(51, 0, 100, 20, 1)});
     c.compute_free_areas(2);
@@ -67,7 +67,7 @@ TEST(free_rectangles, two_pieces_one_kerf_apart_leave_nothing_between_them)
 //   +-------+      B       |      kerf 3: A ends at x = 40, B starts at 43
 //   |   A   |              |
 //   +-------+--------------+
-TEST(free_rectangles, neighbours_of_different_height_are_parted_by_a_kerf)
+TEST(FreeRectangles, neighbours_of_different_height_are_parted_by_a_kerf)
 {
     t_skyline_candidate c = finalist(100, 50, {piece_at(0, 0, 40, 20)});
     c.compute_free_areas(3);
@@ -76,7 +76,7 @@ TEST(free_rectangles, neighbours_of_different_height_are_parted_by_a_kerf)
 }
 
 // Cells of the same y range on both sides of a grid line are joined along x.
-TEST(free_rectangles, areas_of_one_y_range_touching_along_x_are_joined)
+TEST(FreeRectangles, areas_of_one_y_range_touching_along_x_are_joined)
 {
     t_skyline_candidate c =
         finalist(100, 50, {piece_at(0, 0, 30, 20), piece_at(30, 0, 100, 20, 1), piece_at(0, 30, 100, 50, 2)});
@@ -84,7 +84,7 @@ TEST(free_rectangles, areas_of_one_y_range_touching_along_x_are_joined)
     expect_areas(c, {{0, 20, 100, 30}});
 }
 
-TEST(free_rectangles, equal_areas_each_take_a_place_in_the_ranking)
+TEST(FreeRectangles, equal_areas_each_take_a_place_in_the_ranking)
 {
     struct t_case {
         std::vector<int> sides;  // squares of these sides, in list order
@@ -114,7 +114,7 @@ TEST(free_rectangles, equal_areas_each_take_a_place_in_the_ranking)
 
 // In the x pass the first admissible segment from the left wins, even over a lower one further right,
 // and a piece never ends further right than in the block layout; the y pass takes the lowest.
-TEST(free_rectangles, repack_position_rules)
+TEST(FreeRectangles, repack_position_rules)
 {
     struct t_case {
         std::vector<t_skyline_segment> xs;
@@ -150,7 +150,7 @@ TEST(free_rectangles, repack_position_rules)
 // The block layout's first piece has no place on the skylines while the later piece still stands at
 // (0, 0): it goes back to the unplaced parts and the second phase places it, so no part is lost.
 //   block layout:  [ part 1 50x50 ][..][ part 0 40x40 ]   (part 0 listed first)
-TEST(free_rectangles, repack_places_a_piece_the_skylines_refused_in_the_second_phase)
+TEST(FreeRectangles, repack_places_a_piece_the_skylines_refused_in_the_second_phase)
 {
     std::vector<t_solver_part> parts(2);
     parts[0].length = parts[0].width = 40;
@@ -184,7 +184,7 @@ TEST(free_rectangles, repack_places_a_piece_the_skylines_refused_in_the_second_p
 
 // A piece one unit wide: the cell over it has its centre on no integer, and it must still count as
 // covered.
-TEST(free_rectangles, a_piece_one_unit_wide_is_never_free_area)
+TEST(FreeRectangles, a_piece_one_unit_wide_is_never_free_area)
 {
     t_skyline_candidate c = finalist(3, 2, {piece_at(1, 0, 2, 2)});
     c.compute_free_areas(0);

@@ -45,7 +45,7 @@ struct t_fixture {
     }
 };
 
-TEST(layout_checker, accepts_a_sound_layout)
+TEST(LayoutChecker, accepts_a_sound_layout)
 {
     t_fixture f;
     f.place(0, 0, 50, 40);
@@ -54,7 +54,7 @@ TEST(layout_checker, accepts_a_sound_layout)
     EXPECT_TRUE(f.run().ok()) << f.run().text();
 }
 
-TEST(layout_checker, catches_each_kind_of_fault)
+TEST(LayoutChecker, catches_each_kind_of_fault)
 {
     {
         t_fixture f;  // closer than a kerf

@@ -103,7 +103,7 @@ double child_of_rank(int, int k, double parent, uint32_t)
 
 // Child k goes into slot 4N - 1 - k; the first five parents take a better child's genome; the ranks
 // between them and the last five children are sorted, best first.
-TEST(layout_generations, children_slots_elite_and_sorted_ranks)
+TEST(LayoutGenerations, children_slots_elite_and_sorted_ranks)
 {
     struct t_case {
         int population_size;
@@ -134,7 +134,7 @@ TEST(layout_generations, children_slots_elite_and_sorted_ranks)
 
 // A parent that took its child breeds the next generation from the child's genome; the others from
 // their own.
-TEST(layout_generations, the_next_generation_breeds_from_the_parents_kept)
+TEST(LayoutGenerations, the_next_generation_breeds_from_the_parents_kept)
 {
     t_breeding_run run;
     run.population_size = 4;
@@ -148,7 +148,7 @@ TEST(layout_generations, the_next_generation_breeds_from_the_parents_kept)
 }
 
 // Child 0 of the listed generations is a new best, every other child worse than its parent.
-TEST(layout_generations, rate_halves_after_every_third_stale_generation_and_the_stall_ends_the_search)
+TEST(LayoutGenerations, rate_halves_after_every_third_stale_generation_and_the_stall_ends_the_search)
 {
     struct t_case {
         std::vector<int> improving;
@@ -188,7 +188,7 @@ TEST(layout_generations, rate_halves_after_every_third_stale_generation_and_the_
 
 // Children bred side by side draw from where a serial run would be and are judged in turn: the
 // population, the best, the rate and the generator end as on one thread.
-TEST(layout_generations, several_threads_breed_as_one)
+TEST(LayoutGenerations, several_threads_breed_as_one)
 {
     // Wastes wander by the draws, down to 5 at the least, so that the search improves for a while.
     auto by_draws = [](int, int, double parent, uint32_t draw) {

@@ -15,7 +15,7 @@ t_layout_check_result check(const t_sheet_job& job, const t_sheet_outcome& out)
     return check_sheet_solution(input, out.layouts, out.part_sheet, out.sheet_layout, out.placed);
 }
 
-TEST(same_dimension_kind, common_width_first_then_common_length)
+TEST(SameDimensionKind, common_width_first_then_common_length)
 {
     t_sheet_job job;
     job.add_sheet(2000, 300);
@@ -37,7 +37,7 @@ TEST(same_dimension_kind, common_width_first_then_common_length)
     EXPECT_EQ(same_dimension_kind(mixed.parts, mixed.sheets), 0);
 }
 
-TEST(linear_hand_over, a_common_width_gives_strips_side_by_side_along_x)
+TEST(LinearHandOver, a_common_width_gives_strips_side_by_side_along_x)
 {
     t_sheet_job job;
     job.add_sheet(2000, 300, 2);
@@ -73,7 +73,7 @@ TEST(linear_hand_over, a_common_width_gives_strips_side_by_side_along_x)
     EXPECT_TRUE(check(job, out).ok()) << check(job, out).text();
 }
 
-TEST(linear_hand_over, a_common_length_gives_strips_stacked_along_y)
+TEST(LinearHandOver, a_common_length_gives_strips_stacked_along_y)
 {
     t_sheet_job job;
     job.add_sheet(300, 2000, 2);
@@ -94,7 +94,7 @@ TEST(linear_hand_over, a_common_length_gives_strips_stacked_along_y)
     EXPECT_TRUE(check(job, out).ok()) << check(job, out).text();
 }
 
-TEST(linear_hand_over, trims_along_the_bar_are_honoured_and_across_it_keep_the_job_two_dimensional)
+TEST(LinearHandOver, trims_along_the_bar_are_honoured_and_across_it_keep_the_job_two_dimensional)
 {
     t_sheet_job job;
     job.add_sheet(2000, 300, 1, {0, 30, 0, 20});
@@ -125,7 +125,7 @@ TEST(linear_hand_over, trims_along_the_bar_are_honoured_and_across_it_keep_the_j
 
 // A bar lays every part as it is given; where the grain makes a part lie turned, the job stays
 // two-dimensional, where it keeps parts as given the hand-over still runs.
-TEST(linear_hand_over, parts_the_grain_turns_keep_the_job_two_dimensional)
+TEST(LinearHandOver, parts_the_grain_turns_keep_the_job_two_dimensional)
 {
     struct t_case {
         const char* what;
@@ -150,7 +150,7 @@ TEST(linear_hand_over, parts_the_grain_turns_keep_the_job_two_dimensional)
     }
 }
 
-TEST(linear_hand_over, strategy_one_layouts_carry_no_cuts_and_unplaceable_pieces_stay_unplaced)
+TEST(LinearHandOver, strategy_one_layouts_carry_no_cuts_and_unplaceable_pieces_stay_unplaced)
 {
     t_sheet_job job;
     job.add_sheet(1000, 200, 2);
@@ -164,7 +164,7 @@ TEST(linear_hand_over, strategy_one_layouts_carry_no_cuts_and_unplaceable_pieces
     EXPECT_TRUE(check(job, out).ok()) << check(job, out).text();
 }
 
-TEST(linear_hand_over, a_stop_reaches_the_linear_engine)
+TEST(LinearHandOver, a_stop_reaches_the_linear_engine)
 {
     t_sheet_job job;
     job.add_sheet(6000, 100, 60);
@@ -186,7 +186,7 @@ TEST(linear_hand_over, a_stop_reaches_the_linear_engine)
 
 namespace {
 
-TEST(linear_hand_over_random_jobs, every_plan_passes_the_checker)
+TEST(LinearHandOverRandomJobs, every_plan_passes_the_checker)
 {
     std::mt19937 rng(4105);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };

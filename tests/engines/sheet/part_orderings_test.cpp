@@ -30,7 +30,7 @@ std::vector<int> identity(int n)
     return order;
 }
 
-TEST(part_sorts, equal_keys_still_move_across_the_pivot)
+TEST(PartSorts, equal_keys_still_move_across_the_pivot)
 {
     // The exact steps of the quicksort decide the order of equal parts; runs repeat only with them.
     const auto parts = parts_of({{10, 10, 1}, {10, 10, 1}, {10, 10, 1}, {10, 10, 1}});
@@ -40,7 +40,7 @@ TEST(part_sorts, equal_keys_still_move_across_the_pivot)
     EXPECT_EQ(order, (std::vector<int>{2, 3, 0, 1}));
 }
 
-TEST(part_sorts, fit_count_first_then_each_key_larger_first)
+TEST(PartSorts, fit_count_first_then_each_key_larger_first)
 {
     const auto parts = parts_of({{1000, 10, 2}, {999, 500, 2}, {50, 50, 1}, {400, 300, 2}});
     const std::vector<uint8_t> rotation(4, 0);
@@ -60,7 +60,7 @@ TEST(part_sorts, fit_count_first_then_each_key_larger_first)
     EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 0}));
 }
 
-TEST(group_orders, whole_runs_move_and_turned_twins_are_other_groups)
+TEST(GroupOrders, whole_runs_move_and_turned_twins_are_other_groups)
 {
     // 600 x 400 and 400 x 600 are different groups.
     const auto parts = parts_of({{600, 400, 1}, {400, 600, 1}, {400, 600, 1}, {100, 100, 1}, {100, 100, 1},
@@ -76,7 +76,7 @@ TEST(group_orders, whole_runs_move_and_turned_twins_are_other_groups)
 // The group orders are defined by neighbour exchanges: runs change places while the later one ranks
 // higher, so equal runs keep their sequence. Random runs with many ties in count and area must come
 // out in exactly that order.
-TEST(group_orders, come_out_as_exchanging_neighbouring_runs_leaves_them)
+TEST(GroupOrders, come_out_as_exchanging_neighbouring_runs_leaves_them)
 {
     struct t_run {
         int start, count;
@@ -133,7 +133,7 @@ TEST(group_orders, come_out_as_exchanging_neighbouring_runs_leaves_them)
 // 100,000 runs whose counts rise while their areas fall: every run must pass every other one. The
 // exchanges took minutes on the processor for that (and a Stop waited for them); a sort takes
 // milliseconds.
-TEST(group_orders, many_runs_in_reverse_take_a_moment)
+TEST(GroupOrders, many_runs_in_reverse_take_a_moment)
 {
     std::vector<t_solver_part> parts;
     const int runs = 100000;
@@ -157,7 +157,7 @@ TEST(group_orders, many_runs_in_reverse_take_a_moment)
     EXPECT_EQ(parts[order[n - 1]].length, 2 * runs - (runs / 4 - 1));
 }
 
-TEST(shuffle_groups, draws_once_per_neighbour_exchange_and_never_for_one_group)
+TEST(ShuffleGroups, draws_once_per_neighbour_exchange_and_never_for_one_group)
 {
     const auto one_group = parts_of({{5, 5, 1}, {5, 5, 1}, {5, 5, 1}});
     std::vector<int> order(3, 0);
@@ -182,7 +182,7 @@ TEST(shuffle_groups, draws_once_per_neighbour_exchange_and_never_for_one_group)
 // Beyond the limit the groups move as the exchanges would move them, from four draws per group: each
 // group whole, the exchanges' spread (a walk of variance g: a mean distance of sqrt(2g / pi)), and
 // neighbours changing places about half the time. At the limit the exchanges are made one by one.
-TEST(shuffle_groups, many_groups_spread_as_the_exchanges_do_from_four_draws_each)
+TEST(ShuffleGroups, many_groups_spread_as_the_exchanges_do_from_four_draws_each)
 {
     const auto count_draws = [](int groups) {
         std::vector<t_solver_part> parts;
@@ -226,7 +226,7 @@ TEST(shuffle_groups, many_groups_spread_as_the_exchanges_do_from_four_draws_each
     EXPECT_EQ(count_draws(4000), 4 * 4000);
 }
 
-TEST(random_state, follows_the_published_generator_and_seed_zero_gives_zeros)
+TEST(RandomState, follows_the_published_generator_and_seed_zero_gives_zeros)
 {
     t_random_state random;
     random.seed(1);
@@ -244,7 +244,7 @@ TEST(random_state, follows_the_published_generator_and_seed_zero_gives_zeros)
     for (int i = 0; i < 5; ++i) EXPECT_EQ(zero.next(), 0u);
 }
 
-TEST(random_state, draws_below_m_by_multiplication_are_the_remainders)
+TEST(RandomState, draws_below_m_by_multiplication_are_the_remainders)
 {
     // The edges of the 32-bit range and of m, then many draws of the generator for many m.
     for (const uint32_t m : {1u, 2u, 3u, 7u, 1000u, 4999u, 65537u, 0x7FFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFFu}) {

@@ -43,9 +43,9 @@ struct t_fit_case {
 
 void PrintTo(const t_fit_case& c, std::ostream* out) { *out << c.name; }
 
-class fit_rule : public ::testing::TestWithParam<t_fit_case> {};
+class FitRule : public ::testing::TestWithParam<t_fit_case> {};
 
-TEST_P(fit_rule, rest_beside_the_piece)
+TEST_P(FitRule, rest_beside_the_piece)
 {
     const t_fit_case& c = GetParam();
     t_sheet_engine_sheet sheet;
@@ -62,7 +62,7 @@ TEST_P(fit_rule, rest_beside_the_piece)
 
 // Kerf 3 in every case.
 INSTANTIATE_TEST_SUITE_P(
-    cases, fit_rule,
+    cases, FitRule,
     ::testing::Values(t_fit_case{"exactly_as_wide_without_trims", 0, false, 0, 3, 0, true},
                       t_fit_case{"rest_of_one_kerf", 3, false, 0, 3, 10, true},
                       t_fit_case{"rest_of_one_kerf_and_1_with_a_break_of_10", 4, false, 0, 3, 10, false},

@@ -30,7 +30,7 @@ std::vector<t_solver_part> mixed_parts(int n)
 
 }  // namespace
 
-TEST(skip_draws, lands_where_drawing_one_by_one_does)
+TEST(SkipDraws, lands_where_drawing_one_by_one_does)
 {
     for (const uint32_t seed : {1u, 7u, 0xDEADBEEFu}) {
         for (const uint64_t draws : {0ull, 1ull, 2ull, 3ull, 63ull, 64ull, 1000ull, 123457ull}) {
@@ -47,7 +47,7 @@ TEST(skip_draws, lands_where_drawing_one_by_one_does)
 
 // For either search's candidate, across part counts, rates and the child ranks where the kind of
 // mutation changes: the draws a mutation takes are those it announces.
-TEST(mutation_draws, are_the_draws_a_mutation_takes)
+TEST(MutationDraws, are_the_draws_a_mutation_takes)
 {
     for (const int n : {1, 2, 9, 64, 301}) {
         const std::vector<t_solver_part> parts = mixed_parts(n);
@@ -82,7 +82,7 @@ TEST(mutation_draws, are_the_draws_a_mutation_takes)
 }
 
 // Runs of identical parts: none to shuffle, few enough to exchange, and many enough to spread.
-TEST(shuffle_draws, are_the_draws_a_shuffle_takes)
+TEST(ShuffleDraws, are_the_draws_a_shuffle_takes)
 {
     for (const int groups : {1, 2, 3, 500, 501, 777}) {
         std::vector<t_solver_part> parts;
@@ -190,7 +190,7 @@ void expect_same_search_on_any_threads(const char* name)
 
 }  // namespace
 
-TEST(search_threads, either_search_finds_the_same_layout_with_the_same_effort_on_any_threads)
+TEST(SearchThreads, either_search_finds_the_same_layout_with_the_same_effort_on_any_threads)
 {
     expect_same_search_on_any_threads<t_block_layout_search>("block search");
     expect_same_search_on_any_threads<t_strip_layout_search>("strip search");
@@ -199,7 +199,7 @@ TEST(search_threads, either_search_finds_the_same_layout_with_the_same_effort_on
 // A stop raised while a generation is shared out ends the search before the next one, on any number
 // of threads, with the best layout found so far. Reports come after the seeds and before each
 // generation.
-TEST(search_threads, a_stop_ends_the_search_before_the_next_generation)
+TEST(SearchThreads, a_stop_ends_the_search_before_the_next_generation)
 {
     for (const int threads : {1, 3}) {
         const t_search_result block = search_on<t_block_layout_search>(threads, 1, 3);

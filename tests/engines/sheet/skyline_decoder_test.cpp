@@ -50,7 +50,7 @@ t_skyline_candidate decode(const std::vector<t_solver_part>& parts, std::vector<
 //   x skyline before: [0 ............ 100) at 0
 //   piece (30,0)-(50,10), kerf 2
 //   after: [0..32) at 0, [32..52) at 12, [52..100) at 0
-TEST(skyline_decoder, piece_inside_a_segment_splits_it_a_kerf_beyond_its_edge)
+TEST(SkylineDecoder, piece_inside_a_segment_splits_it_a_kerf_beyond_its_edge)
 {
     t_skyline xs;
     t_skyline ys;
@@ -66,7 +66,7 @@ TEST(skyline_decoder, piece_inside_a_segment_splits_it_a_kerf_beyond_its_edge)
     expect_segments(ys, {{0, 12, 52}, {12, 88, 0}});
 }
 
-TEST(skyline_decoder, normalise_merges_equal_neighbours_and_takes_back_an_overshoot)
+TEST(SkylineDecoder, normalise_merges_equal_neighbours_and_takes_back_an_overshoot)
 {
     // The right split of a piece at the far edge leaves a segment of negative length behind.
     t_skyline s = skyline({{0, 40, 7}, {40, 65, 7}, {105, -5, 0}, {100, 0, 3}});
@@ -79,7 +79,7 @@ TEST(skyline_decoder, normalise_merges_equal_neighbours_and_takes_back_an_oversh
 }
 
 // Two pieces in one row: the right split starts the free segment a kerf beyond the first piece.
-TEST(skyline_decoder, second_piece_of_a_row_starts_a_kerf_beyond_the_first)
+TEST(SkylineDecoder, second_piece_of_a_row_starts_a_kerf_beyond_the_first)
 {
     const std::vector<t_solver_part> parts{solver_part(30, 20, 0, 0), solver_part(30, 20, 1, 0)};
     std::vector<t_sheet_engine_piece> pieces;
@@ -99,7 +99,7 @@ TEST(skyline_decoder, second_piece_of_a_row_starts_a_kerf_beyond_the_first)
 }
 
 // At the far edge no kerf is needed: a piece as wide as the rest fits there.
-TEST(skyline_decoder, piece_filling_the_rest_up_to_the_edge_needs_no_kerf)
+TEST(SkylineDecoder, piece_filling_the_rest_up_to_the_edge_needs_no_kerf)
 {
     const std::vector<t_solver_part> parts{solver_part(60, 10, 0, 0), solver_part(35, 10, 1, 0)};
     std::vector<t_sheet_engine_piece> pieces;
@@ -110,7 +110,7 @@ TEST(skyline_decoder, piece_filling_the_rest_up_to_the_edge_needs_no_kerf)
 }
 
 // A span of exactly width + kerf up to the last segment takes that segment's height too (kerf > 0).
-TEST(skyline_decoder, span_up_to_the_last_segment_takes_its_height_with_a_kerf)
+TEST(SkylineDecoder, span_up_to_the_last_segment_takes_its_height_with_a_kerf)
 {
     struct t_case {
         int length;
@@ -135,7 +135,7 @@ TEST(skyline_decoder, span_up_to_the_last_segment_takes_its_height_with_a_kerf)
 }
 
 // The y pass replaces the x pass only with a smaller y, or an equal y and a smaller x.
-TEST(skyline_decoder, y_pass_wins_only_with_a_lower_position)
+TEST(SkylineDecoder, y_pass_wins_only_with_a_lower_position)
 {
     // x skyline: a step of 20 over [0, 50); the y skyline says rows [0, 30) are taken up to x = 60.
     const t_skyline xs = skyline({{0, 50, 20}, {50, 50, 0}});
@@ -156,7 +156,7 @@ TEST(skyline_decoder, y_pass_wins_only_with_a_lower_position)
     EXPECT_EQ(y, 20);
 }
 
-TEST(skyline_decoder, part_too_large_stays_unplaced_and_the_walk_goes_on)
+TEST(SkylineDecoder, part_too_large_stays_unplaced_and_the_walk_goes_on)
 {
     const std::vector<t_solver_part> parts{solver_part(120, 10, 0, 1), solver_part(50, 50, 1, 1)};
     std::vector<t_sheet_engine_piece> pieces;
@@ -169,7 +169,7 @@ TEST(skyline_decoder, part_too_large_stays_unplaced_and_the_walk_goes_on)
 
 // A square part is tried in the genome's orientation only, and its bit is kept; a part that may turn
 // takes the other orientation when only that one fits, and the genome learns it.
-TEST(skyline_decoder, orientation_tries_and_the_genome_keeps_the_one_used)
+TEST(SkylineDecoder, orientation_tries_and_the_genome_keeps_the_one_used)
 {
     std::vector<t_sheet_engine_piece> pieces;
     const t_skyline_candidate square = decode({solver_part(20, 20, 0, 1)}, {0}, {1}, 100, 50, 0, pieces);
@@ -190,7 +190,7 @@ TEST(skyline_decoder, orientation_tries_and_the_genome_keeps_the_one_used)
 }
 
 // Ties in y go to the smaller x.
-TEST(skyline_decoder, fills_rows_from_the_left_then_the_next_row)
+TEST(SkylineDecoder, fills_rows_from_the_left_then_the_next_row)
 {
     std::vector<t_solver_part> parts;
     for (int i = 0; i < 5; ++i) parts.push_back(solver_part(40, 20, i, 0));

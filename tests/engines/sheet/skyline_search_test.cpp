@@ -30,7 +30,7 @@ t_skyline_candidate genome(const std::vector<int>& order)
 
 }  // namespace
 
-TEST(skyline_search, better_candidate_has_less_waste_then_lower_extent_then_fewer_segments)
+TEST(SkylineSearch, better_candidate_has_less_waste_then_lower_extent_then_fewer_segments)
 {
     struct t_case {
         t_skyline_candidate a, b;
@@ -50,7 +50,7 @@ TEST(skyline_search, better_candidate_has_less_waste_then_lower_extent_then_fewe
 
 // A seed of 0 keeps the generator at zero: every index drawn is 0, so a parent from the sixth on
 // exchanges order[0] with itself and only part 0 can flip, once per mutation step.
-TEST(skyline_search, seed_zero_mutation_only_flips_part_zero)
+TEST(SkylineSearch, seed_zero_mutation_only_flips_part_zero)
 {
     const std::vector<t_solver_part> parts{solver_part(10, 20, 0, 1), solver_part(30, 40, 1, 1),
                                            solver_part(50, 60, 2, 1)};
@@ -83,7 +83,7 @@ TEST(skyline_search, seed_zero_mutation_only_flips_part_zero)
 
 // With one parent (level 1) the driver's variant picks its order; the sixth parent of a larger
 // population starts from a shuffle of the groups.
-TEST(skyline_search, single_parent_takes_its_order_from_the_variant)
+TEST(SkylineSearch, single_parent_takes_its_order_from_the_variant)
 {
     const std::vector<t_solver_part> parts{solver_part(10, 5, 0, 0), solver_part(30, 5, 1, 0),
                                            solver_part(20, 5, 2, 0)};

@@ -60,7 +60,7 @@ t_sheet_job random_job(std::mt19937& rng, int strategy)
 
 }  // namespace
 
-TEST(sheet_strategies_random_jobs, every_plan_passes_the_checker_and_repeats_for_its_seed)
+TEST(SheetStrategiesRandomJobs, every_plan_passes_the_checker_and_repeats_for_its_seed)
 {
     for (int strategy : {1, 2}) {
         std::mt19937 rng(4242 + strategy);
@@ -80,7 +80,7 @@ TEST(sheet_strategies_random_jobs, every_plan_passes_the_checker_and_repeats_for
 // Every cut of strategy 2 stays within the set number of stages (the stage after the last one only
 // trims pieces to size) and runs along x exactly when the first direction and its stage say so.
 // Sheets without trims: a block inside a near trim lays one more cut to part the trim off.
-TEST(sheet_strategies_random_jobs, strip_cuts_keep_to_their_stages_and_first_direction)
+TEST(SheetStrategiesRandomJobs, strip_cuts_keep_to_their_stages_and_first_direction)
 {
     std::mt19937 rng(777);
     for (int round = 0; round < 60; ++round) {
@@ -106,7 +106,7 @@ TEST(sheet_strategies_random_jobs, strip_cuts_keep_to_their_stages_and_first_dir
 // A stop asked for through the engine reaches every search of strategies 1 and 2 (the skyline passes,
 // the rival block search, the nested fills, the strip search) within a few reports, and what was
 // found by then is delivered as a sound plan.
-TEST(sheet_strategies_random_jobs, a_stop_delivers_a_sound_solution_at_once)
+TEST(SheetStrategiesRandomJobs, a_stop_delivers_a_sound_solution_at_once)
 {
     for (int strategy : {1, 2}) {
         t_sheet_job job;

@@ -59,7 +59,7 @@ t_adhesive_labels_settings changed_settings()
     return s;
 }
 
-TEST_F(AdhesiveLabelsWindow, TheRecordGoesThereAndBackButTheCounts)
+TEST_F(AdhesiveLabelsWindow, the_record_goes_there_and_back_but_the_counts)
 {
     const t_adhesive_labels_settings s = changed_settings();
     adhesive_labels_settings_to_window(s);
@@ -79,7 +79,7 @@ TEST_F(AdhesiveLabelsWindow, TheRecordGoesThereAndBackButTheCounts)
     EXPECT_EQ(back, expected);
 }
 
-TEST_F(AdhesiveLabelsWindow, PrintRefusesWhatCannotBeLaidOutAndFocusesTheField)
+TEST_F(AdhesiveLabelsWindow, print_refuses_what_cannot_be_laid_out_and_focuses_the_field)
 {
     struct t_case {
         const char* what;
@@ -119,7 +119,7 @@ TEST_F(AdhesiveLabelsWindow, PrintRefusesWhatCannotBeLaidOutAndFocusesTheField)
     }
 }
 
-TEST_F(AdhesiveLabelsWindow, PrintEndsTheDialogWhenEveryFieldIsGood)
+TEST_F(AdhesiveLabelsWindow, print_ends_the_dialog_when_every_field_is_good)
 {
     adhesive_labels_settings_to_window(changed_settings());
     test_desktop().answer_modal([&](wxDialog& shown) {
@@ -130,7 +130,7 @@ TEST_F(AdhesiveLabelsWindow, PrintEndsTheDialogWhenEveryFieldIsGood)
     EXPECT_EQ(desktop().show_modal(*window), k_print_labels);
 }
 
-TEST_F(AdhesiveLabelsWindow, ACommandTakesTheSettingsBackOnlyOnPrint)
+TEST_F(AdhesiveLabelsWindow, a_command_takes_the_settings_back_only_on_print)
 {
     t_adhesive_labels_settings& settings = g_program_settings.demand_labels;
     settings = t_adhesive_labels_settings{};

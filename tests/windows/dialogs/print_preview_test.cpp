@@ -35,7 +35,7 @@ public:
     bool IsOk() const override { return false; }
 };
 
-TEST(PrintPreview, OpensPrinterlessAndPrintsThroughTheDesktop)
+TEST(PrintPreview, opens_printerless_and_prints_through_the_desktop)
 {
     apply_language("English");
     auto* parent = new wxFrame(nullptr, wxID_ANY, "main");
@@ -72,7 +72,7 @@ TEST(PrintPreview, OpensPrinterlessAndPrintsThroughTheDesktop)
     pump_events();
 }
 
-TEST(PrintPreview, AnUnusablePreviewIsDroppedAndLogged)
+TEST(PrintPreview, an_unusable_preview_is_dropped_and_logged)
 {
     apply_language("English");
     wxPrintDialogData data;
@@ -86,7 +86,7 @@ TEST(PrintPreview, AnUnusablePreviewIsDroppedAndLogged)
     EXPECT_TRUE(wxTopLevelWindows.IsEmpty());
 }
 
-TEST(PrintPreview, ATableIsPrintedThroughThePrintDialog)
+TEST(PrintPreview, a_table_is_printed_through_the_print_dialog)
 {
     apply_language("English");
     std::unique_ptr<t_printout_adhesive_labels> printout(labels_printout());
@@ -107,7 +107,7 @@ TEST(PrintPreview, ATableIsPrintedThroughThePrintDialog)
     EXPECT_EQ(errors[0].source, "source");
 }
 
-TEST(PrintDirectionSelector, OffersTheThreeDirectionsAndReadsTheChoice)
+TEST(PrintDirectionSelector, offers_the_three_directions_and_reads_the_choice)
 {
     apply_language("English");
     Tf_print_direction_selector_window dialog(nullptr);

@@ -53,7 +53,7 @@ struct StatisticsWindow : ::testing::Test {
     }
 };
 
-TEST_F(StatisticsWindow, EachKindOfResultHasAPageOfItsTables)
+TEST_F(StatisticsWindow, each_kind_of_result_has_a_page_of_its_tables)
 {
     while_shown([&] {
         ASSERT_EQ(window->notebook->GetPageCount(), 2u);
@@ -77,7 +77,7 @@ TEST_F(StatisticsWindow, EachKindOfResultHasAPageOfItsTables)
     });
 }
 
-TEST_F(StatisticsWindow, ColumnsTakeTheStoredWidthsAndGiveBackTheCurrentOnes)
+TEST_F(StatisticsWindow, columns_take_the_stored_widths_and_give_back_the_current_ones)
 {
     g_interface_layout.columns.utilized_parts_1d.length.width = 133;
     g_interface_layout.columns.summary_2d.pieces.width = 0;
@@ -97,7 +97,7 @@ TEST_F(StatisticsWindow, ColumnsTakeTheStoredWidthsAndGiveBackTheCurrentOnes)
 
 // Columns of the default width fit their captions and every figure (the color 16777215 of a part
 // without one, not "1677"); past 40 % of the grid a text ends in an ellipsis.
-TEST_F(StatisticsWindow, DefaultColumnsFitTheirCaptionsAndFigures)
+TEST_F(StatisticsWindow, default_columns_fit_their_captions_and_figures)
 {
     bool color_seen = false;
     while_shown([&] {
@@ -114,7 +114,7 @@ TEST_F(StatisticsWindow, DefaultColumnsFitTheirCaptionsAndFigures)
     EXPECT_TRUE(color_seen);
 }
 
-TEST_F(StatisticsWindow, SaveAsksTheSectionsThenWritesThemWithTheChosenSeparator)
+TEST_F(StatisticsWindow, save_asks_the_sections_then_writes_them_with_the_chosen_separator)
 {
     const std::filesystem::path path = folder / "statistics.csv";
     while_shown([&] {
@@ -154,7 +154,7 @@ TEST_F(StatisticsWindow, SaveAsksTheSectionsThenWritesThemWithTheChosenSeparator
     EXPECT_EQ(g_program_settings.print_statistics_options_1d.list_separator, ';');
 }
 
-TEST_F(StatisticsWindow, AFileThatCannotBeWrittenIsReported)
+TEST_F(StatisticsWindow, a_file_that_cannot_be_written_is_reported)
 {
     write_bytes(folder / "plain", "x");
     while_shown([&] {
@@ -168,7 +168,7 @@ TEST_F(StatisticsWindow, AFileThatCannotBeWrittenIsReported)
     EXPECT_EQ(test_desktop().asked().back().caption, "Message");
 }
 
-TEST_F(StatisticsWindow, TheCutOptionsChangeTheSummaryOnOkOnly)
+TEST_F(StatisticsWindow, the_cut_options_change_the_summary_on_ok_only)
 {
     const auto summary_holds = [&](const wxString& part) {
         const auto& summary = window->pages[1]->tables.back();

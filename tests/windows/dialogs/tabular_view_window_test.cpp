@@ -55,7 +55,7 @@ struct TabularView : ::testing::Test {
     }
 };
 
-TEST_F(TabularView, TheKindChoosesBarOrSheetAndOtherKindsChangeNothing)
+TEST_F(TabularView, the_kind_chooses_bar_or_sheet_and_other_kinds_change_nothing)
 {
     const t_bar_result* bar = &project->bars[0];
     const t_sheet_result* sheet = &project->sheets_2d[0];
@@ -72,7 +72,7 @@ TEST_F(TabularView, TheKindChoosesBarOrSheetAndOtherKindsChangeNothing)
     EXPECT_TRUE(g_tabular_view_source.empty());
 }
 
-TEST_F(TabularView, ABarShowsItsPiecesAndOkKeepsTheirWidths)
+TEST_F(TabularView, a_bar_shows_its_pieces_and_ok_keeps_their_widths)
 {
     tabular_view_set_layout(0, &project->bars[0]);
     t_column_layout_pieces_1d& layout = g_interface_layout.columns.pieces_1d;
@@ -93,7 +93,7 @@ TEST_F(TabularView, ABarShowsItsPiecesAndOkKeepsTheirWidths)
 }
 
 // Columns of the default width fit their captions and every coordinate and label of a sheet or a bar.
-TEST_F(TabularView, DefaultColumnsFitTheirCaptionsAndFigures)
+TEST_F(TabularView, default_columns_fit_their_captions_and_figures)
 {
     tabular_view_set_layout(1, &project->sheets_2d[0]);
     while_shown([&] {
@@ -105,7 +105,7 @@ TEST_F(TabularView, DefaultColumnsFitTheirCaptionsAndFigures)
     while_shown([&] { expect_columns_fit_their_texts(*window->bar_pieces_grid, "bar"); });
 }
 
-TEST_F(TabularView, TheCsvOfTheTableShownHoldsItsVisibleColumns)
+TEST_F(TabularView, the_csv_of_the_table_shown_holds_its_visible_columns)
 {
     tabular_view_set_layout(1, &project->sheets_2d[0]);
     const std::filesystem::path path = folder / "wastes.csv";
@@ -131,7 +131,7 @@ TEST_F(TabularView, TheCsvOfTheTableShownHoldsItsVisibleColumns)
     EXPECT_EQ(std::vector<std::string>(read.begin() + 2, read.end()), shown_rows);
 }
 
-TEST_F(TabularView, ACommaLocaleReachesTheNumbersOfTheCsv)
+TEST_F(TabularView, a_comma_locale_reaches_the_numbers_of_the_csv)
 {
     t_comma_user_locale user;
     if (!user.in_force()) GTEST_SKIP() << k_comma_locale << " is not installed";
@@ -156,7 +156,7 @@ TEST_F(TabularView, ACommaLocaleReachesTheNumbersOfTheCsv)
               rows.end());
 }
 
-TEST_F(TabularView, TheCutTextFollowsTheEngineModeByteForByte)
+TEST_F(TabularView, the_cut_text_follows_the_engine_mode_byte_for_byte)
 {
     t_sheet_result sheet;
     for (const auto& [x1, y1, x2, y2, level] : {std::tuple{0, 100, 2800, 100, 1}, std::tuple{1200, 0, 1200, 100, 2}}) {
@@ -220,7 +220,7 @@ TEST_F(TabularView, TheCutTextFollowsTheEngineModeByteForByte)
     EXPECT_EQ(test_desktop().asked().back().parent, window);
 }
 
-TEST_F(TabularView, AClearedSourceLeavesNoGrid)
+TEST_F(TabularView, a_cleared_source_leaves_no_grid)
 {
     tabular_view_set_layout(0, &project->bars[0]);
     while_shown([&] { EXPECT_EQ(window->notebook->GetPageCount(), 1u); });

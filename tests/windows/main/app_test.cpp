@@ -177,7 +177,7 @@ TEST_F(App, the_language_chosen_at_the_first_run_is_kept_for_the_next)
 
 namespace {
 
-TEST(thread_limits, both_counts_are_lowered_to_the_processors_and_never_raised)
+TEST(ThreadLimits, both_counts_are_lowered_to_the_processors_and_never_raised)
 {
     const struct {
         unsigned processors;

@@ -55,7 +55,7 @@ struct ResultsPage1d : ::testing::Test {
     }
 };
 
-TEST_F(ResultsPage1d, TheGridFollowsTheBarCountAndTheLastVisibleColumn)
+TEST_F(ResultsPage1d, the_grid_follows_the_bar_count_and_the_last_visible_column)
 {
     t_list_of_bars& bars = project->bars;
     const t_bar_result first = bars[0];
@@ -96,7 +96,7 @@ TEST_F(ResultsPage1d, TheGridFollowsTheBarCountAndTheLastVisibleColumn)
 
 // After a run the bar results' columns of the default width fit their captions, figures, labels
 // and pieces (not "top-b"); a text past 40 % of the grid ends in an ellipsis.
-TEST_F(ResultsPage1d, DefaultColumnsFitTheirTextsAfterARun)
+TEST_F(ResultsPage1d, default_columns_fit_their_texts_after_a_run)
 {
     frame->SetSize(0, 0, 1400, 900);
     show_on_screen(*frame);
@@ -108,7 +108,7 @@ TEST_F(ResultsPage1d, DefaultColumnsFitTheirTextsAfterARun)
     EXPECT_FALSE(save_screenshot(*frame, "results_1d_fitted_columns").empty());
 }
 
-TEST_F(ResultsPage1d, CellsAreTheBarListsCellTextsAndEmptyPastTheEnd)
+TEST_F(ResultsPage1d, cells_are_the_bar_lists_cell_texts_and_empty_past_the_end)
 {
     frame->sync_results_grid_1d_size();
     const t_column_layout_results_1d& layout = g_interface_layout.columns.results_1d;
@@ -124,7 +124,7 @@ TEST_F(ResultsPage1d, CellsAreTheBarListsCellTextsAndEmptyPastTheEnd)
     EXPECT_EQ(grid().GetColLabelValue(layout.pieces.position), "Pieces");
 }
 
-TEST_F(ResultsPage1d, ThePanelsTogglesStoreTheirOptionAndRedrawTheCells)
+TEST_F(ResultsPage1d, the_panels_toggles_store_their_option_and_redraw_the_cells)
 {
     frame->sync_results_grid_1d_size();
     t_show_info_1d& show = g_program_settings.show_info_1d;
@@ -165,7 +165,7 @@ void answer_options(int list_item)
     });
 }
 
-TEST_F(ResultsPage1d, TheTableAndTheBarsExportAsCsvOrWorkbook)
+TEST_F(ResultsPage1d, the_table_and_the_bars_export_as_csv_or_workbook)
 {
     t_temp_folder folder;
     const std::size_t bars = project->bars.count();
@@ -198,7 +198,7 @@ TEST_F(ResultsPage1d, TheTableAndTheBarsExportAsCsvOrWorkbook)
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"bars.csv", "table.csv", "table.xlsx"}));
 }
 
-TEST_F(ResultsPage1d, ACommaLocaleReachesTheNumbersOfTheExport)
+TEST_F(ResultsPage1d, a_comma_locale_reaches_the_numbers_of_the_export)
 {
     t_comma_user_locale user;
     if (!user.in_force()) GTEST_SKIP() << k_comma_locale << " is not installed";
@@ -212,7 +212,7 @@ TEST_F(ResultsPage1d, ACommaLocaleReachesTheNumbersOfTheExport)
     EXPECT_NE(read_bytes(folder / "bars.csv").find("700,5"), std::string::npos);
 }
 
-TEST_F(ResultsPage1d, AFileThatCannotBeWrittenIsReported)
+TEST_F(ResultsPage1d, a_file_that_cannot_be_written_is_reported)
 {
     t_temp_folder folder;
     write_bytes(folder / "plain", "x");
@@ -228,7 +228,7 @@ TEST_F(ResultsPage1d, AFileThatCannotBeWrittenIsReported)
     }
 }
 
-TEST_F(ResultsPage1d, DiscardedResultsLeaveNoSourceForTheTabularView)
+TEST_F(ResultsPage1d, discarded_results_leave_no_source_for_the_tabular_view)
 {
     tabular_view_set_layout(k_tabular_bar, &project->bars[0]);
     frame->discard_results();
