@@ -59,30 +59,20 @@ bool file_within(const std::filesystem::path& path, std::uint64_t limit)
     return error || size <= limit;
 }
 
-pugi::xml_node load_data_root(pugi::xml_document& document, const std::wstring& path, std::string* message)
+bool read_data_file(const std::wstring& path, std::span<const t_xml_record_list> lists,
+                    const std::function<void()>& start, pugi::xml_document& rest, pugi::xml_node& data,
+                    std::string* message)
 {
-    if (!file_within(to_path(path), k_max_xml_file_bytes)) {
-        refuse_file(message, oversized_message(path, k_max_xml_file_bytes));
-        return {};
+    data = pugi::xml_node();
+    if (!file_within(to_path(path), k_max_xml_file_bytes))
+        return refuse_file(message, oversized_message(path, k_max_xml_file_bytes));
+    switch (read_xml_records(path, lists, start, rest)) {
+    case t_xml_records_read::read: break;
+    case t_xml_records_read::stopped: return refuse_file(message, too_large_message(path));
+    case t_xml_records_read::unreadable: return refuse_file(message, load_failure_message(path));
     }
-    const pugi::xml_node data = load_xml_document(document, path) ? data_root(document) : pugi::xml_node();
-    if (!data) refuse_file(message, load_failure_message(path));
-    return data;
-}
-
-pugi::xml_node load_table_rows(pugi::xml_document& document, const std::wstring& path, const char* name,
-                               std::string* message)
-{
-    const pugi::xml_node data = load_data_root(document, path, message);
-    if (!data) return {};
-    const pugi::xml_node rows = first_child_element(data, name);
-    if (!rows) {
-        refuse_file(message, load_failure_message(path));
-        return {};
-    }
-    if (count_child_elements(rows, "row", k_max_file_rows) <= k_max_file_rows) return rows;
-    refuse_file(message, too_large_message(path));
-    return {};
+    data = data_root(rest);
+    return data || refuse_file(message, load_failure_message(path));
 }
 
 std::int64_t count_child_elements(pugi::xml_node node, const char* name, std::int64_t limit)

@@ -5,12 +5,15 @@
 // standing for more sheets or placed pieces, is refused whole rather than loaded to no use; the
 // byte limits stop a larger file before any of it is read.
 
+#include "model/xml_records.h"
 #include "project/error_with_info.h"
 
 #include <pugixml.hpp>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,15 +48,13 @@ bool refuse_file(std::string* message, std::string text);
 // then fails on its own.
 bool file_within(const std::filesystem::path& path, std::uint64_t limit);
 
-// The data root of the file, loaded into document. Empty, with message (where given) naming the file,
-// when the file is larger than k_max_xml_file_bytes, cannot be read or has no data root.
-pugi::xml_node load_data_root(pugi::xml_document& document, const std::wstring& path, std::string* message);
-
-// The element data > name of the file, whose row children a run can take. Empty, with message
-// (where given) naming the file, when the file cannot be read, lacks the element, or the element
-// holds more than k_max_file_rows rows.
-pugi::xml_node load_table_rows(pugi::xml_document& document, const std::wstring& path, const char* name,
-                               std::string* message);
+// Reads the file's records to the lists' takes and the rest of it into rest (read_xml_records), and
+// finds its data root. False, with message (where given) naming the file, when the file is larger
+// than k_max_xml_file_bytes, cannot be read or has no data root, or when a take ended the read: the
+// file holds more than a run can use.
+bool read_data_file(const std::wstring& path, std::span<const t_xml_record_list> lists,
+                    const std::function<void()>& start, pugi::xml_document& rest, pugi::xml_node& data,
+                    std::string* message);
 
 // How many child elements of that name the node has, counted no further than limit + 1.
 std::int64_t count_child_elements(pugi::xml_node node, const char* name, std::int64_t limit);

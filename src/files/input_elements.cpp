@@ -16,10 +16,22 @@ constexpr double k_straight_angle = 90.0;
 // More angles than a part can sensibly turn through (one every tenth of a degree) are not kept.
 constexpr std::size_t k_max_rotation_angles = 3600;
 
+// The fields of each record element, in the order the rows are written, the older forms last.
+constexpr std::string_view k_part_fields[] = {
+    "length", "width", "quantity", "grain", "allow_rotation", "label", "material", "customer",
+    "edge_band", "grinding", "color", "id", "use_it", "allow_mirror", "rotation_step", "rotation_table",
+    "angle_1", "angle_2", "shape", "height", "useit"};
+constexpr std::string_view k_stock_fields[] = {
+    "length", "width", "quantity", "grain", "label", "material", "trim", "price", "priority", "id", "use_it",
+    "angle_1", "angle_2", "shape", "height", "trim_top", "trim_left", "trim_bottom", "trim_right", "useit"};
+constexpr std::string_view k_edge_band_fields[] = {"top_name",    "top_thick",    "left_name",  "left_thick",
+                                                   "bottom_name", "bottom_thick", "right_name", "right_thick"};
+constexpr std::string_view k_four_sides_fields[] = {"top_thick", "left_thick", "bottom_thick", "right_thick"};
+
 // use_it, or the older useit when use_it is missing.
-const char* use_it_name(pugi::xml_node row)
+const char* use_it_name(const t_element_fields& row)
 {
-    return first_child_element(row, "use_it") ? "use_it" : "useit";
+    return row.child("use_it") ? "use_it" : "useit";
 }
 
 // Reals separated by white space, up to the first token that is no number; values that are not
@@ -47,11 +59,11 @@ t_mixed_number extent_of(double size)
 // The first steps of both row readers: a rectangle until the row says otherwise, the free shape,
 // and the size from the shape's outline, from the older height form or from length and width.
 template <typename t_record>
-void read_shape_and_size(pugi::xml_node row, t_record& record)
+void read_shape_and_size(const t_element_fields& row, t_record& record)
 {
     record.kind = k_kind_rectangle;
     record.shape.reset();
-    if (const pugi::xml_node element = first_child_element(row, "shape")) {
+    if (const pugi::xml_node element = row.child("shape")) {
         auto shape = std::make_unique<t_part_shape>();
         read_shape_element(element, *shape);
         if (!shape->main_shape.is_empty()) record.shape = std::move(shape);
@@ -62,7 +74,7 @@ void read_shape_and_size(pugi::xml_node row, t_record& record)
         record.length = extent_of(polygon ? outline.polygon->width : outline.circle->width);
         record.width = extent_of(polygon ? outline.polygon->height : outline.circle->height);
         record.kind = k_kind_free_shape;
-    } else if (first_child_element(row, "height")) {
+    } else if (row.child("height")) {
         read_length(row, "height", record.width);
         read_length(row, "width", record.length);
     } else {
@@ -73,10 +85,10 @@ void read_shape_and_size(pugi::xml_node row, t_record& record)
 
 // angle_1 and angle_2: each present one makes the record an angled bar piece.
 template <typename t_record>
-void read_end_angles(pugi::xml_node row, t_record& record)
+void read_end_angles(const t_element_fields& row, t_record& record)
 {
     for (auto [name, angle] : {std::pair{"angle_1", &record.angle_1}, std::pair{"angle_2", &record.angle_2}}) {
-        if (first_child_element(row, name)) record.kind = k_kind_bar;
+        if (row.child(name)) record.kind = k_kind_bar;
         *angle = read_real(row, name, k_straight_angle);
     }
 }
@@ -97,21 +109,6 @@ std::string rotation_table_text(const std::vector<double>& table)
         text += real_text(angle);
     }
     return text;
-}
-
-template <typename t_record, typename t_reader>
-void read_rows(pugi::xml_node container, std::vector<t_record>& rows, t_reader read_row)
-{
-    // Room for every row at once: records are large, and growing by doubling would hold up to three
-    // times the table while the last rows come in.
-    std::size_t count = 0;
-    for_each_child_element(container, "row", [&](pugi::xml_node) { ++count; });
-    rows.reserve(count);
-    for_each_child_element(container, "row", [&](pugi::xml_node row) {
-        t_record& record = rows.emplace_back();
-        read_row(row, record);
-        record.id = static_cast<std::int32_t>(rows.size() - 1);
-    });
 }
 
 } // namespace
@@ -139,8 +136,9 @@ void write_part_row(pugi::xml_node row, const t_part_record& part)
     if (part.shape) write_shape_element(row.append_child("shape"), *part.shape);
 }
 
-void read_part_row(pugi::xml_node row, t_part_record& part)
+void read_part_row(pugi::xml_node element, t_part_record& part)
 {
+    const t_element_fields row(element, k_part_fields);
     read_shape_and_size(row, part);
     part.quantity = read_int(row, "quantity", 1);
     part.grain = read_byte_of_text(row, "grain", 255);
@@ -149,13 +147,12 @@ void read_part_row(pugi::xml_node row, t_part_record& part)
     read_text(row, "label", part.label);
     read_text(row, "material", part.material);
     read_text(row, "customer", part.customer);
-    if (const pugi::xml_node bands = first_child_element(row, "edge_band")) read_edge_band_element(bands, part.edge_band);
-    if (const pugi::xml_node grinding = first_child_element(row, "grinding"))
-        read_four_sides_element(grinding, part.grinding);
+    if (const pugi::xml_node bands = row.child("edge_band")) read_edge_band_element(bands, part.edge_band);
+    if (const pugi::xml_node grinding = row.child("grinding")) read_four_sides_element(grinding, part.grinding);
     part.allow_mirror = read_digit(row, "allow_mirror", 0, 0);
     part.rotation_step = read_real(row, "rotation_step", 0.0);
     if (part.rotation_step == 90.0) part.allow_rotation = 1;
-    if (const pugi::xml_node table = first_child_element(row, "rotation_table"))
+    if (const pugi::xml_node table = row.child("rotation_table"))
         part.rotation_table = read_rotation_table(element_text(table));
     read_end_angles(row, part);
     part.color = read_int(row, "color", k_white);
@@ -180,15 +177,16 @@ void write_stock_row(pugi::xml_node row, const t_stock_record& stock)
     if (stock.shape) write_shape_element(row.append_child("shape"), *stock.shape);
 }
 
-void read_stock_row(pugi::xml_node row, t_stock_record& stock)
+void read_stock_row(pugi::xml_node element, t_stock_record& stock)
 {
+    const t_element_fields row(element, k_stock_fields);
     read_shape_and_size(row, stock);
     stock.quantity = read_int(row, "quantity", 1);
     stock.grain = read_byte(row, "grain", 255);
     read_text(row, "label", stock.label);
     read_text(row, "material", stock.material);
     stock.price = read_real(row, "price", 0.0);
-    if (const pugi::xml_node trim = first_child_element(row, "trim")) {
+    if (const pugi::xml_node trim = row.child("trim")) {
         read_four_sides_element(trim, stock.trim);
     } else {
         // The older form, one element per side.
@@ -223,14 +221,15 @@ void write_edge_band_element(pugi::xml_node element, const t_edge_bands& bands)
 
 void read_edge_band_element(pugi::xml_node element, t_edge_bands& bands)
 {
-    read_text(element, "top_name", bands.top_name);
-    read_text(element, "left_name", bands.left_name);
-    read_text(element, "bottom_name", bands.bottom_name);
-    read_text(element, "right_name", bands.right_name);
-    read_length(element, "top_thick", bands.top_thick);
-    read_length(element, "left_thick", bands.left_thick);
-    read_length(element, "bottom_thick", bands.bottom_thick);
-    read_length(element, "right_thick", bands.right_thick);
+    const t_element_fields fields(element, k_edge_band_fields);
+    read_text(fields, "top_name", bands.top_name);
+    read_length(fields, "top_thick", bands.top_thick);
+    read_text(fields, "left_name", bands.left_name);
+    read_length(fields, "left_thick", bands.left_thick);
+    read_text(fields, "bottom_name", bands.bottom_name);
+    read_length(fields, "bottom_thick", bands.bottom_thick);
+    read_text(fields, "right_name", bands.right_name);
+    read_length(fields, "right_thick", bands.right_thick);
 }
 
 void write_four_sides_element(pugi::xml_node element, const t_four_sides& sides)
@@ -243,10 +242,11 @@ void write_four_sides_element(pugi::xml_node element, const t_four_sides& sides)
 
 void read_four_sides_element(pugi::xml_node element, t_four_sides& sides)
 {
-    read_length(element, "top_thick", sides.top_thick);
-    read_length(element, "left_thick", sides.left_thick);
-    read_length(element, "bottom_thick", sides.bottom_thick);
-    read_length(element, "right_thick", sides.right_thick);
+    const t_element_fields fields(element, k_four_sides_fields);
+    read_length(fields, "top_thick", sides.top_thick);
+    read_length(fields, "left_thick", sides.left_thick);
+    read_length(fields, "bottom_thick", sides.bottom_thick);
+    read_length(fields, "right_thick", sides.right_thick);
 }
 
 void write_shape_element(pugi::xml_node element, const t_part_shape& shape)
@@ -277,21 +277,9 @@ void write_part_rows(pugi::xml_node container, const t_parts_table& parts)
     for (const t_part_record& part : parts.rows) write_part_row(container.append_child("row"), part);
 }
 
-void read_part_rows(pugi::xml_node container, t_parts_table& parts)
-{
-    parts.clear();
-    read_rows(container, parts.rows, read_part_row);
-}
-
 void write_stock_rows(pugi::xml_node container, const t_stock_table& stock)
 {
     for (const t_stock_record& record : stock.rows) write_stock_row(container.append_child("row"), record);
-}
-
-void read_stock_rows(pugi::xml_node container, t_stock_table& stock)
-{
-    stock.clear();
-    read_rows(container, stock.rows, read_stock_row);
 }
 
 void write_extra_component_rows(pugi::xml_node container, const t_extra_components_table& components)

@@ -5,6 +5,7 @@
 // element is looked up by name, the first of its name counting, and a missing one gives the
 // record's value for it.
 
+#include "files/file_limits.h"
 #include "model/extra_components.h"
 #include "model/four_sides.h"
 #include "model/part_record.h"
@@ -14,6 +15,12 @@
 #include "model/stock_table.h"
 
 #include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <vector>
 
 // A part row: length, width, quantity, grain, allow_rotation, then label, material and customer
 // when not empty, edge_band, grinding, color, id, use_it. What the table grid edits beyond these
@@ -45,12 +52,58 @@ void write_shape_element(pugi::xml_node element, const t_part_shape& shape);
 // ones after it are dropped). The caller has switched the numeric locale to "C".
 bool read_shape_element(pugi::xml_node element, t_part_shape& shape);
 
-// Row lists, shared by the project file and the list files. The readers clear the table (with the
-// saved flag as clearing leaves it) and read every row child in document order into a new record
-// whose id becomes its index; other children are ignored.
+// Row lists, shared by the project file and the list files.
 void write_part_rows(pugi::xml_node container, const t_parts_table& parts);
-void read_part_rows(pugi::xml_node container, t_parts_table& parts);
 void write_stock_rows(pugi::xml_node container, const t_stock_table& stock);
-void read_stock_rows(pugi::xml_node container, t_stock_table& stock);
+
+// The rows of a table as a read of its file hands them over (model/xml_records.h), each into a new
+// record whose id becomes its index, no more than k_max_file_rows. The records gather in blocks of
+// k_block_bytes, each a mapping of its own that the system takes back once it is let go: one vector
+// grown by doubling would hold its old and new blocks together, up to three times the table, while
+// the last rows come in.
+template <typename t_record>
+class t_table_rows {
+public:
+    using t_reader = void (*)(pugi::xml_node, t_record&);
+    static constexpr std::size_t k_block_bytes = std::size_t{64} << 20;
+
+    explicit t_table_rows(t_reader read) : read_(read) {}
+
+    // Reads one row; false, reading nothing, for a row past k_max_file_rows.
+    bool take(pugi::xml_node row)
+    {
+        if (count_ >= static_cast<std::size_t>(k_max_file_rows)) return false;
+        if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity())
+            blocks_.emplace_back().reserve(std::max<std::size_t>(k_block_bytes / sizeof(t_record), 1));
+        t_record& record = blocks_.back().emplace_back();
+        read_(row, record);
+        record.id = static_cast<std::int32_t>(count_++);
+        return true;
+    }
+
+    void clear()
+    {
+        blocks_.clear();
+        count_ = 0;
+    }
+
+    // Clears the table (its saved flag as clearing leaves it) and moves the rows in, in their order.
+    template <typename t_table>
+    void move_into(t_table& table)
+    {
+        table.clear();
+        table.rows.reserve(count_);
+        for (std::vector<t_record>& block : blocks_) {
+            std::move(block.begin(), block.end(), std::back_inserter(table.rows));
+            std::vector<t_record>().swap(block);
+        }
+        clear();
+    }
+
+private:
+    t_reader read_;
+    std::vector<std::vector<t_record>> blocks_;
+    std::size_t count_ = 0;
+};
 // One row per component whose name is not empty.
 void write_extra_component_rows(pugi::xml_node container, const t_extra_components_table& components);

@@ -26,13 +26,16 @@ bool write_parts_list_file(const std::wstring& path, t_parts_table& parts, t_ext
 
 bool read_parts_list_file(const std::wstring& path, t_parts_table& parts, std::string* message)
 {
-    pugi::xml_document document;
-    const pugi::xml_node rows = load_table_rows(document, path, "parts", message);
-    if (!rows) return false;
+    t_table_rows<t_part_record> rows(read_part_row);
+    const t_xml_record_list lists[] = {{{"data", "parts"}, "row", [&](pugi::xml_node row) { return rows.take(row); }}};
+    pugi::xml_document rest;
+    pugi::xml_node data;
     {
         t_numeric_locale_guard c_numbers(k_c_numeric_locale);
-        read_part_rows(rows, parts);
+        if (!read_data_file(path, lists, [&] { rows.clear(); }, rest, data, message)) return false;
     }
+    if (!first_child_element(data, "parts")) return refuse_file(message, load_failure_message(path));
+    rows.move_into(parts);
     parts.saved = 1;
     return true;
 }

@@ -33,108 +33,128 @@ void write_results(pugi::xml_node data, const t_project& project, const t_projec
     }
 }
 
-void read_results(pugi::xml_node data, t_project& project, const t_project_sections& sections)
+// The places one layout element of a result list stands for: its pieces, or one for a layout
+// without pieces, each counted as often as its quantity says.
+std::int64_t layout_places(pugi::xml_node layout)
 {
-    project.sheets_2d.clear();
-    project.bars.clear();
-    const pugi::xml_node results = first_child_element(data, "results");
-    if (sections.sheets) {
-        for_each_child_element(first_child_element(results, "rectangular"), "sheet", [&](pugi::xml_node element) {
-            t_sheet_result& sheet = project.sheets_2d.append(std::make_unique<t_sheet_result>());
-            read_sheet_element(element, sheet);
-            if (sheet.quantity > 1) project.sheets_2d.grouped = 1;
-        });
+    const std::int64_t repeats = std::max(read_int(layout, "quantity", 0), 1);
+    return repeats * std::max<std::int64_t>(count_child_elements(first_child_element(layout, "pieces"), "piece",
+                                                                 k_max_file_rows), 1);
+}
+
+// The records that ungrouping copies with a sheet layout: pieces, cuts, relative cuts and wastes,
+// counted as often as its quantity says.
+std::int64_t layout_records(pugi::xml_node layout)
+{
+    std::int64_t records = 0;
+    for (const auto& [container, item] : {std::pair{"pieces", "piece"}, std::pair{"cuts", "cut"},
+                                          std::pair{"relative_cuts", "relative_cut"}, std::pair{"wastes", "waste"}})
+        records += count_child_elements(first_child_element(layout, container), item, k_max_layout_records);
+    return std::max(read_int(layout, "quantity", 0), 1) * records;
+}
+
+// A read of a project file: the rows and layouts into loaded as they come (or only counted, for a
+// probe), and the rest of the file as loaded's document. No table may hold more rows, and no result
+// list stand for more pieces or sheets, than a run can take or make, nor may the sheet layouts hold
+// more records than k_max_layout_records: a larger one would only exhaust memory (a layout's
+// quantity is expanded into that many copies when the layouts are ungrouped). The limits hold for
+// the whole file, whatever is kept of it.
+class t_project_read {
+public:
+    t_project_read(t_loaded_project& loaded, bool keep) : loaded_(loaded), keep_(keep) {}
+
+    bool run(const std::wstring& path, std::string* message)
+    {
+        const t_xml_record_list lists[] = {
+            {{"data", "parts"}, "row", [this](pugi::xml_node row) { return take_row(parts_, part_rows_, row); }},
+            {{"data", "stock"}, "row", [this](pugi::xml_node row) { return take_row(stock_, stock_rows_, row); }},
+            {{"data", "results", "rectangular"}, "sheet", [this](pugi::xml_node sheet) { return take_sheet(sheet); }},
+            {{"data", "results", "linear"}, "bar", [this](pugi::xml_node bar) { return take_bar(bar); }},
+        };
+        t_numeric_locale_guard c_numbers(k_c_numeric_locale);
+        if (!read_data_file(path, lists, [this] { start(); }, loaded_.rest, loaded_.data, message)) return false;
+        parts_.move_into(loaded_.parts);
+        stock_.move_into(loaded_.stock);
+        return true;
     }
-    if (sections.bars) {
+
+private:
+    void start()
+    {
+        parts_.clear();
+        stock_.clear();
+        loaded_.sheets.clear();
+        loaded_.bars.clear();
+        part_rows_ = stock_rows_ = sheet_places_ = sheet_records_ = bar_places_ = 0;
+    }
+
+    template <typename t_rows>
+    bool take_row(t_rows& rows, std::int64_t& count, pugi::xml_node row)
+    {
+        if (!keep_) return ++count <= k_max_file_rows;
+        return rows.take(row);
+    }
+
+    bool take_sheet(pugi::xml_node element)
+    {
+        sheet_places_ += layout_places(element);
+        sheet_records_ += layout_records(element);
+        if (sheet_places_ > k_max_file_rows || sheet_records_ > k_max_layout_records) return false;
+        if (!keep_) return true;
+        t_sheet_result& sheet = loaded_.sheets.append(std::make_unique<t_sheet_result>());
+        read_sheet_element(element, sheet);
+        if (sheet.quantity > 1) loaded_.sheets.grouped = 1;
+        return true;
+    }
+
+    bool take_bar(pugi::xml_node element)
+    {
+        bar_places_ += layout_places(element);
+        if (bar_places_ > k_max_file_rows) return false;
         // A bar without length is kept as it was read.
-        for_each_child_element(first_child_element(results, "linear"), "bar", [&](pugi::xml_node element) {
-            read_bar_element(element, project.bars.append(std::make_unique<t_bar_result>()));
-        });
+        if (keep_) read_bar_element(element, loaded_.bars.append(std::make_unique<t_bar_result>()));
+        return true;
     }
-}
 
-// A sum over the layouts of one result list, each layout's count taken as often as its quantity
-// says. Counted no further than the limit.
-template <typename t_count>
-std::int64_t repeated_sum(pugi::xml_node list, const char* item_name, std::int64_t limit, t_count count)
-{
-    std::int64_t sum = 0;
-    for_each_child_element(list, item_name, [&](pugi::xml_node layout) {
-        if (sum > limit) return;
-        const std::int64_t repeats = std::max(read_int(layout, "quantity", 0), 1);
-        sum += repeats * count(layout);
-    });
-    return sum;
-}
+    t_loaded_project& loaded_;
+    const bool keep_;
+    t_table_rows<t_part_record> parts_{read_part_row};
+    t_table_rows<t_stock_record> stock_{read_stock_row};
+    std::int64_t part_rows_ = 0;
+    std::int64_t stock_rows_ = 0;
+    std::int64_t sheet_places_ = 0;
+    std::int64_t sheet_records_ = 0;
+    std::int64_t bar_places_ = 0;
+};
 
-// What the layouts of one result list stand for: the sheets or bars, each with at least one place
-// for a piece.
-std::int64_t layout_places(pugi::xml_node list, const char* item_name, std::int64_t limit)
+// The sections asked for from the loaded file into the project; the result lists are emptied
+// whatever is asked.
+void read_project_data(t_loaded_project& loaded, t_project& project, const t_project_sections& sections)
 {
-    return repeated_sum(list, item_name, limit, [limit](pugi::xml_node layout) {
-        return std::max<std::int64_t>(count_child_elements(first_child_element(layout, "pieces"), "piece", limit), 1);
-    });
-}
-
-// The records that ungrouping copies with the sheet layouts of a list: pieces, cuts, relative cuts
-// and wastes.
-std::int64_t layout_records(pugi::xml_node list, std::int64_t limit)
-{
-    return repeated_sum(list, "sheet", limit, [limit](pugi::xml_node layout) {
-        std::int64_t records = 0;
-        for (const auto& [container, item] : {std::pair{"pieces", "piece"}, std::pair{"cuts", "cut"},
-                                              std::pair{"relative_cuts", "relative_cut"}, std::pair{"wastes", "waste"}})
-            records += count_child_elements(first_child_element(layout, container), item, limit);
-        return records;
-    });
-}
-
-// No table holds more rows, and no result list stands for more pieces or sheets, than a run can
-// take or make, nor do the sheet layouts hold more records than k_max_layout_records: a larger one
-// would only exhaust memory (a layout's quantity is expanded into that many copies when the layouts
-// are ungrouped).
-bool within_run_limits(pugi::xml_node data)
-{
-    for (const char* table : {"parts", "stock"})
-        if (count_child_elements(first_child_element(data, table), "row", k_max_file_rows) > k_max_file_rows)
-            return false;
-    const pugi::xml_node results = first_child_element(data, "results");
-    const pugi::xml_node sheets = first_child_element(results, "rectangular");
-    return layout_places(sheets, "sheet", k_max_file_rows) <= k_max_file_rows &&
-           layout_records(sheets, k_max_layout_records) <= k_max_layout_records &&
-           layout_places(first_child_element(results, "linear"), "bar", k_max_file_rows) <= k_max_file_rows;
-}
-
-// The data root of the file, loaded into document; empty, with message (where given) naming the
-// file, when the file cannot be read, has none or holds more than a run can use.
-pugi::xml_node loaded_data(pugi::xml_document& document, const std::wstring& path, std::string* message)
-{
-    const pugi::xml_node data = load_data_root(document, path, message);
-    if (!data || within_run_limits(data)) return data;
-    refuse_file(message, too_large_message(path));
-    return {};
-}
-
-void read_project_data(pugi::xml_node data, t_project& project, const t_project_sections& sections)
-{
-    t_numeric_locale_guard c_numbers(k_c_numeric_locale);
+    const pugi::xml_node data = loaded.data;
     if (sections.parts) {
-        read_part_rows(first_child_element(data, "parts"), project.parts);
+        project.parts.clear();
+        project.parts.rows = std::move(loaded.parts.rows);
         project.parts.normalize_kinds();
     }
     if (sections.stock) {
-        const pugi::xml_node stock = first_child_element(data, "stock");
         const std::uint8_t saved = project.stock.saved;
-        read_stock_rows(stock, project.stock);
+        project.stock.clear();
+        project.stock.rows = std::move(loaded.stock.rows);
         project.stock.normalize_kinds();
         // Without stock in the file, stock.xml still holds what the table last held.
-        if (!stock) project.stock.saved = saved;
+        if (!first_child_element(data, "stock")) project.stock.saved = saved;
     }
     if (sections.technical) {
-        if (const pugi::xml_node technical = first_child_element(data, "technical_parameters"))
+        if (const pugi::xml_node technical = first_child_element(data, "technical_parameters")) {
+            t_numeric_locale_guard c_numbers(k_c_numeric_locale);
             project.technical_parameters.read_xml(technical);
+        }
     }
-    read_results(data, project, sections);
+    project.sheets_2d.clear();
+    project.bars.clear();
+    if (sections.sheets) std::swap(project.sheets_2d, loaded.sheets);
+    if (sections.bars) std::swap(project.bars, loaded.bars);
     if (g_project_metadata != nullptr) {
         g_project_metadata->comments.clear();
         read_text(data, "comments", g_project_metadata->comments);
@@ -194,13 +214,12 @@ bool read_project_file(const std::wstring& path, t_project& project, const t_pro
 
 bool load_project_file(const std::wstring& path, t_loaded_project& loaded, std::string* message)
 {
-    loaded.data = loaded_data(loaded.document, path, message);
-    return static_cast<bool>(loaded.data);
+    return t_project_read(loaded, true).run(path, message);
 }
 
-void read_loaded_project(const t_loaded_project& loaded, t_project& project, const t_project_sections& sections)
+void read_loaded_project(t_loaded_project& loaded, t_project& project, const t_project_sections& sections)
 {
-    read_project_data(loaded.data, project, sections);
+    read_project_data(loaded, project, sections);
 }
 
 void clean_up_after_project_load(t_project& project, bool parts, bool stock)
@@ -220,13 +239,12 @@ void clean_up_after_project_load(t_project& project, bool parts, bool stock)
 bool load_project_inputs(const std::wstring& path, std::string* message)
 {
     if (g_project == nullptr) return false;
-    pugi::xml_document document;
-    const pugi::xml_node data = loaded_data(document, path, message);
-    if (!data) return false;
+    t_loaded_project loaded;
+    if (!load_project_file(path, loaded, message)) return false;
     t_project& project = *g_project;
     // Without stock in the file the table keeps what stock.xml holds, as the menu import does.
-    const bool stock = static_cast<bool>(first_child_element(data, "stock"));
-    read_project_data(data, project, t_project_sections{.stock = stock});
+    const bool stock = static_cast<bool>(first_child_element(loaded.data, "stock"));
+    read_project_data(loaded, project, t_project_sections{.stock = stock});
     clean_up_after_project_load(project, true, stock);
     project.parts.saved = project.parts.rows.empty() ? 1 : 0;
     if (stock) project.stock.saved = 0;
@@ -236,9 +254,9 @@ bool load_project_inputs(const std::wstring& path, std::string* message)
 bool probe_project_file(const std::wstring& path, t_project_probe& probe, std::string* message)
 {
     probe.parts = probe.stock = probe.technical = probe.results = false;
-    pugi::xml_document document;
-    const pugi::xml_node data = loaded_data(document, path, message);
-    if (!data) return false;
+    t_loaded_project loaded;
+    if (!t_project_read(loaded, false).run(path, message)) return false;
+    const pugi::xml_node data = loaded.data;
     probe.parts = static_cast<bool>(first_child_element(data, "parts"));
     probe.stock = static_cast<bool>(first_child_element(data, "stock"));
     probe.technical = static_cast<bool>(first_child_element(data, "technical_parameters"));

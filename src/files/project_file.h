@@ -62,17 +62,23 @@ bool save_project_with_results(const std::wstring& path);
 bool read_project_file(const std::wstring& path, t_project& project, const t_project_sections& sections,
                        std::string* message = nullptr);
 
-// A project file loaded and checked as read_project_file checks it, not yet read into anything.
+// A project file read and checked as read_project_file checks it, not yet taken into a project: its
+// rows and layouts, and the rest of the file as a document.
 struct t_loaded_project {
-    pugi::xml_document document;
+    pugi::xml_document rest;
     pugi::xml_node data;
+    t_parts_table parts;
+    t_stock_table stock;
+    t_list_of_sheets_2d sheets;
+    t_list_of_bars bars;
 };
 
 // The first half of read_project_file: false, with its message, where it would refuse the file.
 bool load_project_file(const std::wstring& path, t_loaded_project& loaded, std::string* message = nullptr);
 
-// The second half: the sections of the loaded file into the project, as read_project_file reads them.
-void read_loaded_project(const t_loaded_project& loaded, t_project& project, const t_project_sections& sections);
+// The second half: the sections of the loaded file moved into the project, as read_project_file
+// reads them.
+void read_loaded_project(t_loaded_project& loaded, t_project& project, const t_project_sections& sections);
 
 // What a project load strips: from the parts when asked their edge bands, grinding, end angles and
 // free shapes, from the stock when asked its trims and free shapes.

@@ -61,7 +61,7 @@ void note_project_origin(t_project_metadata& metadata, const std::wstring& parts
     metadata.working_dir = g_data_paths.data_folder;
 }
 
-t_project_import import_project_sections(t_project& project, const t_loaded_project& loaded,
+t_project_import import_project_sections(t_project& project, t_loaded_project& loaded,
                                          const t_project_sections_choice& choice, unsigned processors,
                                          std::time_t now)
 {

@@ -63,6 +63,6 @@ struct t_project_import {
 // counts lowered to the processors, the statistics rebuilt from the results, the stop flag raised;
 // stock taken is written to stock.xml with a backup copy named by the time now and stays unsaved;
 // parts taken stay unsaved (the caller closes the parts list they replace).
-t_project_import import_project_sections(t_project& project, const t_loaded_project& loaded,
+t_project_import import_project_sections(t_project& project, t_loaded_project& loaded,
                                          const t_project_sections_choice& choice, unsigned processors,
                                          std::time_t now);

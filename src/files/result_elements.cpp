@@ -11,6 +11,29 @@ namespace {
 
 constexpr double k_straight_angle = 90.0;
 
+// The fields of each record element, in the order the layouts are written, the older forms last.
+constexpr std::string_view k_bar_fields[] = {
+    "length", "width", "num_pieces", "pieces", "size_of_parts", "quantity", "material", "label", "priority",
+    "waste", "garbage_waste", "bar_price", "solution_cost", "id", "trim", "a1", "a2", "mass", "area",
+    "trim_left", "trim_right"};
+constexpr std::string_view k_bar_piece_fields[] = {
+    "length", "a1", "original_a1", "a2", "original_a2", "rotated_ox", "rotated_oy", "rotated_oz", "priority",
+    "label", "customer", "color", "id", "start_bottom_x", "end_bottom_x", "start_top_x", "end_top_x", "price",
+    "mass", "area"};
+constexpr std::string_view k_sheet_fields[] = {
+    "board", "num_pieces", "pieces", "num_cuts", "cuts", "num_relative_cuts", "relative_cuts", "num_wastes",
+    "wastes", "size_of_parts", "quantity", "garbage_waste", "waste_surface", "cut_length", "cut_waste",
+    "solution_cost", "mass", "sheet", "mass_of_parts"};
+constexpr std::string_view k_board_fields[] = {
+    "length", "width", "trim", "grain", "material", "label", "priority", "id", "sheet_price",
+    "trim_left", "trim_right", "trim_top", "trim_bottom"};
+constexpr std::string_view k_placed_piece_fields[] = {
+    "length", "width", "top_x", "top_y", "bottom_x", "bottom_y", "grain", "allow_rotation", "rotated",
+    "manually_rotated", "label", "customer", "edge_band", "grinding", "color", "price", "mass"};
+constexpr std::string_view k_cut_fields[] = {"top_x", "top_y", "bottom_x", "bottom_y", "thickness", "level"};
+constexpr std::string_view k_waste_fields[] = {"length", "width", "top_x", "top_y", "bottom_x", "bottom_y",
+                                               "label", "trim", "is_trim"};
+
 // The count element, then the container with one item element per record; both also when empty.
 template <typename t_record, typename t_writer>
 void write_items(pugi::xml_node parent, const char* count_name, const char* container_name, const char* item_name,
@@ -23,18 +46,21 @@ void write_items(pugi::xml_node parent, const char* count_name, const char* cont
 
 // Every item element of the first container, in document order, each into a new record.
 template <typename t_record, typename t_reader>
-void read_items(pugi::xml_node parent, const char* container_name, const char* item_name, std::vector<t_record>& records,
-                t_reader read)
+void read_items(const t_element_fields& parent, const char* container_name, const char* item_name,
+                std::vector<t_record>& records, t_reader read)
 {
     records.clear();
-    for_each_child_element(first_child_element(parent, container_name), item_name,
-                           [&](pugi::xml_node item) { read(item, records.emplace_back()); });
+    const pugi::xml_node container = parent.child(container_name);
+    std::size_t count = 0;
+    for_each_child_element(container, item_name, [&](pugi::xml_node) { ++count; });
+    records.reserve(count);
+    for_each_child_element(container, item_name, [&](pugi::xml_node item) { read(item, records.emplace_back()); });
 }
 
 // trim, or the older trim_left and trim_right of a bar and trim_* of every side of a board.
-void read_trims(pugi::xml_node parent, t_four_sides& trim, bool all_sides)
+void read_trims(const t_element_fields& parent, t_four_sides& trim, bool all_sides)
 {
-    if (const pugi::xml_node element = first_child_element(parent, "trim")) {
+    if (const pugi::xml_node element = parent.child("trim")) {
         read_four_sides_element(element, trim);
         return;
     }
@@ -69,12 +95,13 @@ void write_bar_element(pugi::xml_node bar_element, const t_bar_result& bar)
     append_length_element(bar_element, "area", bar.area);
 }
 
-bool read_bar_element(pugi::xml_node bar_element, t_bar_result& bar)
+bool read_bar_element(pugi::xml_node element, t_bar_result& bar)
 {
+    const t_element_fields bar_element(element, k_bar_fields);
     bar.clear();
     read_length(bar_element, "garbage_waste", bar.garbage_waste);
     read_length(bar_element, "waste", bar.waste);
-    if (!first_child_element(bar_element, "length")) {
+    if (!bar_element.child("length")) {
         bar.length.clear();
         return false;
     }
@@ -122,8 +149,9 @@ void write_bar_piece_element(pugi::xml_node piece_element, const t_bar_piece& pi
     append_length_element(piece_element, "area", piece.area);
 }
 
-void read_bar_piece_element(pugi::xml_node piece_element, t_bar_piece& piece)
+void read_bar_piece_element(pugi::xml_node element, t_bar_piece& piece)
 {
+    const t_element_fields piece_element(element, k_bar_piece_fields);
     read_length(piece_element, "length", piece.length);
     read_text(piece_element, "label", piece.label);
     read_text(piece_element, "customer", piece.customer);
@@ -164,12 +192,13 @@ void write_sheet_element(pugi::xml_node sheet_element, const t_sheet_result& she
     append_length_element(sheet_element, "mass", sheet.mass);
 }
 
-void read_sheet_element(pugi::xml_node sheet_element, t_sheet_result& sheet)
+void read_sheet_element(pugi::xml_node element, t_sheet_result& sheet)
 {
+    const t_element_fields sheet_element(element, k_sheet_fields);
     sheet.clear();
-    pugi::xml_node board = first_child_element(sheet_element, "board");
-    if (!board) board = first_child_element(sheet_element, "sheet");
-    read_board_element(board ? board : sheet_element, sheet.board);
+    pugi::xml_node board = sheet_element.child("board");
+    if (!board) board = sheet_element.child("sheet");
+    read_board_element(board ? board : element, sheet.board);
     read_length(sheet_element, "garbage_waste", sheet.garbage_waste);
     read_length(sheet_element, "waste_surface", sheet.waste_surface);
     read_length(sheet_element, "cut_length", sheet.cut_length);
@@ -182,7 +211,7 @@ void read_sheet_element(pugi::xml_node sheet_element, t_sheet_result& sheet)
     // A layout stands for one sheet at least, as the statistics count it.
     sheet.quantity = std::max(read_int(sheet_element, "quantity", 1), 1);
     read_length(sheet_element, "size_of_parts", sheet.size_of_parts);
-    read_length(sheet_element, first_child_element(sheet_element, "mass") ? "mass" : "mass_of_parts", sheet.mass);
+    read_length(sheet_element, sheet_element.child("mass") ? "mass" : "mass_of_parts", sheet.mass);
 }
 
 void write_board_element(pugi::xml_node board_element, const t_sheet_board& board)
@@ -198,8 +227,9 @@ void write_board_element(pugi::xml_node board_element, const t_sheet_board& boar
     append_real_element(board_element, "sheet_price", board.sheet_price);
 }
 
-void read_board_element(pugi::xml_node board_element, t_sheet_board& board)
+void read_board_element(pugi::xml_node element, t_sheet_board& board)
 {
+    const t_element_fields board_element(element, k_board_fields);
     read_length(board_element, "length", board.length);
     read_length(board_element, "width", board.width);
     // The board's own rectangle, as a computed layout sets it.
@@ -237,8 +267,9 @@ void write_placed_piece_element(pugi::xml_node piece_element, const t_placed_pie
     append_real_element(piece_element, "mass", piece.mass);
 }
 
-void read_placed_piece_element(pugi::xml_node piece_element, t_placed_piece& piece)
+void read_placed_piece_element(pugi::xml_node element, t_placed_piece& piece)
 {
+    const t_element_fields piece_element(element, k_placed_piece_fields);
     read_length(piece_element, "length", piece.length);
     read_length(piece_element, "width", piece.width);
     read_length(piece_element, "top_x", piece.top_x);
@@ -252,10 +283,8 @@ void read_placed_piece_element(pugi::xml_node piece_element, t_placed_piece& pie
     piece.allow_rotation = read_byte(piece_element, "allow_rotation", 255);
     piece.rotated = read_digit(piece_element, "rotated", 0, 0);
     piece.manually_rotated = read_digit(piece_element, "manually_rotated", 0, 0);
-    if (const pugi::xml_node bands = first_child_element(piece_element, "edge_band"))
-        read_edge_band_element(bands, piece.edge_band);
-    if (const pugi::xml_node grinding = first_child_element(piece_element, "grinding"))
-        read_four_sides_element(grinding, piece.grinding);
+    if (const pugi::xml_node bands = piece_element.child("edge_band")) read_edge_band_element(bands, piece.edge_band);
+    if (const pugi::xml_node grinding = piece_element.child("grinding")) read_four_sides_element(grinding, piece.grinding);
     piece.color = read_int(piece_element, "color", k_white);
     piece.price = read_real(piece_element, "price", 0.0);
     piece.mass = read_real(piece_element, "mass", 0.0);
@@ -271,8 +300,9 @@ void write_cut_element(pugi::xml_node cut_element, const t_cut_line& cut)
     append_int_element(cut_element, "level", cut.level);
 }
 
-void read_cut_element(pugi::xml_node cut_element, t_cut_line& cut)
+void read_cut_element(pugi::xml_node element, t_cut_line& cut)
 {
+    const t_element_fields cut_element(element, k_cut_fields);
     read_length(cut_element, "top_x", cut.top_x);
     read_length(cut_element, "top_y", cut.top_y);
     read_length(cut_element, "bottom_x", cut.bottom_x);
@@ -294,8 +324,9 @@ void write_waste_element(pugi::xml_node waste_element, const t_waste_area& waste
     append_int_element(waste_element, "is_trim", waste.is_trim);
 }
 
-void read_waste_element(pugi::xml_node waste_element, t_waste_area& waste)
+void read_waste_element(pugi::xml_node element, t_waste_area& waste)
 {
+    const t_element_fields waste_element(element, k_waste_fields);
     read_length(waste_element, "length", waste.length);
     read_length(waste_element, "width", waste.width);
     read_length(waste_element, "top_x", waste.top_x);
@@ -303,6 +334,6 @@ void read_waste_element(pugi::xml_node waste_element, t_waste_area& waste)
     read_length(waste_element, "bottom_x", waste.bottom_x);
     read_length(waste_element, "bottom_y", waste.bottom_y);
     read_text(waste_element, "label", waste.label);
-    if (const pugi::xml_node trim = first_child_element(waste_element, "trim")) read_four_sides_element(trim, waste.trim);
+    if (const pugi::xml_node trim = waste_element.child("trim")) read_four_sides_element(trim, waste.trim);
     waste.is_trim = read_int(waste_element, "is_trim", 0);
 }

@@ -102,14 +102,17 @@ bool write_stock_list_file(const std::wstring& path, t_stock_table& stock)
 
 bool read_stock_list_file(const std::wstring& path, t_stock_table& stock, std::string* message)
 {
-    pugi::xml_document document;
-    const pugi::xml_node rows = load_table_rows(document, path, "stock", message);
-    if (!rows) return false;
-    const std::uint8_t saved = stock.saved;
+    t_table_rows<t_stock_record> rows(read_stock_row);
+    const t_xml_record_list lists[] = {{{"data", "stock"}, "row", [&](pugi::xml_node row) { return rows.take(row); }}};
+    pugi::xml_document rest;
+    pugi::xml_node data;
     {
         t_numeric_locale_guard c_numbers(k_c_numeric_locale);
-        read_stock_rows(rows, stock);
+        if (!read_data_file(path, lists, [&] { rows.clear(); }, rest, data, message)) return false;
     }
+    if (!first_child_element(data, "stock")) return refuse_file(message, load_failure_message(path));
+    const std::uint8_t saved = stock.saved;
+    rows.move_into(stock);
     stock.saved = saved;
     return true;
 }

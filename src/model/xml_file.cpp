@@ -74,10 +74,7 @@ bool load_xml_document(pugi::xml_document& document, const std::wstring& path)
     if (path.empty()) return false;
     std::ifstream stream(to_path(path), std::ios::binary);
     if (!stream.is_open()) return false;
-    // A text that is an element's first child lives in the element's node rather than a node of its
-    // own (element_text reads both): a table row of twenty fields takes half the nodes, each 64
-    // bytes, which were most of the memory a large file needed.
-    return static_cast<bool>(document.load(stream, pugi::parse_default | pugi::parse_embed_pcdata));
+    return static_cast<bool>(document.load(stream, k_xml_parse_options));
 }
 
 pugi::xml_node data_root(const pugi::xml_document& document)

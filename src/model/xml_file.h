@@ -15,6 +15,11 @@ bool save_xml_document(const pugi::xml_document& document, const std::wstring& p
 // The bytes save_xml_document writes for the document.
 std::string xml_document_text(const pugi::xml_document& document);
 
+// How every file is parsed. A text that is an element's first child lives in the element's node
+// rather than a node of its own (element_text reads both): a table row of twenty fields takes half
+// the nodes.
+inline constexpr unsigned k_xml_parse_options = pugi::parse_default | pugi::parse_embed_pcdata;
+
 // False when the file is missing or does not parse. The encoding follows a byte-order mark (UTF-8,
 // UTF-16, UTF-32) or the declaration, UTF-8 otherwise; line ends read as LF.
 bool load_xml_document(pugi::xml_document& document, const std::wstring& path);

@@ -3,8 +3,10 @@
 #include "model/c_format.h"
 #include "model/utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -58,63 +60,92 @@ std::int32_t read_element_int(pugi::xml_node element)
     return read_leading_int(element_text(element));
 }
 
-std::int32_t read_int(pugi::xml_node parent, std::string_view name, std::int32_t missing)
+namespace {
+
+// Whether the element's name (zero-terminated) is exactly name.
+bool is_named(const char* element_name, std::string_view name)
 {
-    const pugi::xml_node child = first_child_element(parent, name);
-    return child ? read_element_int(child) : missing;
+    return std::strncmp(element_name, name.data(), name.size()) == 0 && element_name[name.size()] == '\0';
 }
 
-std::uint8_t read_byte(pugi::xml_node parent, std::string_view name, std::uint8_t missing)
+} // namespace
+
+t_element_fields::t_element_fields(pugi::xml_node element, std::span<const std::string_view> names)
+    : names_(names.first(std::min(names.size(), k_max_fields)))
 {
-    const pugi::xml_node child = first_child_element(parent, name);
-    return child ? static_cast<std::uint8_t>(read_element_int(child) & 0xFF) : missing;
+    const std::size_t count = names_.size();
+    std::size_t next = 0;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        const char* name = child.name();
+        for (std::size_t tried = 0, i = next; tried < count; ++tried, i = i + 1 == count ? 0 : i + 1) {
+            if (!is_named(name, names_[i])) continue;
+            if (children_[i] == nullptr) children_[i] = child.internal_object();
+            next = i + 1 == count ? 0 : i + 1;
+            break;
+        }
+    }
 }
 
-std::uint8_t read_byte_of_text(pugi::xml_node parent, std::string_view name, std::uint8_t missing)
+pugi::xml_node t_element_fields::child(std::string_view name) const
 {
-    const pugi::xml_node child = first_child_element(parent, name);
-    return (child && element_text(child)[0] != '\0') ? read_byte(parent, name, missing) : missing;
+    const std::size_t count = names_.size();
+    for (std::size_t tried = 0, i = next_; tried < count; ++tried, i = i + 1 == count ? 0 : i + 1) {
+        if (names_[i] != name) continue;
+        next_ = i + 1 == count ? 0 : i + 1;
+        return pugi::xml_node(children_[i]);
+    }
+    return {};
 }
 
-std::uint8_t read_flag(pugi::xml_node parent, std::string_view name, std::uint8_t missing)
+std::int32_t int_value(pugi::xml_node field, std::int32_t missing)
 {
-    const pugi::xml_node child = first_child_element(parent, name);
-    if (!child) return missing;
-    return read_element_int(child) > 0 ? 1 : 0;
+    return field ? read_element_int(field) : missing;
 }
 
-std::uint8_t read_digit(pugi::xml_node parent, std::string_view name, std::uint8_t missing,
-                        std::uint8_t empty_text)
+std::uint8_t byte_value(pugi::xml_node field, std::uint8_t missing)
 {
-    const pugi::xml_node child = first_child_element(parent, name);
-    if (!child) return missing;
-    const char first = element_text(child)[0];
+    return field ? static_cast<std::uint8_t>(read_element_int(field) & 0xFF) : missing;
+}
+
+std::uint8_t byte_of_text_value(pugi::xml_node field, std::uint8_t missing)
+{
+    return (field && element_text(field)[0] != '\0') ? byte_value(field, missing) : missing;
+}
+
+std::uint8_t flag_value(pugi::xml_node field, std::uint8_t missing)
+{
+    if (!field) return missing;
+    return read_element_int(field) > 0 ? 1 : 0;
+}
+
+std::uint8_t digit_value(pugi::xml_node field, std::uint8_t missing, std::uint8_t empty_text)
+{
+    if (!field) return missing;
+    const char first = element_text(field)[0];
     return is_digit(first) ? static_cast<std::uint8_t>(first - '0') : empty_text;
 }
 
-double read_real(pugi::xml_node parent, std::string_view name, double missing)
+double real_value(pugi::xml_node field, double missing)
 {
-    const pugi::xml_node child = first_child_element(parent, name);
-    if (!child) return missing;
-    const double value = std::strtod(element_text(child), nullptr);
+    if (!field) return missing;
+    const double value = std::strtod(element_text(field), nullptr);
     return std::isfinite(value) ? value : missing;
 }
 
-void read_length(pugi::xml_node parent, std::string_view name, t_mixed_number& value)
+void length_value(pugi::xml_node field, t_mixed_number& value)
 {
-    const pugi::xml_node child = first_child_element(parent, name);
-    if (!child) {
+    if (!field) {
         value.clear();
         return;
     }
-    value.parse_utf8(element_text(child));
+    value.parse_utf8(element_text(field));
     if (!std::isfinite(value.to_double())) value.clear();
 }
 
-void read_text(pugi::xml_node parent, std::string_view name, std::wstring& value)
+void text_value(pugi::xml_node field, std::wstring& value)
 {
-    const pugi::xml_node child = first_child_element(parent, name);
-    if (child) value = utf8_to_wide(element_text(child));
+    if (field) value = utf8_to_wide(element_text(field));
 }
 
 void append_text_element(pugi::xml_node parent, const char* name, std::string_view utf8)

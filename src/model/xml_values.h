@@ -11,7 +11,9 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,33 +45,109 @@ double read_leading_real(const char* text);
 // The text of an element read as a leading decimal integer.
 std::int32_t read_element_int(pugi::xml_node element);
 
+// The fields of one record element, gathered in one pass over its children: each name of the list
+// gets the first child element of that name, as first_child_element finds it. Looking the fields up
+// one by one walks the children again for each, which made reading a large file mostly a matter of
+// comparing names. Matching goes on from the name after the last one matched, so a record whose
+// fields come in the list's order (the program writes them in that order) costs one comparison
+// a field; any other order, duplicates and unknown elements read the same, only slower.
+class t_element_fields {
+public:
+    static constexpr std::size_t k_max_fields = 32;
+
+    // names: the fields a reader takes, at most k_max_fields, kept by the caller (a static array).
+    t_element_fields(pugi::xml_node element, std::span<const std::string_view> names);
+
+    // The field of that name, one of the list; an empty node when the element has none.
+    pugi::xml_node child(std::string_view name) const;
+
+private:
+    std::span<const std::string_view> names_;
+    // The toolkit's node handles are built by calls into its library, one each: raw pointers are set
+    // to null at once.
+    std::array<pugi::xml_node_struct*, k_max_fields> children_{};
+    mutable std::size_t next_ = 0;  // where the next look-up starts
+};
+
+// The field of that name: of a record element, or of the fields gathered from one.
+inline pugi::xml_node field_element(pugi::xml_node parent, std::string_view name)
+{
+    return first_child_element(parent, name);
+}
+inline pugi::xml_node field_element(const t_element_fields& fields, std::string_view name)
+{
+    return fields.child(name);
+}
+
+// The values of the fields, each read from its element (an empty node for a missing field). The
+// readers below take the record element or its t_element_fields and the field's name.
+std::int32_t int_value(pugi::xml_node field, std::int32_t missing);
+std::uint8_t byte_value(pugi::xml_node field, std::uint8_t missing);
+std::uint8_t byte_of_text_value(pugi::xml_node field, std::uint8_t missing);
+std::uint8_t flag_value(pugi::xml_node field, std::uint8_t missing);
+std::uint8_t digit_value(pugi::xml_node field, std::uint8_t missing, std::uint8_t empty_text);
+double real_value(pugi::xml_node field, double missing);
+void length_value(pugi::xml_node field, t_mixed_number& value);
+void text_value(pugi::xml_node field, std::wstring& value);
+
 // An integer child; missing when there is no such child.
-std::int32_t read_int(pugi::xml_node parent, std::string_view name, std::int32_t missing);
+template <typename t_parent>
+std::int32_t read_int(const t_parent& parent, std::string_view name, std::int32_t missing)
+{
+    return int_value(field_element(parent, name), missing);
+}
 
 // A byte field: the integer kept to its low byte, so "-1" is 255 and "256" is 0.
-std::uint8_t read_byte(pugi::xml_node parent, std::string_view name, std::uint8_t missing);
+template <typename t_parent>
+std::uint8_t read_byte(const t_parent& parent, std::string_view name, std::uint8_t missing)
+{
+    return byte_value(field_element(parent, name), missing);
+}
 
 // A byte field whose empty text counts as missing.
-std::uint8_t read_byte_of_text(pugi::xml_node parent, std::string_view name, std::uint8_t missing);
+template <typename t_parent>
+std::uint8_t read_byte_of_text(const t_parent& parent, std::string_view name, std::uint8_t missing)
+{
+    return byte_of_text_value(field_element(parent, name), missing);
+}
 
 // A flag: 1 when the text reads as an integer above 0, else 0.
-std::uint8_t read_flag(pugi::xml_node parent, std::string_view name, std::uint8_t missing);
+template <typename t_parent>
+std::uint8_t read_flag(const t_parent& parent, std::string_view name, std::uint8_t missing)
+{
+    return flag_value(field_element(parent, name), missing);
+}
 
 // The value of the first character of the text taken as a digit; a text that is empty or does not
 // start with a digit gives empty_text.
-std::uint8_t read_digit(pugi::xml_node parent, std::string_view name, std::uint8_t missing,
-                        std::uint8_t empty_text);
+template <typename t_parent>
+std::uint8_t read_digit(const t_parent& parent, std::string_view name, std::uint8_t missing, std::uint8_t empty_text)
+{
+    return digit_value(field_element(parent, name), missing, empty_text);
+}
 
 // A real number read as a leading decimal; missing also when the number is not finite ("nan",
 // "inf", 1e999).
-double read_real(pugi::xml_node parent, std::string_view name, double missing);
+template <typename t_parent>
+double read_real(const t_parent& parent, std::string_view name, double missing)
+{
+    return real_value(field_element(parent, name), missing);
+}
 
 // A length in the text form of t_mixed_number. A missing child gives zero; an empty text leaves the
 // value as it is; junk leaves what the parser read; a value that is not finite gives zero.
-void read_length(pugi::xml_node parent, std::string_view name, t_mixed_number& value);
+template <typename t_parent>
+void read_length(const t_parent& parent, std::string_view name, t_mixed_number& value)
+{
+    length_value(field_element(parent, name), value);
+}
 
 // A UTF-8 text; a child without text gives "", a missing child leaves the text as it is.
-void read_text(pugi::xml_node parent, std::string_view name, std::wstring& value);
+template <typename t_parent>
+void read_text(const t_parent& parent, std::string_view name, std::wstring& value)
+{
+    text_value(field_element(parent, name), value);
+}
 
 // Writing. Each appends one child element to parent.
 
