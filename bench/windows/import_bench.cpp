@@ -87,7 +87,7 @@ void time_the_import(const std::filesystem::path& file, int rows, t_figures& fig
         return true;
     };
     g_project->parts.saved = 1;  // nothing to ask about before the table is replaced
-    g_main_window->import_parts();
+    g_main_window->parts_side->import_rows();
     figures.ok_to_grid.push_back(ms_since(ok));
     if (g_import_data_window.find() != nullptr && g_import_data_window.find()->IsShown())
         fail("the import dialog is still up");

@@ -150,12 +150,12 @@ void bench()
         dialog.EndModal(k_dialog_ok);
         return true;
     };
-    timed("CSV export of the parts", [] { g_main_window->export_parts_csv(); });
+    timed("CSV export of the parts", [] { g_main_window->parts_side->export_csv(); });
     std::error_code error;
     std::printf("  %.1f MB written\n", static_cast<double>(std::filesystem::file_size(csv, error)) / 1e6);
     std::filesystem::remove(csv, error);
     bench_desktop().on_modal = nullptr;
-    timed("Merge identical parts", [] { g_main_window->merge_identical_parts(); });
+    timed("Merge identical parts", [] { g_main_window->parts_side->merge_identical(); });
     std::printf("  %zu rows left\n", p.parts.rows.size());
     p.parts.saved = 1;  // nothing to ask about at the close
     g_closing = t_clock::now();

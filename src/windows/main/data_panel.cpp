@@ -1,6 +1,5 @@
 // The data side: the PIECES panel above the STOCK panel on a splitter, each a t_table_side built
-// from its design; the frame's named entry points into them, which their grids, buttons and menus
-// run; and the steps the parts and stock commands share.
+// from its design, and the steps the parts and stock commands share.
 
 #include "windows/main/main_window.h"
 
@@ -78,37 +77,3 @@ wxString Tf_main_window::choose_table_export_path(t_lazy_file_dialog& dialog, co
     return choose_save_path(dialog, wxstring_from_utf8(name) + "_" + local_time_stamp(desktop().current_time()), this)
         .path;
 }
-
-void Tf_main_window::on_parts_cell_left_click(wxGridEvent& event) { parts_side->on_cell_left_click(event); }
-void Tf_main_window::on_parts_cell_right_click(wxGridEvent& event) { parts_side->on_cell_right_click(event); }
-void Tf_main_window::on_parts_cell_changing(wxGridEvent& event) { parts_side->on_cell_changing(event); }
-void Tf_main_window::on_parts_cell_changed(wxGridEvent& event) { parts_side->on_cell_changed(event); }
-void Tf_main_window::on_parts_grid_key_down(wxKeyEvent& event) { parts_side->on_key_down(event); }
-void Tf_main_window::on_stock_cell_left_click(wxGridEvent& event) { stock_side->on_cell_left_click(event); }
-void Tf_main_window::on_stock_cell_right_click(wxGridEvent& event) { stock_side->on_cell_right_click(event); }
-void Tf_main_window::on_stock_cell_changing(wxGridEvent& event) { stock_side->on_cell_changing(event); }
-void Tf_main_window::on_stock_cell_changed(wxGridEvent& event) { stock_side->on_cell_changed(event); }
-void Tf_main_window::on_stock_grid_key_down(wxKeyEvent& event) { stock_side->on_key_down(event); }
-
-void Tf_main_window::import_parts() { parts_side->import_rows(); }
-void Tf_main_window::append_imported_parts() { parts_side->append_imported_rows(); }
-void Tf_main_window::new_parts() { parts_side->clear(); }
-void Tf_main_window::export_parts_csv() { parts_side->export_csv(); }
-void Tf_main_window::merge_identical_parts() { parts_side->merge_identical(); }
-void Tf_main_window::parts_print() { parts_side->print(); }
-void Tf_main_window::on_parts_append_rows() { parts_side->append_rows(); }
-void Tf_main_window::on_parts_delete_row() { parts_side->delete_row(); }
-void Tf_main_window::on_parts_copy() { parts_side->copy(); }
-void Tf_main_window::on_parts_paste() { parts_side->paste(); }
-void Tf_main_window::toggle_part_enabled(int row) { parts_side->toggle_enabled(row); }
-void Tf_main_window::import_stock() { stock_side->import_rows(); }
-void Tf_main_window::append_imported_stock() { stock_side->append_imported_rows(); }
-void Tf_main_window::export_stock_csv() { stock_side->export_csv(); }
-void Tf_main_window::clear_stock() { stock_side->clear(); }
-void Tf_main_window::merge_identical_stock() { stock_side->merge_identical(); }
-void Tf_main_window::stock_print() { stock_side->print(); }
-void Tf_main_window::on_stock_append_rows() { stock_side->append_rows(); }
-void Tf_main_window::on_stock_delete_row() { stock_side->delete_row(); }
-void Tf_main_window::on_stock_copy() { stock_side->copy(); }
-void Tf_main_window::on_stock_paste() { stock_side->paste(); }
-void Tf_main_window::toggle_stock_enabled(int row) { stock_side->toggle_enabled(row); }

@@ -26,8 +26,6 @@ class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
 class wxGrid;
-class wxGridEvent;
-class wxKeyEvent;
 class wxImageList;
 class wxMenu;
 class wxNotebook;
@@ -81,18 +79,6 @@ public:
     void grey_disabled_parts();
     void mark_unplaced_parts();
 
-    // The handlers the grids are bound to, each side's own (data_panel.cpp): clicks, right clicks,
-    // edits and keys.
-    void on_parts_cell_left_click(wxGridEvent& event);
-    void on_parts_cell_right_click(wxGridEvent& event);
-    void on_parts_cell_changing(wxGridEvent& event);
-    void on_parts_cell_changed(wxGridEvent& event);
-    void on_parts_grid_key_down(wxKeyEvent& event);
-    void on_stock_cell_left_click(wxGridEvent& event);
-    void on_stock_cell_right_click(wxGridEvent& event);
-    void on_stock_cell_changing(wxGridEvent& event);
-    void on_stock_cell_changed(wxGridEvent& event);
-    void on_stock_grid_key_down(wxKeyEvent& event);
     // What the table commands share (data_panel.cpp). The import dialog over the chosen file, with
     // the table's template and stored column assignment; true when the user confirmed, and the
     // confirmed assignment is then stored. A file that cannot be read ends it with a box.
@@ -134,30 +120,6 @@ public:
     // Reads the stock grid and saves the stock list: stock.xml when the table changed, and in any
     // case a new backup copy; false when stock.xml could not be written.
     bool save_stock_list();
-
-    // The commands both tables have, one entry for each side (data_panel.cpp; t_table_side).
-    void import_parts();
-    void append_imported_parts();
-    void new_parts();
-    void export_parts_csv();
-    void merge_identical_parts();
-    void parts_print();
-    void on_parts_append_rows();
-    void on_parts_delete_row();
-    void on_parts_copy();
-    void on_parts_paste();
-    void toggle_part_enabled(int row);
-    void import_stock();
-    void append_imported_stock();
-    void export_stock_csv();
-    void clear_stock();
-    void merge_identical_stock();
-    void stock_print();
-    void on_stock_append_rows();
-    void on_stock_delete_row();
-    void on_stock_copy();
-    void on_stock_paste();
-    void toggle_stock_enabled(int row);
 
     // Printing the tables (table_printing.cpp): the cells of the grid's filled rows (those with a
     // Length) under the title through the print dialog, which offers the selection when asked, or

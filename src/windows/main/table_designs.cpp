@@ -37,15 +37,15 @@ t_table_design<t_column_layout_parts> make_parts_design()
         {
             {&t_side::open_button, txt_open, "xml", t_table_image::open, &t_main::open_parts_file},
             {&t_side::save_button, txt_save, "xml", t_table_image::save, &t_main::on_parts_save_clicked},
-            {&t_side::import_button, txt_import, "csv", t_table_image::import, &t_main::import_parts},
-            {&t_side::clear_button, txt_clear, nullptr, t_table_image::clear, &t_main::new_parts},
+            {&t_side::import_button, txt_import, "csv", t_table_image::import, &t_side::import_rows},
+            {&t_side::clear_button, txt_clear, nullptr, t_table_image::clear, &t_side::clear},
         },
         {
             {&t_side::labels_button, txt_sticker, txt_adhesive_labels, t_table_image::labels,
              &t_main::parts_print_adhesive_labels},
             {&t_side::sort_button, txt_sort, nullptr, t_table_image::sort, &t_main::sort_parts},
-            {&t_side::columns_button, txt_columns, nullptr, t_table_image::columns, nullptr},
-            {&t_side::additional_button, txt_additional, nullptr, t_table_image::additional, nullptr},
+            {&t_side::columns_button, txt_columns, nullptr, t_table_image::columns, {}},
+            {&t_side::additional_button, txt_additional, nullptr, t_table_image::additional, {}},
         },
     };
     design.toolbar_top_border = 7;
@@ -61,22 +61,18 @@ t_table_design<t_column_layout_parts> make_parts_design()
     };
     design.additional_items = {
         {k_menu_parts_save_as, txt_save_as, nullptr, &t_main::on_parts_save_as},
-        {k_menu_parts_export, txt_export, nullptr, &t_main::export_parts_csv},
+        {k_menu_parts_export, txt_export, nullptr, &t_side::export_csv},
         {k_menu_parts_open_append, txt_open, txt_append, &t_main::append_parts_file},
-        {k_menu_parts_import_append, txt_import, txt_append, &t_main::append_imported_parts},
-        {k_menu_parts_print, txt_print, nullptr, &t_main::parts_print},
-        {k_menu_parts_group_identical, txt_group_identical_parts, nullptr, &t_main::merge_identical_parts},
-        {k_menu_parts_append_rows, txt_append_more_rows, nullptr, &t_main::on_parts_append_rows},
+        {k_menu_parts_import_append, txt_import, txt_append, &t_side::append_imported_rows},
+        {k_menu_parts_print, txt_print, nullptr, &t_side::print},
+        {k_menu_parts_group_identical, txt_group_identical_parts, nullptr, &t_side::merge_identical},
+        {k_menu_parts_append_rows, txt_append_more_rows, nullptr, &t_side::append_rows},
     };
     design.context_items = {
-        {k_menu_parts_delete_row, txt_delete_row, nullptr, &t_main::on_parts_delete_row},
-        {k_menu_parts_copy, txt_copy, nullptr, &t_main::on_parts_copy, true},
-        {k_menu_parts_paste, txt_paste, nullptr, &t_main::on_parts_paste, true},
+        {k_menu_parts_delete_row, txt_delete_row, nullptr, &t_side::delete_row},
+        {k_menu_parts_copy, txt_copy, nullptr, &t_side::copy, true},
+        {k_menu_parts_paste, txt_paste, nullptr, &t_side::paste, true},
     };
-    design.handlers = {&t_main::on_parts_cell_left_click, &t_main::on_parts_cell_right_click,
-                       &t_main::on_parts_cell_changing,   &t_main::on_parts_cell_changed,
-                       &t_main::on_parts_grid_key_down,   &t_main::on_parts_copy,
-                       &t_main::on_parts_paste};
     design.dialogs = {
         {&t_side::open_dialog, txt_open, k_xml_files, k_open, &g_data_paths.parts_folder},
         {&t_side::import_dialog, txt_import, k_delimited_files, k_open, nullptr},
@@ -106,10 +102,10 @@ t_table_design<t_column_layout_stock> make_stock_design()
     t_table_design<t_layout> design;
     design.caption = txt_stock_caps;
     design.toolbar_rows = {{
-        {&t_side::import_button, txt_import, "csv", t_table_image::import, &t_main::import_stock},
-        {&t_side::print_button, txt_print, nullptr, t_table_image::print, &t_main::stock_print},
-        {&t_side::columns_button, txt_columns, nullptr, t_table_image::columns, nullptr},
-        {&t_side::additional_button, txt_additional, nullptr, t_table_image::additional, nullptr},
+        {&t_side::import_button, txt_import, "csv", t_table_image::import, &t_side::import_rows},
+        {&t_side::print_button, txt_print, nullptr, t_table_image::print, &t_side::print},
+        {&t_side::columns_button, txt_columns, nullptr, t_table_image::columns, {}},
+        {&t_side::additional_button, txt_additional, nullptr, t_table_image::additional, {}},
     }};
     design.toolbar_top_border = 5;
     design.file_line = false;
@@ -123,21 +119,17 @@ t_table_design<t_column_layout_stock> make_stock_design()
         {k_menu_stock_column_enabled, txt_enabled, &t_layout::use_it},
     };
     design.additional_items = {
-        {k_menu_stock_export, txt_export, nullptr, &t_main::export_stock_csv},
-        {k_menu_stock_import_append, txt_import, txt_append, &t_main::append_imported_stock},
-        {k_menu_stock_clear, txt_clear, nullptr, &t_main::clear_stock},
-        {k_menu_stock_group_identical, txt_group_identical_parts, nullptr, &t_main::merge_identical_stock},
-        {k_menu_stock_append_rows, txt_append_more_rows, nullptr, &t_main::on_stock_append_rows},
+        {k_menu_stock_export, txt_export, nullptr, &t_side::export_csv},
+        {k_menu_stock_import_append, txt_import, txt_append, &t_side::append_imported_rows},
+        {k_menu_stock_clear, txt_clear, nullptr, &t_side::clear},
+        {k_menu_stock_group_identical, txt_group_identical_parts, nullptr, &t_side::merge_identical},
+        {k_menu_stock_append_rows, txt_append_more_rows, nullptr, &t_side::append_rows},
     };
     design.context_items = {
-        {k_menu_stock_delete_row, txt_delete_row, nullptr, &t_main::on_stock_delete_row},
-        {k_menu_stock_copy, txt_copy, nullptr, &t_main::on_stock_copy, true},
-        {k_menu_stock_paste, txt_paste, nullptr, &t_main::on_stock_paste, true},
+        {k_menu_stock_delete_row, txt_delete_row, nullptr, &t_side::delete_row},
+        {k_menu_stock_copy, txt_copy, nullptr, &t_side::copy, true},
+        {k_menu_stock_paste, txt_paste, nullptr, &t_side::paste, true},
     };
-    design.handlers = {&t_main::on_stock_cell_left_click, &t_main::on_stock_cell_right_click,
-                       &t_main::on_stock_cell_changing,   &t_main::on_stock_cell_changed,
-                       &t_main::on_stock_grid_key_down,   &t_main::on_stock_copy,
-                       &t_main::on_stock_paste};
     design.dialogs = {
         {&t_side::import_dialog, txt_import, k_csv_files, k_open, &g_data_paths.data_folder},
         {&t_side::export_dialog, txt_export, k_csv_files, k_save, &g_data_paths.data_folder},

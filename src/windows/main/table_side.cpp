@@ -41,7 +41,8 @@ constexpr int k_caption_gap = 15;
 
 wxString text(const char* buffer) { return wxstring_from_utf8(buffer); }
 
-wxString caption_of(const t_menu_item_design& item)
+template <class t_layout>
+wxString caption_of(const t_menu_item_design<t_layout>& item)
 {
     return item.joined == nullptr ? text(item.caption) : text(item.caption) + "+" + text(item.joined);
 }
@@ -174,8 +175,8 @@ void t_table_side<t_layout>::build_toolbar()
         for (const t_button_design<t_layout>& item : row_design) {
             wxButton* button = add_table_button(panel, row, item.caption, item.image);
             this->*item.button = button;
-            if (item.command != nullptr)
-                button->Bind(wxEVT_BUTTON, [this, command = item.command](wxCommandEvent&) { (frame_.*command)(); });
+            if (!std::holds_alternative<std::monostate>(item.command))
+                button->Bind(wxEVT_BUTTON, [this, command = item.command](wxCommandEvent&) { run(command); });
             else if (item.image == t_table_image::columns)
                 button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { show_popup_menu(frame_, *columns_menu); });
             else
@@ -197,11 +198,11 @@ void t_table_side<t_layout>::build_menus()
             },
             toggle.id);
     }
-    const auto command_menu = [this](const std::vector<t_menu_item_design>& items) {
+    const auto command_menu = [this](const std::vector<t_menu_item_design<t_layout>>& items) {
         auto menu = std::make_unique<wxMenu>();
-        for (const t_menu_item_design& item : items) {
+        for (const t_menu_item_design<t_layout>& item : items) {
             menu->Append(item.id, caption_of(item));
-            frame_.Bind(wxEVT_MENU, [this, command = item.command](wxCommandEvent&) { (frame_.*command)(); }, item.id);
+            frame_.Bind(wxEVT_MENU, [this, command = item.command](wxCommandEvent&) { run(command); }, item.id);
         }
         return menu;
     };
@@ -212,13 +213,19 @@ void t_table_side<t_layout>::build_menus()
 template <class t_layout>
 void t_table_side<t_layout>::bind_grid()
 {
-    const t_grid_handlers& handlers = design.handlers;
-    grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, handlers.left_click, &frame_);
-    grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, handlers.right_click, &frame_);
-    grid->Bind(wxEVT_GRID_CELL_CHANGING, handlers.changing, &frame_);
-    grid->Bind(wxEVT_GRID_CELL_CHANGED, handlers.changed, &frame_);
-    grid->Bind(wxEVT_KEY_DOWN, handlers.key_down, &frame_);
+    grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &t_table_side::on_cell_left_click, this);
+    grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &t_table_side::on_cell_right_click, this);
+    grid->Bind(wxEVT_GRID_CELL_CHANGING, &t_table_side::on_cell_changing, this);
+    grid->Bind(wxEVT_GRID_CELL_CHANGED, &t_table_side::on_cell_changed, this);
+    grid->Bind(wxEVT_KEY_DOWN, &t_table_side::on_key_down, this);
     keep_dragged_widths(*grid, [this](int column) { return entry_at_position(columns(), column); });
+}
+
+template <class t_layout>
+void t_table_side<t_layout>::run(const t_table_command<t_layout>& command)
+{
+    if (const auto* own = std::get_if<void (t_table_side::*)()>(&command)) (this->**own)();
+    else if (const auto* frame_command = std::get_if<t_frame_command>(&command)) (frame_.**frame_command)();
 }
 
 template <class t_layout>
@@ -245,9 +252,9 @@ void t_table_side<t_layout>::refresh_texts()
             const wxString tip = item.tool_tip == nullptr ? wxString() : text(item.tool_tip);
             if (!tip.empty()) button->SetToolTip(tip);
         }
-    for (const t_menu_item_design& item : design.additional_items)
+    for (const t_menu_item_design<t_layout>& item : design.additional_items)
         set_item_label(additional_menu.get(), item.id, caption_of(item));
-    for (const t_menu_item_design& item : design.context_items)
+    for (const t_menu_item_design<t_layout>& item : design.context_items)
         if (!item.fixed_caption) set_item_label(context_menu.get(), item.id, caption_of(item));
     for (const t_dialog_design<t_layout>& dialog : design.dialogs) (this->*dialog.dialog).set_message(text(dialog.title));
     for (const t_column_toggle<t_layout>& toggle : design.column_toggles)
@@ -363,9 +370,9 @@ void t_table_side<t_layout>::on_key_down(wxKeyEvent& event)
     if (event.GetKeyCode() == WXK_DOWN)
         append_row_below_last(*grid, columns().use_it.position);
     else if (is_control_key(event, 'C'))
-        (frame_.*design.handlers.copy)();
+        copy();
     else if (is_control_key(event, 'V'))
-        (frame_.*design.handlers.paste)();
+        paste();
     event.Skip();
 }
 

@@ -5,9 +5,10 @@
 // handlers, its file state, and the commands both tables have (import, append an import, export,
 // clear, group identical rows, print, append rows, delete a row, copy, paste, switch a row on or
 // off). What the two tables do differently is the data of their t_table_design
-// (table_designs.cpp): which columns, buttons, menu items and dialogs, which frame commands they
-// run, which file the rows live in and its rules. The main frame keeps the commands that only the
-// parts have (open, save, sort, labels, colors) and one named entry point per side for the rest.
+// (table_designs.cpp): which columns, buttons, menu items and dialogs, which commands they run,
+// which file the rows live in and its rules. Buttons, menus and the grid run the side's own members;
+// the main frame keeps only the commands that the parts alone have (open, save, sort, labels,
+// colors).
 
 #include "columns/parts_stock_columns.h"
 #include "windows/images.h"
@@ -22,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 class Tf_main_window;
@@ -48,26 +50,32 @@ constexpr const char* k_parts_commands_source = "windows\\main\\parts\\main_wind
 using t_frame_command = void (Tf_main_window::*)();
 using t_frame_question = bool (Tf_main_window::*)();
 
+// What a button or a menu item runs: a command of the side itself, one of the frame's (the commands
+// only the parts have), or nothing.
+template <class t_layout>
+using t_table_command = std::variant<std::monostate, void (t_table_side<t_layout>::*)(), t_frame_command>;
+
 // A button of a toolbar row: its caption and tool tip (text buffers or fixed texts, set again with
-// the texts), its picture and the frame command it runs; the Columns and Additional buttons, with
-// no command, show their menus.
+// the texts), its picture and the command it runs; the Columns and Additional buttons, with no
+// command, show their menus.
 template <class t_layout>
 struct t_button_design {
     wxButton* t_table_side<t_layout>::*button;
     const char* caption;
     const char* tool_tip;  // null: none
     t_table_image image;
-    t_frame_command command;
+    t_table_command<t_layout> command;
 };
 
 // An item of the Additional or the right-click menu: its caption (two texts joined by "+" when
-// `joined` is given) and the frame command it runs. Items with a fixed caption keep the language
-// the frame was built in.
+// `joined` is given) and the command it runs. Items with a fixed caption keep the language the
+// frame was built in.
+template <class t_layout>
 struct t_menu_item_design {
     int id;
     const char* caption;
     const char* joined;
-    t_frame_command command;
+    t_table_command<t_layout> command;
     bool fixed_caption = false;
 };
 
@@ -81,17 +89,6 @@ struct t_dialog_design {
     const std::wstring* folder;
 };
 
-// The frame's handlers the grid's events are bound to.
-struct t_grid_handlers {
-    void (Tf_main_window::*left_click)(wxGridEvent&);
-    void (Tf_main_window::*right_click)(wxGridEvent&);
-    void (Tf_main_window::*changing)(wxGridEvent&);
-    void (Tf_main_window::*changed)(wxGridEvent&);
-    void (Tf_main_window::*key_down)(wxKeyEvent&);
-    t_frame_command copy;
-    t_frame_command paste;
-};
-
 template <class t_layout>
 struct t_table_design {
     using t_table = typename t_grid_rules<t_layout>::t_table;
@@ -103,9 +100,8 @@ struct t_table_design {
     // A line under the toolbar rows naming the open file (its path as tool tip).
     bool file_line;
     std::vector<t_column_toggle<t_layout>> column_toggles;
-    std::vector<t_menu_item_design> additional_items;
-    std::vector<t_menu_item_design> context_items;
-    t_grid_handlers handlers;
+    std::vector<t_menu_item_design<t_layout>> additional_items;
+    std::vector<t_menu_item_design<t_layout>> context_items;
     std::vector<t_dialog_design<t_layout>> dialogs;
 
     // The table and its columns.
@@ -172,7 +168,7 @@ public:
     void read_grid();
     void apply_column_widths();
 
-    // The grid's handlers (through the frame's named ones): clicks, right clicks, edits and keys.
+    // The grid's handlers: clicks, right clicks, edits and keys.
     void on_cell_left_click(wxGridEvent& event);
     void on_cell_right_click(wxGridEvent& event);
     void on_cell_changing(wxGridEvent& event);
@@ -232,6 +228,7 @@ private:
     void build_toolbar();
     void build_menus();
     void bind_grid();
+    void run(const t_table_command<t_layout>& command);
     // The import dialog over the file, with the table's keywords and stored column assignment;
     // true when it was confirmed.
     bool run_import_dialog(const wxString& path);

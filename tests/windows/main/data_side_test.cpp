@@ -20,6 +20,7 @@
 #include "windows/dialogs/import_data_window.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
+#include "windows/main/table_side.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +180,7 @@ TEST_F(DataSide, the_save_question_before_clear_by_its_answers)
             test_desktop().answer_message(wxOK);
         }
         const std::size_t first = test_desktop().asked().size();
-        window().new_parts();
+        window().parts_side->clear();
         const std::vector<std::string> asked = asked_since(first);
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(asked[0], "message box: Do you want to save the parts?");
@@ -297,7 +298,7 @@ TEST_F(DataSide, group_identical_parts_adds_quantities_and_numbers_the_rest)
     std::vector<t_part_record> records = {part(500, 2), part(300, 1), part(400, 1), part(500, 3)};
     records[2].label = L"door";
     show_parts(records);
-    window().merge_identical_parts();
+    window().parts_side->merge_identical();
     EXPECT_EQ(quantities(g_project->parts), (std::vector<std::int32_t>{5, 1, 1}));
     for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(g_project->parts.rows[static_cast<std::size_t>(i)].id, i);
     EXPECT_EQ(parts_grid().GetCellValue(0, parts_columns().quantity.position), "5");
@@ -328,7 +329,7 @@ TEST_F(DataSide, import_replaces_the_parts_with_the_ticked_rows_and_keeps_the_as
         dialog.list->CheckItem(0, false);  // the heading line
         dialog.list->CheckItem(2, false);  // the bad row
     });
-    window().import_parts();
+    window().parts_side->import_rows();
     ASSERT_EQ(g_project->parts.rows.size(), 2u);
     EXPECT_EQ(g_project->parts.rows[0].label, L"door");
     EXPECT_EQ(g_project->parts.rows[0].grain, 0) << "-1 is no grain";
@@ -354,7 +355,7 @@ TEST_F(DataSide, import_replaces_the_parts_with_the_ticked_rows_and_keeps_the_as
         return k_dialog_cancel;
     });
     const std::size_t first = test_desktop().asked().size();
-    window().import_parts();
+    window().parts_side->import_rows();
     EXPECT_EQ(asked_since(first).back(), "message box: Incorrect value[Row=1][Column=Length]:Qty");
     EXPECT_EQ(g_project->parts.rows.size(), 2u) << "cancelled: nothing replaced";
     EXPECT_EQ(g_interface_layout.columns.import_parts_as_string.keywords,
@@ -412,7 +413,7 @@ TEST_F(DataSide, a_slow_import_shows_a_gauge_and_a_quick_one_none)
         t_progress_watch slow(std::chrono::seconds(1));
         test_desktop().answer_file(wxString(file.string()));
         confirm_import();
-        window().import_parts();
+        window().parts_side->import_rows();
         ASSERT_EQ(g_project->parts.rows.size(), 3000u);
         ASSERT_EQ(slow.boxes.size(), 2u) << "the check, then the fills";
         for (const std::vector<int>& gauge : slow.boxes) EXPECT_TRUE(std::is_sorted(gauge.begin(), gauge.end()));
@@ -422,7 +423,7 @@ TEST_F(DataSide, a_slow_import_shows_a_gauge_and_a_quick_one_none)
     }
     {
         t_progress_watch slow(std::chrono::seconds(1));
-        window().merge_identical_parts();  // a fill of the grid of its own
+        window().parts_side->merge_identical();  // a fill of the grid of its own
         ASSERT_EQ(g_project->parts.rows.size(), 1500u);
         EXPECT_EQ(slow.boxes.size(), 1u);
         EXPECT_TRUE(slow.always_busy);
@@ -432,7 +433,7 @@ TEST_F(DataSide, a_slow_import_shows_a_gauge_and_a_quick_one_none)
     t_progress_watch quick(std::chrono::milliseconds(0));
     test_desktop().answer_file(wxString(file.string()));
     confirm_import();
-    window().import_parts();
+    window().parts_side->import_rows();
     EXPECT_EQ(g_project->parts.rows.size(), 3000u);
     EXPECT_TRUE(quick.boxes.empty());
     EXPECT_TRUE(quick.always_busy);
@@ -446,7 +447,7 @@ TEST_F(DataSide, an_unreadable_import_file_keeps_the_table)
     test_desktop().answer_file(wxString(missing.string()));
     test_desktop().answer_message(wxOK);
     const std::size_t first = test_desktop().asked().size();
-    window().import_parts();
+    window().parts_side->import_rows();
     EXPECT_EQ(asked_since(first),
               (std::vector<std::string>{"file chooser: ", "message box: Error loading file.\n" + missing.string()}));
     EXPECT_EQ(test_desktop().asked().back().caption, "Error");
@@ -465,8 +466,8 @@ TEST_F(DataSide, an_unreadable_import_file_keeps_the_table)
             return k_dialog_cancel;
         });
         const std::size_t asked_before = test_desktop().asked().size();
-        if (append) window().append_imported_parts();
-        else window().import_parts();
+        if (append) window().parts_side->append_imported_rows();
+        else window().parts_side->import_rows();
         EXPECT_EQ(asked_since(asked_before).back(), "message box: The data are empty!") << append;
         EXPECT_EQ(g_project->parts.rows.size(), 3u) << append;
         EXPECT_EQ(g_project->parts.saved, 1) << append;
@@ -490,7 +491,7 @@ TEST_F(DataSide, stock_import_writes_stock_xml_and_backups_around_it)
     g_interface_layout.columns.import_stock_as_string.keywords = {"LENGTH", "WIDTH", "QUANTITY"};
     test_desktop().answer_file(wxString(file.string()));
     confirm_import();
-    window().import_stock();
+    window().stock_side->import_rows();
     ASSERT_EQ(g_project->stock.rows.size(), 2u);
     EXPECT_EQ(g_project->stock.saved, 1);
     EXPECT_EQ(stock_grid().GetCellValue(1, stock_columns().length.position), "1250");
@@ -500,7 +501,7 @@ TEST_F(DataSide, stock_import_writes_stock_xml_and_backups_around_it)
     for (const auto& copy : fs::directory_iterator(g_data_paths.backup_stock_folder)) fs::remove(copy.path());
     test_desktop().answer_file(wxString(file.string()));
     confirm_import([](Tf_import_data_window& dialog) { dialog.list->CheckItem(0, false); });
-    window().import_stock();
+    window().stock_side->import_rows();
     ASSERT_EQ(g_project->stock.rows.size(), 1u);
     EXPECT_EQ(stock_lengths(stock_file), "1250\n");
     std::vector<std::string> backups;
@@ -520,7 +521,7 @@ TEST_F(DataSide, stock_import_and_append_through_the_menu)
     stock_file_state().edited();
     test_desktop().answer_file(wxString(file.string()));
     confirm_import();
-    window().append_imported_stock();
+    window().stock_side->append_imported_rows();
     ASSERT_EQ(g_project->stock.rows.size(), 3u);
     EXPECT_EQ(g_project->stock.rows[0].quantity, 9);
     EXPECT_EQ(g_project->stock.rows[2].id, 2);
@@ -528,10 +529,10 @@ TEST_F(DataSide, stock_import_and_append_through_the_menu)
 
     // Clear asks first; No keeps everything.
     test_desktop().answer_message(wxNO);
-    window().clear_stock();
+    window().stock_side->clear();
     EXPECT_EQ(g_project->stock.rows.size(), 3u);
     test_desktop().answer_message(wxYES);
-    window().clear_stock();
+    window().stock_side->clear();
     EXPECT_TRUE(g_project->stock.rows.empty());
     EXPECT_EQ(g_project->stock.saved, 0) << "stock.xml still holds the rows";
     EXPECT_TRUE(grid_row_is_blank(stock_grid(), 0, stock_columns().length.position));
@@ -554,11 +555,11 @@ TEST_F(DataSide, both_csv_exports_with_comma_decimals_under_a_german_locale)
         return 0;
     });
     test_desktop().answer_file(wxString(parts_csv.string()));
-    window().export_parts_csv();
+    window().parts_side->export_csv();
     test_desktop().answer_modal(k_dialog_ok);
     const fs::path stock_csv = test_home() / "stock.csv";
     test_desktop().answer_file(wxString(stock_csv.string()));
-    window().export_stock_csv();
+    window().stock_side->export_csv();
     unsetenv("LC_ALL");
 
     const std::string script = "import sys, csv\n"
@@ -575,7 +576,7 @@ TEST_F(DataSide, both_csv_exports_with_comma_decimals_under_a_german_locale)
     const fs::path unwritable = below_a_regular_file("regular");
     test_desktop().answer_file(wxString(unwritable.string()));
     test_desktop().answer_message(wxOK);
-    window().export_stock_csv();
+    window().stock_side->export_csv();
     EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file: " + wxString(unwritable.string()) + ".csv");
 }
 
@@ -1021,7 +1022,7 @@ TEST_F(DataSide, append_more_rows_and_labels_of_no_part)
     EXPECT_EQ(asked.min, 1);
     EXPECT_EQ(asked.max, 100);
     test_desktop().answer_number(-1);
-    window().on_stock_append_rows();
+    window().stock_side->append_rows();
     EXPECT_EQ(stock_grid().GetNumberRows(), rows);
 
     std::vector<t_part_record> disabled = {part(500, 3)};
@@ -1057,21 +1058,22 @@ TEST_F(DataSide, print_and_labels_reach_the_print_dialog_and_the_preview)
     };
     std::size_t parts_rows = 0;
     test_desktop().answer_print(rows_printed(parts_rows), false);
-    window().parts_print();
+    window().parts_side->print();
     EXPECT_EQ(test_desktop().asked().back().text, "PIECES");
     EXPECT_EQ(test_desktop().asked().back().value, 1) << "the selection is offered";
     EXPECT_EQ(parts_rows, 2u) << "not the empty rows below, each with its Enabled 1";
     std::size_t stock_rows = 0;
     test_desktop().answer_print(rows_printed(stock_rows), false);
-    window().stock_print();
+    window().stock_side->print();
     EXPECT_EQ(stock_rows, g_project->stock.rows.size());
     EXPECT_EQ(test_desktop().asked().back().text, "STOCK");
     EXPECT_EQ(test_desktop().asked().back().value, 0);
     EXPECT_TRUE(take_logged_errors().empty()) << "a cancel is silent";
-    for (const auto& [print, function] : {std::pair{&Tf_main_window::parts_print, "parts_print"},
-                                          std::pair{&Tf_main_window::stock_print, "stock_print"}}) {
+    const std::pair<std::function<void()>, const char*> prints[] = {{[] { window().parts_side->print(); }, "parts_print"},
+                                                                    {[] { window().stock_side->print(); }, "stock_print"}};
+    for (const auto& [print, function] : prints) {
         test_desktop().answer_print_fault();
-        (window().*print)();
+        print();
         const std::vector<t_logged_error> errors = take_logged_error_records();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].function, function);
@@ -1097,7 +1099,7 @@ TEST_F(DataSide, print_and_labels_reach_the_print_dialog_and_the_preview)
 
     show_parts({});
     test_desktop().answer_message(wxOK);
-    window().parts_print();
+    window().parts_side->print();
     EXPECT_EQ(test_desktop().asked().back().text, "The data are empty!") << "and no print dialog";
 }
 
@@ -1108,11 +1110,12 @@ TEST_F(DataSide, a_cancelled_save_ends_open_and_import)
     t_app_session session;
     show_parts({part(500, 2)});
     g_project->parts.saved = 0;
-    for (void (Tf_main_window::*command)() : {&Tf_main_window::open_parts_file, &Tf_main_window::import_parts}) {
+    for (const std::function<void()>& command : {std::function<void()>([] { window().open_parts_file(); }),
+                                                 std::function<void()>([] { window().parts_side->import_rows(); })}) {
         test_desktop().answer_message(wxYES);
         test_desktop().cancel_file();
         const std::size_t first = test_desktop().asked().size();
-        (window().*command)();
+        command();
         EXPECT_EQ(asked_since(first),
                   (std::vector<std::string>{"message box: Do you want to save the parts?", "file chooser: "}));
         EXPECT_EQ(test_desktop().asked().back().caption, "Save");

@@ -13,6 +13,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/table_side.h"
 
 #include "files/data_paths.h"
 #include "files/program_settings.h"
@@ -124,13 +125,18 @@ std::function<void(const t_chooser_answer&)> on_page(wxPanel* Tf_main_window::*p
 }
 
 // A command of the frame, its options dialog (if any) accepted.
-std::function<void(const t_chooser_answer&)> command(void (Tf_main_window::*run)(), bool options = true)
+std::function<void(const t_chooser_answer&)> command(std::function<void()> run, bool options = true)
 {
-    return [run, options](const t_chooser_answer& chooser) {
+    return [run = std::move(run), options](const t_chooser_answer& chooser) {
         if (options) accept_modal();
         chooser();
-        (frame().*run)();
+        run();
     };
+}
+
+std::function<void(const t_chooser_answer&)> command(void (Tf_main_window::*run)(), bool options = true)
+{
+    return command([run] { (frame().*run)(); }, options);
 }
 
 void sheet_images(const t_chooser_answer& chooser)
@@ -179,8 +185,8 @@ using t_window = Tf_main_window;
 const t_save_case k_save_cases[] = {
     {"parts_save", command(&t_window::on_parts_save_clicked, false), &t_data_paths::parts_folder, -1, "", "xml", k_xml},
     {"parts_save_as", command(&t_window::on_parts_save_as, false), &t_data_paths::parts_folder, -1, "", "xml", k_xml},
-    {"parts_export", command(&t_window::export_parts_csv), &t_data_paths::parts_folder, -1, "", "csv", k_csv},
-    {"stock_export", command(&t_window::export_stock_csv), &t_data_paths::data_folder, -1, "", "csv", k_csv},
+    {"parts_export", command([] { frame().parts_side->export_csv(); }), &t_data_paths::parts_folder, -1, "", "csv", k_csv},
+    {"stock_export", command([] { frame().stock_side->export_csv(); }), &t_data_paths::data_folder, -1, "", "csv", k_csv},
     {"project_export", command(&t_window::export_project), &t_data_paths::projects_folder, -1, "", "xml", k_xml},
     {"project_export_everything", command(&t_window::export_project_everything, false),
      &t_data_paths::projects_folder, -1, "", "xml", k_xml},
@@ -258,8 +264,8 @@ const t_open_case k_open_cases[] = {
     {"parts_open", [] { frame().open_parts_file(); }, [] { return data_folder(&t_data_paths::parts_folder); }},
     {"parts_open_and_append", [] { frame().append_parts_file(); },
      [] { return data_folder(&t_data_paths::parts_folder); }},
-    {"parts_import", [] { frame().import_parts(); }, [] { return folder_path(desktop().user_folders().documents); }},
-    {"stock_import", [] { frame().import_stock(); }, [] { return data_folder(&t_data_paths::data_folder); }},
+    {"parts_import", [] { frame().parts_side->import_rows(); }, [] { return folder_path(desktop().user_folders().documents); }},
+    {"stock_import", [] { frame().stock_side->import_rows(); }, [] { return data_folder(&t_data_paths::data_folder); }},
 };
 
 void PrintTo(const t_open_case& c, std::ostream* out) { *out << c.name; }
