@@ -21,6 +21,7 @@
 #include "windows/dialogs/csv_options_window.h"
 #include "windows/dialogs/optimization_progress_window.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/run.h"
 #include "windows/main/table_side.h"
 
 #include <wx/button.h>
@@ -139,8 +140,12 @@ void bench()
     if (p.has_results()) {
         timed("Statistics shown", [] { click_tool(&Tf_main_window::on_statistics_clicked); });
         timed("Tabular shown", [] { click_tool(&Tf_main_window::on_tabular_clicked); });
-        timed("Accept", [] { click_tool(&Tf_main_window::on_accept_clicked); });
-        timed("Undo Accept", [] { click_tool(&Tf_main_window::on_accept_clicked); });
+        const auto accept = [] {
+            wxCommandEvent click(wxEVT_BUTTON);
+            g_main_window->run->on_accept_clicked(click);
+        };
+        timed("Accept", accept);
+        timed("Undo Accept", accept);
     }
     const std::filesystem::path csv =
         std::filesystem::temp_directory_path() / ("tavlo_bench_operations_" + std::to_string(getpid()) + ".csv");

@@ -8,7 +8,7 @@
 
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
-#include "windows/main/gui_state.h"
+#include "windows/main/run.h"
 #include "windows/main/table_side.h"
 #include "windows/wx_text.h"
 
@@ -87,7 +87,7 @@ void Tf_main_window::refresh_results_toolbar_texts()
     set_label(statistics_button, text(txt_statistics));
     set_label(tabular_button, text(txt_tabular));
     set_label(labels_button, text(txt_sticker), text(txt_adhesive_labels));
-    set_label(accept_button, text(g_accept_state == t_accept_state::applied ? txt_undo_accept : txt_accept));
+    run->refresh_texts();
     for (std::size_t page = 0; page < results_notebook->GetPageCount(); ++page) {
         const wxWindow* shown = results_notebook->GetPage(page);
         if (shown == results_1d_page) results_notebook->SetPageText(page, text(txt_linear));

@@ -10,6 +10,7 @@
 #include "windows/images.h"
 #include "windows/main/app.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/run.h"
 #include "windows/main/table_side.h"
 #include "windows/whole_window.h"
 #include "windows/wx_text.h"
@@ -22,7 +23,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
-#include <wx/timer.h>
 
 namespace {
 
@@ -36,14 +36,13 @@ Tf_main_window::Tf_main_window() : wxFrame(nullptr, wxID_ANY, "Tavlo")
     make_font_record_usable(g_program_settings.font);
     make_font_record_usable(g_program_settings.font_print);
     make_font_record_usable(g_interface_layout.font_grid);
+    run = std::make_unique<t_run>(*this);
     build_layout();
     g_program_settings.show_info_2d.drawing_margin = measure_drawing_margin();
     Bind(wxEVT_CLOSE_WINDOW, &Tf_main_window::on_close, this);
     Bind(wxEVT_SIZE, &Tf_main_window::on_size, this);
     Bind(wxEVT_SHOW, &Tf_main_window::on_show, this);
     register_image_handlers();
-    run_timer = std::make_unique<wxTimer>(this, k_run_timer_id);
-    Bind(wxEVT_TIMER, &Tf_main_window::on_timer, this, k_run_timer_id);
     show_without_deferral(*this);
     drop_late_showings(*this);
 }

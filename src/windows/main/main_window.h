@@ -32,8 +32,6 @@ class wxNotebook;
 class wxPanel;
 class wxSplitterWindow;
 class wxStaticText;
-class wxTimer;
-class wxTimerEvent;
 template <class t_layout>
 class t_table_side;
 struct t_column_layout_parts;
@@ -41,6 +39,7 @@ struct t_column_layout_stock;
 using t_parts_side = t_table_side<t_column_layout_parts>;
 using t_stock_side = t_table_side<t_column_layout_stock>;
 class Tf_sheet_navigator;
+class t_run;
 class t_results_provider_1d;
 struct t_bar_result;
 struct t_column_layout_results_1d;
@@ -153,22 +152,13 @@ public:
     // The column widths the user left and the two sash positions, into the interface layout.
     void capture_column_widths();
 
-    // A run and its results (optimization_start.cpp). Start checks and reads the input, runs the
-    // project on a thread of its own while the progress box is shown, and reports the outcome.
-    void on_start_clicked(wxCommandEvent& event);
-    // Every 50 ms of a run: closes the progress box once the run has returned, else ticks its gauge.
-    void on_timer(wxTimerEvent& event);
-    // The results pages for the result lists: Rectangular for sheets, Linear for bars; then the
-    // result buttons.
+    // The results pages kept in step with the result lists (results_pages.cpp). The pages for the
+    // result lists: Rectangular for sheets, Linear for bars; then the result buttons.
     void rebuild_results_pages();
     void add_results_pages();
     // The result buttons enabled when they have something to act on: the saves, Tabular and Labels
     // a results page, Print the sheets, Statistics any result; then the 2D controls and Accept.
     void enable_result_buttons();
-    // Accept applies the solution to the stock, Undo Accept takes the last application back.
-    void on_accept_clicked(wxCommandEvent& event);
-    // The Accept button's caption, image and state from g_accept_state.
-    void update_accept_button();
     void on_results_page_changed(wxBookCtrlEvent& event);
     // Forgets the shown solution and rebuilds the results side.
     void discard_results();
@@ -328,7 +318,7 @@ public:
     wxPanel* results_panel = nullptr;
     wxNotebook* two_panel_notebook = nullptr;  // hidden unless "Two panels" is on
     wxImageList* page_images = nullptr;        // owned by two_panel_notebook
-    std::unique_ptr<wxTimer> run_timer;        // id 1300, started by Start
+    std::unique_ptr<t_run> run;                // Start, the progress box, Accept (run.h)
     // Built on first use, with the texts of the language in force when the frame was built.
     t_lazy_file_dialog project_open_dialog;
     t_lazy_file_dialog project_save_dialog;
@@ -356,7 +346,6 @@ public:
     // The results side: toolbar, notebook and status line.
     wxBoxSizer* results_panel_sizer = nullptr;
     wxBoxSizer* results_toolbar_sizer = nullptr;
-    wxButton* accept_button = nullptr;
     wxButton* save_table_button = nullptr;
     wxButton* save_solution_button = nullptr;
     wxButton* save_dxf_button = nullptr;
@@ -403,13 +392,6 @@ public:
     t_results_provider_1d* results_provider_1d = nullptr;  // owned by results_grid_1d
 
 private:
-    // The steps of Start (optimization_start.cpp); each false ends Start after telling why.
-    bool check_grids_before_run();
-    bool read_input_for_run();
-    bool run_with_progress_window();
-    void finish_run();
-    void report_run_outcome();
-
     void delete_menus_and_dialogs();
     // The project commands' path of a project file to write, "" when cancelled, and the grids read
     // back into the tables for it.

@@ -9,6 +9,7 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/images.h"
+#include "windows/main/run.h"
 #include "windows/wx_text.h"
 
 #include <wx/bmpbndl.h>
@@ -37,9 +38,8 @@ struct t_result_command {
     t_handler handler;
 };
 
-// Left to right.
+// Left to right, after the run's Accept.
 const t_result_command k_result_commands[] = {
-    {&Tf_main_window::accept_button, txt_accept, std::nullopt, &Tf_main_window::on_accept_clicked},
     {&Tf_main_window::save_table_button, txt_save, t_toolbar_image::save_image, &Tf_main_window::on_save_table_clicked},
     {&Tf_main_window::save_solution_button, txt_save, t_toolbar_image::save_table,
      &Tf_main_window::on_save_solution_clicked},
@@ -118,6 +118,7 @@ void Tf_main_window::build_results_toolbar(wxWindow* toolbar_window)
 {
     // A second row rather than clipped buttons when the captions of a language are long.
     results_toolbar_sizer = new wxWrapSizer(wxHORIZONTAL);
+    results_toolbar_sizer->Add(run->build_accept_button(toolbar_window), 0, wxEXPAND, 0);
     for (const t_result_command& command : k_result_commands) {
         auto* button = new wxButton(toolbar_window, wxID_ANY, wxstring_from_utf8(command.caption));
         button->Bind(wxEVT_BUTTON, command.handler, this);

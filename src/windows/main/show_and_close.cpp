@@ -13,6 +13,7 @@
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/run.h"
 #include "windows/main/table_side.h"
 #include "windows/wx_text.h"
 
@@ -80,7 +81,7 @@ void Tf_main_window::on_close(wxCloseEvent& event)
 {
     end_cell_edit(parts_side->grid);
     end_cell_edit(stock_side->grid);
-    run_timer->Stop();
+    run->timer->Stop();
     if (g_project != nullptr) g_project->stop = true;
     g_data_paths.create_folders();
     if (!offer_to_save_parts(txt_do_you_want_to_save_the_parts, nullptr)) {
@@ -95,7 +96,7 @@ void Tf_main_window::on_close(wxCloseEvent& event)
     capture_column_widths();
     forget_result_pointers();
     if (g_project != nullptr) discard_run_results(*g_project);
-    run_timer.reset();
+    run->release();
     // The notebook owns the page images: letting go of them deletes them.
     two_panel_notebook->SetImageList(nullptr);
     page_images = nullptr;

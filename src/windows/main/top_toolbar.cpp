@@ -2,6 +2,7 @@
 
 #include "texts/text_buffers.h"
 #include "windows/images.h"
+#include "windows/main/run.h"
 #include "windows/wx_text.h"
 
 #include <wx/bmpbndl.h>
@@ -25,7 +26,7 @@ void Tf_main_window::build_top_toolbar(wxWindow* toolbar_window)
     top_toolbar_sizer = new wxBoxSizer(wxHORIZONTAL);
     // "Start" reads the same in every language.
     start_button = make_button(toolbar_window, "Start", t_toolbar_image::start);
-    start_button->Bind(wxEVT_BUTTON, &Tf_main_window::on_start_clicked, this);
+    start_button->Bind(wxEVT_BUTTON, &t_run::on_start_clicked, run.get());
     settings_button = make_button(toolbar_window, wxstring_from_utf8(txt_settings), t_toolbar_image::settings);
     settings_button->Bind(wxEVT_BUTTON, &Tf_main_window::on_settings_clicked, this);
     project_button = make_button(toolbar_window, wxstring_from_utf8(txt_project), t_toolbar_image::project);

@@ -8,6 +8,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/run.h"
 
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
@@ -418,15 +419,15 @@ TEST_F(TechnicalSettings, ok_without_a_change_still_forgets_the_shown_results_an
     g_accept_state = t_accept_state::can_apply;
     frame->enable_result_buttons();
     ASSERT_EQ(frame->results_notebook->GetPageCount(), 1u);
-    ASSERT_TRUE(frame->accept_button->IsEnabled());
+    ASSERT_TRUE(frame->run->accept_button->IsEnabled());
 
     edit([](t_dialog& dialog) { return press(dialog, *dialog.cancel_button); });
     EXPECT_EQ(frame->results_notebook->GetPageCount(), 1u);
-    EXPECT_TRUE(frame->accept_button->IsEnabled());
+    EXPECT_TRUE(frame->run->accept_button->IsEnabled());
 
     edit([this](t_dialog& dialog) { return ok(dialog); });
     EXPECT_EQ(frame->results_notebook->GetPageCount(), 0u);
-    EXPECT_FALSE(frame->accept_button->IsEnabled());
+    EXPECT_FALSE(frame->run->accept_button->IsEnabled());
     EXPECT_FALSE(frame->statistics_button->IsEnabled());
     EXPECT_TRUE(project->sheets_2d.empty());
 }

@@ -9,6 +9,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/run.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/sheet_navigator.h"
 
@@ -539,7 +540,7 @@ TEST_F(LayoutPage, a_part_colour_picked_after_accept_leaves_the_layouts_alone)
     EXPECT_EQ(before, 0x00ff00); // before Accept the part's pieces take it
     g_accept_state = t_accept_state::can_apply;
     wxCommandEvent press;
-    frame->on_accept_clicked(press);
+    frame->run->on_accept_clicked(press);
     ASSERT_EQ(g_accept_state, t_accept_state::applied);
     ASSERT_EQ(project->parts.rows.size(), 1u); // the 200 x 100 part is record 0 now
     test_desktop().answer_color(wxColour(0, 0, 255));

@@ -5,6 +5,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/run.h"
 
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
@@ -103,7 +104,7 @@ struct MainWindowClose : ::testing::TestWithParam<t_close_case> {
     // Everything a close that runs to its end changes, put somewhere else first.
     static void prepare_close()
     {
-        g_main_window->run_timer->Start(60000);
+        g_main_window->run->timer->Start(60000);
         g_project->stop = false;
         set_seeds(7);
         g_main_window->main_splitter->SetSashPosition(470);
@@ -112,7 +113,7 @@ struct MainWindowClose : ::testing::TestWithParam<t_close_case> {
     static void expect_kept_with_only_timer_and_stop_changed()
     {
         ASSERT_NE(g_main_window, nullptr);
-        EXPECT_FALSE(g_main_window->run_timer->IsRunning());
+        EXPECT_FALSE(g_main_window->run->timer->IsRunning());
         EXPECT_TRUE(g_project->stop.load());
         EXPECT_FALSE(fs::exists(data_folder() / "stock.xml"));
         EXPECT_EQ(files_in(stock_backups()), 0);

@@ -4,6 +4,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/run.h"
 #include "windows/main/table_side.h"
 
 #include "files/data_paths.h"
@@ -100,8 +101,8 @@ TEST_F(MainWindow, the_frame_splits_data_and_results_and_keeps_the_notebook_hidd
     EXPECT_EQ(window.parts_side->caption->GetLabel(), "PIECES");
     EXPECT_EQ(window.stock_side->caption->GetLabel(), "STOCK");
     EXPECT_EQ(window.status_text->GetLabel(), "         ");
-    EXPECT_EQ(window.run_timer->GetId(), 1300);
-    EXPECT_FALSE(window.run_timer->IsRunning());
+    EXPECT_EQ(window.run->timer->GetId(), 1300);
+    EXPECT_FALSE(window.run->timer->IsRunning());
     EXPECT_EQ(g_accept_state, t_accept_state::none);
     EXPECT_EQ(window.layout_view().selected_sheet, nullptr);
     EXPECT_GT(g_program_settings.show_info_2d.drawing_margin, 10);

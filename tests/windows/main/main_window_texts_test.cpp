@@ -4,6 +4,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/run.h"
 #include "windows/main/table_side.h"
 
 #include "files/interface_layout.h"
@@ -123,7 +124,7 @@ const t_text_check k_refreshed[] = {
     {"Tabular", [](Tf_main_window& w) { return w.tabular_button->GetLabel(); }, "[Tabular]"},
     {"Sticker", [](Tf_main_window& w) { return w.labels_button->GetLabel(); }, "[Sticker]"},
     {"Sticker tool tip", [](Tf_main_window& w) { return tool_tip(w.labels_button); }, "[Adhesive labels]"},
-    {"Accept", [](Tf_main_window& w) { return w.accept_button->GetLabel(); }, "[Accept]"},
+    {"Accept", [](Tf_main_window& w) { return w.run->accept_button->GetLabel(); }, "[Accept]"},
     {"1017", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_waste_sizes); },
      "[Sizes] ([Waste])"},
     {"1014", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_customer); }, "[Customer]"},
@@ -239,7 +240,7 @@ TEST_F(MainWindowTexts, a_new_wording_reaches_every_refreshed_text_and_no_kept_o
 
     g_accept_state = t_accept_state::applied;
     window.refresh_texts();
-    EXPECT_EQ(window.accept_button->GetLabel(), "[Undo Accept]");
+    EXPECT_EQ(window.run->accept_button->GetLabel(), "[Undo Accept]");
 }
 
 // Only the pages present are retitled; any other page keeps its title.

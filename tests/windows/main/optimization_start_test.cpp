@@ -7,6 +7,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/run.h"
 #include "windows/main/optimization_worker.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
@@ -281,13 +282,13 @@ TEST_F(OptimizationStart, a_finished_run_closes_the_box_by_the_main_timer_and_sh
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetParent(), &window());
     EXPECT_FALSE(box->IsShown());
-    EXPECT_FALSE(window().run_timer->IsRunning());
+    EXPECT_FALSE(window().run->timer->IsRunning());
     EXPECT_TRUE(g_project->stop.load());
     EXPECT_EQ(last_box(), nullptr) << "code 0 tells nothing";
 
     EXPECT_EQ(g_accept_state, t_accept_state::can_apply);
-    EXPECT_TRUE(window().accept_button->IsEnabled());
-    EXPECT_EQ(window().accept_button->GetLabel(), "Accept");
+    EXPECT_TRUE(window().run->accept_button->IsEnabled());
+    EXPECT_EQ(window().run->accept_button->GetLabel(), "Accept");
     EXPECT_EQ(result_buttons_enabled(window()), "1111111");
     EXPECT_EQ(page_titles(*window().results_notebook), std::vector<wxString>{"Rectangular"});
     EXPECT_EQ(g_project->sheets_2d.count(), 1u) << "the two equal layouts are grouped";
@@ -310,7 +311,7 @@ TEST_F(OptimizationStart, a_stopped_run_keeps_what_it_placed_and_reports_code_9)
     start(1);
     EXPECT_TRUE(g_fake.stopped.load()) << "the stop reached the run";
     EXPECT_TRUE(g_fake.ended.load());
-    EXPECT_FALSE(window().run_timer->IsRunning()) << "no later tick closes the hidden box";
+    EXPECT_FALSE(window().run->timer->IsRunning()) << "no later tick closes the hidden box";
     EXPECT_FALSE(g_progress_window.find()->IsShown());
     ASSERT_NE(last_box(), nullptr);
     EXPECT_EQ(last_box()->caption, "Info");
@@ -367,12 +368,12 @@ TEST_F(OptimizationStart, a_thread_that_cannot_start_runs_nothing_and_shows_no_b
     ASSERT_NE(last_box(), nullptr);
     EXPECT_EQ(last_box()->caption, "Error");
     EXPECT_TRUE(last_box()->text.StartsWith("Optimization: "));
-    EXPECT_FALSE(window().run_timer->IsRunning());
+    EXPECT_FALSE(window().run->timer->IsRunning());
     EXPECT_TRUE(g_project->stop.load());
     EXPECT_TRUE(g_project->sheets_2d.empty());
     EXPECT_EQ(g_project->technical_parameters.rectangular.random_seed, 0);
     EXPECT_EQ(g_accept_state, t_accept_state::none);
-    EXPECT_FALSE(window().accept_button->IsEnabled());
+    EXPECT_FALSE(window().run->accept_button->IsEnabled());
 }
 
 TEST_F(OptimizationStart, a_run_that_throws_is_told_and_the_program_goes_on)
@@ -383,7 +384,7 @@ TEST_F(OptimizationStart, a_run_that_throws_is_told_and_the_program_goes_on)
     ASSERT_NE(last_box(), nullptr);
     EXPECT_EQ(last_box()->caption, "Error");
     EXPECT_TRUE(g_project->stop.load());
-    EXPECT_FALSE(window().run_timer->IsRunning());
+    EXPECT_FALSE(window().run->timer->IsRunning());
     EXPECT_EQ(g_accept_state, t_accept_state::none);
 }
 
@@ -447,7 +448,7 @@ TEST_P(OptimizationStartRefusal, nothing_runs_and_the_solution_is_gone)
     ASSERT_NE(last_box(), nullptr);
     EXPECT_EQ(last_box()->text, GetParam().message);
     EXPECT_EQ(last_box()->caption, "Message");
-    EXPECT_FALSE(window().run_timer->IsRunning());
+    EXPECT_FALSE(window().run->timer->IsRunning());
     EXPECT_TRUE(g_project->sheets_2d.empty());
     EXPECT_EQ(g_project->summary_2d.piece_count, 0u);
     EXPECT_EQ(g_project->technical_parameters.linear.random_seed, 0);
@@ -591,7 +592,7 @@ TEST_P(OptimizationStartPages, the_pages_and_buttons_follow_the_result_lists)
     start();
     EXPECT_EQ(page_titles(*window().results_notebook), c.pages);
     EXPECT_EQ(result_buttons_enabled(window()), c.buttons);
-    EXPECT_EQ(window().accept_button->IsEnabled(), c.results);
+    EXPECT_EQ(window().run->accept_button->IsEnabled(), c.results);
     EXPECT_EQ(g_accept_state, c.results ? t_accept_state::can_apply : t_accept_state::none);
     EXPECT_EQ(window().layout_page->IsShown(), c.sheets);
     EXPECT_EQ(window().layout_view().selected_sheet != nullptr, c.sheets);
@@ -602,7 +603,7 @@ TEST_P(OptimizationStartPages, the_pages_and_buttons_follow_the_result_lists)
     window().discard_results();
     EXPECT_EQ(window().results_notebook->GetPageCount(), 0u);
     EXPECT_EQ(result_buttons_enabled(window()), "0000000");
-    EXPECT_FALSE(window().accept_button->IsEnabled());
+    EXPECT_FALSE(window().run->accept_button->IsEnabled());
     EXPECT_EQ(g_accept_state, t_accept_state::none);
     EXPECT_EQ(g_project->summary_2d.piece_count, 0u);
     EXPECT_EQ(window().layout_view().selected_sheet, nullptr);
@@ -702,19 +703,19 @@ TEST_P(OptimizationStartAccept, a_press_moves_the_state_as_the_table_says)
     reset_optimization_worker_setup();
     start();
     ASSERT_EQ(g_accept_state, t_accept_state::can_apply);
-    if (c.state == t_accept_state::applied) click(*window().accept_button);
+    if (c.state == t_accept_state::applied) click(*window().run->accept_button);
     ASSERT_EQ(g_accept_state, c.state == t_accept_state::applied ? t_accept_state::applied : t_accept_state::can_apply);
     g_accept_state = c.state;
-    window().update_accept_button();
+    window().run->update_accept_button();
     if (!c.results) g_project->clear_results();
     g_project->stop = !c.running;
     const auto stock_before = quantities(g_project->stock);
     wxCommandEvent press;
-    window().on_accept_clicked(press);
+    window().run->on_accept_clicked(press);
     g_project->stop = true;
     EXPECT_EQ(g_accept_state, c.state_after);
-    EXPECT_EQ(window().accept_button->GetLabel(), c.label_after);
-    EXPECT_EQ(window().accept_button->IsEnabled(), c.enabled_after);
+    EXPECT_EQ(window().run->accept_button->GetLabel(), c.label_after);
+    EXPECT_EQ(window().run->accept_button->IsEnabled(), c.enabled_after);
     const bool changed = c.state != t_accept_state::none && c.state_after != c.state;
     EXPECT_EQ(quantities(g_project->stock) != stock_before, changed);
 }
@@ -742,7 +743,7 @@ TEST_F(OptimizationStart, accept_then_undo_gives_the_tables_back_and_leaves_the_
         ASSERT_FALSE(window().parts_side->save_button->IsEnabled());
     };
     parts_counted_as_saved();
-    click(*window().accept_button);
+    click(*window().run->accept_button);
     EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
     EXPECT_EQ(g_accept_state, t_accept_state::applied);
     EXPECT_NE(quantities(g_project->stock), stock_before);
@@ -754,11 +755,11 @@ TEST_F(OptimizationStart, accept_then_undo_gives_the_tables_back_and_leaves_the_
     EXPECT_EQ(stock_quantities_in(stock_file), applied);
 
     parts_counted_as_saved();
-    click(*window().accept_button);
+    click(*window().run->accept_button);
     EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
     EXPECT_EQ(g_accept_state, t_accept_state::none);
-    EXPECT_FALSE(window().accept_button->IsEnabled());
-    EXPECT_EQ(window().accept_button->GetLabel(), "Accept");
+    EXPECT_FALSE(window().run->accept_button->IsEnabled());
+    EXPECT_EQ(window().run->accept_button->GetLabel(), "Accept");
     EXPECT_EQ(quantities(g_project->parts), parts_before);
     EXPECT_EQ(quantities(g_project->stock), stock_before);
     EXPECT_EQ(g_project->parts.saved, 0);
@@ -777,7 +778,7 @@ TEST_F(OptimizationStart, accept_with_a_stock_file_that_cannot_be_written_names_
     g_project->stock.saved = 0;
     const auto stock_before = quantities(g_project->stock);
     test_desktop().answer_message(wxOK);
-    click(*window().accept_button);
+    click(*window().run->accept_button);
     ASSERT_NE(last_box(), nullptr);
     EXPECT_EQ(last_box()->text, "Cannot save the file: " + (file / "stock.xml").string());
     EXPECT_EQ(last_box()->caption, "Message");
@@ -803,7 +804,7 @@ TEST_F(OptimizationStart, screenshots_of_a_run_and_of_accept)
     start();
     EXPECT_GT(gauge_at_stop, 0) << "the gauge moved while the run went on";
     save_screenshot(window(), "optimization_results_accept");
-    click(*window().accept_button);
+    click(*window().run->accept_button);
     save_screenshot(window(), "optimization_results_undo_accept");
 }
 

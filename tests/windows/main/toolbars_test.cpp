@@ -6,6 +6,7 @@
 #include "windows/harness/solved_project.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/run.h"
 #include "windows/main/table_side.h"
 
 #include "files/interface_layout.h"
@@ -37,7 +38,7 @@ std::vector<t_toolbar> toolbars_of(const Tf_main_window& w)
         {"pieces", {w.parts_side->open_button, w.parts_side->save_button, w.parts_side->import_button, w.parts_side->clear_button,
                     w.parts_side->labels_button, w.parts_side->sort_button, w.parts_side->columns_button, w.parts_side->additional_button}},
         {"stock", {w.stock_side->import_button, w.stock_side->print_button, w.stock_side->columns_button, w.stock_side->additional_button}},
-        {"results", {w.accept_button, w.save_table_button, w.save_solution_button, w.save_dxf_button, w.print_button,
+        {"results", {w.run->accept_button, w.save_table_button, w.save_solution_button, w.save_dxf_button, w.print_button,
                      w.statistics_button, w.tabular_button, w.labels_button}},
         {"layout options", {w.show_part_size_check, w.show_part_label_check, w.layout_additional_button,
                             w.centering_button, w.manual_arrange_check, w.axis_button}},

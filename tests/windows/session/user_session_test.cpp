@@ -10,6 +10,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/run.h"
 #include "windows/main/sheet_navigator.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
@@ -188,8 +189,8 @@ TEST_F(UserSession, a_bar_and_a_sheet_job_typed_solved_accepted_saved_and_opened
         EXPECT_FALSE(screenshot("4_linear").empty());
 
         const std::vector<std::int32_t> stock_before = stock_quantities();
-        click(*frame().accept_button);
-        EXPECT_EQ(frame().accept_button->GetLabel(), "Undo Accept");
+        click(*frame().run->accept_button);
+        EXPECT_EQ(frame().run->accept_button->GetLabel(), "Undo Accept");
         solved = {g_project->bars.count(), g_project->sheets_2d.count(), stock_quantities()};
         EXPECT_NE(solved.stock, stock_before);
 
