@@ -15,6 +15,7 @@
 #include "common/app_bench.h"
 #include "common/window_bench.h"
 #include "files/delimited_text_reader.h"
+#include "files/file_limits.h"
 #include "files/interface_layout.h"
 #include "project/project.h"
 #include "windows/dialogs/import_data_window.h"
@@ -36,17 +37,19 @@ namespace {
 
 void fail(const char* what) { fail_bench("tavlo_bench_import", what); }
 
-// Lengths with fractions and decimals, grain marks and numbers, texts with quotes and separators.
+// Lengths with fractions and decimals, grain marks and numbers, texts with quotes and separators;
+// a blank line after every thousand rows while the file's lines stay within the row limit.
 void write_file(const std::filesystem::path& path, int rows)
 {
     std::ofstream out(path, std::ios::binary);
     out << "\xEF\xBB\xBF";
+    const std::int64_t blank_lines = std::min<std::int64_t>(rows / 1000, k_max_file_rows - rows);
     for (int i = 0; i < rows; ++i) {
         const char* grain[] = {"", "=", "||", "1", "-1"};
         out << 100 + i % 2400 << (i % 7 == 0 ? " 3/8" : "") << ';' << 50 + i % 1200 << ".5;" << 1 + i % 9
             << ";Oak " << i % 13 << ';' << grain[i % 5] << ";\"Door \"\"" << i << "\"\"; left\";Customer " << i % 40
             << ';' << (i * 2654435761u) % 0xFFFFFF << "\r\n";
-        if (i % 1000 == 999) out << "\r\n";  // blank lines the preview drops
+        if (i % 1000 == 999 && i / 1000 < blank_lines) out << "\r\n";  // blank lines the preview drops
     }
 }
 
