@@ -4,6 +4,7 @@
 #include "model/c_reading.h"
 #include "model/utf8.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -128,6 +129,13 @@ std::string whole_part_text(double w)
     if (!std::isfinite(w) || std::fabs(w) >= k_plain_print_limit) return format_real(w);
     const double integral = std::trunc(w);
     if (std::fabs(w - integral) <= k_tolerance) {
+        // The digits "%.0lf" writes, without the C library's formatter, for every integer a double
+        // holds exactly (a minus zero reads 0); a million rows of lengths call this twice a row.
+        if (std::fabs(integral) <= k_exact_integer_limit) {
+            char digits[24];
+            const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(integral)).ptr;
+            return std::string(digits, static_cast<std::size_t>(end - digits));
+        }
         std::string text = format_c("%.0lf", integral);
         drop_sign_of_zero(text);
         return text;

@@ -183,6 +183,11 @@ TEST(MixedNumber, text_forms_agree_and_never_misbehave)
         {{0, 1, 2.0000005}, "2"},
         {{0, 1, 1e20}, "100000000000000000000"},
         {{0, 1, 3e9}, "3000000000"},
+        {{0, 1, -3}, "-3"},
+        // The largest integers written without the C library, and the first past them.
+        {{0, 1, 9007199254740992.0}, "9007199254740992"},
+        {{0, 1, -9007199254740992.0}, "-9007199254740992"},
+        {{0, 1, 18014398509481988.0}, "18014398509481988"},
         // A negative value too small to show stays "0", not "-0".
         {{0, 1, -1e-7}, "0"},
         {{0, 1, -4e-7}, "0"},
