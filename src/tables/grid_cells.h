@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The three text colors a row can show: the system's text color, its grey text for a disabled
 // record, and red for a part that the current solution did not place in full.
@@ -63,6 +64,19 @@ public:
         if (has_row(row)) store_row_key(row, key);
     }
 
+    // Every cell of the row takes its text from texts (a column past them an empty one), as a
+    // set_text for each would give it; a grid that keeps its rows whole writes the row at once.
+    void set_row_texts(int row, const std::vector<std::wstring>& texts)
+    {
+        if (has_row(row)) set_cell_row_texts(row, texts);
+    }
+    // Empties every text of the row, gives its texts the normal color and the row the key -1, as
+    // set_text, set_text_color and set_row_key for each would; backgrounds stay.
+    void empty_row(int row)
+    {
+        if (has_row(row)) empty_cell_row(row);
+    }
+
     // New rows are empty, in the default colors, with the key -1.
     virtual void append_rows(int count) = 0;
     // Removes count rows from first on; the rows below move up with their keys.
@@ -80,6 +94,19 @@ protected:
     // Called with a row inside the table only.
     virtual int stored_row_key(int row) const = 0;
     virtual void store_row_key(int row, int key) = 0;
+    virtual void set_cell_row_texts(int row, const std::vector<std::wstring>& texts)
+    {
+        for (int column = 0; column < column_count(); ++column)
+            set_cell_text(row, column, static_cast<std::size_t>(column) < texts.size() ? std::wstring_view(texts[static_cast<std::size_t>(column)]) : std::wstring_view());
+    }
+    virtual void empty_cell_row(int row)
+    {
+        for (int column = 0; column < column_count(); ++column) {
+            set_cell_text(row, column, std::wstring_view());
+            set_cell_text_color(row, column, t_text_color::normal);
+        }
+        store_row_key(row, -1);
+    }
 };
 
 // A rectangle of cells, both ends included; empty when last_row < first_row or last_column <

@@ -155,14 +155,17 @@ void write_enabled_cell(t_grid_cells& grid, int row, int enabled_column, bool en
     grid_set_row_text_colour(grid, row, enabled ? t_text_color::normal : t_text_color::disabled);
 }
 
+void write_row_texts(t_grid_cells& grid, int row, const t_row_texts& texts, int enabled_column, bool enabled)
+{
+    grid.set_row_texts(row, texts.texts());
+    if (grid.has_column(enabled_column))
+        grid_set_row_text_colour(grid, row, enabled ? t_text_color::normal : t_text_color::disabled);
+}
+
 void clear_row(t_grid_cells& grid, int row, int enabled_column)
 {
-    for (int column = 0; column < grid.column_count(); ++column) {
-        grid.set_text(row, column, L"");
-        grid.set_text_color(row, column, t_text_color::normal);
-    }
+    grid.empty_row(row);
     grid.set_text(row, enabled_column, L"1");
-    grid.set_row_key(row, -1);
 }
 
 void normalize_enabled_cell(t_grid_cells& grid, int row, int column, const t_refusal_sink& refused)

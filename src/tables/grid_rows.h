@@ -10,6 +10,7 @@
 #include "model/record_helpers.h"
 #include "tables/grid_cells.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -83,6 +84,26 @@ bool enabled_text_is_on(std::wstring_view trimmed);
 // Writes "1" or the empty text into the Enabled cell and gives the row the normal or the disabled
 // text color; nothing when the grid has no such column.
 void write_enabled_cell(t_grid_cells& grid, int row, int enabled_column, bool enabled);
+// The texts of a row written whole (t_grid_cells::set_row_texts): one per column of the grid, each
+// placed at a column's position (nothing for a position the grid lacks), the others empty.
+class t_row_texts {
+public:
+    explicit t_row_texts(const t_grid_cells& grid) : texts_(static_cast<std::size_t>(std::max(grid.column_count(), 0))) {}
+    void place(int column, std::wstring text)
+    {
+        if (column >= 0 && static_cast<std::size_t>(column) < texts_.size()) texts_[static_cast<std::size_t>(column)] = std::move(text);
+    }
+    // "1" or the empty text in the Enabled cell.
+    void place_enabled(int column, bool enabled) { place(column, enabled ? L"1" : L""); }
+    const std::vector<std::wstring>& texts() const { return texts_; }
+
+private:
+    std::vector<std::wstring> texts_;
+};
+
+// Writes the row's texts whole and, where the grid has an Enabled column, gives the row the normal
+// or the disabled text color as write_enabled_cell does.
+void write_row_texts(t_grid_cells& grid, int row, const t_row_texts& texts, int enabled_column, bool enabled);
 // Empties every cell of the row in the normal color, with "1" in the Enabled cell, and unlinks it.
 void clear_row(t_grid_cells& grid, int row, int enabled_column);
 

@@ -44,15 +44,17 @@ void read_part_grid_row(const t_grid_cells& grid, int row, const t_column_layout
 
 void write_part_grid_row(t_grid_cells& grid, const t_part_record& part, const t_column_layout_parts& columns, int row)
 {
-    grid.set_text(row, columns.length.position, part.length.to_wide_text());
-    grid.set_text(row, columns.width.position, part.width.to_wide_text());
-    grid.set_text(row, columns.quantity.position, wide_from_int(part.quantity));
-    grid.set_text(row, columns.material.position, part.material);
-    grid.set_text(row, columns.label.position, part.label);
-    grid.set_text(row, columns.customer.position, part.customer);
+    t_row_texts texts(grid);
+    texts.place(columns.length.position, part.length.to_wide_text());
+    texts.place(columns.width.position, part.width.to_wide_text());
+    texts.place(columns.quantity.position, wide_from_int(part.quantity));
+    texts.place(columns.material.position, part.material);
+    texts.place(columns.label.position, part.label);
+    texts.place(columns.customer.position, part.customer);
+    texts.place(columns.grain.position, mark_of_grain(part.grain));
+    texts.place_enabled(columns.use_it.position, part.use_it != 0);
+    write_row_texts(grid, row, texts, columns.use_it.position, part.use_it != 0);
     grid.set_background(row, columns.color.position, part.color);
-    grid.set_text(row, columns.grain.position, mark_of_grain(part.grain));
-    write_enabled_cell(grid, row, columns.use_it.position, part.use_it != 0);
 }
 
 void read_grid(t_parts_table& table, const t_grid_cells& grid, const t_column_layout_parts& columns,

@@ -17,8 +17,9 @@
 // keeps what the parser read, but never a number that is not finite.
 void read_part_grid_row(const t_grid_cells& grid, int row, const t_column_layout_parts& columns, t_part_record& part);
 
-// Writes the record into an existing row; the Enabled text ("1" or empty) also sets the row's text
-// color, normal or disabled.
+// Writes the record into an existing row, every text of it at once (a column the record has no text
+// for is emptied); the Enabled text ("1" or empty) also sets the row's text color, normal or
+// disabled.
 void write_part_grid_row(t_grid_cells& grid, const t_part_record& part, const t_column_layout_parts& columns, int row);
 
 // Rebuilds the table from the filled rows (record k from the k-th, with id k), each from the record

@@ -22,15 +22,17 @@ void read_stock_grid_row(const t_grid_cells& grid, int row, const t_column_layou
 void write_stock_grid_row(t_grid_cells& grid, const t_stock_record& stock, const t_column_layout_stock& columns,
                           int row)
 {
-    grid.set_text(row, columns.length.position, stock.length.to_wide_text());
-    grid.set_text(row, columns.width.position, stock.width.to_wide_text());
-    grid.set_text(row, columns.quantity.position, wide_from_int(stock.quantity));
-    grid.set_text(row, columns.material.position, stock.material);
-    grid.set_text(row, columns.label.position, stock.label);
-    grid.set_text(row, columns.price.position, utf8_to_wide(format_number_short(stock.price)));
-    grid.set_text(row, columns.priority.position, wide_from_int(stock.priority));
-    grid.set_text(row, columns.grain.position, mark_of_grain(stock.grain));
-    write_enabled_cell(grid, row, columns.use_it.position, stock.use_it != 0);
+    t_row_texts texts(grid);
+    texts.place(columns.length.position, stock.length.to_wide_text());
+    texts.place(columns.width.position, stock.width.to_wide_text());
+    texts.place(columns.quantity.position, wide_from_int(stock.quantity));
+    texts.place(columns.material.position, stock.material);
+    texts.place(columns.label.position, stock.label);
+    texts.place(columns.price.position, utf8_to_wide(format_number_short(stock.price)));
+    texts.place(columns.priority.position, wide_from_int(stock.priority));
+    texts.place(columns.grain.position, mark_of_grain(stock.grain));
+    texts.place_enabled(columns.use_it.position, stock.use_it != 0);
+    write_row_texts(grid, row, texts, columns.use_it.position, stock.use_it != 0);
 }
 
 void read_grid(t_stock_table& table, const t_grid_cells& grid, const t_column_layout_stock& columns,

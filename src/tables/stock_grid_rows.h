@@ -17,7 +17,8 @@
 void read_stock_grid_row(const t_grid_cells& grid, int row, const t_column_layout_stock& columns,
                          t_stock_record& stock);
 
-// Writes the record into an existing row; the price with the fewest decimals that show it.
+// Writes the record into an existing row, every text of it at once (a column the record has no text
+// for is emptied); the price with the fewest decimals that show it.
 void write_stock_grid_row(t_grid_cells& grid, const t_stock_record& stock, const t_column_layout_stock& columns,
                           int row);
 

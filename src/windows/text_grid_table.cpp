@@ -3,6 +3,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -83,6 +84,33 @@ void t_text_grid_table::set_text(int row, int col, std::string text)
         while (!cells.empty() && cells.back() == '\0') cells.pop_back();
 }
 
+void t_text_grid_table::set_row_texts(int row, const std::vector<std::string>& texts)
+{
+    if (row < 0 || row >= row_count()) return;
+    std::string joined;
+    const std::size_t used = std::min(texts.size(), static_cast<std::size_t>(cols_));
+    for (std::size_t col = 0; col < used; ++col) {
+        if (col > 0) joined += '\0';
+        const std::string& text = texts[col];
+        if (text.find('\0') == std::string::npos)
+            joined += text;
+        else
+            std::copy_if(text.begin(), text.end(), std::back_inserter(joined), [](char c) { return c != '\0'; });
+    }
+    // Empty cells at the end are left out, as set_text leaves them.
+    while (!joined.empty() && joined.back() == '\0') joined.pop_back();
+    rows_[static_cast<std::size_t>(row)].texts = std::move(joined);
+}
+
+void t_text_grid_table::empty_row(int row)
+{
+    if (row < 0 || row >= row_count()) return;
+    t_row& emptied = rows_[static_cast<std::size_t>(row)];
+    std::string().swap(emptied.texts);
+    emptied.colors = 0;
+    emptied.key = -1;
+}
+
 std::vector<std::string> t_text_grid_table::split(int row) const
 {
     std::vector<std::string> cells;
@@ -160,6 +188,7 @@ bool t_text_grid_table::InsertCols(size_t pos, size_t count)
     for (t_row& row : rows_) row.colors = shifted_colors(row.colors, static_cast<int>(pos), static_cast<int>(count));
     if (pos < col_labels_.size())
         col_labels_.insert(col_labels_.begin() + static_cast<std::ptrdiff_t>(pos), count, wxString());
+    if (background_column_ >= static_cast<int>(pos)) background_column_ += static_cast<int>(count);
     cols_ += static_cast<int>(count);
     tell_grid(wxGRIDTABLE_NOTIFY_COLS_INSERTED, static_cast<int>(pos), static_cast<int>(count));
     return true;
@@ -189,6 +218,10 @@ bool t_text_grid_table::DeleteCols(size_t pos, size_t count)
         const auto first = col_labels_.begin() + static_cast<std::ptrdiff_t>(pos);
         col_labels_.erase(first, first + static_cast<std::ptrdiff_t>(std::min(count, col_labels_.size() - pos)));
     }
+    if (background_column_ >= static_cast<int>(pos + count))
+        background_column_ -= static_cast<int>(count);
+    else if (background_column_ >= static_cast<int>(pos))
+        background_column_ = -1;
     cols_ -= static_cast<int>(count);
     tell_grid(wxGRIDTABLE_NOTIFY_COLS_DELETED, static_cast<int>(pos), static_cast<int>(count));
     return true;
@@ -233,14 +266,28 @@ void t_text_grid_table::set_text_color(int row, int col, t_text_color color)
     colors = (colors & ~(std::uint64_t{3} << (2 * col))) | (static_cast<std::uint64_t>(color) << (2 * col));
 }
 
+std::int32_t t_text_grid_table::background(int row, int col) const
+{
+    if (row < 0 || row >= row_count() || col != background_column_ || col < 0) return -1;
+    return rows_[static_cast<std::size_t>(row)].background;
+}
+
+void t_text_grid_table::set_background(int row, int col, std::int32_t color)
+{
+    if (row < 0 || row >= row_count() || col != background_column_ || col < 0 || col >= cols_) return;
+    rows_[static_cast<std::size_t>(row)].background = color < 0 ? -1 : color & 0xFFFFFF;
+}
+
 wxGridCellAttr* t_text_grid_table::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind)
 {
     wxGridCellAttr* look = wxGridTableBase::GetAttr(row, col, kind);
     const t_text_color color = text_color(row, col);
-    if (kind != wxGridCellAttr::Any || color == t_text_color::normal) return look;
+    const std::int32_t fill = background(row, col);
+    if (kind != wxGridCellAttr::Any || (color == t_text_color::normal && fill < 0)) return look;
     wxGridCellAttr* shown = look != nullptr ? look->Clone() : new wxGridCellAttr;
     if (look != nullptr) look->DecRef();
-    shown->SetTextColour(::text_color(color));
+    if (color != t_text_color::normal) shown->SetTextColour(::text_color(color));
+    if (fill >= 0) shown->SetBackgroundColour(wxColour(static_cast<unsigned long>(fill)));
     return shown;
 }
 

@@ -13,7 +13,9 @@
 // The text colors of the cells live in their rows too, two bits a cell: marking every row of a
 // large table red costs a write per cell, where a look of its own per cell (the toolkit's cell
 // attributes) costs an allocation and a look-up in a map that every later look-up pays for. The
-// grid sees them through GetAttr, over the look the cell has otherwise.
+// grid sees them through GetAttr, over the look the cell has otherwise. So does the background of
+// one column chosen for it (the parts grid's Color column): a million colored rows cost four bytes
+// each, not a look of their own each.
 
 #include "tables/grid_cells.h"
 
@@ -29,6 +31,7 @@ public:
     t_text_grid_table(int rows, int cols);
 
     int GetNumberRows() override { return static_cast<int>(rows_.size()); }
+    int row_count() const { return static_cast<int>(rows_.size()); }
     int GetNumberCols() override { return cols_; }
     wxString GetValue(int row, int col) override;
     // A NUL in the text is dropped: it separates the cells.
@@ -36,6 +39,28 @@ public:
     // The same in UTF-8, as the table keeps it; empty outside the cells. Valid until the row changes.
     std::string_view text(int row, int col) const { return cell(row, col); }
     void set_text(int row, int col, std::string text);
+    // Every text of the row at once: column c takes texts[c] (a NUL in it dropped), the columns past
+    // them empty texts.
+    void set_row_texts(int row, const std::vector<std::string>& texts);
+    // Empties every text of the row, gives them the normal color and the row the key -1; its
+    // background stays.
+    void empty_row(int row);
+    // The row's texts, visit(col, text) for each column from 0 up to its last filled cell, in one
+    // pass over the row; the columns past it are empty.
+    template <class t_visit>
+    void visit_texts(int row, t_visit visit) const
+    {
+        if (row < 0 || row >= row_count()) return;
+        const std::string_view texts = rows_[static_cast<std::size_t>(row)].texts;
+        if (texts.empty()) return;
+        std::size_t begin = 0;
+        for (int col = 0; col < cols_; ++col) {
+            const std::size_t end = texts.find('\0', begin);
+            visit(col, texts.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+            if (end == std::string_view::npos) return;
+            begin = end + 1;
+        }
+    }
     bool IsEmptyCell(int row, int col) override;
 
     // Empties every cell; the rows and columns stay.
@@ -60,13 +85,23 @@ public:
     static constexpr int k_colored_columns = 32;
     t_text_color text_color(int row, int col) const;
     void set_text_color(int row, int col, t_text_color color);
-    // The look the toolkit gives the cell, with its text color where that is not the normal one.
+    // The column whose backgrounds the rows keep (-1, the default, for none); it moves with its cells
+    // as columns come and go, and is none once deleted.
+    void set_background_column(int col) { background_column_ = col; }
+    int background_column() const { return background_column_; }
+    // The cell's background as 0xBBGGRR, -1 for none of its own (the column's look shows); always -1
+    // outside the rows and the background column, where a set one is dropped.
+    std::int32_t background(int row, int col) const;
+    void set_background(int row, int col, std::int32_t color);
+    // The look the toolkit gives the cell, with its text color where that is not the normal one and
+    // the background the row keeps.
     wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind) override;
 
 private:
     struct t_row {
         std::string texts;        // the cells as the table keeps them
         std::uint64_t colors = 0;  // two bits a cell, column c at bits 2c and 2c + 1
+        std::int32_t background = -1;  // of the background column
         int key = -1;
     };
 
@@ -79,6 +114,7 @@ private:
 
     std::vector<t_row> rows_;
     int cols_ = 0;
+    int background_column_ = -1;
     std::vector<wxString> col_labels_;
 };
 

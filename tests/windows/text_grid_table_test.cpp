@@ -153,4 +153,49 @@ TEST(TextGridTable, text_colors_move_with_their_cells_over_their_own_look)
     pump_events();
 }
 
+// A row written or emptied whole; the background column's colors live in the rows, shown by the
+// grid over the column's look, moving with their rows and column, gone with the column.
+TEST(TextGridTable, rows_written_whole_and_backgrounds_kept_in_the_rows)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "grid");
+    auto* grid = new wxGrid(frame, wxID_ANY);
+    auto* table = new t_text_grid_table(3, 4);
+    grid->SetTable(table, true, wxGrid::wxGridSelectCells);
+    table->set_row_texts(1, {"a", std::string("b\0c", 3), "", "d", "past the columns"});
+    EXPECT_EQ(row_texts(*grid, 1), (std::vector<std::string>{"a", "bc", "", "d"}));
+    table->set_row_texts(1, {"", "x", "", ""});
+    EXPECT_EQ(row_texts(*grid, 1), (std::vector<std::string>{"", "x", "", ""}));
+    table->set_text_color(1, 1, t_text_color::unplaced);
+    table->set_key(1, 7);
+
+    auto* white = new wxGridCellAttr;
+    white->SetBackgroundColour(*wxWHITE);
+    grid->SetColAttr(2, white);
+    table->set_background_column(2);
+    table->set_background(1, 2, 0x0000FF);
+    table->set_background(1, 1, 0x00FF00);  // not the background column: dropped
+    table->set_background(9, 2, 0x00FF00);
+    grid->RefreshAttr(1, 2);
+    EXPECT_EQ(grid->GetCellBackgroundColour(1, 2), *wxRED);
+    EXPECT_EQ(grid->GetCellBackgroundColour(0, 2), *wxWHITE) << "the column's look";
+    EXPECT_EQ(table->background(1, 1), -1);
+    EXPECT_EQ(table->background(9, 2), -1);
+
+    table->empty_row(1);
+    EXPECT_EQ(row_texts(*grid, 1), (std::vector<std::string>(4)));
+    EXPECT_EQ(table->text_color(1, 1), t_text_color::normal);
+    EXPECT_EQ(table->key(1), -1);
+    EXPECT_EQ(table->background(1, 2), 0x0000FF) << "the background stays";
+
+    grid->InsertRows(0, 1);
+    grid->InsertCols(0, 1);
+    EXPECT_EQ(table->background_column(), 3);
+    EXPECT_EQ(table->background(2, 3), 0x0000FF);
+    grid->DeleteCols(3, 1);
+    EXPECT_EQ(table->background_column(), -1);
+    EXPECT_EQ(table->background(2, 3), -1);
+    frame->Destroy();
+    pump_events();
+}
+
 }  // namespace

@@ -91,6 +91,12 @@ std::wstring t_wx_grid_cells::cell_text(int row, int column) const
     return grid_.GetCellValue(row, column).ToStdWstring();
 }
 
+bool t_wx_grid_cells::writes_table(int row) const
+{
+    return table_ != nullptr && grid_.GetBatchCount() > 0 &&
+           !(grid_.IsCellEditControlShown() && grid_.GetGridCursorRow() == row);
+}
+
 void t_wx_grid_cells::set_cell_text(int row, int column, std::wstring_view text)
 {
     // Inside a batch the grid repaints no cell: the text goes straight into the table, sparing the
@@ -106,8 +112,33 @@ void t_wx_grid_cells::set_cell_text(int row, int column, std::wstring_view text)
     grid_.SetCellValue(row, column, wxString(text.data(), text.size()));
 }
 
+void t_wx_grid_cells::set_cell_row_texts(int row, const std::vector<std::wstring>& texts)
+{
+    if (!writes_table(row)) {
+        t_grid_cells::set_cell_row_texts(row, texts);
+        return;
+    }
+    std::vector<std::string> converted;
+    converted.reserve(texts.size());
+    for (const std::wstring& text : texts) converted.push_back(wide_to_utf8(text));
+    table_->set_row_texts(row, converted);
+}
+
+void t_wx_grid_cells::empty_cell_row(int row)
+{
+    if (!writes_table(row)) {
+        t_grid_cells::empty_cell_row(row);
+        return;
+    }
+    table_->empty_row(row);
+    // The grid caches the look of the cell it showed last.
+    for (int column = 0; column < column_count(); ++column) grid_.RefreshAttr(row, column);
+}
+
 std::int32_t t_wx_grid_cells::cell_background(int row, int column) const
 {
+    if (table_ != nullptr && column == table_->background_column())
+        if (const std::int32_t kept = table_->background(row, column); kept >= 0) return kept;
     // 0xBBGGRR is the toolkit's own RGB form.
     return static_cast<std::int32_t>(grid_.GetCellBackgroundColour(row, column).GetRGB());
 }
@@ -122,6 +153,12 @@ bool t_wx_grid_cells::has_own_look(int row, int column) const
 
 void t_wx_grid_cells::set_cell_background(int row, int column, std::int32_t color)
 {
+    // The rows of a t_text_grid_table keep the backgrounds of their Color cells.
+    if (table_ != nullptr && column == table_->background_column()) {
+        table_->set_background(row, column, (color & 0xFFFFFF) == k_white ? -1 : color & 0xFFFFFF);
+        grid_.RefreshAttr(row, column);
+        return;
+    }
     // White is what a Color cell shows without a look of its own (build gives the column white), so
     // a row of a white part costs no attribute; no other column is given a background.
     if ((color & 0xFFFFFF) == k_white && !has_own_look(row, column)) return;
@@ -224,6 +261,7 @@ void t_data_grid::build(int column_count, int texture_column, int enabled_column
         SetColAttr(enabled_column, enabled);
     }
     if (color_column >= 0 && color_column < column_count) {
+        static_cast<t_text_grid_table*>(GetTable())->set_background_column(color_column);
         auto* color = new wxGridCellAttr;
         color->SetReadOnly();
         // A white part's cell needs no look of its own.

@@ -39,8 +39,14 @@ protected:
     bool cell_selected(int row, int column) const override { return grid_.IsInSelection(row, column); }
     int stored_row_key(int row) const override;
     void store_row_key(int row, int key) override;
+    // Inside a batch a t_text_grid_table takes the row whole.
+    void set_cell_row_texts(int row, const std::vector<std::wstring>& texts) override;
+    void empty_cell_row(int row) override;
 
 private:
+    // Whether a change of the row may go straight into the table: inside a batch, where the grid
+    // repaints nothing, and outside the cell being edited.
+    bool writes_table(int row) const;
     // Whether the cell has an attribute of its own, beyond its column's and the grid's defaults.
     bool has_own_look(int row, int column) const;
 

@@ -205,7 +205,7 @@ std::size_t heap_in_use()
     return info.uordblks + info.hblkhd;
 }
 
-// A filled row costs about its texts: no attribute for the normal text color or a white part, no
+// A filled row costs about its texts: no attribute for the normal text color or a part's color, no
 // object for an empty cell (the toolkit's own table and attributes took some 2.5 KB a row).
 TEST_F(DataGrids, a_filled_row_costs_little_more_than_its_texts)
 {
@@ -218,6 +218,7 @@ TEST_F(DataGrids, a_filled_row_costs_little_more_than_its_texts)
         part.material = L"Oak " + std::to_wstring(i % 13);
         part.label = L"Door " + std::to_wstring(i);
         part.customer = L"Customer " + std::to_wstring(i % 40);
+        part.color = i % 2 == 0 ? 0xFFFFFF : 0x102030 + i;
         table.rows.push_back(part);
     }
     t_parts_grid& grid = parts_grid();
@@ -231,7 +232,9 @@ TEST_F(DataGrids, a_filled_row_costs_little_more_than_its_texts)
     int last_blank_row = -1;
     read_grid(back, grid, columns.parts, last_blank_row, table);
     ASSERT_EQ(back.rows.size(), 20000u);
-    EXPECT_EQ(back.rows[19999].color, 0xFFFFFF);
+    EXPECT_EQ(back.rows[19998].color, 0xFFFFFF);
+    EXPECT_EQ(back.rows[19999].color, 0x102030 + 19999);
+    EXPECT_EQ(grid.GetCellBackgroundColour(19999, color), wxColour(static_cast<unsigned long>(0x102030 + 19999)));
 }
 
 // A label of two lines: the stock grid's fill sizes its row to it, the parts grid's leaves the row.
