@@ -9,21 +9,25 @@
 #include "columns/column_entry.h"
 
 #include <functional>
+#include <vector>
 
 class wxGrid;
 
-// The width that fits the column's caption and every one of its cell texts, within the cap. Texts
-// that differ only in their digits are measured once where the font's digits are equally wide, and
-// past the first 5,000 different texts of a column only the ones that may be wider than any
-// measured, by the widths of their characters, are measured, so a grid of 100,000 rows costs a
-// moment.
+// The width that fits the column's caption and every one of its cell texts, within the cap. Only
+// the texts that may be wider than any measured before, by the widths of their characters, are
+// measured, and texts that differ only in their digits once where the font's digits are equally
+// wide, so a grid of a million rows costs a moment.
 int fitted_column_width(wxGrid& grid, int column);
+// The same for each of the columns, in one pass over the rows.
+std::vector<int> fitted_column_widths(wxGrid& grid, const std::vector<int>& columns);
 
 // Gives the column its width: 0 when not shown, the entry's own width, or the fitted one. Nothing
 // for a column the grid does not have; no entry counts as the default width.
 void apply_column_width(wxGrid& grid, int column, const t_column_entry* entry, bool shown);
 // The same at the entry's position, shown as its visible flag says.
 void apply_column_width(wxGrid& grid, const t_column_entry& entry);
+// The same for each entry, the fitted widths measured in one pass over the rows.
+void apply_column_widths(wxGrid& grid, const std::vector<const t_column_entry*>& entries);
 
 // From now on a column border the user drags gives the column's entry (found by entry_at, null for
 // none) that width as its own.

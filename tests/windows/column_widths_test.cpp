@@ -3,6 +3,7 @@
 // kept when a view closes.
 
 #include "windows/column_widths.h"
+#include "windows/text_grid_table.h"
 #include "windows/harness/windowed_test.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <wx/grid.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,7 +98,7 @@ TEST_F(ColumnWidths, a_dragged_border_makes_the_width_the_entrys_own)
     EXPECT_EQ(label.width, 0);
 }
 
-// Past the first 5,000 different texts only the ones that cannot be wider are skipped: a longer
+// Among thousands of different texts only the ones that cannot be wider are skipped: a longer
 // figure still counts, and so does a text of fewer characters in wider letters.
 TEST_F(ColumnWidths, a_long_or_wide_text_deep_in_a_large_grid_still_widens_its_column)
 {
@@ -112,6 +114,29 @@ TEST_F(ColumnWidths, a_long_or_wide_text_deep_in_a_large_grid_still_widens_its_c
     for (const int column : {0, 2}) apply_column_width(*grid, column, nullptr, true);
     expect_column_fits_its_texts(*grid, 0, "large");
     expect_column_fits_its_texts(*grid, 2, "large");
+}
+
+// The grids of the data side keep their texts in a t_text_grid_table, whose rows the widths read
+// once for all columns: each column fits its own widest text, wherever it lies, as measured alone.
+TEST_F(ColumnWidths, columns_of_a_text_table_fit_their_texts_in_one_pass)
+{
+    auto* texts = new wxGrid(frame, wxID_ANY, wxPoint(0, 0), wxSize(900, 300));
+    texts->SetTable(new t_text_grid_table(30000, 4), true, wxGrid::wxGridSelectCells);
+    texts->SetDefaultCellFont(wxFont(wxFontInfo(14)));
+    for (int row = 0; row < texts->GetNumberRows(); ++row) {
+        texts->SetCellValue(row, 0, std::to_string(100 + row % 900));
+        texts->SetCellValue(row, 2, "Door " + std::to_string(row));
+    }
+    texts->SetCellValue(29998, 0, "12345678");
+    texts->SetCellValue(17, 2, wxString::FromUTF8("\xE2\x80\x94WWW\xE2\x80\x94"));
+    texts->SetCellValue(29999, 3, "1 3/8");
+    const t_column_entry entries[] = {{0, 0, true}, {1, 0, true}, {2, 0, true}, {3, 0, true}};
+    std::vector<int> alone;
+    for (const t_column_entry& entry : entries) alone.push_back(fitted_column_width(*texts, entry.position));
+    EXPECT_EQ(fitted_column_widths(*texts, {0, 1, 2, 3}), alone);
+    apply_column_widths(*texts, {&entries[0], &entries[1], &entries[2], &entries[3]});
+    expect_columns_fit_their_texts(*texts, "text table");
+    EXPECT_GT(texts->GetColSize(0), texts->GetColSize(3)) << "the long figure near the end counts";
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ void t_table_grid<t_layout>::setup(const t_layout& columns)
 template <class t_layout>
 void t_table_grid<t_layout>::apply_column_widths(const t_layout& columns)
 {
-    for (t_column_entry t_layout::*entry : t_rules::shown) apply_column_width(*this, columns.*entry);
+    std::vector<const t_column_entry*> entries;
+    for (t_column_entry t_layout::*entry : t_rules::shown) entries.push_back(&(columns.*entry));
+    ::apply_column_widths(*this, entries);
 }
 
 template <class t_layout>
