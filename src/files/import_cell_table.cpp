@@ -110,6 +110,22 @@ std::optional<std::string_view> t_dov_data::cell(std::uint32_t row, std::uint32_
     return cells.substr(begin + 1, end == std::string_view::npos ? std::string_view::npos : end - begin - 1);
 }
 
+void t_dov_data::row_cells(std::uint32_t row, std::vector<std::optional<std::string_view>>& cells) const
+{
+    cells.assign(num_columns_, std::nullopt);
+    if (row >= num_rows()) return;
+    const std::string_view slots = cells_[row];
+    if (slots.empty()) return;
+    std::size_t begin = 0;
+    for (std::uint32_t column = 0; column < num_columns_; ++column) {
+        const std::size_t end = slots.find('\0', begin);
+        const std::string_view slot = slots.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        if (!slot.empty() && slot[0] == k_cell) cells[column] = slot.substr(1);
+        if (end == std::string_view::npos) return;
+        begin = end + 1;
+    }
+}
+
 void t_dov_data::remove_row(std::uint32_t row)
 {
     if (row < num_rows()) cells_.erase(cells_.begin() + row);

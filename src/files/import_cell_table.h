@@ -30,6 +30,10 @@ public:
     // until the row changes.
     std::optional<std::string_view> cell(std::uint32_t row, std::uint32_t column) const;
 
+    // Every cell of the row in one pass, as cell() gives each: cells[c] for column c, up to
+    // num_columns(); all none for a row beyond the table. Valid until the row changes.
+    void row_cells(std::uint32_t row, std::vector<std::optional<std::string_view>>& cells) const;
+
     // Removes a row; the rows after it move up.
     void remove_row(std::uint32_t row);
 

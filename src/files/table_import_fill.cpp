@@ -13,16 +13,18 @@
 
 namespace {
 
-// One selected row of the file; a field whose column lies beyond the row's cells is missing, just
-// like one that was never assigned a column.
+using t_row_cells = std::vector<std::optional<std::string_view>>;
+
+// One selected row of the file, its cells split once; a field whose column lies beyond the row's
+// cells is missing, just like one that was never assigned a column.
 class t_import_row {
 public:
-    t_import_row(const t_dov_data& cells, std::uint32_t row) : cells_(cells), row_(row) {}
+    explicit t_import_row(const t_row_cells& cells) : cells_(cells) {}
 
     std::optional<std::string_view> cell(const t_column_entry& column) const
     {
-        if (column.position < 0) return std::nullopt;
-        return cells_.cell(row_, static_cast<std::uint32_t>(column.position));
+        if (column.position < 0 || static_cast<std::size_t>(column.position) >= cells_.size()) return std::nullopt;
+        return cells_[static_cast<std::size_t>(column.position)];
     }
 
     bool is_assigned(const t_column_entry& column) const { return column.position >= 0; }
@@ -63,8 +65,7 @@ public:
     }
 
 private:
-    const t_dov_data& cells_;
-    std::uint32_t row_;
+    const t_row_cells& cells_;
 };
 
 std::vector<std::uint32_t> selected_row_indexes(const t_dov_data& cells, std::span<const std::uint8_t> selected)
@@ -91,9 +92,11 @@ void fill_table(t_table& table, const t_dov_data& cells, std::span<const std::ui
     if (rows.empty()) return;
     const t_numeric_locale_guard locale(numeric_locale_for(decimal_separator));
     table.rows.resize(rows.size());
+    t_row_cells row_cells;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         tell_progress(progress, i, rows.size());
-        fill_record(t_import_row(cells, rows[i]), table.rows[i]);
+        cells.row_cells(rows[i], row_cells);
+        fill_record(t_import_row(row_cells), table.rows[i]);
         table.rows[i].id = static_cast<std::int32_t>(i);
     }
     table.saved = 0;

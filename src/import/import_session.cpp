@@ -118,16 +118,20 @@ bool t_import_session::validate(char decimal_separator, t_import_refusal& refusa
             checked.emplace_back(std::max(columns, cells_.num_columns()), static_cast<int>(entry));
 
     const t_numeric_locale_guard locale(decimal_separator == '.' ? k_c_numeric_locale : k_user_numeric_locale);
+    std::vector<std::optional<std::string_view>> row_cells;
+    std::string text;
     for (std::uint32_t row = 0; row < cells_.num_rows(); ++row) {
         tell_progress(progress, row, cells_.num_rows());
         if (!is_ticked(row)) continue;
+        cells_.row_cells(row, row_cells);
         for (const auto& [column, entry] : checked) {
             const auto index = static_cast<std::size_t>(entry);
-            const auto cell = cells_.cell(row, column);
-            const std::string text = cell ? std::string(*cell) : std::string();
-            if (check_import_cell(cell ? &text : nullptr, template_->value_types[index],
-                                  template_->required_flags[index] != 0))
-                continue;
+            const auto cell = column < row_cells.size() ? row_cells[column] : std::nullopt;
+            const bool required = template_->required_flags[index] != 0;
+            // Any text passes as a text: only an empty one needs a look.
+            if (template_->value_types[index] == k_import_text && cell && !cell->empty()) continue;
+            text.assign(cell ? *cell : std::string_view());
+            if (check_import_cell(cell ? &text : nullptr, template_->value_types[index], required)) continue;
             refusal = {row, column, template_->captions[index], text};
             return false;
         }

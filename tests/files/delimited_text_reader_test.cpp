@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -281,6 +282,14 @@ TEST(ImportCellTable, trims_cells_and_leaves_short_rows_with_null_cells)
     table.set_cell_in_row(1, 4, "wide");
     EXPECT_EQ(table.num_columns(), 5u);
     EXPECT_EQ(*table.cell(1, 4), "wide");
+    // A row split in one pass gives every cell as cell() does, rows beyond the table none.
+    std::vector<std::optional<std::string_view>> cells;
+    for (std::uint32_t row = 0; row <= table.num_rows(); ++row) {
+        table.row_cells(row, cells);
+        ASSERT_EQ(cells.size(), table.num_columns());
+        for (std::uint32_t column = 0; column < table.num_columns(); ++column)
+            EXPECT_EQ(cells[column], table.cell(row, column)) << row << " " << column;
+    }
 
     table.remove_row(1);
     EXPECT_EQ(*table.cell(1, 0), "1");
