@@ -9,8 +9,10 @@
 // Import button: from the file chosen to the dialog up with its preview, and from OK to the parts
 // grid filled and the dialog gone; and on their own the steps of the latter: the check of every
 // ticked cell, the fill of the parts table from the ticked rows and the fill of the parts grid from
-// the table. Then the process's peak memory. Each figure is checked before it is reported: every
-// row previewed, every cell accepted, every record and grid row there with its values.
+// the table. Then how many times the reader's own time OK to the grid takes, and the process's peak
+// memory (the sizes given in rising order show how it grows). Each figure is checked before it is
+// reported: every row previewed, every cell accepted, every record and grid row there with its
+// values.
 
 #include "common/app_bench.h"
 #include "common/window_bench.h"
@@ -150,6 +152,7 @@ void bench_rows(int rows, int runs)
     std::printf("  validation     %8.1f\n", median(figures.validation));
     std::printf("  table fill     %8.1f\n", median(figures.table_fill));
     std::printf("  grid fill      %8.1f\n", median(figures.grid_fill));
+    std::printf("OK to the grid / reader %5.2f\n", median(figures.ok_to_grid) / median(figures.reader));
     std::printf("peak memory      %8.1f MB\n", peak_megabytes());
     std::fflush(stdout);
 }
