@@ -9,6 +9,7 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/main/run.h"
+#include "windows/main/results_page_1d.h"
 #include "windows/main/table_side.h"
 #include "windows/wx_text.h"
 
@@ -27,9 +28,6 @@
 namespace {
 
 wxString text(const char* buffer) { return wxstring_from_utf8(buffer); }
-
-// "Sizes (Piece)": a text with another in brackets after it.
-wxString bracketed(const char* outer, const char* inner) { return text(outer) + " (" + text(inner) + ")"; }
 
 void set_label(wxWindow* control, const wxString& label, const wxString& tool_tip = {})
 {
@@ -54,15 +52,13 @@ void lay_out(wxWindow* panel)
 
 void Tf_main_window::refresh_texts()
 {
-    if (results_grid_1d != nullptr) results_grid_1d->Refresh(true);
     parts_side->refresh_texts();
     stock_side->refresh_texts();
     fit_data_side_to_toolbars();
     refresh_top_toolbar_texts();
     refresh_results_toolbar_texts();
-    refresh_results_1d_panel_texts();
+    bar_page->refresh_texts();
     refresh_layout_view_texts();
-    refresh_results_1d_column_toggle_texts();
 }
 
 void Tf_main_window::refresh_top_toolbar_texts()
@@ -90,22 +86,11 @@ void Tf_main_window::refresh_results_toolbar_texts()
     run->refresh_texts();
     for (std::size_t page = 0; page < results_notebook->GetPageCount(); ++page) {
         const wxWindow* shown = results_notebook->GetPage(page);
-        if (shown == results_1d_page) results_notebook->SetPageText(page, text(txt_linear));
+        if (shown == bar_page->results_1d_page) results_notebook->SetPageText(page, text(txt_linear));
         else if (shown == layout_page) results_notebook->SetPageText(page, text(txt_rectangular));
     }
     results_toolbar_sizer->Layout();
     results_panel->Layout();  // the toolbar may take another number of rows
-}
-
-void Tf_main_window::refresh_results_1d_panel_texts()
-{
-    set_label(results_1d_label_check, bracketed(txt_label, txt_piece));
-    set_label(results_1d_group_check, text(txt_group_identical_parts));
-    set_item_labels(results_1d_additional_menu.get(),
-                    {{k_menu_results_1d_show_customer, text(txt_show_customer_name)}});
-    set_label(results_1d_columns_button, text(txt_columns));
-    set_label(results_1d_additional_button, text(txt_additional));
-    lay_out(results_1d_side_panel);
 }
 
 void Tf_main_window::refresh_layout_view_texts()
@@ -120,16 +105,4 @@ void Tf_main_window::refresh_layout_view_texts()
     set_item_labels(waste_menu.get(), {{k_menu_insert_piece, text(txt_insert_piece)}});
     set_item_labels(piece_menu.get(), {{k_menu_piece_properties, text(txt_properties)}});
     set_item_labels(direction_menu.get(), {{k_menu_change_direction, text(txt_change_cut_direction)}});
-}
-
-void Tf_main_window::refresh_results_1d_column_toggle_texts()
-{
-    set_item_labels(results_1d_columns_menu.get(), {
-                                                       {k_menu_results_1d_column_material, text(txt_material)},
-                                                       {k_menu_results_1d_column_label, text(txt_label)},
-                                                       {k_menu_results_1d_column_waste, text(txt_waste_2)},
-                                                       {k_menu_results_1d_column_waste_percent,
-                                                        text(txt_waste_percent)},
-                                                       {k_menu_results_1d_column_price, text(txt_price)},
-                                                   });
 }

@@ -10,6 +10,7 @@
 #include "windows/images.h"
 #include "windows/main/app.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/results_page_1d.h"
 #include "windows/main/run.h"
 #include "windows/main/table_side.h"
 #include "windows/whole_window.h"
@@ -37,6 +38,7 @@ Tf_main_window::Tf_main_window() : wxFrame(nullptr, wxID_ANY, "Tavlo")
     make_font_record_usable(g_program_settings.font_print);
     make_font_record_usable(g_interface_layout.font_grid);
     run = std::make_unique<t_run>(*this);
+    bar_page = std::make_unique<t_bar_results_page>(*this);
     build_layout();
     g_program_settings.show_info_2d.drawing_margin = measure_drawing_margin();
     Bind(wxEVT_CLOSE_WINDOW, &Tf_main_window::on_close, this);

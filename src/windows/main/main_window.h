@@ -40,16 +40,13 @@ using t_parts_side = t_table_side<t_column_layout_parts>;
 using t_stock_side = t_table_side<t_column_layout_stock>;
 class Tf_sheet_navigator;
 class t_run;
-class t_results_provider_1d;
-struct t_bar_result;
-struct t_column_layout_results_1d;
+class t_bar_results_page;
 struct t_export_1d_results_csv_options;
 struct t_export_table_csv_options;
 struct t_import_column_order;
 struct t_import_template;
 struct t_layout_view_state;
 
-enum class t_file_format { none, csv, xlsx };
 enum class t_sort_direction;
 
 class Tf_main_window : public wxFrame {
@@ -141,9 +138,7 @@ public:
     void refresh_texts();
     void refresh_top_toolbar_texts();
     void refresh_results_toolbar_texts();
-    void refresh_results_1d_panel_texts();
     void refresh_layout_view_texts();
-    void refresh_results_1d_column_toggle_texts();
 
     // Controls and settings in step (control_states.cpp). The two apply operations set states
     // only: no handler of the controls runs.
@@ -183,9 +178,6 @@ public:
     // their labels in a preview.
     void handle_adhesive_labels_solution_1d();
     void handle_adhesive_labels_solution_2d();
-    // The bar at the current row of the bar results grid, or the first bar when no row is current;
-    // null when there are no bars.
-    const t_bar_result* current_bar() const;
 
     // The commands of the top toolbar (settings_commands.cpp; about_and_updates.cpp).
     void on_settings_clicked(wxCommandEvent& event);
@@ -289,29 +281,6 @@ public:
     void on_delete_cut(wxCommandEvent& event);
     void on_change_direction(wxCommandEvent& event);
 
-    // The bar results page (results_page_1d.cpp): builds the side panel into results_1d_side_panel
-    // and the grid into results_1d_page.
-    void build_results_page_1d();
-    void build_results_1d_options_panel(wxWindow* panel);
-    void create_results_grid_1d();
-    // Rows for the bar layouts and columns up to the last visible one, told to the grid exactly;
-    // false when the grid had them already.
-    bool sync_results_grid_1d_size();
-    // After a show option or a column changed, with bar results shown: size, widths and cells again.
-    void refresh_results_grid_1d();
-    void on_results_1d_label_toggled(wxCommandEvent& event);
-    void on_results_1d_group_toggled(wxCommandEvent& event);
-    void on_results_1d_customer_toggled(wxCommandEvent& event);
-    void on_results_1d_column_toggled(wxCommandEvent& event);
-    // The bar results table (a row per bar layout) and the bars one by one, as CSV or XLSX: the
-    // export options, the file, then "Cannot save the file" when it could not be written.
-    void export_results_grid_1d();
-    void export_results_1d();
-    // The file of an export from the dialog proposing the name ("" proposes none), with the format
-    // its extension (or else the type chosen) names; none when the user cancelled.
-    t_file_format choose_export_file(t_lazy_file_dialog& dialog, const wxString& proposed_name,
-                                     std::filesystem::path& path);
-
     // Made here.
     wxSplitterWindow* main_splitter = nullptr;
     wxPanel* data_panel = nullptr;
@@ -319,6 +288,7 @@ public:
     wxNotebook* two_panel_notebook = nullptr;  // hidden unless "Two panels" is on
     wxImageList* page_images = nullptr;        // owned by two_panel_notebook
     std::unique_ptr<t_run> run;                // Start, the progress box, Accept (run.h)
+    std::unique_ptr<t_bar_results_page> bar_page;  // the Linear results page (results_page_1d.h)
     // Built on first use, with the texts of the language in force when the frame was built.
     t_lazy_file_dialog project_open_dialog;
     t_lazy_file_dialog project_save_dialog;
@@ -354,9 +324,9 @@ public:
     wxButton* tabular_button = nullptr;
     wxButton* labels_button = nullptr;
     wxNotebook* results_notebook = nullptr;
-    // The two pages, built with the frame; rebuild_results_pages adds those that have results.
+    // The layout page, built with the frame as the bar page is; rebuild_results_pages adds the pages
+    // that have results.
     wxPanel* layout_page = nullptr;
-    wxPanel* results_1d_page = nullptr;
     wxStaticText* status_text = nullptr;  // the pointer's position on the shown sheet
     // The axis button's two images, chosen by the setting mirror.
     std::unique_ptr<wxBitmap> axis_image_normal;
@@ -380,17 +350,6 @@ public:
     Tf_layout_canvas* layout_canvas = nullptr;
     Tf_sheet_navigator* sheet_navigator = nullptr;  // a button for each sheet the row shows
 
-    // The bar results page (results_page_1d.cpp): its side panel above its grid.
-    wxPanel* results_1d_side_panel = nullptr;
-    wxCheckBox* results_1d_label_check = nullptr;
-    wxCheckBox* results_1d_group_check = nullptr;
-    wxButton* results_1d_columns_button = nullptr;
-    wxButton* results_1d_additional_button = nullptr;
-    std::unique_ptr<wxMenu> results_1d_additional_menu;
-    std::unique_ptr<wxMenu> results_1d_columns_menu;
-    wxGrid* results_grid_1d = nullptr;
-    t_results_provider_1d* results_provider_1d = nullptr;  // owned by results_grid_1d
-
 private:
     void delete_menus_and_dialogs();
     // The project commands' path of a project file to write, "" when cancelled, and the grids read
@@ -402,9 +361,6 @@ private:
     int canvas_pauses_ = 0;
     friend class t_canvas_events_paused;
 };
-
-// Gives the bar results grid the stored widths of its columns (results_page_1d.cpp).
-void apply_results_grid_1d_column_widths(wxGrid& grid, const t_column_layout_results_1d& columns);
 
 // Unbinds the layout canvas's handlers for as long as it lives, around a modal dialog that a command
 // shows, and binds them again after; nested pauses unbind and bind once.

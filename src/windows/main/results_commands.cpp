@@ -21,6 +21,7 @@
 #include "windows/dialogs/statistics_window.h"
 #include "windows/dialogs/tabular_view_window.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/results_page_1d.h"
 #include "windows/print_preview.h"
 #include "windows/save_path.h"
 #include "windows/wx_text.h"
@@ -42,7 +43,7 @@ t_results_page current_results_page(const Tf_main_window& window)
 {
     const wxWindow* page = window.results_notebook == nullptr ? nullptr : window.results_notebook->GetCurrentPage();
     if (page == nullptr) return t_results_page::none;
-    if (page == window.results_1d_page) return t_results_page::linear;
+    if (page == window.bar_page->results_1d_page) return t_results_page::linear;
     if (page == window.layout_page) return t_results_page::rectangular;
     return t_results_page::none;
 }
@@ -99,7 +100,7 @@ void ask_and_preview_labels(Tf_main_window& window, const Layout& layout, const 
 void Tf_main_window::on_save_table_clicked(wxCommandEvent&)
 {
     switch (current_results_page(*this)) {
-    case t_results_page::linear: export_results_grid_1d(); break;
+    case t_results_page::linear: bar_page->export_results_grid_1d(); break;
     case t_results_page::rectangular: export_layout_images(); break;
     case t_results_page::none: break;
     }
@@ -108,7 +109,7 @@ void Tf_main_window::on_save_table_clicked(wxCommandEvent&)
 void Tf_main_window::on_save_solution_clicked(wxCommandEvent&)
 {
     switch (current_results_page(*this)) {
-    case t_results_page::linear: export_results_1d(); break;
+    case t_results_page::linear: bar_page->export_results_1d(); break;
     case t_results_page::rectangular: export_results_2d(); break;
     case t_results_page::none: break;
     }
@@ -195,20 +196,12 @@ void Tf_main_window::on_statistics_clicked(wxCommandEvent&)
     show_keeping_widths_on_ok(statistics, [&statistics] { statistics_window_store_column_widths(statistics); });
 }
 
-const t_bar_result* Tf_main_window::current_bar() const
-{
-    if (g_project == nullptr || g_project->bars.empty()) return nullptr;
-    const int row = results_grid_1d == nullptr ? -1 : results_grid_1d->GetGridCursorRow();
-    const std::size_t index = row >= 0 && static_cast<std::size_t>(row) < g_project->bars.count() ? row : 0;
-    return &g_project->bars[index];
-}
-
 void Tf_main_window::on_tabular_clicked(wxCommandEvent&)
 {
     Tf_tabular_view_window& view = g_tabular_view_window.get(this);
     switch (current_results_page(*this)) {
     case t_results_page::linear:
-        if (const t_bar_result* bar = current_bar()) tabular_view_set_layout(k_tabular_bar, bar);
+        if (const t_bar_result* bar = bar_page->current_bar()) tabular_view_set_layout(k_tabular_bar, bar);
         break;
     case t_results_page::rectangular:
         if (layout_view().selected_sheet != nullptr && g_project != nullptr) {
@@ -241,7 +234,7 @@ void Tf_main_window::on_labels_clicked(wxCommandEvent&)
 
 void Tf_main_window::handle_adhesive_labels_solution_1d()
 {
-    const t_bar_result* bar = current_bar();
+    const t_bar_result* bar = bar_page->current_bar();
     if (bar == nullptr) return;
     set_label_counts(labels_of(bar->pieces.size(), bar->quantity), 0);
     ask_and_preview_labels<t_printout_adhesive_labels_pieces_solution_1d_window>(*this, *bar,

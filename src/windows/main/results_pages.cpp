@@ -11,6 +11,7 @@
 #include "texts/text_buffers.h"
 #include "windows/dialogs/tabular_view_window.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/results_page_1d.h"
 #include "windows/main/run.h"
 #include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"
@@ -43,9 +44,9 @@ void add_results_page(wxNotebook& notebook, wxWindow& page, const wxString& titl
 
 void Tf_main_window::rebuild_results_pages()
 {
-    sync_results_grid_1d_size();
+    bar_page->sync_results_grid_1d_size();
     while (results_notebook->GetPageCount() > 0) results_notebook->RemovePage(0);
-    results_1d_page->Hide();
+    bar_page->results_1d_page->Hide();
     clear_layout_navigator_2d();
     layout_page->Hide();
     add_results_pages();
@@ -63,21 +64,21 @@ void Tf_main_window::add_results_pages()
         add_results_page(*results_notebook, *layout_page, wxstring_from_utf8(txt_rectangular));
         build_layout_navigator_2d();
     }
-    if (!project.bars.empty()) add_results_page(*results_notebook, *results_1d_page, wxstring_from_utf8(txt_linear));
+    if (!project.bars.empty()) add_results_page(*results_notebook, *bar_page->results_1d_page, wxstring_from_utf8(txt_linear));
     Layout();
     results_panel->Layout();
-    if (!project.bars.empty() && results_grid_1d != nullptr) {
+    if (!project.bars.empty() && bar_page->results_grid_1d != nullptr) {
         // Columns without a width of their own fit the new texts, at the page's size.
-        sync_results_grid_1d_size();
-        apply_results_grid_1d_column_widths(*results_grid_1d, g_interface_layout.columns.results_1d);
+        bar_page->sync_results_grid_1d_size();
+        bar_page->apply_column_widths();
     }
     if (results_notebook->GetPageCount() > 0) results_notebook->SetSelection(0);
     if (!project.sheets_2d.empty()) {
         select_layout_2d(0);
         return;
     }
-    sync_results_grid_1d_size();
-    if (results_grid_1d != nullptr) size_rows_to_texts(*results_grid_1d);
+    bar_page->sync_results_grid_1d_size();
+    if (bar_page->results_grid_1d != nullptr) size_rows_to_texts(*bar_page->results_grid_1d);
 }
 
 void Tf_main_window::enable_result_buttons()
@@ -100,9 +101,9 @@ void Tf_main_window::on_results_page_changed(wxBookCtrlEvent& event)
     const wxWindow* page = selection >= 0 && static_cast<std::size_t>(selection) < results_notebook->GetPageCount()
                                ? results_notebook->GetPage(static_cast<std::size_t>(selection))
                                : nullptr;
-    if (page == results_1d_page) {
-        sync_results_grid_1d_size();
-        if (results_grid_1d != nullptr) size_rows_to_texts(*results_grid_1d);
+    if (page == bar_page->results_1d_page) {
+        bar_page->sync_results_grid_1d_size();
+        if (bar_page->results_grid_1d != nullptr) size_rows_to_texts(*bar_page->results_grid_1d);
     } else if (page == layout_page && g_project != nullptr && !g_project->sheets_2d.empty()) {
         select_layout_2d(navigator_sheet_2d());
     }

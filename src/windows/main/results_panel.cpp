@@ -9,6 +9,7 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/images.h"
+#include "windows/main/results_page_1d.h"
 #include "windows/main/run.h"
 #include "windows/wx_text.h"
 
@@ -65,14 +66,7 @@ void Tf_main_window::build_results_panel()
     layout_page = new wxPanel(results_notebook);
     layout_page->Hide();
     build_layout_page_2d();
-    results_1d_page = new wxPanel(results_notebook);
-    results_1d_page->Hide();
-    results_1d_side_panel = new wxPanel(results_1d_page);
-    build_results_page_1d();
-    auto* page_1d_sizer = new wxBoxSizer(wxVERTICAL);
-    page_1d_sizer->Add(results_1d_side_panel, 0, wxEXPAND, 0);
-    if (results_grid_1d != nullptr) page_1d_sizer->Add(results_grid_1d, 1, wxEXPAND, 0);
-    results_1d_page->SetSizer(page_1d_sizer);
+    bar_page->build(results_notebook);
     bind_page_changed(results_notebook, &Tf_main_window::on_results_page_changed);
 
     auto* status_window = new wxPanel(results_panel);

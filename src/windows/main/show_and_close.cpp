@@ -14,6 +14,7 @@
 #include "windows/desktop.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/run.h"
+#include "windows/main/results_page_1d.h"
 #include "windows/main/table_side.h"
 #include "windows/wx_text.h"
 
@@ -109,9 +110,9 @@ void Tf_main_window::on_close(wxCloseEvent& event)
 void Tf_main_window::delete_menus_and_dialogs()
 {
     for (std::unique_ptr<wxMenu>* menu :
-         {&display_options_menu, &piece_menu, &waste_menu, &cut_menu, &direction_menu, &results_1d_additional_menu,
-          &results_1d_columns_menu})
+         {&display_options_menu, &piece_menu, &waste_menu, &cut_menu, &direction_menu})
         menu->reset();
+    bar_page->release();
     parts_side->release();
     stock_side->release();
     for (t_lazy_file_dialog* dialog : {&project_open_dialog, &project_save_dialog, &table_export_dialog,

@@ -5,6 +5,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_page_1d.h"
 #include "windows/main/table_side.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
@@ -170,12 +171,12 @@ TEST_F(InterfaceSettings, ok_marks_the_table_font_and_applies_it_to_the_grids_an
 {
     ASSERT_NE(frame->parts_side->grid, nullptr);
     ASSERT_NE(frame->stock_side->grid, nullptr);
-    if (frame->results_grid_1d == nullptr) {  // built with the first results; a stand-in here
-        frame->results_grid_1d = new wxGrid(frame->data_panel, wxID_ANY);
-        frame->results_grid_1d->CreateGrid(2, 2);
+    if (frame->bar_page->results_grid_1d == nullptr) {  // built with the first results; a stand-in here
+        frame->bar_page->results_grid_1d = new wxGrid(frame->data_panel, wxID_ANY);
+        frame->bar_page->results_grid_1d->CreateGrid(2, 2);
     }
     wxGrid* const parts = frame->parts_side->grid;
-    const std::initializer_list<wxGrid*> grids = {parts, frame->stock_side->grid, frame->results_grid_1d};
+    const std::initializer_list<wxGrid*> grids = {parts, frame->stock_side->grid, frame->bar_page->results_grid_1d};
     edit([](t_dialog& dialog) {
         click(*dialog.FindWindow(wxID_OK));
         return 0;

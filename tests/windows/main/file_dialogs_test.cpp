@@ -13,6 +13,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_page_1d.h"
 #include "windows/main/table_side.h"
 
 #include "files/data_paths.h"
@@ -113,16 +114,19 @@ struct t_save_case {
     const char* first_bytes;  // how the format begins
 };
 
-// A command of the results toolbar, its options dialog accepted.
-std::function<void(const t_chooser_answer&)> on_page(wxPanel* Tf_main_window::*page, wxButton* Tf_main_window::*button)
+// A command of the results toolbar on the page given, its options dialog accepted.
+std::function<void(const t_chooser_answer&)> on_page(wxPanel* (*page)(), wxButton* Tf_main_window::*button)
 {
     return [page, button](const t_chooser_answer& chooser) {
-        ASSERT_TRUE(show_results_page(frame().*page));
+        ASSERT_TRUE(show_results_page(page()));
         accept_modal();
         chooser();
         click(*(frame().*button));
     };
 }
+
+wxPanel* bar_page() { return frame().bar_page->results_1d_page; }
+wxPanel* sheet_page() { return frame().layout_page; }
 
 // A command of the frame, its options dialog (if any) accepted.
 std::function<void(const t_chooser_answer&)> command(std::function<void()> run, bool options = true)
@@ -190,23 +194,23 @@ const t_save_case k_save_cases[] = {
     {"project_export", command(&t_window::export_project), &t_data_paths::projects_folder, -1, "", "xml", k_xml},
     {"project_export_everything", command(&t_window::export_project_everything, false),
      &t_data_paths::projects_folder, -1, "", "xml", k_xml},
-    {"bar_table_as_xlsx", on_page(&t_window::results_1d_page, &t_window::save_table_button),
+    {"bar_table_as_xlsx", on_page(bar_page, &t_window::save_table_button),
      &t_data_paths::results_folder, 1, "bars", "xlsx", k_xlsx},
-    {"bars_one_by_one", on_page(&t_window::results_1d_page, &t_window::save_solution_button),
+    {"bars_one_by_one", on_page(bar_page, &t_window::save_solution_button),
      &t_data_paths::results_folder, -1, "", "csv", k_csv},
-    {"bars_dxf", on_page(&t_window::results_1d_page, &t_window::save_dxf_button), &t_data_paths::results_folder, -1,
+    {"bars_dxf", on_page(bar_page, &t_window::save_dxf_button), &t_data_paths::results_folder, -1,
      "", "dxf", k_dxf},
     {"sheet_image_png", sheet_images, &t_data_paths::results_folder, 0, "", "png", "\x89PNG"},
     {"sheet_image_jpeg", sheet_images, &t_data_paths::results_folder, 1, "", "jpeg", "\xFF\xD8"},
     {"sheet_image_bmp", sheet_images, &t_data_paths::results_folder, 2, "", "bmp", "BM"},
     {"sheet_image_dotted_name", sheet_images, &t_data_paths::results_folder, 0, "Kitchen v1.2", "png", "\x89PNG"},
-    {"sheets_as_xlsx", on_page(&t_window::layout_page, &t_window::save_solution_button), &t_data_paths::results_folder,
+    {"sheets_as_xlsx", on_page(sheet_page, &t_window::save_solution_button), &t_data_paths::results_folder,
      1, "", "xlsx", k_xlsx},
-    {"sheets_as_csv", on_page(&t_window::layout_page, &t_window::save_solution_button), &t_data_paths::results_folder,
+    {"sheets_as_csv", on_page(sheet_page, &t_window::save_solution_button), &t_data_paths::results_folder,
      0, "", "csv", k_csv},
-    {"sheets_dotted_name", on_page(&t_window::layout_page, &t_window::save_solution_button),
+    {"sheets_dotted_name", on_page(sheet_page, &t_window::save_solution_button),
      &t_data_paths::results_folder, 0, "Order 2024.05", "csv", k_csv},
-    {"sheet_dxf", on_page(&t_window::layout_page, &t_window::save_dxf_button), &t_data_paths::results_folder, -1, "",
+    {"sheet_dxf", on_page(sheet_page, &t_window::save_dxf_button), &t_data_paths::results_folder, -1, "",
      "dxf", k_dxf},
     {"statistics_csv", statistics_csv, &t_data_paths::results_folder, -1, "statistics", "csv", ""},
     {"tabular_csv", tabular(&Tf_tabular_view_window::save_csv_button), &t_data_paths::results_folder, -1, "pieces",

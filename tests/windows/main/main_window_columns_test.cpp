@@ -5,6 +5,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_page_1d.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
 
@@ -63,7 +64,7 @@ struct MainWindowColumns : ::testing::Test {
 // The parts, stock and bar results grids.
 std::vector<wxGrid*> grids_of(Tf_main_window& window)
 {
-    return {window.parts_side->grid, window.stock_side->grid, window.results_grid_1d};
+    return {window.parts_side->grid, window.stock_side->grid, window.bar_page->results_grid_1d};
 }
 
 // The table font of the tests below.
@@ -150,12 +151,39 @@ TEST_F(MainWindowColumns, display_options_set_the_check_marks_only)
     EXPECT_EQ(handled, 0);
 }
 
+// The bar results' Columns items follow the column layout's visible flags both ways, and setting
+// them runs none of the items' handlers.
+TEST_F(MainWindowColumns, the_interface_layout_checks_the_bar_columns_items_only)
+{
+    Tf_main_window& window = make_frame();
+    int handled = 0;
+    window.Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
+        ++handled;
+        event.Skip();
+    });
+    using t_results = t_column_layout_results_1d;
+    const std::pair<int, t_column_entry t_results::*> items[] = {
+        {k_menu_results_1d_column_material, &t_results::material},
+        {k_menu_results_1d_column_label, &t_results::label},
+        {k_menu_results_1d_column_waste, &t_results::waste},
+        {k_menu_results_1d_column_waste_percent, &t_results::waste_percent},
+        {k_menu_results_1d_column_price, &t_results::price},
+    };
+    for (const bool visible : {false, true}) {
+        for (const auto& [id, entry] : items) (g_interface_layout.columns.results_1d.*entry).visible = visible;
+        window.apply_interface_layout();
+        for (const auto& [id, entry] : items)
+            EXPECT_EQ(window.bar_page->results_1d_columns_menu->IsChecked(id), visible) << id;
+    }
+    EXPECT_EQ(handled, 0);
+}
+
 TEST_F(MainWindowColumns, the_interface_layout_gives_the_grids_the_table_font_and_sets_two_panels)
 {
     g_interface_layout.font_grid = dejavu_sans_10();
     Tf_main_window& window = make_frame();
-    window.results_grid_1d = new wxGrid(window.results_1d_page, wxID_ANY);
-    window.results_grid_1d->CreateGrid(2, 9);
+    window.bar_page->results_grid_1d = new wxGrid(window.bar_page->results_1d_page, wxID_ANY);
+    window.bar_page->results_grid_1d->CreateGrid(2, 9);
     int clicked = 0;
     window.two_panels_check->Bind(wxEVT_CHECKBOX, [&](wxCommandEvent&) { ++clicked; });
     for (const std::uint8_t two_panels : {1, 0}) {
@@ -230,15 +258,15 @@ TEST(MainWindowRestart, widths_and_sashes_left_at_close_come_back)
         t_app_session first;
         Tf_main_window& window = *g_main_window;
         const t_table_columns& c = g_interface_layout.columns;
-        window.results_grid_1d = new wxGrid(window.results_1d_page, wxID_ANY);
-        window.results_grid_1d->CreateGrid(1, 9);
+        window.bar_page->results_grid_1d = new wxGrid(window.bar_page->results_1d_page, wxID_ANY);
+        window.bar_page->results_grid_1d->CreateGrid(1, 9);
         drag_column_border(*window.parts_side->grid, c.parts.length.position, 123);
         drag_column_border(*window.parts_side->grid, c.parts.material.position, 90);
         window.parts_side->grid->HideCol(c.parts.material.position);
         drag_column_border(*window.stock_side->grid, c.stock.price.position, 77);
         // A width the file kept follows the grid; one the user never gave stays the default.
         g_interface_layout.columns.results_1d.pieces.width = 200;
-        window.results_grid_1d->SetColSize(c.results_1d.pieces.position, 345);
+        window.bar_page->results_grid_1d->SetColSize(c.results_1d.pieces.position, 345);
         window.stock_side->grid->SetColSize(c.stock.label.position, 99);
         window.main_splitter->SetSashPosition(450);
         window.data_splitter->SetSashPosition(300);

@@ -4,6 +4,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_page_1d.h"
 #include "windows/main/run.h"
 #include "windows/main/table_side.h"
 
@@ -149,17 +150,17 @@ const t_text_check k_refreshed[] = {
     {"1002", [](Tf_main_window& w) { return item(w.piece_menu, k_menu_piece_properties); }, "[Properties]"},
     {"1004", [](Tf_main_window& w) { return item(w.direction_menu, k_menu_change_direction); },
      "[Change cut direction]"},
-    {"1D label", [](Tf_main_window& w) { return w.results_1d_label_check->GetLabel(); }, "[Label] ([Piece])"},
-    {"1D group", [](Tf_main_window& w) { return w.results_1d_group_check->GetLabel(); }, "[Group identical parts]"},
-    {"1D Columns", [](Tf_main_window& w) { return w.results_1d_columns_button->GetLabel(); }, "[Columns]"},
-    {"1D Additional", [](Tf_main_window& w) { return w.results_1d_additional_button->GetLabel(); }, "[Additional]"},
-    {"2121", [](Tf_main_window& w) { return item(w.results_1d_additional_menu, k_menu_results_1d_show_customer); },
+    {"1D label", [](Tf_main_window& w) { return w.bar_page->results_1d_label_check->GetLabel(); }, "[Label] ([Piece])"},
+    {"1D group", [](Tf_main_window& w) { return w.bar_page->results_1d_group_check->GetLabel(); }, "[Group identical parts]"},
+    {"1D Columns", [](Tf_main_window& w) { return w.bar_page->results_1d_columns_button->GetLabel(); }, "[Columns]"},
+    {"1D Additional", [](Tf_main_window& w) { return w.bar_page->results_1d_additional_button->GetLabel(); }, "[Additional]"},
+    {"2121", [](Tf_main_window& w) { return item(w.bar_page->results_1d_additional_menu, k_menu_results_1d_show_customer); },
      "[Show customer name]"},
-    {"2122", [](Tf_main_window& w) { return item(w.results_1d_columns_menu, k_menu_results_1d_column_material); },
+    {"2122", [](Tf_main_window& w) { return item(w.bar_page->results_1d_columns_menu, k_menu_results_1d_column_material); },
      "[Material]"},
-    {"2124", [](Tf_main_window& w) { return item(w.results_1d_columns_menu, k_menu_results_1d_column_waste); },
+    {"2124", [](Tf_main_window& w) { return item(w.bar_page->results_1d_columns_menu, k_menu_results_1d_column_waste); },
      "[Waste]"},
-    {"2125", [](Tf_main_window& w) { return item(w.results_1d_columns_menu, k_menu_results_1d_column_waste_percent); },
+    {"2125", [](Tf_main_window& w) { return item(w.bar_page->results_1d_columns_menu, k_menu_results_1d_column_waste_percent); },
      "[Waste] %"},
 };
 
@@ -253,7 +254,7 @@ TEST_F(MainWindowTexts, page_titles_are_set_for_the_pages_present)
     window.refresh_texts();
     EXPECT_EQ(notebook.GetPageCount(), 0u);
 
-    notebook.AddPage(window.results_1d_page, "bars");
+    notebook.AddPage(window.bar_page->results_1d_page, "bars");
     window.refresh_texts();
     EXPECT_EQ(notebook.GetPageText(0), "[Linear]");
 

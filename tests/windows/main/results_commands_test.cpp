@@ -8,6 +8,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_page_1d.h"
 
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
@@ -113,7 +114,7 @@ t_dxf_summary read_dxf(const fs::path& file)
 
 TEST_F(ResultsCommands, dxf_on_the_linear_page_draws_every_bar_with_the_options_chosen)
 {
-    ASSERT_TRUE(show_page(frame->results_1d_page));
+    ASSERT_TRUE(show_page(frame->bar_page->results_1d_page));
     const std::time_t now = 1700000000;
     test_desktop().set_current_time(now);
     const fs::path file = test_home() / "bars.dxf";
@@ -291,7 +292,7 @@ TEST_F(ResultsCommands, each_button_runs_the_command_of_the_page_shown)
     };
     for (int page : {linear, rectangular, none}) {
         if (page == linear) {
-            ASSERT_TRUE(show_page(frame->results_1d_page));
+            ASSERT_TRUE(show_page(frame->bar_page->results_1d_page));
         }
         if (page == rectangular) {
             ASSERT_TRUE(show_page(frame->layout_page));
@@ -320,9 +321,9 @@ TEST_F(ResultsCommands, each_save_reaches_the_file_chooser_of_its_own_export)
         int dialogs;  // accepted before the file chooser
         t_lazy_file_dialog Tf_main_window::*chooser;
     } cases[] = {
-        {"the bar table", frame->results_1d_page, &Tf_main_window::save_table_button, 1,
+        {"the bar table", frame->bar_page->results_1d_page, &Tf_main_window::save_table_button, 1,
          &Tf_main_window::table_export_dialog},
-        {"the bars one by one", frame->results_1d_page, &Tf_main_window::save_solution_button, 1,
+        {"the bars one by one", frame->bar_page->results_1d_page, &Tf_main_window::save_solution_button, 1,
          &Tf_main_window::solution_export_dialog},
         {"sheet images: current or all, then the size", frame->layout_page, &Tf_main_window::save_table_button, 2,
          &Tf_main_window::image_save_dialog},
@@ -379,7 +380,7 @@ TEST_F(ResultsCommands, exports_write_names_with_letters_beyond_ascii)
 TEST_F(ResultsCommands, with_bars_only_dxf_writes_bars_labels_print_bar_labels_and_print_is_disabled)
 {
     keep_bars_only();
-    ASSERT_EQ(frame->results_notebook->GetCurrentPage(), frame->results_1d_page);
+    ASSERT_EQ(frame->results_notebook->GetCurrentPage(), frame->bar_page->results_1d_page);
     const fs::path file = test_home() / "bars.dxf";
     test_desktop().answer_modal(k_dialog_ok);
     test_desktop().answer_file(wxString(file.string()));
@@ -437,7 +438,7 @@ TEST_F(ResultsCommands, labels_count_the_pieces_times_the_repeats_and_preview_th
         const char* count;
         std::int32_t labels_1d, labels_2d;
         int pages;  // ceil(labels / (2 x 2))
-    } cases[] = {{"the first bar, no row current", frame->results_1d_page, "18", 18, 0, 5},
+    } cases[] = {{"the first bar, no row current", frame->bar_page->results_1d_page, "18", 18, 0, 5},
                  {"the shown sheet", frame->layout_page, "20", 0, 20, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -459,7 +460,7 @@ TEST_F(ResultsCommands, labels_count_the_pieces_times_the_repeats_and_preview_th
 
 TEST_F(ResultsCommands, print_previews_a_page_per_sheet_once_a_direction_is_chosen)
 {
-    ASSERT_TRUE(show_page(frame->results_1d_page)) << "the sheets whatever the page";
+    ASSERT_TRUE(show_page(frame->bar_page->results_1d_page)) << "the sheets whatever the page";
     test_desktop().answer_modal(k_dialog_cancel);
     click(*frame->print_button);
     EXPECT_TRUE(open_previews().empty());
@@ -489,19 +490,19 @@ TEST_F(ResultsCommands, the_tabular_view_shows_the_current_layout_and_ok_keeps_p
         int code;
         const void* shown;
         bool bar_kept, sheet_kept;
-    } cases[] = {{"the first bar as the grid starts, cancelled", frame->results_1d_page, -1, k_dialog_cancel,
+    } cases[] = {{"the first bar as the grid starts, cancelled", frame->bar_page->results_1d_page, -1, k_dialog_cancel,
                   &project->bars[0], false, false},
-                 {"the bar of the current row", frame->results_1d_page, 1, k_dialog_ok, &project->bars[1], true, false},
+                 {"the bar of the current row", frame->bar_page->results_1d_page, 1, k_dialog_ok, &project->bars[1], true, false},
                  {"the shown sheet", frame->layout_page, -1, k_dialog_ok, &project->sheets_2d[0], false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const t_table_columns before = columns;
         ASSERT_TRUE(show_page(c.page));
-        if (c.row >= 0) frame->results_grid_1d->SetGridCursor(c.row, 0);
+        if (c.row >= 0) frame->bar_page->results_grid_1d->SetGridCursor(c.row, 0);
         test_desktop().answer_modal([&](wxDialog&) {
             const Tf_tabular_view_window& view = *g_tabular_view_window.find();
             const t_tabular_view_source& shown = view.shown;
-            EXPECT_EQ(c.page == frame->results_1d_page ? static_cast<const void*>(shown.bar) : shown.sheet, c.shown);
+            EXPECT_EQ(c.page == frame->bar_page->results_1d_page ? static_cast<const void*>(shown.bar) : shown.sheet, c.shown);
             for (wxGrid* grid : {view.bar_pieces_grid, view.sheet_pieces_grid, view.wastes_grid, view.cuts_grid})
                 if (grid != nullptr) drag_column_border(*grid, 0, 77);
             return c.code;

@@ -5,6 +5,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_page_1d.h"
 
 #include "export/bar_results_export.h"
 #include "export/export_test_support.h"
@@ -45,7 +46,7 @@ struct ResultsPage1d : ::testing::Test {
         g_program_settings.set_defaults();
     }
 
-    wxGrid& grid() { return *frame->results_grid_1d; }
+    wxGrid& grid() { return *frame->bar_page->results_grid_1d; }
 
     // The button's pop-up menu, the item chosen as a user chooses it (a check item toggles).
     void choose_menu_item(wxButton& button, int id)
@@ -61,7 +62,7 @@ TEST_F(ResultsPage1d, the_grid_follows_the_bar_count_and_the_last_visible_column
     const t_bar_result first = bars[0];
     ASSERT_EQ(grid().GetNumberRows(), static_cast<int>(bars.count()));
     bars.clear();
-    EXPECT_TRUE(frame->sync_results_grid_1d_size());
+    EXPECT_TRUE(frame->bar_page->sync_results_grid_1d_size());
     EXPECT_EQ(grid().GetNumberRows(), 0);
     EXPECT_EQ(grid().GetNumberCols(), 8);  // length ... pieces, the default positions 0 to 7
 
@@ -72,7 +73,7 @@ TEST_F(ResultsPage1d, the_grid_follows_the_bar_count_and_the_last_visible_column
     for (const auto& step : steps) {
         bars.clear();
         for (int i = 0; i < step.bars; ++i) bars.append(first);
-        EXPECT_EQ(frame->sync_results_grid_1d_size(), step.changed) << step.bars;
+        EXPECT_EQ(frame->bar_page->sync_results_grid_1d_size(), step.changed) << step.bars;
         EXPECT_EQ(grid().GetNumberRows(), step.bars);
         EXPECT_EQ(grid().GetTable()->GetNumberRows(), step.bars);
     }
@@ -80,11 +81,11 @@ TEST_F(ResultsPage1d, the_grid_follows_the_bar_count_and_the_last_visible_column
     // Hiding the last column drops it from the grid; hiding one before it leaves a column of no width.
     t_column_layout_results_1d& layout = g_interface_layout.columns.results_1d;
     layout.pieces.visible = false;
-    EXPECT_TRUE(frame->sync_results_grid_1d_size());
+    EXPECT_TRUE(frame->bar_page->sync_results_grid_1d_size());
     EXPECT_EQ(grid().GetNumberCols(), 7);
     layout.pieces.visible = true;
     layout.material.visible = false;
-    EXPECT_TRUE(frame->sync_results_grid_1d_size());
+    EXPECT_TRUE(frame->bar_page->sync_results_grid_1d_size());
     EXPECT_EQ(grid().GetNumberCols(), 8);
     layout.quantity.width = 0;
     layout.length.width = 123;
@@ -110,7 +111,7 @@ TEST_F(ResultsPage1d, default_columns_fit_their_texts_after_a_run)
 
 TEST_F(ResultsPage1d, cells_are_the_bar_lists_cell_texts_and_empty_past_the_end)
 {
-    frame->sync_results_grid_1d_size();
+    frame->bar_page->sync_results_grid_1d_size();
     const t_column_layout_results_1d& layout = g_interface_layout.columns.results_1d;
     const t_pieces_text_options options = pieces_text_options(g_program_settings.show_info_1d);
     const int rows = static_cast<int>(project->bars.count());
@@ -126,7 +127,7 @@ TEST_F(ResultsPage1d, cells_are_the_bar_lists_cell_texts_and_empty_past_the_end)
 
 TEST_F(ResultsPage1d, the_panels_toggles_store_their_option_and_redraw_the_cells)
 {
-    frame->sync_results_grid_1d_size();
+    frame->bar_page->sync_results_grid_1d_size();
     t_show_info_1d& show = g_program_settings.show_info_1d;
     const int pieces = g_interface_layout.columns.results_1d.pieces.position;
     // The bar with Jones's piece.
@@ -136,21 +137,21 @@ TEST_F(ResultsPage1d, the_panels_toggles_store_their_option_and_redraw_the_cells
             if (piece.customer == L"Jones") row = static_cast<int>(i);
     ASSERT_GE(row, 0);
 
-    click_check_box(*frame->results_1d_label_check, false);
+    click_check_box(*frame->bar_page->results_1d_label_check, false);
     EXPECT_EQ(show.show_part_label_1d, 0);
-    click_check_box(*frame->results_1d_group_check, true);
+    click_check_box(*frame->bar_page->results_1d_group_check, true);
     EXPECT_EQ(show.group_identical_parts_1d, 1);
     const wxString grouped = grid().GetCellValue(row, pieces);
     EXPECT_EQ(grouped.Find("Jones"), wxNOT_FOUND);
-    choose_menu_item(*frame->results_1d_additional_button, k_menu_results_1d_show_customer);
+    choose_menu_item(*frame->bar_page->results_1d_additional_button, k_menu_results_1d_show_customer);
     EXPECT_EQ(show.show_customer_name_1d, 1);
     EXPECT_NE(grid().GetCellValue(row, pieces).Find("Jones"), wxNOT_FOUND) << grid().GetCellValue(row, pieces);
 
     t_column_layout_results_1d& layout = g_interface_layout.columns.results_1d;
-    choose_menu_item(*frame->results_1d_columns_button, k_menu_results_1d_column_price);
+    choose_menu_item(*frame->bar_page->results_1d_columns_button, k_menu_results_1d_column_price);
     EXPECT_FALSE(layout.price.visible);
     EXPECT_EQ(grid().GetColSize(layout.price.position), 0);
-    choose_menu_item(*frame->results_1d_columns_button, k_menu_results_1d_column_price);
+    choose_menu_item(*frame->bar_page->results_1d_columns_button, k_menu_results_1d_column_price);
     EXPECT_TRUE(layout.price.visible);
     EXPECT_GT(grid().GetColSize(layout.price.position), 0);
     expect_column_fits_its_texts(grid(), layout.price.position, "bar results");
@@ -171,12 +172,12 @@ TEST_F(ResultsPage1d, the_table_and_the_bars_export_as_csv_or_workbook)
     const std::size_t bars = project->bars.count();
     answer_options(0);
     test_desktop().answer_file((folder / "table.csv").string());
-    frame->export_results_grid_1d();
+    frame->bar_page->export_results_grid_1d();
     EXPECT_EQ(python_csv_rows(folder / "table.csv", ';').size(), bars + 1);
 
     answer_options(1);
     test_desktop().answer_file((folder / "bars.csv").string());
-    frame->export_results_1d();
+    frame->bar_page->export_results_1d();
     const std::vector<std::string> rows = python_csv_rows(folder / "bars.csv", ',');
     const std::string first = "Bar;1;Quantity;" + std::to_string(project->bars[0].quantity);
     EXPECT_EQ(rows[0], json_row({first})) << "the heading keeps its semicolons";
@@ -184,17 +185,17 @@ TEST_F(ResultsPage1d, the_table_and_the_bars_export_as_csv_or_workbook)
     // The extension chooses the workbook, whatever the type shown.
     answer_options(0);
     test_desktop().answer_file((folder / "table.xlsx").string(), 0);
-    frame->export_results_grid_1d();
+    frame->bar_page->export_results_grid_1d();
     const std::vector<std::string> cells = python_xlsx_cells(folder / "table.xlsx");
     ASSERT_FALSE(cells.empty());
     EXPECT_EQ(cells[0].rfind("A1 str", 0), 0u) << cells[0];
 
     // Cancelled at either question: nothing is written.
     test_desktop().answer_modal(wxID_CANCEL);
-    frame->export_results_1d();
+    frame->bar_page->export_results_1d();
     answer_options(0);
     test_desktop().cancel_file();
-    frame->export_results_1d();
+    frame->bar_page->export_results_1d();
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"bars.csv", "table.csv", "table.xlsx"}));
 }
 
@@ -208,7 +209,7 @@ TEST_F(ResultsPage1d, a_comma_locale_reaches_the_numbers_of_the_export)
         return wxID_OK;
     });
     test_desktop().answer_file((folder / "bars.csv").string());
-    frame->export_results_1d();
+    frame->bar_page->export_results_1d();
     EXPECT_NE(read_bytes(folder / "bars.csv").find("700,5"), std::string::npos);
 }
 
@@ -216,8 +217,8 @@ TEST_F(ResultsPage1d, a_file_that_cannot_be_written_is_reported)
 {
     t_temp_folder folder;
     write_bytes(folder / "plain", "x");
-    const std::function<void()> export_commands[] = {[this] { frame->export_results_grid_1d(); },
-                                                     [this] { frame->export_results_1d(); }};
+    const std::function<void()> export_commands[] = {[this] { frame->bar_page->export_results_grid_1d(); },
+                                                     [this] { frame->bar_page->export_results_1d(); }};
     for (const std::function<void()>& export_command : export_commands) {
         answer_options(0);
         test_desktop().answer_file((folder / "plain" / "out.csv").string());

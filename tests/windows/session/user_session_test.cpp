@@ -10,6 +10,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_page_1d.h"
 #include "windows/main/run.h"
 #include "windows/main/sheet_navigator.h"
 #include "windows/main/parts_grid.h"
@@ -104,7 +105,7 @@ void expect_results_on_show(const char* stage)
     ASSERT_GE(p.sheets_2d.count(), 1u);
     EXPECT_EQ(page_titles(), (std::vector<wxString>{"Rectangular", "Linear"}));
     expect_check_boxes_fit(*frame().results_panel);
-    wxGrid& bars = *frame().results_grid_1d;
+    wxGrid& bars = *frame().bar_page->results_grid_1d;
     EXPECT_EQ(bars.GetNumberRows(), static_cast<int>(p.bars.count()));
     EXPECT_FALSE(bars.GetCellValue(0, 0).empty());
     EXPECT_TRUE(frame().save_solution_button->IsEnabled());
