@@ -66,9 +66,15 @@ public:
 
     // Every cell of the row takes its text from texts (a column past them an empty one), as a
     // set_text for each would give it; a grid that keeps its rows whole writes the row at once.
-    void set_row_texts(int row, const std::vector<std::wstring>& texts)
+    void set_row_texts(int row, const std::vector<std::wstring_view>& texts)
     {
         if (has_row(row)) set_cell_row_texts(row, texts);
+    }
+    // Gives every text of the row but the one in except_column (-1: none) the color, as
+    // set_text_color for each would.
+    void set_row_text_color(int row, t_text_color color, int except_column = -1)
+    {
+        if (has_row(row)) set_cell_row_text_color(row, color, except_column);
     }
     // Empties every text of the row, gives its texts the normal color and the row the key -1, as
     // set_text, set_text_color and set_row_key for each would; backgrounds stay.
@@ -94,10 +100,15 @@ protected:
     // Called with a row inside the table only.
     virtual int stored_row_key(int row) const = 0;
     virtual void store_row_key(int row, int key) = 0;
-    virtual void set_cell_row_texts(int row, const std::vector<std::wstring>& texts)
+    virtual void set_cell_row_texts(int row, const std::vector<std::wstring_view>& texts)
     {
         for (int column = 0; column < column_count(); ++column)
-            set_cell_text(row, column, static_cast<std::size_t>(column) < texts.size() ? std::wstring_view(texts[static_cast<std::size_t>(column)]) : std::wstring_view());
+            set_cell_text(row, column, static_cast<std::size_t>(column) < texts.size() ? texts[static_cast<std::size_t>(column)] : std::wstring_view());
+    }
+    virtual void set_cell_row_text_color(int row, t_text_color color, int except_column)
+    {
+        for (int column = 0; column < column_count(); ++column)
+            if (column != except_column) set_cell_text_color(row, column, color);
     }
     virtual void empty_cell_row(int row)
     {

@@ -102,7 +102,7 @@ bool unlink_emptied_row(t_grid_cells& grid, int row, int enabled_column)
 
 void grid_set_row_text_colour(t_grid_cells& grid, int row, t_text_color color)
 {
-    for (int column = 0; column < grid.column_count(); ++column) grid.set_text_color(row, column, color);
+    grid.set_row_text_color(row, color);
 }
 
 std::uint8_t grain_of_mark(std::wstring_view trimmed)

@@ -85,20 +85,33 @@ bool enabled_text_is_on(std::wstring_view trimmed);
 // text color; nothing when the grid has no such column.
 void write_enabled_cell(t_grid_cells& grid, int row, int enabled_column, bool enabled);
 // The texts of a row written whole (t_grid_cells::set_row_texts): one per column of the grid, each
-// placed at a column's position (nothing for a position the grid lacks), the others empty.
+// placed at a column's position (nothing for a position the grid lacks), the others empty. A text
+// made for the row is kept here; a record's own text is only looked at, and must outlive the write.
 class t_row_texts {
 public:
-    explicit t_row_texts(const t_grid_cells& grid) : texts_(static_cast<std::size_t>(std::max(grid.column_count(), 0))) {}
-    void place(int column, std::wstring text)
+    explicit t_row_texts(const t_grid_cells& grid)
+        : made_(static_cast<std::size_t>(std::max(grid.column_count(), 0))), texts_(made_.size())
     {
-        if (column >= 0 && static_cast<std::size_t>(column) < texts_.size()) texts_[static_cast<std::size_t>(column)] = std::move(text);
+    }
+    void place(int column, std::wstring made)
+    {
+        if (!has(column)) return;
+        made_[static_cast<std::size_t>(column)] = std::move(made);
+        texts_[static_cast<std::size_t>(column)] = made_[static_cast<std::size_t>(column)];
+    }
+    void place_own(int column, std::wstring_view record_text)
+    {
+        if (has(column)) texts_[static_cast<std::size_t>(column)] = record_text;
     }
     // "1" or the empty text in the Enabled cell.
-    void place_enabled(int column, bool enabled) { place(column, enabled ? L"1" : L""); }
-    const std::vector<std::wstring>& texts() const { return texts_; }
+    void place_enabled(int column, bool enabled) { place_own(column, enabled ? L"1" : L""); }
+    const std::vector<std::wstring_view>& texts() const { return texts_; }
 
 private:
-    std::vector<std::wstring> texts_;
+    bool has(int column) const { return column >= 0 && static_cast<std::size_t>(column) < texts_.size(); }
+
+    std::vector<std::wstring> made_;  // never resized: the views of texts_ stay valid
+    std::vector<std::wstring_view> texts_;
 };
 
 // Writes the row's texts whole and, where the grid has an Enabled column, gives the row the normal

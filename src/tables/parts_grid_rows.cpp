@@ -48,10 +48,10 @@ void write_part_grid_row(t_grid_cells& grid, const t_part_record& part, const t_
     texts.place(columns.length.position, part.length.to_wide_text());
     texts.place(columns.width.position, part.width.to_wide_text());
     texts.place(columns.quantity.position, wide_from_int(part.quantity));
-    texts.place(columns.material.position, part.material);
-    texts.place(columns.label.position, part.label);
-    texts.place(columns.customer.position, part.customer);
-    texts.place(columns.grain.position, mark_of_grain(part.grain));
+    texts.place_own(columns.material.position, part.material);
+    texts.place_own(columns.label.position, part.label);
+    texts.place_own(columns.customer.position, part.customer);
+    texts.place_own(columns.grain.position, mark_of_grain(part.grain));
     texts.place_enabled(columns.use_it.position, part.use_it != 0);
     write_row_texts(grid, row, texts, columns.use_it.position, part.use_it != 0);
     grid.set_background(row, columns.color.position, part.color);

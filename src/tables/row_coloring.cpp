@@ -6,8 +6,7 @@ namespace {
 
 void paint_row_but_color(t_grid_cells& grid, int row, int color_column, t_text_color color)
 {
-    for (int column = 0; column < grid.column_count(); ++column)
-        if (column != color_column) grid.set_text_color(row, column, color);
+    grid.set_row_text_color(row, color, color_column);
 }
 
 void count_placed(std::vector<std::int64_t>& left, std::int32_t part, std::int32_t repeats)

@@ -278,6 +278,20 @@ void t_text_grid_table::set_background(int row, int col, std::int32_t color)
     rows_[static_cast<std::size_t>(row)].background = color < 0 ? -1 : color & 0xFFFFFF;
 }
 
+void t_text_grid_table::set_row_text_color(int row, t_text_color color, int except_col)
+{
+    if (row < 0 || row >= row_count()) return;
+    std::uint64_t painted = 0;
+    std::uint64_t pattern = 0;
+    for (int col = 0; col < std::min(cols_, k_colored_columns); ++col) {
+        if (col == except_col) continue;
+        painted |= std::uint64_t{3} << (2 * col);
+        pattern |= static_cast<std::uint64_t>(color) << (2 * col);
+    }
+    std::uint64_t& colors = rows_[static_cast<std::size_t>(row)].colors;
+    colors = (colors & ~painted) | pattern;
+}
+
 wxGridCellAttr* t_text_grid_table::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind)
 {
     wxGridCellAttr* look = wxGridTableBase::GetAttr(row, col, kind);

@@ -85,6 +85,8 @@ public:
     static constexpr int k_colored_columns = 32;
     t_text_color text_color(int row, int col) const;
     void set_text_color(int row, int col, t_text_color color);
+    // The same for every kept column of the row but except_col (-1: none), at once.
+    void set_row_text_color(int row, t_text_color color, int except_col = -1);
     // The column whose backgrounds the rows keep (-1, the default, for none); it moves with its cells
     // as columns come and go, and is none once deleted.
     void set_background_column(int col) { background_column_ = col; }

@@ -166,6 +166,12 @@ TEST(TextGridTable, rows_written_whole_and_backgrounds_kept_in_the_rows)
     table->set_row_texts(1, {"", "x", "", ""});
     EXPECT_EQ(row_texts(*grid, 1), (std::vector<std::string>{"", "x", "", ""}));
     table->set_text_color(1, 1, t_text_color::unplaced);
+    table->set_row_text_color(0, t_text_color::disabled, 2);
+    EXPECT_EQ(table->text_color(0, 0), t_text_color::disabled);
+    EXPECT_EQ(table->text_color(0, 2), t_text_color::normal) << "the column left out";
+    EXPECT_EQ(table->text_color(0, 3), t_text_color::disabled);
+    table->set_row_text_color(0, t_text_color::normal);
+    EXPECT_EQ(table->text_color(0, 3), t_text_color::normal);
     table->set_key(1, 7);
 
     auto* white = new wxGridCellAttr;

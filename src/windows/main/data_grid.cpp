@@ -112,16 +112,25 @@ void t_wx_grid_cells::set_cell_text(int row, int column, std::wstring_view text)
     grid_.SetCellValue(row, column, wxString(text.data(), text.size()));
 }
 
-void t_wx_grid_cells::set_cell_row_texts(int row, const std::vector<std::wstring>& texts)
+void t_wx_grid_cells::set_cell_row_texts(int row, const std::vector<std::wstring_view>& texts)
 {
     if (!writes_table(row)) {
         t_grid_cells::set_cell_row_texts(row, texts);
         return;
     }
-    std::vector<std::string> converted;
-    converted.reserve(texts.size());
-    for (const std::wstring& text : texts) converted.push_back(wide_to_utf8(text));
-    table_->set_row_texts(row, converted);
+    utf8_texts_.resize(texts.size());
+    for (std::size_t column = 0; column < texts.size(); ++column) utf8_texts_[column] = wide_to_utf8(texts[column]);
+    table_->set_row_texts(row, utf8_texts_);
+}
+
+void t_wx_grid_cells::set_cell_row_text_color(int row, t_text_color color, int except_column)
+{
+    if (table_ == nullptr || column_count() > t_text_grid_table::k_colored_columns) {
+        t_grid_cells::set_cell_row_text_color(row, color, except_column);
+        return;
+    }
+    table_->set_row_text_color(row, color, except_column);
+    for (int column = 0; column < column_count(); ++column) grid_.RefreshAttr(row, column);
 }
 
 void t_wx_grid_cells::empty_cell_row(int row)

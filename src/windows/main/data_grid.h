@@ -40,8 +40,9 @@ protected:
     int stored_row_key(int row) const override;
     void store_row_key(int row, int key) override;
     // Inside a batch a t_text_grid_table takes the row whole.
-    void set_cell_row_texts(int row, const std::vector<std::wstring>& texts) override;
+    void set_cell_row_texts(int row, const std::vector<std::wstring_view>& texts) override;
     void empty_cell_row(int row) override;
+    void set_cell_row_text_color(int row, t_text_color color, int except_column) override;
 
 private:
     // Whether a change of the row may go straight into the table: inside a batch, where the grid
@@ -52,6 +53,7 @@ private:
 
     wxGrid& grid_;
     t_text_grid_table* table_;  // null for a grid over another table
+    std::vector<std::string> utf8_texts_;  // the texts of the row written last: one vector for all rows
 };
 
 class t_data_grid : public wxGrid {
