@@ -215,4 +215,46 @@ TEST(TableImportFill, comma_decimal_uses_the_users_locale_and_restores_the_one_i
     EXPECT_DOUBLE_EQ(parts.rows[0].width.to_double(), 600.25);
 }
 
+// A file of many blocks is shared out to threads: every record still comes from its own selected
+// row, in order, and each thread reads the decimals with the separator chosen (a comma one in the
+// user's locale, when installed: a thread in the C locale would stop at the comma).
+TEST(TableImportFill, many_rows_are_filled_in_order_on_every_thread_with_the_chosen_decimals)
+{
+    constexpr int k_rows = 30000;
+    for (const char decimal : {'.', ','}) {
+        SCOPED_TRACE(decimal);
+        t_user_locale user(k_comma_locale);
+        if (decimal == ',') {
+            t_numeric_locale_guard probe(k_user_numeric_locale);
+            if (!probe.switched() || std::string(current_decimal_separator()) != ",")
+                GTEST_SKIP() << k_comma_locale << " is not installed";
+        }
+        std::string bytes;
+        std::vector<std::uint8_t> selected;
+        for (int row = 0; row < k_rows; ++row) {
+            bytes += std::to_string(100 + row) + decimal + "5;" + std::to_string(1 + row % 9) + ";Door " +
+                     std::to_string(row) + "\n";
+            selected.push_back(row % 3 == 1 ? 0 : 1);
+        }
+        const t_dov_data cells = cells_of(bytes);
+        t_column_layout_parts map;
+        map.length.position = 0;
+        map.quantity.position = 1;
+        map.label.position = 2;
+        t_parts_table parts;
+        fill_from_import(parts, cells, selected, map, decimal);
+        ASSERT_EQ(parts.count(), static_cast<std::uint32_t>(k_rows - k_rows / 3));
+        int wrong = 0;
+        for (std::size_t i = 0, row = 0; row < static_cast<std::size_t>(k_rows); ++row) {
+            if (selected[row] == 0) continue;
+            const t_part_record& part = parts.rows[i];
+            if (part.id != static_cast<std::int32_t>(i) || part.length.to_double() != 100.5 + static_cast<double>(row) ||
+                part.quantity != static_cast<std::int32_t>(1 + row % 9) || part.label != L"Door " + std::to_wstring(row))
+                ++wrong;
+            ++i;
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 }  // namespace
