@@ -297,7 +297,8 @@ void t_run::update_accept_button()
         wxBitmapBundle::FromBitmap(toolbar_image(applied ? t_toolbar_image::undo : t_toolbar_image::accept)), wxLEFT);
     accept_button->SetLabel(wxstring_from_utf8(applied ? txt_undo_accept : txt_accept));
     accept_button->Enable(g_accept_state != t_accept_state::none);
-    frame_.results_toolbar_sizer->Layout();
+    // The toolbar row that holds the button: its caption changes width.
+    if (wxSizer* row = accept_button->GetContainingSizer()) row->Layout();
 }
 
 void t_run::on_accept_clicked(wxCommandEvent&)
