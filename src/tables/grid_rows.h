@@ -8,6 +8,7 @@
 #include "model/mixed_number.h"
 #include "model/progress.h"
 #include "model/record_helpers.h"
+#include "model/text_helpers.h"
 #include "tables/grid_cells.h"
 
 #include <algorithm>
@@ -113,6 +114,20 @@ private:
     std::vector<std::wstring> made_;  // never resized: the views of texts_ stay valid
     std::vector<std::wstring_view> texts_;
 };
+
+// The texts a part's and a stock row share, under the same names in the records and the layouts:
+// the sizes, the quantity, material, label, grain mark and Enabled.
+template <class t_columns, class t_record>
+void place_shared_texts(t_row_texts& texts, const t_columns& columns, const t_record& record)
+{
+    texts.place(columns.length.position, record.length.to_wide_text());
+    texts.place(columns.width.position, record.width.to_wide_text());
+    texts.place(columns.quantity.position, wide_from_int(record.quantity));
+    texts.place_own(columns.material.position, record.material);
+    texts.place_own(columns.label.position, record.label);
+    texts.place_own(columns.grain.position, mark_of_grain(record.grain));
+    texts.place_enabled(columns.use_it.position, record.use_it != 0);
+}
 
 // Writes the row's texts whole and, where the grid has an Enabled column, gives the row the normal
 // or the disabled text color as write_enabled_cell does.

@@ -45,14 +45,8 @@ void read_part_grid_row(const t_grid_cells& grid, int row, const t_column_layout
 void write_part_grid_row(t_grid_cells& grid, const t_part_record& part, const t_column_layout_parts& columns, int row)
 {
     t_row_texts texts(grid);
-    texts.place(columns.length.position, part.length.to_wide_text());
-    texts.place(columns.width.position, part.width.to_wide_text());
-    texts.place(columns.quantity.position, wide_from_int(part.quantity));
-    texts.place_own(columns.material.position, part.material);
-    texts.place_own(columns.label.position, part.label);
+    place_shared_texts(texts, columns, part);
     texts.place_own(columns.customer.position, part.customer);
-    texts.place_own(columns.grain.position, mark_of_grain(part.grain));
-    texts.place_enabled(columns.use_it.position, part.use_it != 0);
     write_row_texts(grid, row, texts, columns.use_it.position, part.use_it != 0);
     grid.set_background(row, columns.color.position, part.color);
 }

@@ -23,15 +23,9 @@ void write_stock_grid_row(t_grid_cells& grid, const t_stock_record& stock, const
                           int row)
 {
     t_row_texts texts(grid);
-    texts.place(columns.length.position, stock.length.to_wide_text());
-    texts.place(columns.width.position, stock.width.to_wide_text());
-    texts.place(columns.quantity.position, wide_from_int(stock.quantity));
-    texts.place_own(columns.material.position, stock.material);
-    texts.place_own(columns.label.position, stock.label);
+    place_shared_texts(texts, columns, stock);
     texts.place(columns.price.position, utf8_to_wide(format_number_short(stock.price)));
     texts.place(columns.priority.position, wide_from_int(stock.priority));
-    texts.place_own(columns.grain.position, mark_of_grain(stock.grain));
-    texts.place_enabled(columns.use_it.position, stock.use_it != 0);
     write_row_texts(grid, row, texts, columns.use_it.position, stock.use_it != 0);
 }
 
