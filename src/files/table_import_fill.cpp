@@ -85,18 +85,6 @@ const char* numeric_locale_for(char decimal_separator)
     return decimal_separator == '.' ? k_c_numeric_locale : k_user_numeric_locale;
 }
 
-// Rows are filled a block at a time, the blocks shared out to a few threads: the texts of a million
-// rows take their conversions and allocations on as many processors. A file of one block is filled
-// on the calling thread alone.
-constexpr std::size_t k_block_rows = 4096;
-constexpr unsigned k_most_threads = 8;
-
-int fill_threads(std::size_t blocks)
-{
-    const unsigned processors = std::max(std::thread::hardware_concurrency(), 1u);
-    return static_cast<int>(std::min<std::size_t>({blocks, processors, k_most_threads}));
-}
-
 // Both tables: clear, then one record per selected row under the chosen numeric locale, record i
 // from the i-th selected row whichever thread fills it. Only the calling thread tells progress.
 template <class t_table, class t_fill_record>
@@ -107,14 +95,14 @@ void fill_table(t_table& table, const t_dov_data& cells, std::span<const std::ui
     const std::vector<std::uint32_t> rows = selected_row_indexes(cells, selected_rows);
     if (rows.empty()) return;
     table.rows.resize(rows.size());
-    const std::size_t blocks = (rows.size() + k_block_rows - 1) / k_block_rows;
+    const std::size_t blocks = (rows.size() + k_import_block_rows - 1) / k_import_block_rows;
     std::atomic<std::size_t> filled{0};
-    t_worker_pool pool(fill_threads(blocks));
+    t_worker_pool pool(import_threads(blocks));
     pool.run(static_cast<int>(blocks), [&](int block, int worker) {
         // The locale is the thread's own.
         const t_numeric_locale_guard locale(numeric_locale_for(decimal_separator));
-        const std::size_t first = static_cast<std::size_t>(block) * k_block_rows;
-        const std::size_t end = std::min(first + k_block_rows, rows.size());
+        const std::size_t first = static_cast<std::size_t>(block) * k_import_block_rows;
+        const std::size_t end = std::min(first + k_import_block_rows, rows.size());
         const std::size_t before = filled.load();
         t_row_cells row_cells;
         for (std::size_t i = first; i < end; ++i) {
@@ -142,6 +130,13 @@ void fill_shared_fields(const t_import_row& row, const t_columns& columns, t_rec
 }
 
 }  // namespace
+
+int import_threads(std::size_t blocks)
+{
+    constexpr std::size_t k_most_threads = 8;
+    const std::size_t processors = std::max(std::thread::hardware_concurrency(), 1u);
+    return static_cast<int>(std::max<std::size_t>(std::min({blocks, processors, k_most_threads}), 1));
+}
 
 void fill_from_import(t_parts_table& table, const t_dov_data& cells, std::span<const std::uint8_t> selected_rows,
                       const t_column_layout_parts& columns, char decimal_separator, t_progress* progress)

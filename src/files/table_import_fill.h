@@ -9,8 +9,16 @@
 #include "model/progress.h"
 #include "model/stock_table.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+
+// A large import's rows are taken a block at a time, the blocks shared out to a few threads (the
+// calling thread among them): the texts of a million rows take their conversions and allocations on
+// as many processors. A file of one block stays on the calling thread.
+inline constexpr std::size_t k_import_block_rows = 4096;
+// The threads for that many blocks: no more than the blocks, the processors or eight.
+int import_threads(std::size_t blocks);
 
 // selected_rows holds one flag per row of cells (non-zero: import it); rows without a flag are not
 // imported. Numbers are read under the "C" locale when decimal_separator is '.', else under the

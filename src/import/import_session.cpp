@@ -2,11 +2,14 @@
 
 #include "files/delimited_text_reader.h"
 #include "files/table_import_fill.h"
+#include "engines/worker_pool.h"
 #include "model/locale_guard.h"
 #include "tables/cell_checks.h"
 #include "texts/text_buffers.h"
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 
 char import_list_separator(int list_item)
 {
@@ -117,25 +120,45 @@ bool t_import_session::validate(char decimal_separator, t_import_refusal& refusa
         if (!carried[entry] && template_->required_flags[entry] != 0)
             checked.emplace_back(std::max(columns, cells_.num_columns()), static_cast<int>(entry));
 
-    const t_numeric_locale_guard locale(decimal_separator == '.' ? k_c_numeric_locale : k_user_numeric_locale);
-    std::vector<std::optional<std::string_view>> row_cells;
-    std::string text;
-    for (std::uint32_t row = 0; row < cells_.num_rows(); ++row) {
-        tell_progress(progress, row, cells_.num_rows());
-        if (!is_ticked(row)) continue;
-        cells_.row_cells(row, row_cells);
-        for (const auto& [column, entry] : checked) {
-            const auto index = static_cast<std::size_t>(entry);
-            const auto cell = column < row_cells.size() ? row_cells[column] : std::nullopt;
-            const bool required = template_->required_flags[index] != 0;
-            // Any text passes as a text: only an empty one needs a look.
-            if (template_->value_types[index] == k_import_text && cell && !cell->empty()) continue;
-            text.assign(cell ? *cell : std::string_view());
-            if (check_import_cell(cell ? &text : nullptr, template_->value_types[index], required)) continue;
-            refusal = {row, column, template_->captions[index], text};
+    // Each block of rows is checked on its own, to its first refusal; the first refusal of the file
+    // is that of the first block refused.
+    const std::uint32_t rows = cells_.num_rows();
+    const std::size_t blocks = (rows + k_import_block_rows - 1) / k_import_block_rows;
+    std::vector<std::optional<t_import_refusal>> refused(blocks);
+    std::atomic<std::uint32_t> done{0};
+    t_worker_pool pool(import_threads(blocks));
+    pool.run(static_cast<int>(blocks), [&](int block, int worker) {
+        // The locale is the thread's own.
+        const t_numeric_locale_guard locale(decimal_separator == '.' ? k_c_numeric_locale : k_user_numeric_locale);
+        const auto first = static_cast<std::uint32_t>(static_cast<std::size_t>(block) * k_import_block_rows);
+        const auto end = static_cast<std::uint32_t>(std::min<std::size_t>(first + k_import_block_rows, rows));
+        const std::uint32_t before = done.load();
+        std::vector<std::optional<std::string_view>> row_cells;
+        std::string text;
+        for (std::uint32_t row = first; row < end; ++row) {
+            if (worker == 0) tell_progress(progress, before + (row - first), rows);
+            if (!is_ticked(row)) continue;
+            cells_.row_cells(row, row_cells);
+            for (const auto& [column, entry] : checked) {
+                const auto index = static_cast<std::size_t>(entry);
+                const auto cell = column < row_cells.size() ? row_cells[column] : std::nullopt;
+                // Any text passes as a text: only an empty one needs a look.
+                if (template_->value_types[index] == k_import_text && cell && !cell->empty()) continue;
+                text.assign(cell ? *cell : std::string_view());
+                if (check_import_cell(cell ? &text : nullptr, template_->value_types[index],
+                                      template_->required_flags[index] != 0))
+                    continue;
+                refused[static_cast<std::size_t>(block)] = t_import_refusal{row, column, template_->captions[index], text};
+                return;
+            }
+        }
+        done += end - first;
+    }, 1);
+    for (const std::optional<t_import_refusal>& found : refused)
+        if (found) {
+            refusal = *found;
             return false;
         }
-    }
     return true;
 }
 

@@ -91,9 +91,9 @@ public:
     // Checks the ticked rows top to bottom, each from left to right, in the file's columns that
     // carry a field, with that field's value check; a field the import needs (Length) that no
     // column carries counts as an empty cell in every ticked row. Run under the numeric locale of
-    // the decimal separator (see import_decimal_separator). False with the first refused cell; an
-    // empty file or one without ticked rows passes.
-    // Progress counts the rows checked.
+    // the decimal separator (see import_decimal_separator). False with the first refused cell in
+    // that order, though a large file's blocks of rows are checked on several threads; an empty file
+    // or one without ticked rows passes. Progress counts the rows checked.
     bool validate(char decimal_separator, t_import_refusal& refusal, t_progress* progress = nullptr) const;
 
     // Rebuilds the table from the ticked rows, each field from the column the assignment gives it,

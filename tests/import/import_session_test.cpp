@@ -218,6 +218,33 @@ TEST_F(ImportSession, decimals_are_checked_with_the_chosen_separator)
     EXPECT_STREQ(current_decimal_separator(), ".") << "the locale in force is given back";
 }
 
+// A large file is checked a block of rows at a time on several threads: the refusal shown is still
+// the first in the file, whichever block is checked first, and one in the last block is found.
+TEST_F(ImportSession, the_first_refusal_of_a_large_file_is_shown_whichever_block_is_checked_first)
+{
+    constexpr int k_rows = 40000;
+    std::string bytes;
+    for (int row = 0; row < k_rows; ++row) bytes += std::to_string(100 + row % 900) + ".5;" + std::to_string(1 + row % 9) + "\n";
+    const auto with_bad = [&](std::initializer_list<std::pair<int, const char*>> bad) {
+        std::string changed;
+        int row = 0;
+        for (std::size_t begin = 0; begin < bytes.size(); ++row) {
+            const std::size_t end = bytes.find('\n', begin) + 1;
+            std::string line = bytes.substr(begin, end - begin);
+            for (const auto& [at, text] : bad)
+                if (at == row) line = text;
+            changed += line;
+            begin = end;
+        }
+        return changed;
+    };
+    EXPECT_EQ(refusal_of(load(bytes, {"LENGTH", "QUANTITY"})), "");
+    EXPECT_EQ(refusal_of(load(with_bad({{39998, "12;x\n"}}), {"LENGTH", "QUANTITY"})),
+              "Incorrect value[Row=39999][Column=Quantity]:x");
+    EXPECT_EQ(refusal_of(load(with_bad({{30000, "abc;1\n"}, {9000, "1;-2\n"}, {9001, "y;1\n"}}), {"LENGTH", "QUANTITY"})),
+              "Incorrect value[Row=9001][Column=Quantity]:-2");
+}
+
 TEST(ImportSeparators, items_comma_rule_and_decimal_separator)
 {
     EXPECT_EQ(import_list_separator(k_import_semicolon), ';');
