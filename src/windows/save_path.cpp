@@ -43,7 +43,7 @@ wxString wildcard_extension(const wxString& wildcard, int filter_index)
 
 t_file_choice choose_save_path(t_lazy_file_dialog& dialog, const wxString& proposed_name, wxWindow* parent)
 {
-    if (!proposed_name.empty()) dialog.get().SetFilename(proposed_name);
+    if (!proposed_name.empty()) dialog.set_file_name(proposed_name);
     for (;;) {
         t_file_choice choice = dialog.choose();
         if (!choice.chosen) return choice;
@@ -56,6 +56,6 @@ t_file_choice choose_save_path(t_lazy_file_dialog& dialog, const wxString& propo
         path.SetFullName(wxString::FromUTF8(name));
         choice.path = path.GetFullPath();
         if (!path.FileExists() || may_replace(path, parent)) return choice;
-        dialog.get().SetFilename(path.GetFullName());
+        dialog.set_file_name(path.GetFullName());
     }
 }

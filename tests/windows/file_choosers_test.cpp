@@ -89,6 +89,24 @@ TEST_F(FileChoosers, open_in_the_last_chosen_folder_else_the_start_folder_never_
     EXPECT_TRUE(same_folder(folder_shown(without_folder), fs::path(desktop().user_folders().documents.ToStdWstring())));
 }
 
+// Cancelled as soon as it is up and shown again at once in another folder, as by a user quick with
+// Cancel: GTK still works on the folder it was told last (its path bar looks up the parents and,
+// until it has it, the home folder's icon), and a chooser told another folder then aborted the
+// program now and then ("set_button_image_get_info_cb: assertion failed"). Each round has a new
+// chooser, which has yet to look the icon up.
+TEST_F(FileChoosers, shown_again_at_once_in_another_folder_it_opens_there)
+{
+    for (int round = 0; round < 12 && !HasFailure(); ++round) {
+        t_lazy_file_dialog dialog;
+        dialog.set_up(frame, "Open", "XML (.xml)|*.xml", wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxString(start.string()));
+        EXPECT_TRUE(same_folder(folder_shown(dialog), start)) << "round " << round;
+        test_desktop().answer_file(wxString((other / "list.xml").string()));
+        EXPECT_TRUE(dialog.choose().chosen);
+        EXPECT_TRUE(same_folder(folder_shown(dialog), other)) << "round " << round;
+        dialog.destroy();
+    }
+}
+
 // The real chooser's own Save: the proposed name as it stands, with the type picked.
 TEST_F(FileChoosers, a_save_adds_the_extension_of_the_type_chosen_to_a_name_without_one)
 {
