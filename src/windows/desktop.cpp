@@ -97,7 +97,9 @@ int t_desktop::show_modal(wxDialog& dialog)
     // The dialog sets its texts and sizes itself as it hears of its showing: before it is on the
     // screen, so that it opens with them, and whole.
     show_without_deferral(dialog);
+    keep_frame_while_hidden(dialog);
     forget_late_showing(dialog);
+    wait_until_withdrawn(dialog);
     wxShowEvent showing(dialog.GetId(), true);
     showing.SetEventObject(&dialog);
     dialog.GetEventHandler()->ProcessEvent(showing);
@@ -126,7 +128,7 @@ int t_system_desktop::run_modal(wxDialog& dialog) { return dialog.ShowModal(); }
 
 t_file_choice t_system_desktop::choose_file(wxFileDialog& dialog, const wxString& folder)
 {
-    // Told nothing, a reused GTK chooser opens in the working directory.
+    // Told once, as it is shown (see windows/lazy_file_dialog.h).
     dialog.SetDirectory(folder);
     t_file_choice choice;
     if (dialog.ShowModal() != wxID_OK) return choice;

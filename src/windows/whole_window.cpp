@@ -6,7 +6,13 @@
 #include <wx/display.h>
 #include <wx/toplevel.h>
 
+#include <wx/utils.h>
+
+// After the toolkit's headers: Xlib's macros (None, Status, Bool) would clash with them.
+#include <X11/Xlib.h>
+
 #include <algorithm>
+#include <chrono>
 
 // GTK and GDK 3, which the toolkit is built on and loads; the build has their libraries but not their
 // headers, so the functions are declared here as they document them.
@@ -15,6 +21,12 @@ int gtk_widget_get_visible(void* widget);
 void* gdk_screen_get_default(void);
 void* gdk_atom_intern_static_string(const char* name);
 int gdk_x11_screen_supports_net_wm_hint(void* screen, void* property);
+unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(), void* data,
+                                    void (*destroy_data)(void* data, void* closure), int flags);
+void* gtk_widget_get_window(void* widget);
+unsigned long gdk_x11_window_get_xid(void* window);
+void* g_object_get_data(void* object, const char* key);
+void g_object_set_data(void* object, const char* key, void* data);
 }
 
 namespace {
@@ -73,7 +85,96 @@ void drop_late_showing(wxShowEvent& event)
     event.Skip(false);
 }
 
+using t_frame = wxTopLevelWindow::DecorSize;
+
+bool has_frame(const t_frame& frame) { return frame.left != 0 || frame.right != 0 || frame.top != 0 || frame.bottom != 0; }
+
+// A window and the frame the window manager last gave it.
+struct t_framed {
+    wxTopLevelWindow* window;
+    t_frame frame;
+};
+
+constexpr const char* k_framed_key = "tavlo-framed";
+
+// After the toolkit's own handler of a change of the window's properties, the frame extents among
+// them: a frame of nothing, which the manager gives a window it lets go of, is undone.
+int keep_frame(void*, void*, void* data)
+{
+    auto& framed = *static_cast<t_framed*>(data);
+    wxTopLevelWindow& window = *framed.window;
+    if (has_frame(window.m_decorSize)) {
+        framed.frame = window.m_decorSize;
+    } else if (has_frame(framed.frame)) {
+        window.GTKUpdateDecorSize(framed.frame);
+        // The toolkit forgot the inside's size; it is the window's size less the frame again.
+        window.GetClientSize(&window.m_clientWidth, &window.m_clientHeight);
+    }
+    return 0;
+}
+
+void forget_framed(void* data, void*) { delete static_cast<t_framed*>(data); }
+
+// Whether the window manager answered every request for a frame's size so far: one that says it
+// answers them and does not is not asked again (the GUI's thread only).
+bool g_manager_answers = true;
+
+// Whether the window has the property (a round trip to the X server).
+bool has_property(Display* display, Window window, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status =
+        XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType, &type, &format, &items, &after, &data);
+    if (data != nullptr) XFree(data);
+    return status == Success && type != None;
+}
+
 }  // namespace
+
+void keep_frame_while_hidden(wxTopLevelWindow& window)
+{
+    void* widget = window.GetHandle();
+    if (widget == nullptr || g_object_get_data(widget, k_framed_key) != nullptr) return;
+    auto* framed = new t_framed{&window, window.m_decorSize};
+    g_object_set_data(widget, k_framed_key, framed);
+    g_signal_connect_data(widget, "property-notify-event", reinterpret_cast<void (*)()>(&keep_frame), framed,
+                          &forget_framed, 0);
+}
+
+void wait_until_withdrawn(wxTopLevelWindow& window)
+{
+    void* widget = window.GetHandle();
+    void* shown = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    void* screen = gdk_screen_get_default();
+    if (!g_manager_answers || window.IsShown() || shown == nullptr || screen == nullptr ||
+        gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS")) == 0)
+        return;
+    // The manager handles the requests of a program in the order they came, and answers this one by
+    // setting the frame extents on the window: once they are there, it has handled the hiding too.
+    Display* display = wxGetX11Display();
+    const Window xid = gdk_x11_window_get_xid(shown);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    XDeleteProperty(display, xid, extents);
+    XClientMessageEvent request{};
+    request.type = ClientMessage;
+    request.window = xid;
+    request.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
+               reinterpret_cast<XEvent*>(&request));
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!has_property(display, xid, extents)) {
+        if (std::chrono::steady_clock::now() >= give_up) {
+            g_manager_answers = false;
+            return;
+        }
+        wxMilliSleep(1);
+    }
+}
 
 void make_whole(wxTopLevelWindow& window)
 {

@@ -18,6 +18,23 @@ void make_whole(wxTopLevelWindow& window);
 // for every later showing.
 void show_without_deferral(wxTopLevelWindow& window);
 
+// A window manager lets go of a hidden window and says that it has no frame any more (openbox sets
+// its frame extents to 0 as it unmanages it), which the toolkit takes for the window's frame: it
+// shrinks the window's size by the frame and forgets the size of its inside until GTK lays it out
+// again. A window sized again before that, at its last size, handed GTK an inside 0 pixels wide
+// and opened as a sliver 3 pixels wide, and the size of a window shown again at once could lack
+// its frame. From now on (call it before every showing; it binds once) the window keeps the frame
+// it had while it is hidden: the manager tells the frame anew as it puts the window on the screen.
+void keep_frame_while_hidden(wxTopLevelWindow& window);
+
+// A window hidden is shown again only once the window manager has handled its hiding, as the X
+// conventions for a window withdrawn ask: under openbox a dialog shown again at once was mapped
+// inside the frame of its last showing, which the manager then took down with it, and stayed off
+// the screen with its modal loop running (GTK took it for mapped). Waits a few seconds at most, for
+// a manager that never answers (and then never again); returns at once for a window not made yet
+// or without a manager that tells frame sizes on request.
+void wait_until_withdrawn(wxTopLevelWindow& window);
+
 // The toolkit takes a top-level window for shown, and tells it so, whenever GTK reports a mapping,
 // also one that comes after the window was hidden again (under openbox, for a window hidden right
 // after it came up): shown again then, the window was taken for shown already and never put on the

@@ -94,7 +94,15 @@ bool is_on_screen(const wxTopLevelWindow& window)
     const Window shown = x_window_of(window);
     if (shown == 0 || (gdk_window_get_state(gtk_widget_get_window(window.GetHandle())) & k_gdk_window_state_withdrawn))
         return false;
-    return window.GetSize() == framed_rect(shown).GetSize();
+    // GTK takes a window for mapped as it asks for it; under a manager the X server maps it only once
+    // the manager has framed it, and until then the toolkit's size of it lacks the frame too.
+    void* display = gdk_display_get_default();
+    gdk_x11_display_error_trap_push(display);
+    XWindowAttributes attributes;
+    const bool viewable =
+        XGetWindowAttributes(wxGetX11Display(), shown, &attributes) != 0 && attributes.map_state == IsViewable;
+    gdk_x11_display_error_trap_pop_ignored(display);
+    return viewable && window.GetSize() == framed_rect(shown).GetSize();
 }
 
 wxRect framed_rect(const wxTopLevelWindow& window) { return framed_rect_of(window.GetHandle()); }

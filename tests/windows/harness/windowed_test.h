@@ -30,10 +30,10 @@ std::filesystem::path test_home();
 // Lets the toolkit deliver what is queued: pending and idle events, drawing, and what the X server
 // answered to the requests made so far.
 void pump_events(int rounds = 3);
-// Whether the toolkit has heard from the X server that the window is mapped (under a window
-// manager, once the manager has put it on the screen: a top-level window hears it is shown then),
-// and its size is the one the X server gives the window with the frame the manager put around it
-// (the toolkit learns the frame's size from the manager, in its own time).
+// Whether the X server has the window mapped and viewable (under a window manager, once the
+// manager has framed it and put it on the screen: a top-level window hears it is shown then), and
+// its size to the toolkit is the one the X server gives the window with the frame the manager put
+// around it (the toolkit learns the frame's size from the manager, in its own time).
 bool is_on_screen(const wxTopLevelWindow& window);
 // Where the X server has the window with the frame the manager put around it, in screen
 // coordinates (the toolkit's own idea of a maximised frame's place is off by the border the
