@@ -151,18 +151,24 @@ TEST_F(OptimizationProgressWindow, in_every_language_the_box_is_as_wide_as_its_t
     }
 }
 
-TEST_F(OptimizationProgressWindow, screenshot_in_greek)
+TEST_F(OptimizationProgressWindow, screenshots_in_greek_and_chinese)
 {
-    apply_language("Ελληνικά");
-    Tf_optimization_progress_window box(parent);
-    test_desktop().answer_modal([&](wxDialog&) {
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (box.GetSize().GetWidth() < title_bar_width(box) && std::chrono::steady_clock::now() < give_up)
-            pump_events();
-        EXPECT_FALSE(save_window_screenshot(box, "progress_greek").empty());
-        return k_dialog_cancel;
-    });
-    desktop().show_modal(box);
+    const struct {
+        const char* language;
+        const char* picture;
+    } cases[] = {{"Ελληνικά", "progress_greek"}, {"Chinese (Traditional)", "progress_chinese_traditional"}};
+    for (const auto& c : cases) {
+        apply_language(c.language);
+        Tf_optimization_progress_window box(parent);
+        test_desktop().answer_modal([&](wxDialog&) {
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (box.GetSize().GetWidth() < title_bar_width(box) && std::chrono::steady_clock::now() < give_up)
+                pump_events();
+            EXPECT_FALSE(save_window_screenshot(box, c.picture).empty());
+            return k_dialog_cancel;
+        });
+        desktop().show_modal(box);
+    }
 }
 
 }  // namespace

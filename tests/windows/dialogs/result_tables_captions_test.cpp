@@ -46,22 +46,26 @@ TEST_P(ResultTablesCaptions, show_whole_at_the_first_opening)
     t_solved_project project;
     Tf_main_window* frame = show_main_window(1400, 900);
 
+    // Two languages of long captions are kept as pictures of the first opening.
+    std::string picture;
+    if (std::string(language) == "Arabic" || std::string(language) == "German")
+        for (char c : std::string(language)) picture += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+
     Tf_statistics_window& statistics = g_statistics_window.get(frame);
     open_and_check(statistics, [&] {
         for (const auto& page : statistics.pages)
             for (const auto& shown : page->tables) expect_columns_fit_their_texts(*shown.grid, shown.table.title);
+        if (!picture.empty()) save_window_screenshot(statistics, "statistics_" + picture);
     });
     Tf_tabular_view_window& tabular = g_tabular_view_window.get(frame);
     tabular_view_set_layout(1, &project->sheets_2d[0]);
     open_and_check(tabular, [&] {
         for (wxGrid* grid : {tabular.sheet_pieces_grid, tabular.wastes_grid, tabular.cuts_grid})
             expect_columns_fit_their_texts(*grid, "sheet");
+        if (!picture.empty()) save_window_screenshot(tabular, "tabular_" + picture);
     });
     tabular_view_set_layout(0, &project->bars[0]);
     open_and_check(tabular, [&] { expect_columns_fit_their_texts(*tabular.bar_pieces_grid, "bar"); });
-    if (std::string(language) == "Arabic") {
-        open_and_check(statistics, [&] { save_window_screenshot(statistics, "statistics_arabic"); });
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ResultTablesCaptions, ::testing::Range(0, k_language_count),
