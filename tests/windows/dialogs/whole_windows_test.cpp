@@ -9,6 +9,7 @@
 #include "windows/harness/solved_project.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
+#include "windows/whole_window.h"
 
 #include "columns/import_template.h"
 #include "files/program_settings.h"
@@ -265,8 +266,18 @@ TEST(WholeFrames, the_main_frame_and_the_preview_open_whole)
     use_default_settings();
     t_solved_project project;
     Tf_main_window* frame = show_main_window(1400, 900);
-    frame->Maximize();
-    EXPECT_TRUE(pump_events_until([frame] { return frame->IsMaximized() && is_on_screen(*frame); }));
+    // Maximised, as the user keeps it; on a bare display, which maximises nothing, as large as the
+    // work area. The toolkit hears of the maximised state before the manager has given the frame
+    // its new size.
+    const wxRect area = wxDisplay(frame).GetClientArea();
+    if (window_manager_maximises())
+        frame->Maximize();
+    else
+        frame->SetSize(area);
+    EXPECT_TRUE(pump_events_until([frame, area] {
+        return frame->IsMaximized() == window_manager_maximises() && is_on_screen(*frame) &&
+               framed_rect(*frame).GetSize() == area.GetSize();
+    })) << describe_on_screen(*frame);
     pump_events();
     expect_whole(*frame);
     save_window_screenshot(*frame, "whole_main_frame" + look_of_the_run());
