@@ -28,7 +28,9 @@
 #include "windows/desktop.h"
 #include "windows/dialogs/optimization_progress_window.h"
 #include "windows/main/app.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
 #include "windows/main/table_side.h"
 #include "files/program_settings.h"
 #include "windows/main/sheet_navigator.h"
@@ -160,7 +162,7 @@ std::size_t sheet_count() { return g_project->sheets_2d.count(); }
 // The group option of the Additional menu, as a click sets it.
 void set_grouping(bool grouped)
 {
-    frame().display_options_menu->Check(k_menu_group_layouts, grouped);
+    frame().results_side->layout_page->display_options_menu->Check(k_menu_group_layouts, grouped);
     wxCommandEvent click(wxEVT_MENU, k_menu_group_layouts);
     click.SetInt(grouped ? 1 : 0);
     frame().GetEventHandler()->ProcessEvent(click);
@@ -176,16 +178,18 @@ void timed(const char* step, const std::function<void()>& work)
 
 void page_through()
 {
-    Tf_sheet_navigator& navigator = *frame().sheet_navigator;
+    Tf_sheet_navigator& navigator = *frame().results_side->layout_page->sheet_navigator;
     const std::size_t count = sheet_count();
     for (int place = 0; place <= 100; ++place) {
         navigator.scroll_to(count * static_cast<std::size_t>(place) / 100);
         const std::size_t shown = navigator.first_shown() + navigator.shown_count() - 1;
         navigator.press(shown);
         pump();
-        if (frame().navigator_sheet_2d() != static_cast<int>(shown)) fail("the pressed sheet is not the chosen one");
+        if (frame().results_side->layout_page->navigator_sheet_2d() != static_cast<int>(shown))
+            fail("the pressed sheet is not the chosen one");
     }
-    if (frame().navigator_sheet_2d() != static_cast<int>(count) - 1) fail("paging did not reach the last sheet");
+    if (frame().results_side->layout_page->navigator_sheet_2d() != static_cast<int>(count) - 1)
+        fail("paging did not reach the last sheet");
 }
 
 int g_layouts = 0;       // of the project the program starts with; 0 for a run
@@ -198,7 +202,8 @@ void bench_layouts()
 {
     report("open", ms_since(g_open_started));
     const auto expected = static_cast<std::size_t>(g_layouts);
-    if (sheet_count() != expected || frame().navigator_sheet_2d() != 0) fail("the project's sheets are not shown");
+    if (sheet_count() != expected || frame().results_side->layout_page->navigator_sheet_2d() != 0)
+        fail("the project's sheets are not shown");
     timed("ungroup", [] { set_grouping(false); });
     if (sheet_count() != expected + expected / 2) fail("ungrouping did not give every sheet a layout");
     timed("group", [] { set_grouping(true); });
@@ -239,7 +244,7 @@ void bench_run()
     frame().parts_side->fill_grid();
     frame().stock_side->fill_grid();
     g_program_settings.show_info_2d.group_similar_layout = g_grouped ? 1 : 0;
-    frame().check_display_options();
+    frame().results_side->layout_page->check_display_options();
     pump();
     timed("run shown", [] {
         press_start();

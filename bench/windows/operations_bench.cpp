@@ -21,6 +21,7 @@
 #include "windows/dialogs/csv_options_window.h"
 #include "windows/dialogs/optimization_progress_window.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/results_side.h"
 #include "windows/main/run.h"
 #include "windows/main/table_side.h"
 
@@ -62,10 +63,11 @@ void press(wxWindow& button)
     button.GetEventHandler()->ProcessEvent(click);
 }
 
-void click_tool(void (Tf_main_window::*handler)(wxCommandEvent&))
+template <class t_target>
+void click_tool(t_target& target, void (t_target::*handler)(wxCommandEvent&))
 {
     wxCommandEvent click(wxEVT_BUTTON);
-    (g_main_window->*handler)(click);
+    (target.*handler)(click);
 }
 
 // Sizes of their own in pairs (rows i and i + N/2 alike), one material, three kinds of sheet.
@@ -138,14 +140,11 @@ void bench()
     start_and_stop();
     bench_desktop().on_modal = ends_with_ok;
     if (p.has_results()) {
-        timed("Statistics shown", [] { click_tool(&Tf_main_window::on_statistics_clicked); });
-        timed("Tabular shown", [] { click_tool(&Tf_main_window::on_tabular_clicked); });
-        const auto accept = [] {
-            wxCommandEvent click(wxEVT_BUTTON);
-            g_main_window->run->on_accept_clicked(click);
-        };
-        timed("Accept", accept);
-        timed("Undo Accept", accept);
+        timed("Statistics shown",
+              [] { click_tool(*g_main_window->results_side, &t_results_side::on_statistics_clicked); });
+        timed("Tabular shown", [] { click_tool(*g_main_window->results_side, &t_results_side::on_tabular_clicked); });
+        timed("Accept", [] { click_tool(*g_main_window->run, &t_run::on_accept_clicked); });
+        timed("Undo Accept", [] { click_tool(*g_main_window->run, &t_run::on_accept_clicked); });
     }
     const std::filesystem::path csv =
         std::filesystem::temp_directory_path() / ("tavlo_bench_operations_" + std::to_string(getpid()) + ".csv");

@@ -20,7 +20,9 @@
 #include "windows/images.h"
 #include "windows/layout_direction.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
 #include "windows/whole_window.h"
 #include "windows/wx_text.h"
 
@@ -119,7 +121,7 @@ bool t_Vell_app_WX::start_gui()
     const bool loaded_results = load_start_data();
     limit_thread_counts(g_project->technical_parameters, desktop().processor_count());
     g_main_window = new Tf_main_window;
-    g_main_window->layout_view().results_from_file = loaded_results;
+    g_main_window->results_side->layout_page->layout_view().results_from_file = loaded_results;
     // Sized to the work area first: where no window manager maximises the frame, the splitters keep
     // the positions they were built with instead of those of the frame's small default size.
     g_main_window->SetSize(wxGetClientDisplayRect());

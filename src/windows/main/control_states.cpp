@@ -9,27 +9,19 @@
 #include "layout/fonts.h"
 #include "windows/column_widths.h"
 #include "windows/control_ids.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/results_page_1d.h"
+#include "windows/main/results_side.h"
 #include "windows/main/table_side.h"
 #include "windows/virtual_grid_table.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/grid.h>
-#include <wx/menu.h>
 #include <wx/splitter.h>
 
-#include <cstdint>
 #include <initializer_list>
-#include <utility>
 
 namespace {
-
-// Setting a state sends no event, so no handler runs.
-void set_check(wxCheckBox* box, std::uint8_t option)
-{
-    if (box != nullptr) box->SetValue(option != 0);
-}
 
 void set_grid_font(wxGrid* grid, const wxFont& font)
 {
@@ -47,8 +39,7 @@ void size_rows(wxGrid* grid)
 
 void Tf_main_window::apply_display_options()
 {
-    check_display_options();
-    set_check(manual_arrange_check, g_program_settings.manual_arrange_mode_2d);
+    results_side->layout_page->apply_display_options();
     bar_page->apply_display_options();
 }
 
@@ -73,8 +64,7 @@ void Tf_main_window::apply_interface_layout()
 {
     apply_table_font();
 
-    if (axis_button != nullptr)
-        axis_button->SetBitmap(g_program_settings.mirror != 0 ? *axis_image_mirrored : *axis_image_normal, wxLEFT);
+    results_side->layout_page->apply_axis_image();
 
     parts_side->check_column_items();
     stock_side->check_column_items();

@@ -3,7 +3,7 @@
 // all the page knows of it, and the check boxes, the menu, their texts, their check marks and the
 // one handler are made from the rows.
 
-#include "windows/main/main_window.h"
+#include "windows/main/layout_page.h"
 
 #include "files/program_settings.h"
 #include "project/project.h"
@@ -11,6 +11,8 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
+#include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
 #include "windows/wx_text.h"
 
 #include <wx/checkbox.h>
@@ -31,7 +33,7 @@ enum class t_redraw {
 
 struct t_display_option {
     int menu_id;                             // the item of the Additional menu; 0 for a check box
-    wxCheckBox* Tf_main_window::*check_box;  // the check box of the option row; null for a menu item
+    wxCheckBox* t_layout_page::*check_box;   // the check box of the option row; null for a menu item
     const char* first_caption;               // fixed English until the texts are set; null: the text's
     const char* text;                        // the caption from the text table,
     const char* qualifier;                   // then this one in brackets, or null
@@ -42,9 +44,9 @@ struct t_display_option {
 // The check boxes left to right, then the menu's items top to bottom. The menu ids are stored with
 // the settings: they never change.
 const t_display_option k_display_options[] = {
-    {0, &Tf_main_window::show_part_size_check, "Sizes (Piece)", txt_sizes, txt_piece,
+    {0, &t_layout_page::show_part_size_check, "Sizes (Piece)", txt_sizes, txt_piece,
      &t_show_info_2d::show_part_size_2d, t_redraw::texts},
-    {0, &Tf_main_window::show_part_label_check, "Label (Piece)", txt_label, txt_piece,
+    {0, &t_layout_page::show_part_label_check, "Label (Piece)", txt_label, txt_piece,
      &t_show_info_2d::show_part_label_2d, t_redraw::texts},
     {k_menu_group_layouts, nullptr, "Group", txt_group_identical_sheets, nullptr,
      &t_show_info_2d::group_similar_layout, t_redraw::grouping},
@@ -83,7 +85,7 @@ wxString first_caption(const t_display_option& option)
 
 std::uint8_t& setting(const t_display_option& option) { return g_program_settings.show_info_2d.*option.setting; }
 
-// An option's control on the frame: its check box, or its item of the menu; either may not be built
+// An option's control on the page: its check box, or its item of the menu; either may not be built
 // yet, and then nothing is set.
 struct t_option_control {
     wxCheckBox* box = nullptr;
@@ -108,44 +110,44 @@ struct t_option_control {
     }
 };
 
-t_option_control control(const Tf_main_window& window, const t_display_option& option)
+t_option_control control(const t_layout_page& page, const t_display_option& option)
 {
-    if (option.check_box != nullptr) return {window.*option.check_box, nullptr, 0};
-    return {nullptr, window.display_options_menu.get(), option.menu_id};
+    if (option.check_box != nullptr) return {page.*option.check_box, nullptr, 0};
+    return {nullptr, page.display_options_menu.get(), option.menu_id};
 }
 
 }  // namespace
 
-void Tf_main_window::build_display_option_boxes(wxWindow* panel)
+void t_layout_page::build_display_option_boxes(wxWindow* parent)
 {
     for (const t_display_option& option : k_display_options) {
         if (option.check_box == nullptr) continue;
-        this->*option.check_box = new wxCheckBox(panel, wxID_ANY, first_caption(option));
-        (this->*option.check_box)->Bind(wxEVT_CHECKBOX, &Tf_main_window::on_display_option_toggled, this);
+        this->*option.check_box = new wxCheckBox(parent, wxID_ANY, first_caption(option));
+        (this->*option.check_box)->Bind(wxEVT_CHECKBOX, &t_layout_page::on_display_option_toggled, this);
     }
 }
 
-void Tf_main_window::build_display_options_menu()
+void t_layout_page::build_display_options_menu()
 {
     display_options_menu = std::make_unique<wxMenu>();
     for (const t_display_option& option : k_display_options) {
         if (option.check_box != nullptr) continue;
         display_options_menu->AppendCheckItem(option.menu_id, first_caption(option));
-        Bind(wxEVT_MENU, &Tf_main_window::on_display_option_toggled, this, option.menu_id);
+        frame_.Bind(wxEVT_MENU, &t_layout_page::on_display_option_toggled, this, option.menu_id);
     }
 }
 
-void Tf_main_window::refresh_display_option_texts()
+void t_layout_page::refresh_display_option_texts()
 {
     for (const t_display_option& option : k_display_options) control(*this, option).set_label(caption(option));
 }
 
-void Tf_main_window::check_display_options()
+void t_layout_page::check_display_options()
 {
     for (const t_display_option& option : k_display_options) control(*this, option).check(setting(option) != 0);
 }
 
-void Tf_main_window::on_display_option_toggled(wxCommandEvent& event)
+void t_layout_page::on_display_option_toggled(wxCommandEvent& event)
 {
     const auto option = std::find_if(std::begin(k_display_options), std::end(k_display_options),
                                      [&](const t_display_option& o) { return control(*this, o).sent(event); });
@@ -164,19 +166,19 @@ void Tf_main_window::on_display_option_toggled(wxCommandEvent& event)
 }
 
 // Regrouping replaces the sheet records, so every pointer into them goes first.
-bool Tf_main_window::group_layouts_2d(bool grouped)
+bool t_layout_page::group_layouts_2d(bool grouped)
 {
     if (g_project == nullptr) return true;
     if (const std::int64_t places = refused_regrouping(g_project->sheets_2d, grouped); places > 0) {
-        t_canvas_events_paused paused(*this);
+        t_canvas_events_paused paused(frame_);
         show_message(wxstring_from_utf8(txt_the_number_is_too_big_or_it_has_too_many) +
                          wxString::Format(": %lld", static_cast<long long>(places)),
-                     "Message", this);
+                     "Message", &frame_);
         return false;
     }
-    forget_result_pointers();
+    frame_.forget_result_pointers();
     g_project->sheets_2d.regroup(grouped);
-    enable_result_buttons();
-    rebuild_results_pages();
+    frame_.results_side->enable_result_buttons();
+    frame_.results_side->rebuild_results_pages();
     return true;
 }

@@ -2,7 +2,7 @@
 
 // The process-wide state that several windows read. The layout view's state (the shown sheet, the
 // dragged piece, whether the shown results were read from a project file) is held by its canvas:
-// Tf_main_window::layout_view().
+// t_layout_page::layout_view().
 
 #include <atomic>
 

@@ -3,9 +3,7 @@
 // opened the menu chose what they act on (the view's selected piece, waste area or cut) and loaded
 // the shown sheet into the editor engine; each command rebuilds the drawing after its edit.
 
-#include "windows/main/gui_state.h"
-#include "windows/main/main_window.h"
-#include "windows/main/table_side.h"
+#include "windows/main/layout_page.h"
 
 #include "editor/layout_editor_engine.h"
 #include "editor/layout_pointer.h"
@@ -18,11 +16,15 @@
 #include "windows/desktop.h"
 #include "windows/dialogs/insert_piece_rectangular_window.h"
 #include "windows/dialogs/piece_2d_properties_window.h"
+#include "windows/main/gui_state.h"
+#include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/table_side.h"
 #include "windows/wx_text.h"
 
 #include <wx/menu.h>
 
-void Tf_main_window::open_layout_menu(int choice)
+void t_layout_page::open_layout_menu(int choice)
 {
     wxMenu* menu = nullptr;
     switch (choice) {
@@ -39,7 +41,7 @@ void Tf_main_window::open_layout_menu(int choice)
     show_popup_menu(*layout_canvas, *menu);
 }
 
-void Tf_main_window::on_delete_piece(wxCommandEvent&)
+void t_layout_page::on_delete_piece(wxCommandEvent&)
 {
     t_layout_view_state& view = layout_view();
     const auto edit = layout_canvas->editing();
@@ -49,23 +51,23 @@ void Tf_main_window::on_delete_piece(wxCommandEvent&)
     }
     delete_piece(*edit, *view.selected_sheet, view.selected_piece_index);
     rebuild_layout_drawing_2d();
-    grey_disabled_parts();
-    mark_unplaced_parts();
+    frame_.grey_disabled_parts();
+    frame_.mark_unplaced_parts();
 }
 
 // The part goes into the chosen waste area with the sheet's material and quantity, into the
 // project's parts table and the parts grid's first blank row, which becomes its part index.
-void Tf_main_window::on_insert_piece(wxCommandEvent&)
+void t_layout_page::on_insert_piece(wxCommandEvent&)
 {
     t_layout_view_state& view = layout_view();
     t_sheet_result* sheet = view.selected_sheet;
     const auto edit = layout_canvas->editing();
     if (sheet == nullptr || !edit) return;
-    Tf_insert_piece_rectangular_window& insert = g_insert_piece_rectangular_window.get(this);
+    Tf_insert_piece_rectangular_window& insert = g_insert_piece_rectangular_window.get(&frame_);
     insert.reset();
     int answer = k_dialog_cancel;
     {
-        t_canvas_events_paused paused(*this);
+        t_canvas_events_paused paused(frame_);
         answer = desktop().show_modal(insert);
     }
     if (answer != k_dialog_ok) {
@@ -78,31 +80,31 @@ void Tf_main_window::on_insert_piece(wxCommandEvent&)
     part.quantity = sheet->quantity;
     const int result = insert_part(*edit, *sheet, part);
     if (result == k_insert_no_scale) {
-        t_canvas_events_paused paused(*this);
-        desktop().message_box("Scale out of range!", wxstring_from_utf8(txt_error), wxOK | wxCENTRE, this);
+        t_canvas_events_paused paused(frame_);
+        desktop().message_box("Scale out of range!", wxstring_from_utf8(txt_error), wxOK | wxCENTRE, &frame_);
         return;
     }
     // Whatever the engine makes of it, the shown solution is no longer the one a run gave.
     g_accept_state = t_accept_state::none;
     if (result != k_insert_done) return;
     // The part as the parts table keeps it, with the board's grain.
-    sheet->pieces.back().part_index = parts_side->grid->put_part_in_free_row(
+    sheet->pieces.back().part_index = frame_.parts_side->grid->put_part_in_free_row(
         g_project->parts, g_project->parts.rows.size() - 1, g_interface_layout.columns.parts);
     rebuild_layout_drawing_2d();
-    parts_side->apply_column_widths();
-    parts_side->file.edited();
-    enable_result_buttons();
+    frame_.parts_side->apply_column_widths();
+    frame_.parts_side->file.edited();
+    frame_.results_side->enable_result_buttons();
 }
 
-void Tf_main_window::on_piece_properties(wxCommandEvent&)
+void t_layout_page::on_piece_properties(wxCommandEvent&)
 {
     const t_layout_view_state& view = layout_view();
     if (view.selected_sheet == nullptr) return;
     const int i = checked_index(view.selected_sheet->pieces, view.selected_piece_index);
     if (i < 0) return;
-    t_piece_2d_properties_window& properties = g_piece_2d_properties_window.get(this);
+    t_piece_2d_properties_window& properties = g_piece_2d_properties_window.get(&frame_);
     properties.fill_from_piece(view.selected_sheet->pieces[static_cast<std::size_t>(i)]);
-    t_canvas_events_paused paused(*this);
+    t_canvas_events_paused paused(frame_);
     desktop().show_modal(properties);
 }
 
@@ -118,7 +120,7 @@ bool engine_holds_shown_sheet(const t_sheet_editing& edit)
 
 }  // namespace
 
-void Tf_main_window::on_delete_cut(wxCommandEvent&)
+void t_layout_page::on_delete_cut(wxCommandEvent&)
 {
     t_layout_view_state& view = layout_view();
     const auto edit = layout_canvas->editing();
@@ -127,7 +129,7 @@ void Tf_main_window::on_delete_cut(wxCommandEvent&)
     rebuild_layout_drawing_2d();
 }
 
-void Tf_main_window::on_change_direction(wxCommandEvent&)
+void t_layout_page::on_change_direction(wxCommandEvent&)
 {
     t_layout_view_state& view = layout_view();
     const auto edit = layout_canvas->editing();

@@ -4,13 +4,19 @@
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "layout/fonts.h"
+#include "layout/layout_canvas.h"
+#include "project/project.h"
+#include "project/run_preparation.h"
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
+#include "windows/dialogs/tabular_view_window.h"
 #include "windows/images.h"
 #include "windows/main/app.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/results_page_1d.h"
+#include "windows/main/results_side.h"
 #include "windows/main/run.h"
 #include "windows/main/table_side.h"
 #include "windows/whole_window.h"
@@ -40,7 +46,7 @@ Tf_main_window::Tf_main_window() : wxFrame(nullptr, wxID_ANY, "Tavlo")
     run = std::make_unique<t_run>(*this);
     bar_page = std::make_unique<t_bar_results_page>(*this);
     build_layout();
-    g_program_settings.show_info_2d.drawing_margin = measure_drawing_margin();
+    g_program_settings.show_info_2d.drawing_margin = results_side->layout_page->measure_drawing_margin();
     Bind(wxEVT_CLOSE_WINDOW, &Tf_main_window::on_close, this);
     Bind(wxEVT_SIZE, &Tf_main_window::on_size, this);
     Bind(wxEVT_SHOW, &Tf_main_window::on_show, this);
@@ -61,9 +67,9 @@ void Tf_main_window::build_layout()
     main_splitter->SetSplitMode(wxSPLIT_VERTICAL);
     main_splitter->SetMinimumPaneSize(100);
     data_panel = new wxPanel(main_splitter);
-    results_panel = new wxPanel(main_splitter);
     build_data_panel();
-    build_results_panel();
+    results_side = std::make_unique<t_results_side>(*this);
+    results_side->build(main_splitter);
     auto* toolbar_window = new wxPanel(this);
     build_top_toolbar(toolbar_window);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -71,7 +77,7 @@ void Tf_main_window::build_layout()
     page_images = new wxImageList(16, 16, true, 2);
     page_images->Add(data_page_image());
     page_images->Add(results_page_image());
-    main_splitter->SplitVertically(data_panel, results_panel, g_interface_layout.BasicDataWidth);
+    main_splitter->SplitVertically(data_panel, results_side->panel, g_interface_layout.BasicDataWidth);
 
     two_panel_notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
     two_panel_notebook->AssignImageList(page_images);
@@ -87,7 +93,7 @@ void Tf_main_window::build_layout()
     register_image_handlers();
 
     g_accept_state = t_accept_state::none;
-    enable_result_buttons();
+    results_side->enable_result_buttons();
 
     const wxString projects(g_data_paths.projects_folder);
     const wxString results(g_data_paths.results_folder);
@@ -113,20 +119,30 @@ void Tf_main_window::on_size(wxSizeEvent& event)
 
 void Tf_main_window::on_two_panel_page_changed(wxBookCtrlEvent& event)
 {
-    if (event.GetSelection() == 1) rebuild_results_pages();
+    if (event.GetSelection() == 1) results_side->rebuild_results_pages();
 }
 
-void Tf_main_window::bind_page_changed(wxBookCtrlBase* notebook, void (Tf_main_window::*handler)(wxBookCtrlEvent&))
+// A solution forgotten reaches both sides: the parts lose their red marks, the results side its
+// pages.
+void Tf_main_window::discard_results()
 {
-    notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, handler, this, wxID_ANY);
+    grey_disabled_parts();
+    forget_result_pointers();
+    if (g_project != nullptr) discard_run_results(*g_project);
+    results_side->rebuild_results_pages();
+    g_accept_state = t_accept_state::none;
+    results_side->enable_result_buttons();
+}
+
+void Tf_main_window::forget_result_pointers()
+{
+    results_side->layout_page->layout_canvas->forget_sheet();
+    tabular_view_clear_source();
 }
 
 t_canvas_events_paused::t_canvas_events_paused(Tf_main_window& window) : window_(window)
 {
-    if (window_.canvas_pauses_++ == 0) window_.unbind_layout_canvas_events();
+    window_.results_side->layout_page->pause_canvas();
 }
 
-t_canvas_events_paused::~t_canvas_events_paused()
-{
-    if (--window_.canvas_pauses_ == 0) window_.bind_layout_canvas_events();
-}
+t_canvas_events_paused::~t_canvas_events_paused() { window_.results_side->layout_page->resume_canvas(); }

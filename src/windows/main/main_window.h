@@ -18,34 +18,28 @@
 #include <string>
 #include <vector>
 
-class Tf_layout_canvas;
-class wxBitmap;
-class wxBookCtrlBase;
 class wxBookCtrlEvent;
 class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
 class wxGrid;
 class wxImageList;
-class wxMenu;
 class wxNotebook;
 class wxPanel;
 class wxSplitterWindow;
-class wxStaticText;
 template <class t_layout>
 class t_table_side;
 struct t_column_layout_parts;
 struct t_column_layout_stock;
 using t_parts_side = t_table_side<t_column_layout_parts>;
 using t_stock_side = t_table_side<t_column_layout_stock>;
-class Tf_sheet_navigator;
 class t_run;
 class t_bar_results_page;
+class t_results_side;
 struct t_export_1d_results_csv_options;
 struct t_export_table_csv_options;
 struct t_import_column_order;
 struct t_import_template;
-struct t_layout_view_state;
 
 enum class t_sort_direction;
 
@@ -58,7 +52,6 @@ public:
     void build_layout();
     void on_size(wxSizeEvent& event);
     void on_two_panel_page_changed(wxBookCtrlEvent& event);
-    void bind_page_changed(wxBookCtrlBase* notebook, void (Tf_main_window::*handler)(wxBookCtrlEvent&));
 
     // The top toolbar (top_toolbar.cpp).
     void build_top_toolbar(wxWindow* toolbar_window);
@@ -126,10 +119,6 @@ public:
                           const char* function, const char* source);
     void print_parts_adhesive_labels(const char* source);
 
-    // The results side (results_panel.cpp).
-    void build_results_panel();
-    void build_results_toolbar(wxWindow* toolbar_window);
-
     // Showing and closing the frame (show_and_close.cpp).
     void on_show(wxShowEvent& event);
     void on_close(wxCloseEvent& event);
@@ -137,8 +126,6 @@ public:
     // language (frame_texts.cpp).
     void refresh_texts();
     void refresh_top_toolbar_texts();
-    void refresh_results_toolbar_texts();
-    void refresh_layout_view_texts();
 
     // Controls and settings in step (control_states.cpp). The two apply operations set states
     // only: no handler of the controls runs.
@@ -147,37 +134,12 @@ public:
     // The column widths the user left and the two sash positions, into the interface layout.
     void capture_column_widths();
 
-    // The results pages kept in step with the result lists (results_pages.cpp). The pages for the
-    // result lists: Rectangular for sheets, Linear for bars; then the result buttons.
-    void rebuild_results_pages();
-    void add_results_pages();
-    // The result buttons enabled when they have something to act on: the saves, Tabular and Labels
-    // a results page, Print the sheets, Statistics any result; then the 2D controls and Accept.
-    void enable_result_buttons();
-    void on_results_page_changed(wxBookCtrlEvent& event);
-    // Forgets the shown solution and rebuilds the results side.
+    // What passes between the panels (main_window.cpp): a forgotten solution reaches the parts and
+    // the results side.
     void discard_results();
     // The one place that resets every pointer into the project's result lists (the shown sheet,
     // the dragged piece, ...): called wherever the lists are emptied, regrouped or replaced.
     void forget_result_pointers();
-
-    // The commands of the results toolbar (results_commands.cpp).
-    void on_save_table_clicked(wxCommandEvent& event);
-    void on_save_solution_clicked(wxCommandEvent& event);
-    void on_save_dxf_clicked(wxCommandEvent& event);
-    void on_print_preview_image_b_clicked(wxCommandEvent& event);
-    void on_statistics_clicked(wxCommandEvent& event);
-    void on_tabular_clicked(wxCommandEvent& event);
-    void on_labels_clicked(wxCommandEvent& event);
-    // The DXF options, the file, then the drawing of every bar, or of the shown sheet or every
-    // sheet; "Cannot save the file" when it could not be written. False when a dialog was
-    // cancelled, true once both were accepted.
-    bool export_bars_dxf();
-    bool export_sheets_dxf();
-    // The label settings for the pieces of the current bar or of the shown sheet, then on Print
-    // their labels in a preview.
-    void handle_adhesive_labels_solution_1d();
-    void handle_adhesive_labels_solution_2d();
 
     // The commands of the top toolbar (settings_commands.cpp; about_and_updates.cpp).
     void on_settings_clicked(wxCommandEvent& event);
@@ -222,69 +184,10 @@ public:
     bool ask_results_export_options(t_export_1d_results_csv_options& options);
     bool ask_table_export_options(t_export_table_csv_options& options);
 
-    // The layout page of the sheet results (layout_page.cpp): builds into layout_page.
-    void build_layout_page_2d();
-    void bind_layout_canvas_events();
-    void unbind_layout_canvas_events();
-    // The sheet navigator over the sheet list, or over none; the chosen sheet's index, -1 when there
-    // is none.
-    void build_layout_navigator_2d();
-    void clear_layout_navigator_2d();
-    int navigator_sheet_2d() const;
-    // Shows sheet index of the sheet list in the layout view (index checked).
-    void select_layout_2d(int index);
-    // The layout view's controls by the shown sheet and the state of the results.
-    void enable_results_2d_controls();
-    // The one view state of the layout view, held by its canvas: the shown sheet, zoom and pan,
-    // the pointer, and whether the shown results were read from a project file.
-    t_layout_view_state& layout_view();
-    // The shown sheet's geometry and texts again (after the layout, the piece colors or the fonts
-    // changed), or its texts only (a text option, the language), and the canvas repainted.
-    void rebuild_layout_drawing_2d();
-    void redraw_sheet_canvas();
-    // Whether the results notebook shows the layout page now.
-    bool layout_page_shown() const;
-    // The 2D solution as a CSV or XLSX table, and the shown sheet or every sheet as images: the
-    // results toolbar's two save commands while the layout page is current.
-    void export_results_2d();
-    void export_layout_images();
-    // The display options (display_options.cpp), one row of a table each: the option row's check
-    // boxes and the Additional menu's check items made, their texts from the text table, their
-    // checks from the settings (no handler runs), and the one handler of them all, which stores the
-    // setting and draws again what it changes.
-    void build_display_option_boxes(wxWindow* panel);
-    void build_display_options_menu();
-    void refresh_display_option_texts();
-    void check_display_options();
-    void on_display_option_toggled(wxCommandEvent& event);
-    // Grouping the identical sheets of the solution, or expanding them again, and the results
-    // pages rebuilt. An expansion to more pieces than a run takes is refused with the run's
-    // message, and false returned with nothing changed.
-    bool group_layouts_2d(bool grouped);
-    // The option row.
-    void build_layout_options_panel(wxWindow* panel);
-    void on_additional_clicked(wxCommandEvent& event);
-    void on_centering_clicked(wxCommandEvent& event);
-    void on_manual_arrange_toggled(wxCommandEvent& event);
-    void on_axes_clicked(wxCommandEvent& event);
-    // The context menu of what a right click on the canvas chose (a k_pointer_ code).
-    void open_layout_menu(int choice);
-    // The margin the layout view leaves around a sheet: the height of "W" in the drawing font on
-    // the layout canvas, plus 10 pixels.
-    int measure_drawing_margin();
-    // Whether a modal dialog has the canvas's handlers unbound now (t_canvas_events_paused).
-    bool layout_canvas_paused() const { return canvas_pauses_ > 0; }
-    // The canvas's context menus.
-    void on_delete_piece(wxCommandEvent& event);
-    void on_piece_properties(wxCommandEvent& event);
-    void on_insert_piece(wxCommandEvent& event);
-    void on_delete_cut(wxCommandEvent& event);
-    void on_change_direction(wxCommandEvent& event);
 
     // Made here.
     wxSplitterWindow* main_splitter = nullptr;
     wxPanel* data_panel = nullptr;
-    wxPanel* results_panel = nullptr;
     wxNotebook* two_panel_notebook = nullptr;  // hidden unless "Two panels" is on
     wxImageList* page_images = nullptr;        // owned by two_panel_notebook
     std::unique_ptr<t_run> run;                // Start, the progress box, Accept (run.h)
@@ -313,42 +216,9 @@ public:
     std::unique_ptr<t_stock_side> stock_side;
     int context_menu_row = -1;  // the grid row of the last right click; -1 below the last row
 
-    // The results side: toolbar, notebook and status line.
-    wxBoxSizer* results_panel_sizer = nullptr;
-    wxBoxSizer* results_toolbar_sizer = nullptr;
-    wxButton* save_table_button = nullptr;
-    wxButton* save_solution_button = nullptr;
-    wxButton* save_dxf_button = nullptr;
-    wxButton* print_button = nullptr;
-    wxButton* statistics_button = nullptr;
-    wxButton* tabular_button = nullptr;
-    wxButton* labels_button = nullptr;
-    wxNotebook* results_notebook = nullptr;
-    // The layout page, built with the frame as the bar page is; rebuild_results_pages adds the pages
-    // that have results.
-    wxPanel* layout_page = nullptr;
-    wxStaticText* status_text = nullptr;  // the pointer's position on the shown sheet
-    // The axis button's two images, chosen by the setting mirror.
-    std::unique_ptr<wxBitmap> axis_image_normal;
-    std::unique_ptr<wxBitmap> axis_image_mirrored;
-    std::unique_ptr<wxMenu> display_options_menu;  // check items 1011 to 1021
-    std::unique_ptr<wxMenu> piece_menu;            // 1000, 1002
-    std::unique_ptr<wxMenu> waste_menu;            // 1001
-    std::unique_ptr<wxMenu> cut_menu;              // 1003
-    std::unique_ptr<wxMenu> direction_menu;        // 1004
-    t_lazy_file_dialog image_save_dialog;
-    t_lazy_file_dialog dxf_save_dialog;
-
-    // The layout page (layout_page.cpp).
-    wxPanel* layout_options_panel = nullptr;
-    wxCheckBox* show_part_size_check = nullptr;
-    wxCheckBox* show_part_label_check = nullptr;
-    wxButton* layout_additional_button = nullptr;  // shows display_options_menu
-    wxButton* centering_button = nullptr;
-    wxCheckBox* manual_arrange_check = nullptr;
-    wxButton* axis_button = nullptr;
-    Tf_layout_canvas* layout_canvas = nullptr;
-    Tf_sheet_navigator* sheet_navigator = nullptr;  // a button for each sheet the row shows
+    // The results side (results_side.h): its toolbar, its notebook of the layout page (its own,
+    // layout_page.h) and the bar page, and its status line.
+    std::unique_ptr<t_results_side> results_side;
 
 private:
     void delete_menus_and_dialogs();
@@ -356,14 +226,10 @@ private:
     // back into the tables for it.
     wxString choose_project_save_path();
     void read_grids_for_project_save();
-
-    // How many modal dialogs have the layout canvas's handlers unbound (t_canvas_events_paused).
-    int canvas_pauses_ = 0;
-    friend class t_canvas_events_paused;
 };
 
 // Unbinds the layout canvas's handlers for as long as it lives, around a modal dialog that a command
-// shows, and binds them again after; nested pauses unbind and bind once.
+// shows, and binds them again after; nested pauses unbind and bind once (t_layout_page).
 class t_canvas_events_paused {
 public:
     explicit t_canvas_events_paused(Tf_main_window& window);

@@ -16,6 +16,8 @@
 #include "windows/dialogs/project_about_window.h"
 #include "windows/dialogs/project_options_window.h"
 #include "windows/dialogs/project_selector_window.h"
+#include "windows/main/layout_page.h"
+#include "windows/main/results_side.h"
 #include "windows/main/table_side.h"
 #include "files/project_transfer.h"
 #include "windows/save_path.h"
@@ -145,9 +147,9 @@ void Tf_main_window::import_project()
         return;
     }
     if (!outcome.stock_saved) show_cannot_save(path_from_wxstring(wxString(g_stock_file_path)));
-    if (choice.take_results) layout_view().results_from_file = true;
-    rebuild_results_pages();
-    enable_result_buttons();
+    if (choice.take_results) results_side->layout_page->layout_view().results_from_file = true;
+    results_side->rebuild_results_pages();
+    results_side->enable_result_buttons();
 }
 
 void Tf_main_window::edit_project_description()

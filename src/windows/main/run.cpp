@@ -17,8 +17,10 @@
 #include "windows/dialogs/optimization_progress_window.h"
 #include "windows/images.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/main_window.h"
 #include "windows/main/optimization_worker.h"
+#include "windows/main/results_side.h"
 #include "windows/main/table_side.h"
 #include "windows/wx_text.h"
 
@@ -125,7 +127,7 @@ void t_run::on_start_clicked(wxCommandEvent&)
     if (!check_grids_before_run()) return;
     frame_.discard_results();
     if (!read_input_for_run()) return;
-    frame_.layout_view().results_from_file = false;
+    frame_.results_side->layout_page->layout_view().results_from_file = false;
     prepare_run(*g_project);
     if (!run_with_progress_window()) return;
     finish_run();
@@ -239,8 +241,8 @@ void t_run::finish_run()
     }
     g_accept_state = results ? t_accept_state::can_apply : t_accept_state::none;
     report_run_outcome();
-    frame_.enable_result_buttons();
-    frame_.rebuild_results_pages();
+    frame_.results_side->enable_result_buttons();
+    frame_.results_side->rebuild_results_pages();
     if (results && g_interface_layout.two_panels != 0 && frame_.two_panel_notebook->GetPageCount() > 1)
         frame_.two_panel_notebook->SetSelection(1);
 }

@@ -17,6 +17,8 @@
 #include "windows/dialogs/interface_settings_window.h"
 #include "windows/dialogs/settings_selector_window.h"
 #include "windows/dialogs/technical_settings_window.h"
+#include "windows/main/layout_page.h"
+#include "windows/main/results_side.h"
 #include "windows/wx_text.h"
 
 #include <wx/checkbox.h>
@@ -74,8 +76,8 @@ void Tf_main_window::on_interface_settings()
     dialog.interface_settings_from_window(g_program_settings, g_interface_layout.font_grid);
     apply_table_font();
     apply_grid_column_widths();  // the texts take other widths in the new font
-    g_program_settings.show_info_2d.drawing_margin = measure_drawing_margin();
-    if (layout_page_shown()) rebuild_layout_drawing_2d();
+    g_program_settings.show_info_2d.drawing_margin = results_side->layout_page->measure_drawing_margin();
+    if (results_side->layout_page->layout_page_shown()) results_side->layout_page->rebuild_layout_drawing_2d();
 }
 
 void Tf_main_window::restore_defaults()
@@ -93,8 +95,8 @@ void Tf_main_window::restore_defaults()
     set_default_column_visibility(g_interface_layout.columns);
     apply_display_options();
     apply_interface_layout();
-    g_program_settings.show_info_2d.drawing_margin = measure_drawing_margin();
-    rebuild_results_pages();
+    g_program_settings.show_info_2d.drawing_margin = results_side->layout_page->measure_drawing_margin();
+    results_side->rebuild_results_pages();
 }
 
 void Tf_main_window::change_language()
@@ -107,7 +109,7 @@ void Tf_main_window::change_language()
     apply_language(g_program_settings.language);
     refresh_texts();
     apply_grid_column_widths();  // the captions take other widths in the new language
-    if (layout_page_shown()) redraw_sheet_canvas();
+    if (results_side->layout_page->layout_page_shown()) results_side->layout_page->redraw_sheet_canvas();
 }
 
 void Tf_main_window::on_project_clicked(wxCommandEvent&) { run_project_selector(); }
@@ -116,11 +118,11 @@ void Tf_main_window::on_project_clicked(wxCommandEvent&) { run_project_selector(
 void Tf_main_window::on_two_panels_clicked(wxCommandEvent&)
 {
     if (main_splitter->IsSplit()) g_interface_layout.BasicDataWidth = main_splitter->GetSashPosition();
-    const int sheet = layout_view().selected_sheet_index;
+    const int sheet = results_side->layout_page->layout_view().selected_sheet_index;
     g_interface_layout.two_panels = two_panels_check->GetValue() ? 1 : 0;
     apply_two_panels();
-    rebuild_results_pages();
-    if (sheet > 0) select_layout_2d(sheet);
+    results_side->rebuild_results_pages();
+    if (sheet > 0) results_side->layout_page->select_layout_2d(sheet);
 }
 
 // The panels leave the splitter only once it is unsplit, and return to it before it splits again.
@@ -131,14 +133,14 @@ void Tf_main_window::apply_two_panels()
         if (arranged_as_pages) return;
         main_splitter->Unsplit();
         data_panel->Reparent(two_panel_notebook);
-        results_panel->Reparent(two_panel_notebook);
+        results_side->panel->Reparent(two_panel_notebook);
         // Unsplitting hid the results panel, and a hidden page would get no tab.
-        results_panel->Show();
+        results_side->panel->Show();
         two_panel_notebook->AddPage(data_panel, wxstring_from_utf8(txt_data), true, 0);
-        two_panel_notebook->AddPage(results_panel, wxstring_from_utf8(txt_results), false, 1);
+        two_panel_notebook->AddPage(results_side->panel, wxstring_from_utf8(txt_results), false, 1);
         main_splitter->Hide();
         two_panel_notebook->Show();
-        results_panel->Layout();
+        results_side->panel->Layout();
         Layout();
         return;
     }
@@ -146,11 +148,11 @@ void Tf_main_window::apply_two_panels()
     two_panel_notebook->RemovePage(1);
     two_panel_notebook->RemovePage(0);
     data_panel->Reparent(main_splitter);
-    results_panel->Reparent(main_splitter);
+    results_side->panel->Reparent(main_splitter);
     two_panel_notebook->Hide();
     main_splitter->Show();
     data_panel->Show();
-    results_panel->Show();
-    main_splitter->SplitVertically(data_panel, results_panel, g_interface_layout.BasicDataWidth);
+    results_side->panel->Show();
+    main_splitter->SplitVertically(data_panel, results_side->panel, g_interface_layout.BasicDataWidth);
     Layout();
 }

@@ -13,6 +13,7 @@
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/results_side.h"
 #include "windows/main/run.h"
 #include "windows/main/results_page_1d.h"
 #include "windows/main/table_side.h"
@@ -65,9 +66,9 @@ void Tf_main_window::on_show(wxShowEvent& event)
     }
     parts_side->file.filled();
     stock_side->file.filled();
-    rebuild_results_pages();
+    results_side->rebuild_results_pages();
     g_accept_state = t_accept_state::none;
-    enable_result_buttons();
+    results_side->enable_result_buttons();
 }
 
 // stock.xml when the table changed, and in any case a new backup copy.
@@ -101,21 +102,17 @@ void Tf_main_window::on_close(wxCloseEvent& event)
     // The notebook owns the page images: letting go of them deletes them.
     two_panel_notebook->SetImageList(nullptr);
     page_images = nullptr;
-    axis_image_normal.reset();
-    axis_image_mirrored.reset();
     delete_menus_and_dialogs();
     Destroy();
 }
 
 void Tf_main_window::delete_menus_and_dialogs()
 {
-    for (std::unique_ptr<wxMenu>* menu :
-         {&display_options_menu, &piece_menu, &waste_menu, &cut_menu, &direction_menu})
-        menu->reset();
     bar_page->release();
     parts_side->release();
     stock_side->release();
-    for (t_lazy_file_dialog* dialog : {&project_open_dialog, &project_save_dialog, &table_export_dialog,
-                                       &solution_export_dialog, &image_save_dialog, &dxf_save_dialog})
+    results_side->release();
+    for (t_lazy_file_dialog* dialog :
+         {&project_open_dialog, &project_save_dialog, &table_export_dialog, &solution_export_dialog})
         dialog->destroy();
 }

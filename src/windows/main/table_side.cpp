@@ -19,7 +19,9 @@
 #include "windows/desktop.h"
 #include "windows/dialogs/import_data_window.h"
 #include "windows/main/grid_clipboard.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
 #include "windows/step_progress.h"
 #include "windows/wx_text.h"
 
@@ -379,7 +381,7 @@ void t_table_side<t_layout>::on_key_down(wxKeyEvent& event)
 template <class t_layout>
 bool t_table_side<t_layout>::accept_cell_text(int column, const std::wstring& typed)
 {
-    Tf_layout_canvas* canvas = frame_.layout_canvas;
+    Tf_layout_canvas* canvas = frame_.results_side->layout_page->layout_canvas;
     if (canvas != nullptr && canvas->HasCapture()) canvas->ReleaseMouse();
     std::string reason;
     if (design.check_cell(typed, column, t_empty_cells::accepted, columns(), frame_.fraction_exponent(), reason) !=

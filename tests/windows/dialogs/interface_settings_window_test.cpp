@@ -5,6 +5,8 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/results_page_1d.h"
 #include "windows/main/table_side.h"
 #include "windows/main/parts_grid.h"
@@ -203,7 +205,7 @@ TEST_F(InterfaceSettings, ok_marks_the_table_font_and_applies_it_to_the_grids_an
     }
     const int large_margin = g_program_settings.show_info_2d.drawing_margin;
     EXPECT_GT(large_margin, small_margin + 10);
-    EXPECT_EQ(large_margin, frame->measure_drawing_margin());
+    EXPECT_EQ(large_margin, frame->results_side->layout_page->measure_drawing_margin());
 }
 
 TEST_F(InterfaceSettings, after_a_change_of_language_the_texts_follow_but_font_stays_english)

@@ -8,6 +8,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
 #include "windows/main/run.h"
 
 #include "files/interface_layout.h"
@@ -415,20 +416,20 @@ TEST_F(TechnicalSettings, ok_without_a_change_still_forgets_the_shown_results_an
     sheet.board.width = t_mixed_number::from_double(500);
     sheet.quantity = 1;
     project->sheets_2d.append(std::move(sheet));
-    frame->rebuild_results_pages();
+    frame->results_side->rebuild_results_pages();
     g_accept_state = t_accept_state::can_apply;
-    frame->enable_result_buttons();
-    ASSERT_EQ(frame->results_notebook->GetPageCount(), 1u);
+    frame->results_side->enable_result_buttons();
+    ASSERT_EQ(frame->results_side->results_notebook->GetPageCount(), 1u);
     ASSERT_TRUE(frame->run->accept_button->IsEnabled());
 
     edit([](t_dialog& dialog) { return press(dialog, *dialog.cancel_button); });
-    EXPECT_EQ(frame->results_notebook->GetPageCount(), 1u);
+    EXPECT_EQ(frame->results_side->results_notebook->GetPageCount(), 1u);
     EXPECT_TRUE(frame->run->accept_button->IsEnabled());
 
     edit([this](t_dialog& dialog) { return ok(dialog); });
-    EXPECT_EQ(frame->results_notebook->GetPageCount(), 0u);
+    EXPECT_EQ(frame->results_side->results_notebook->GetPageCount(), 0u);
     EXPECT_FALSE(frame->run->accept_button->IsEnabled());
-    EXPECT_FALSE(frame->statistics_button->IsEnabled());
+    EXPECT_FALSE(frame->results_side->statistics_button->IsEnabled());
     EXPECT_TRUE(project->sheets_2d.empty());
 }
 

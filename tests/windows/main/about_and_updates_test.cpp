@@ -8,6 +8,8 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/version_download.h"
 
 #include "files/data_paths.h"
@@ -108,7 +110,7 @@ TEST_F(AboutAndUpdates, each_answer_of_the_server_gives_its_box_or_the_updates_d
         if (c.expected.box.empty()) {
             test_desktop().answer_modal([&](wxDialog& shown_dialog) {
                 EXPECT_EQ(&shown_dialog, g_updates_window.find());
-                EXPECT_TRUE(frame->layout_canvas_paused());
+                EXPECT_TRUE(frame->results_side->layout_page->layout_canvas_paused());
                 shown.current = g_updates_window.find()->current_version_text->GetLabel();
                 shown.published = g_updates_window.find()->new_version_text->GetLabel();
                 return wxID_CANCEL;
@@ -133,7 +135,7 @@ TEST_F(AboutAndUpdates, each_answer_of_the_server_gives_its_box_or_the_updates_d
         EXPECT_EQ(shown.box, c.expected.box);
         EXPECT_EQ(shown.current, c.expected.current);
         EXPECT_EQ(shown.published, c.expected.published);
-        EXPECT_FALSE(frame->layout_canvas_paused());
+        EXPECT_FALSE(frame->results_side->layout_page->layout_canvas_paused());
     }
     EXPECT_EQ(server.requests().size(), std::size(cases));
 }
@@ -179,7 +181,7 @@ TEST_F(AboutAndUpdates, about_makes_its_box_once_and_shows_it_modally_with_the_c
     for (int time = 0; time < 2; ++time) {
         test_desktop().answer_modal([&](wxDialog& shown) {
             EXPECT_EQ(&shown, g_about_window.find());
-            EXPECT_TRUE(frame->layout_canvas_paused());
+            EXPECT_TRUE(frame->results_side->layout_page->layout_canvas_paused());
             return wxID_OK;
         });
         click(*frame->about_button);
@@ -187,7 +189,7 @@ TEST_F(AboutAndUpdates, about_makes_its_box_once_and_shows_it_modally_with_the_c
     ASSERT_NE(g_about_window.find(), nullptr);
     EXPECT_EQ(g_about_window.find()->GetParent(), frame);
     EXPECT_EQ(test_desktop().asked().size(), 2u);
-    EXPECT_FALSE(frame->layout_canvas_paused());
+    EXPECT_FALSE(frame->results_side->layout_page->layout_canvas_paused());
 }
 
 TEST_F(AboutAndUpdates, the_updates_button_runs_the_check)

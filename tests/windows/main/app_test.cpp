@@ -6,6 +6,8 @@
 #include "windows/main/app.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 
 #include "windows/dialogs/choose_language_window.h"
 
@@ -230,7 +232,7 @@ TEST_F(App, a_readable_project_argument_shows_its_results_as_loaded_ones)
     app->start_gui();
     EXPECT_GT(g_project->sheets_2d.count(), 0u);
     EXPECT_GT(g_project->summary_2d.piece_count, 0u) << "statistics built from the loaded results";
-    EXPECT_TRUE(g_main_window->layout_view().results_from_file);
+    EXPECT_TRUE(g_main_window->results_side->layout_page->layout_view().results_from_file);
     EXPECT_EQ(g_accept_state, t_accept_state::none);
     EXPECT_TRUE(g_project->stop.load());
     close_main_window();
@@ -257,7 +259,7 @@ TEST_F(App, an_unreadable_project_argument_loads_the_stock_list_as_without_one)
     wait_until_started();
     EXPECT_EQ(test_desktop().asked().back().text, "Error loading file.\n" + broken.string());
     EXPECT_EQ(g_project->stock.count(), 4u);
-    EXPECT_FALSE(g_main_window->layout_view().results_from_file);
+    EXPECT_FALSE(g_main_window->results_side->layout_page->layout_view().results_from_file);
     close_main_window();
     app->OnExit();
     EXPECT_EQ(read_file(stock_file), before);

@@ -13,6 +13,8 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/results_page_1d.h"
 #include "windows/main/table_side.h"
 
@@ -65,7 +67,7 @@ Tf_main_window& frame() { return *g_main_window; }
 
 bool show_results_page(wxWindow* page)
 {
-    wxNotebook& notebook = *frame().results_notebook;
+    wxNotebook& notebook = *frame().results_side->results_notebook;
     for (std::size_t i = 0; i < notebook.GetPageCount(); ++i)
         if (notebook.GetPage(i) == page) notebook.SetSelection(i);
     return notebook.GetCurrentPage() == page;
@@ -84,7 +86,7 @@ struct FileDialogs : ::testing::Test {
         project = std::make_unique<t_solved_project>();
         frame().parts_side->fill_grid();
         frame().stock_side->fill_grid();
-        frame().rebuild_results_pages();
+        frame().results_side->rebuild_results_pages();
     }
 
     void TearDown() override
@@ -115,18 +117,18 @@ struct t_save_case {
 };
 
 // A command of the results toolbar on the page given, its options dialog accepted.
-std::function<void(const t_chooser_answer&)> on_page(wxPanel* (*page)(), wxButton* Tf_main_window::*button)
+std::function<void(const t_chooser_answer&)> on_page(wxPanel* (*page)(), wxButton* t_results_side::*button)
 {
     return [page, button](const t_chooser_answer& chooser) {
         ASSERT_TRUE(show_results_page(page()));
         accept_modal();
         chooser();
-        click(*(frame().*button));
+        click(*(*frame().results_side.*button));
     };
 }
 
 wxPanel* bar_page() { return frame().bar_page->results_1d_page; }
-wxPanel* sheet_page() { return frame().layout_page; }
+wxPanel* sheet_page() { return frame().results_side->layout_page->panel; }
 
 // A command of the frame, its options dialog (if any) accepted.
 std::function<void(const t_chooser_answer&)> command(std::function<void()> run, bool options = true)
@@ -145,14 +147,14 @@ std::function<void(const t_chooser_answer&)> command(void (Tf_main_window::*run)
 
 void sheet_images(const t_chooser_answer& chooser)
 {
-    ASSERT_TRUE(show_results_page(frame().layout_page));
+    ASSERT_TRUE(show_results_page(frame().results_side->layout_page->panel));
     test_desktop().answer_modal([](wxDialog& shown) {
         static_cast<Tf_choose_current_or_all_layouts_window&>(shown).current_image->SetValue(true);
         return k_dialog_ok;
     });
     accept_modal();  // the height
     chooser();
-    click(*frame().save_table_button);
+    click(*frame().results_side->save_table_button);
 }
 
 void statistics_csv(const t_chooser_answer& chooser)
@@ -163,20 +165,20 @@ void statistics_csv(const t_chooser_answer& chooser)
         click(*static_cast<Tf_statistics_window&>(shown).save_button);
         return k_dialog_ok;
     });
-    click(*frame().statistics_button);
+    click(*frame().results_side->statistics_button);
 }
 
 std::function<void(const t_chooser_answer&)> tabular(wxButton* Tf_tabular_view_window::*button)
 {
     return [button](const t_chooser_answer& chooser) {
-        ASSERT_TRUE(show_results_page(frame().layout_page));
+        ASSERT_TRUE(show_results_page(frame().results_side->layout_page->panel));
         test_desktop().answer_modal([button, chooser](wxDialog& shown) {
             accept_modal();  // the options
             chooser();
             click(*(static_cast<Tf_tabular_view_window&>(shown).*button));
             return k_dialog_ok;
         });
-        click(*frame().tabular_button);
+        click(*frame().results_side->tabular_button);
     };
 }
 
@@ -194,23 +196,23 @@ const t_save_case k_save_cases[] = {
     {"project_export", command(&t_window::export_project), &t_data_paths::projects_folder, -1, "", "xml", k_xml},
     {"project_export_everything", command(&t_window::export_project_everything, false),
      &t_data_paths::projects_folder, -1, "", "xml", k_xml},
-    {"bar_table_as_xlsx", on_page(bar_page, &t_window::save_table_button),
+    {"bar_table_as_xlsx", on_page(bar_page, &t_results_side::save_table_button),
      &t_data_paths::results_folder, 1, "bars", "xlsx", k_xlsx},
-    {"bars_one_by_one", on_page(bar_page, &t_window::save_solution_button),
+    {"bars_one_by_one", on_page(bar_page, &t_results_side::save_solution_button),
      &t_data_paths::results_folder, -1, "", "csv", k_csv},
-    {"bars_dxf", on_page(bar_page, &t_window::save_dxf_button), &t_data_paths::results_folder, -1,
+    {"bars_dxf", on_page(bar_page, &t_results_side::save_dxf_button), &t_data_paths::results_folder, -1,
      "", "dxf", k_dxf},
     {"sheet_image_png", sheet_images, &t_data_paths::results_folder, 0, "", "png", "\x89PNG"},
     {"sheet_image_jpeg", sheet_images, &t_data_paths::results_folder, 1, "", "jpeg", "\xFF\xD8"},
     {"sheet_image_bmp", sheet_images, &t_data_paths::results_folder, 2, "", "bmp", "BM"},
     {"sheet_image_dotted_name", sheet_images, &t_data_paths::results_folder, 0, "Kitchen v1.2", "png", "\x89PNG"},
-    {"sheets_as_xlsx", on_page(sheet_page, &t_window::save_solution_button), &t_data_paths::results_folder,
+    {"sheets_as_xlsx", on_page(sheet_page, &t_results_side::save_solution_button), &t_data_paths::results_folder,
      1, "", "xlsx", k_xlsx},
-    {"sheets_as_csv", on_page(sheet_page, &t_window::save_solution_button), &t_data_paths::results_folder,
+    {"sheets_as_csv", on_page(sheet_page, &t_results_side::save_solution_button), &t_data_paths::results_folder,
      0, "", "csv", k_csv},
-    {"sheets_dotted_name", on_page(sheet_page, &t_window::save_solution_button),
+    {"sheets_dotted_name", on_page(sheet_page, &t_results_side::save_solution_button),
      &t_data_paths::results_folder, 0, "Order 2024.05", "csv", k_csv},
-    {"sheet_dxf", on_page(sheet_page, &t_window::save_dxf_button), &t_data_paths::results_folder, -1, "",
+    {"sheet_dxf", on_page(sheet_page, &t_results_side::save_dxf_button), &t_data_paths::results_folder, -1, "",
      "dxf", k_dxf},
     {"statistics_csv", statistics_csv, &t_data_paths::results_folder, -1, "statistics", "csv", ""},
     {"tabular_csv", tabular(&Tf_tabular_view_window::save_csv_button), &t_data_paths::results_folder, -1, "pieces",

@@ -9,6 +9,8 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/run.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/sheet_navigator.h"
@@ -119,8 +121,8 @@ struct LayoutPage : ::testing::Test {
         show_on_screen(*frame);
     }
 
-    Tf_layout_canvas& canvas() { return *frame->layout_canvas; }
-    t_layout_view_state& view() { return frame->layout_view(); }
+    Tf_layout_canvas& canvas() { return *frame->results_side->layout_page->layout_canvas; }
+    t_layout_view_state& view() { return frame->results_side->layout_page->layout_view(); }
     t_sheet_result& shown() { return *view().selected_sheet; }
     wxPoint pixel(double x, double y)
     {
@@ -157,7 +159,10 @@ struct LayoutPage : ::testing::Test {
         event.SetEventObject(&button);
         button.GetEventHandler()->ProcessEvent(event);
     }
-    std::vector<wxToggleButton*> sheet_buttons() const { return frame->sheet_navigator->shown_buttons(); }
+    std::vector<wxToggleButton*> sheet_buttons() const
+    {
+        return frame->results_side->layout_page->sheet_navigator->shown_buttons();
+    }
     std::vector<wxString> button_labels() const
     {
         std::vector<wxString> labels;
@@ -182,7 +187,7 @@ TEST_F(LayoutPage, one_button_a_sheet_exactly_one_pressed_and_the_pressed_one_sh
 {
     solve();
     show();
-    ASSERT_TRUE(frame->layout_page_shown());
+    ASSERT_TRUE(frame->results_side->layout_page->layout_page_shown());
     EXPECT_EQ(button_labels(), (std::vector<wxString>{"# 1 (3x)", "# 2 (1x)"}));
     EXPECT_EQ(sheet_buttons()[0]->GetToolTipText(), "Quantity:3");
     EXPECT_TRUE(sheet_buttons()[0]->GetValue());
@@ -214,16 +219,16 @@ TEST_F(LayoutPage, the_group_entry_splits_and_merges_identical_sheets)
     show();
     press(*sheet_buttons()[1]);
     test_desktop().answer_popup(k_menu_group_layouts);
-    click(*frame->layout_additional_button);
+    click(*frame->results_side->layout_page->layout_additional_button);
     EXPECT_EQ(g_program_settings.show_info_2d.group_similar_layout, 0);
     ASSERT_EQ(project->sheets_2d.count(), 4u);
     EXPECT_EQ(button_labels(), (std::vector<wxString>{"# 1 (1x)", "# 2 (1x)", "# 3 (1x)", "# 4 (1x)"}));
     EXPECT_EQ(pressed_buttons(), 1);
     EXPECT_EQ(view().selected_sheet, &project->sheets_2d[0]) << "the first sheet of the new list";
-    EXPECT_EQ(frame->display_options_menu->IsChecked(k_menu_group_layouts), false);
+    EXPECT_EQ(frame->results_side->layout_page->display_options_menu->IsChecked(k_menu_group_layouts), false);
 
     test_desktop().answer_popup(k_menu_group_layouts);
-    click(*frame->layout_additional_button);
+    click(*frame->results_side->layout_page->layout_additional_button);
     EXPECT_EQ(g_program_settings.show_info_2d.group_similar_layout, 1);
     EXPECT_EQ(button_labels(), (std::vector<wxString>{"# 1 (3x)", "# 2 (1x)"}));
 }
@@ -239,7 +244,7 @@ TEST_F(LayoutPage, the_navigator_shows_a_row_of_the_sheets_and_pages_through_the
     other.pieces[0].label = L"other";
     project->sheets_2d.append(other).quantity = 1;
     show();
-    Tf_sheet_navigator& navigator = *frame->sheet_navigator;
+    Tf_sheet_navigator& navigator = *frame->results_side->layout_page->sheet_navigator;
     const auto key = [&](int code) {
         wxToggleButton* focused = dynamic_cast<wxToggleButton*>(wxWindow::FindFocus());
         ASSERT_NE(focused, nullptr) << "a sheet's button has the focus";
@@ -254,7 +259,7 @@ TEST_F(LayoutPage, the_navigator_shows_a_row_of_the_sheets_and_pages_through_the
     };
 
     test_desktop().answer_popup(k_menu_group_layouts);
-    click(*frame->layout_additional_button);
+    click(*frame->results_side->layout_page->layout_additional_button);
     ASSERT_EQ(project->sheets_2d.count(), 401u);
     EXPECT_EQ(navigator.sheet_count(), 401u);
     const std::size_t row = navigator.shown_count();
@@ -271,7 +276,7 @@ TEST_F(LayoutPage, the_navigator_shows_a_row_of_the_sheets_and_pages_through_the
     EXPECT_EQ(wxWindow::FindFocus(), sheet_buttons().back()) << "the last sheet's button";
     EXPECT_EQ(pressed_buttons(), 0) << "the first sheet is still the chosen one, out of the row";
     press(*sheet_buttons().back());
-    EXPECT_EQ(frame->navigator_sheet_2d(), 400);
+    EXPECT_EQ(frame->results_side->layout_page->navigator_sheet_2d(), 400);
     EXPECT_EQ(view().selected_sheet, &project->sheets_2d[400]);
     EXPECT_EQ(view().selected_sheet->pieces[0].label, L"other");
     EXPECT_FALSE(save_screenshot(*frame, "layout_page_navigator_at_the_end").empty());
@@ -290,12 +295,12 @@ TEST_F(LayoutPage, the_navigator_shows_a_row_of_the_sheets_and_pages_through_the
     navigator.scroll_to(200);
     EXPECT_EQ(button_labels().front(), "# 201 (1x)");
     EXPECT_EQ(pressed_buttons(), 0);
-    frame->select_layout_2d(400);
+    frame->results_side->layout_page->select_layout_2d(400);
     EXPECT_EQ(button_labels().back(), "# 401 (1x)") << "the chosen sheet is brought into the row";
     EXPECT_TRUE(sheet_buttons().back()->GetValue());
 
     test_desktop().answer_popup(k_menu_group_layouts);
-    click(*frame->layout_additional_button);
+    click(*frame->results_side->layout_page->layout_additional_button);
     EXPECT_EQ(button_labels(), (std::vector<wxString>{"# 1 (400x)", "# 2 (1x)"}));
     EXPECT_EQ(navigator.first_shown(), 0u);
     EXPECT_TRUE(sheet_buttons()[0]->GetValue());
@@ -316,14 +321,14 @@ TEST_F(LayoutPage, an_ungrouping_past_the_pieces_a_run_takes_is_refused_and_chan
 
     test_desktop().answer_popup(k_menu_group_layouts);
     test_desktop().answer_message(wxOK);
-    click(*frame->layout_additional_button);
+    click(*frame->results_side->layout_page->layout_additional_button);
     EXPECT_EQ(test_desktop().asked().back().text,
               "The number is too big or it has too many digits after the decimal separator!: 1000001");
     ASSERT_EQ(project->sheets_2d.count(), 1u);
     EXPECT_EQ(&project->sheets_2d[0], kept);
     EXPECT_EQ(kept->quantity, 1'000'001);
     EXPECT_EQ(g_program_settings.show_info_2d.group_similar_layout, 1);
-    EXPECT_TRUE(frame->display_options_menu->IsChecked(k_menu_group_layouts));
+    EXPECT_TRUE(frame->results_side->layout_page->display_options_menu->IsChecked(k_menu_group_layouts));
     EXPECT_EQ(button_labels(), (std::vector<wxString>{"# 1 (1000001x)"}));
     EXPECT_TRUE(sheet_buttons()[0]->GetValue());
     EXPECT_EQ(view().selected_sheet, kept);
@@ -338,10 +343,13 @@ TEST_F(LayoutPage, the_option_row_is_disabled_without_sheets_and_unchecks_editin
     // Without sheets the page is not shown; its row is disabled all the same.
     project->sheets_2d.clear();
     frame->forget_result_pointers();
-    frame->enable_results_2d_controls();
+    frame->results_side->layout_page->enable_results_2d_controls();
     for (wxWindow* control : std::initializer_list<wxWindow*>{
-             frame->show_part_size_check, frame->show_part_label_check, frame->layout_additional_button,
-             frame->centering_button, frame->manual_arrange_check, frame->axis_button})
+             frame->results_side->layout_page->show_part_size_check,
+             frame->results_side->layout_page->show_part_label_check,
+             frame->results_side->layout_page->layout_additional_button,
+             frame->results_side->layout_page->centering_button, frame->results_side->layout_page->manual_arrange_check,
+             frame->results_side->layout_page->axis_button})
         EXPECT_FALSE(control->IsEnabled()) << control->GetLabel();
     frame->Destroy();
     pump_events();
@@ -349,18 +357,18 @@ TEST_F(LayoutPage, the_option_row_is_disabled_without_sheets_and_unchecks_editin
     project->sheets_2d.append(hand_made_sheet());
     g_program_settings.manual_arrange_mode_2d = 1;
     show();
-    EXPECT_TRUE(frame->manual_arrange_check->IsEnabled());
-    EXPECT_TRUE(frame->manual_arrange_check->GetValue());
-    EXPECT_TRUE(frame->axis_button->IsEnabled());
+    EXPECT_TRUE(frame->results_side->layout_page->manual_arrange_check->IsEnabled());
+    EXPECT_TRUE(frame->results_side->layout_page->manual_arrange_check->GetValue());
+    EXPECT_TRUE(frame->results_side->layout_page->axis_button->IsEnabled());
 
     // Results read from a project file, and another strategy, leave the mode off: a drag pans.
     for (const auto& [from_file, strategy] : {std::pair{true, 0}, std::pair{false, 2}}) {
         g_program_settings.manual_arrange_mode_2d = 1;
-        frame->manual_arrange_check->SetValue(true);
+        frame->results_side->layout_page->manual_arrange_check->SetValue(true);
         view().results_from_file = from_file;
         project->technical_parameters.rectangular.which_optimization_engine = strategy;
-        frame->enable_results_2d_controls();
-        EXPECT_FALSE(frame->manual_arrange_check->GetValue()) << from_file << strategy;
+        frame->results_side->layout_page->enable_results_2d_controls();
+        EXPECT_FALSE(frame->results_side->layout_page->manual_arrange_check->GetValue()) << from_file << strategy;
         EXPECT_EQ(g_program_settings.manual_arrange_mode_2d, 0);
     }
     view().results_from_file = false;
@@ -389,8 +397,8 @@ TEST_F(LayoutPage, manual_arrange_is_refused_for_old_results_and_other_strategie
         const bool refused = *c.message != '\0';
         if (refused) test_desktop().answer_message(wxOK);
         const std::size_t asked = test_desktop().asked().size();
-        click_check_box(*frame->manual_arrange_check, true);
-        EXPECT_EQ(frame->manual_arrange_check->GetValue(), !refused) << c.message;
+        click_check_box(*frame->results_side->layout_page->manual_arrange_check, true);
+        EXPECT_EQ(frame->results_side->layout_page->manual_arrange_check->GetValue(), !refused) << c.message;
         EXPECT_EQ(g_program_settings.manual_arrange_mode_2d, refused ? 0 : 1);
         ASSERT_EQ(test_desktop().asked().size(), asked + (refused ? 1 : 0));
         if (refused) {
@@ -399,7 +407,7 @@ TEST_F(LayoutPage, manual_arrange_is_refused_for_old_results_and_other_strategie
         }
         EXPECT_TRUE(canvas().input_bound()) << "the pause around the box ends bound";
     }
-    click_check_box(*frame->manual_arrange_check, false);
+    click_check_box(*frame->results_side->layout_page->manual_arrange_check, false);
     EXPECT_EQ(g_program_settings.manual_arrange_mode_2d, 0);
 }
 
@@ -410,12 +418,12 @@ TEST_F(LayoutPage, each_display_option_turns_its_own_setting)
     show();
     struct t_option {
         int menu_id;  // 0: the check box
-        wxCheckBox* Tf_main_window::*box;
+        wxCheckBox* t_layout_page::*box;
         std::uint8_t t_show_info_2d::*setting;
     };
     const t_option options[] = {
-        {0, &Tf_main_window::show_part_size_check, &t_show_info_2d::show_part_size_2d},
-        {0, &Tf_main_window::show_part_label_check, &t_show_info_2d::show_part_label_2d},
+        {0, &t_layout_page::show_part_size_check, &t_show_info_2d::show_part_size_2d},
+        {0, &t_layout_page::show_part_label_check, &t_show_info_2d::show_part_label_2d},
         {k_menu_group_layouts, nullptr, &t_show_info_2d::group_similar_layout},
         {k_menu_show_piece_color, nullptr, &t_show_info_2d::show_color_pieces_2d},
         {k_menu_show_piece_index, nullptr, &t_show_info_2d::show_piece_index},
@@ -432,11 +440,11 @@ TEST_F(LayoutPage, each_display_option_turns_its_own_setting)
             t_show_info_2d expected = g_program_settings.show_info_2d;
             expected.*option.setting = expected.*option.setting != 0 ? 0 : 1;
             if (option.box != nullptr) {
-                wxCheckBox& box = *(frame->*option.box);
+                wxCheckBox& box = *(*frame->results_side->layout_page.*option.box);
                 click_check_box(box, !box.GetValue());
             } else {
                 test_desktop().answer_popup(option.menu_id);
-                click(*frame->layout_additional_button);
+                click(*frame->results_side->layout_page->layout_additional_button);
             }
             EXPECT_EQ(g_program_settings.show_info_2d, expected) << option.menu_id << " round " << round;
         }
@@ -453,7 +461,7 @@ TEST_F(LayoutPage, display_options_store_their_key_and_redraw_what_they_change)
     ASSERT_NE(piece, nullptr);
     const std::size_t texts = canvas().drawing.layers.at(0).texts.size();
     test_desktop().answer_popup(k_menu_show_cut_index);
-    click(*frame->layout_additional_button);
+    click(*frame->results_side->layout_page->layout_additional_button);
     EXPECT_EQ(g_program_settings.show_info_2d.show_cut_index, 1);
     EXPECT_EQ(shown().pieces[0].drawing_rectangle, piece) << "texts only";
     EXPECT_GT(canvas().drawing.layers.at(0).texts.size(), texts) << "the cut numbers";
@@ -463,21 +471,21 @@ TEST_F(LayoutPage, display_options_store_their_key_and_redraw_what_they_change)
     piece->line_width = 7;
     shown().pieces[0].color = 0x00FF00;
     test_desktop().answer_popup(k_menu_show_piece_color);
-    click(*frame->layout_additional_button);
+    click(*frame->results_side->layout_page->layout_additional_button);
     EXPECT_EQ(g_program_settings.show_info_2d.show_color_pieces_2d, 0);
     ASSERT_NE(shown().pieces[0].drawing_rectangle, nullptr);
     ASSERT_NE(shown().pieces[0].drawing_rectangle->line_width, 7) << "the geometry drawn anew";
     EXPECT_EQ(shown().pieces[0].drawing_rectangle->fill_color, k_white);
 
-    click_check_box(*frame->show_part_label_check, false);
+    click_check_box(*frame->results_side->layout_page->show_part_label_check, false);
     EXPECT_EQ(g_program_settings.show_info_2d.show_part_label_2d, 0);
 
     piece = shown().pieces[0].drawing_rectangle;
-    click(*frame->axis_button);
+    click(*frame->results_side->layout_page->axis_button);
     EXPECT_EQ(g_program_settings.mirror, 1);
     EXPECT_EQ(shown().pieces[0].drawing_rectangle, piece);
     EXPECT_FALSE(save_screenshot(*frame, "layout_page_mirrored").empty());
-    click(*frame->axis_button);
+    click(*frame->results_side->layout_page->axis_button);
     EXPECT_EQ(g_program_settings.mirror, 0);
 }
 
@@ -489,8 +497,8 @@ TEST_F(LayoutPage, delete_piece_marks_the_part_red_and_an_applied_sheet_offers_o
     show();
     const t_column_layout_parts& columns = g_interface_layout.columns.parts;
     shown().applied_to_stock = 1;
-    EXPECT_EQ(right_click(150, 75, wxID_NONE), frame->piece_menu.get());
-    EXPECT_FALSE(frame->piece_menu->IsEnabled(k_menu_delete_piece));
+    EXPECT_EQ(right_click(150, 75, wxID_NONE), frame->results_side->layout_page->piece_menu.get());
+    EXPECT_FALSE(frame->results_side->layout_page->piece_menu->IsEnabled(k_menu_delete_piece));
     // Properties still work.
     right_click(150, 75, k_menu_piece_properties, [] {
         test_desktop().answer_modal([](wxDialog& dialog) {
@@ -503,11 +511,12 @@ TEST_F(LayoutPage, delete_piece_marks_the_part_red_and_an_applied_sheet_offers_o
     EXPECT_TRUE(canvas().input_bound());
 
     shown().applied_to_stock = 0;
-    EXPECT_EQ(right_click(150, 75, k_menu_delete_piece), frame->piece_menu.get());
-    EXPECT_TRUE(frame->piece_menu->IsEnabled(k_menu_delete_piece));
+    EXPECT_EQ(right_click(150, 75, k_menu_delete_piece), frame->results_side->layout_page->piece_menu.get());
+    EXPECT_TRUE(frame->results_side->layout_page->piece_menu->IsEnabled(k_menu_delete_piece));
     EXPECT_TRUE(shown().pieces.empty());
     EXPECT_EQ(frame->parts_side->grid->GetCellTextColour(0, columns.label.position), wxColour(255, 0, 0));
-    EXPECT_EQ(right_click(150, 75, wxID_NONE), frame->waste_menu.get()) << "a waste area where the piece was";
+    EXPECT_EQ(right_click(150, 75, wxID_NONE), frame->results_side->layout_page->waste_menu.get())
+        << "a waste area where the piece was";
 
     // The statistics read the edited sheet: no parts, and offcuts and scrap make up the board.
     ASSERT_EQ(project->materials_2d.rows.size(), 1u);
@@ -522,7 +531,7 @@ TEST_F(LayoutPage, delete_piece_marks_the_part_red_and_an_applied_sheet_offers_o
         return wxID_CANCEL;
     });
     wxCommandEvent press;
-    frame->on_statistics_clicked(press);
+    frame->results_side->on_statistics_clicked(press);
 }
 
 // Accept drops the used-up part rows and renumbers the rest, while the layouts keep the old part
@@ -605,13 +614,13 @@ TEST_F(LayoutPage, delete_cut_and_change_direction_edit_the_shown_sheet)
 {
     hand_made();
     show();
-    EXPECT_EQ(right_click(602, 300, k_menu_delete_cut), frame->cut_menu.get());
+    EXPECT_EQ(right_click(602, 300, k_menu_delete_cut), frame->results_side->layout_page->cut_menu.get());
     EXPECT_EQ(shown().cuts.size(), 2u);
     EXPECT_EQ(shown().wastes.size(), 2u) << "the two wastes beside the cut are one";
     EXPECT_EQ(view().selected_cut_index, -1);
 
     const t_cut_line across = shown().cuts[1];
-    EXPECT_EQ(right_click(150, 152, k_menu_change_direction), frame->direction_menu.get());
+    EXPECT_EQ(right_click(150, 152, k_menu_change_direction), frame->results_side->layout_page->direction_menu.get());
     ASSERT_EQ(shown().cuts.size(), 2u);
     const bool changed = shown().cuts[1].bottom_x.to_double() != across.bottom_x.to_double() ||
                          shown().cuts[0].bottom_y.to_double() != 150.0;
@@ -639,7 +648,7 @@ TEST_F(LayoutPage, the_sheet_table_saves_as_csv_with_its_headings_in_semicolons_
     });
     const fs::path csv = folder / "sheets.csv";
     test_desktop().answer_file(wxString(csv.string()));
-    click(*frame->save_solution_button);
+    click(*frame->results_side->save_solution_button);
     EXPECT_TRUE(test_desktop().asked()[1].file_name.StartsWith("Results_2D_"));
     const std::string read = run_python(
         "import csv, sys\n"
@@ -659,7 +668,7 @@ TEST_F(LayoutPage, the_sheet_table_saves_as_csv_with_its_headings_in_semicolons_
     const fs::path xlsx = folder / "sheets.XLSX";
     test_desktop().answer_modal(wxID_OK);
     test_desktop().answer_file(wxString(xlsx.string()));
-    click(*frame->save_solution_button);
+    click(*frame->results_side->save_solution_button);
     const std::string book = run_python(
         "import openpyxl, sys\n"
         "book = openpyxl.load_workbook(sys.argv[1])\n"
@@ -671,7 +680,7 @@ TEST_F(LayoutPage, the_sheet_table_saves_as_csv_with_its_headings_in_semicolons_
     test_desktop().answer_modal(wxID_OK);
     test_desktop().answer_file(wxString(text.string()));
     test_desktop().answer_message(wxOK);
-    click(*frame->save_solution_button);
+    click(*frame->results_side->save_solution_button);
     EXPECT_EQ(test_desktop().asked().back().text, "Cannot save the file: " + wxString(text.string()));
     EXPECT_FALSE(fs::exists(text));
     EXPECT_TRUE(canvas().input_bound());
@@ -689,7 +698,7 @@ TEST_F(LayoutPage, the_image_save_asks_current_or_all_only_with_several_sheets)
     });
     test_desktop().answer_modal(wxID_OK);  // the image height as it is
     test_desktop().answer_file(wxString((folder / "one.png").string()));
-    click(*frame->save_table_button);
+    click(*frame->results_side->save_table_button);
     EXPECT_TRUE(fs::exists(folder / "one.png"));
     EXPECT_EQ(g_program_settings.save_all_images, 0);
     frame->Destroy();
@@ -701,7 +710,7 @@ TEST_F(LayoutPage, the_image_save_asks_current_or_all_only_with_several_sheets)
     const std::size_t asked = test_desktop().asked().size();
     test_desktop().answer_modal(wxID_OK);  // the image height only
     test_desktop().answer_file(wxString((folder / "single.png").string()));
-    click(*frame->save_table_button);
+    click(*frame->results_side->save_table_button);
     EXPECT_EQ(test_desktop().asked().size(), asked + 2);
     EXPECT_TRUE(fs::exists(folder / "single.png"));
 }
@@ -718,7 +727,7 @@ TEST_F(LayoutPage, saving_all_images_names_the_file_it_could_not_write)
     test_desktop().answer_modal(wxID_OK);  // the image height as it is
     test_desktop().answer_file(wxString((folder / "plan.png").string()));
     test_desktop().answer_message(wxOK);
-    click(*frame->save_table_button);
+    click(*frame->results_side->save_table_button);
     EXPECT_EQ(g_program_settings.save_all_images, 1);
     EXPECT_TRUE(fs::is_regular_file(folder / "plan_0.png"));
     ASSERT_FALSE(test_desktop().asked().empty());
@@ -735,7 +744,7 @@ TEST_F(LayoutPage, saving_all_images_names_the_file_it_could_not_write)
     test_desktop().answer_modal(wxID_OK);
     test_desktop().answer_file(wxString((folder / "plan_1.png").string()));
     test_desktop().answer_message(wxOK);
-    click(*frame->save_table_button);
+    click(*frame->results_side->save_table_button);
     EXPECT_EQ(test_desktop().asked().back().text,
               "Cannot save the file: " + wxString((folder / "plan_1.png").string()));
 }
@@ -755,16 +764,17 @@ TEST_F(LayoutPage, screenshots_of_the_canvas)
     }
     sheet.pieces[0].customer = L"Smith";
     show();
-    ASSERT_TRUE(frame->layout_page_shown());
+    ASSERT_TRUE(frame->results_side->layout_page->layout_page_shown());
     EXPECT_FALSE(save_screenshot(*frame, "layout_canvas_plain").empty());
 
     for (int id : {k_menu_show_piece_index, k_menu_show_customer, k_menu_show_waste_sizes, k_menu_show_cut_index,
                    k_menu_show_material_name, k_menu_show_sheet_label, k_menu_show_num_pieces}) {
         test_desktop().answer_popup(id);
-        click(*frame->layout_additional_button);
+        click(*frame->results_side->layout_page->layout_additional_button);
     }
     EXPECT_FALSE(save_screenshot(*frame, "layout_canvas_every_option").empty());
-    EXPECT_FALSE(save_popup_menu_screenshot(*frame, *frame->display_options_menu, *frame->layout_additional_button,
+    EXPECT_FALSE(save_popup_menu_screenshot(*frame, *frame->results_side->layout_page->display_options_menu,
+                                            *frame->results_side->layout_page->layout_additional_button,
                                             "layout_display_options_menu")
                      .empty());
 
@@ -782,8 +792,8 @@ TEST_F(LayoutPage, screenshots_of_the_canvas)
     EXPECT_EQ(piece.drawing_rectangle->pen_color, k_highlight_color);
     EXPECT_FALSE(save_screenshot(*frame, "layout_canvas_zoomed_highlight").empty());
 
-    click(*frame->centering_button);
-    click_check_box(*frame->manual_arrange_check, true);
+    click(*frame->results_side->layout_page->centering_button);
+    click_check_box(*frame->results_side->layout_page->manual_arrange_check, true);
     ASSERT_EQ(g_program_settings.manual_arrange_mode_2d, 1);
     const wxPoint at = pixel(x, y);
     wxMouseEvent down(wxEVT_LEFT_DOWN);

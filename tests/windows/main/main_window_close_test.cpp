@@ -5,6 +5,8 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/run.h"
 
 #include "files/data_paths.h"
@@ -119,7 +121,7 @@ struct MainWindowClose : ::testing::TestWithParam<t_close_case> {
         EXPECT_EQ(files_in(stock_backups()), 0);
         EXPECT_EQ(g_project->technical_parameters.rectangular.random_seed, 7);
         EXPECT_EQ(g_interface_layout.BasicDataWidth, 500) << "no widths or sashes taken";
-        EXPECT_NE(g_main_window->display_options_menu, nullptr);
+        EXPECT_NE(g_main_window->results_side->layout_page->display_options_menu, nullptr);
     }
 };
 

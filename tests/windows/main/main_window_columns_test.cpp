@@ -5,6 +5,8 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/results_page_1d.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/stock_grid.h"
@@ -146,7 +148,8 @@ TEST_F(MainWindowColumns, display_options_set_the_check_marks_only)
         for (int i = 0; i < 10; ++i) *options[i] = static_cast<std::uint8_t>((i + pattern) % 2 == 0 ? 2 : 0);
         window.apply_display_options();
         for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(window.display_options_menu->IsChecked(ids[i]), (i + pattern) % 2 == 0) << ids[i];
+            EXPECT_EQ(window.results_side->layout_page->display_options_menu->IsChecked(ids[i]), (i + pattern) % 2 == 0)
+                << ids[i];
     }
     EXPECT_EQ(handled, 0);
 }
@@ -207,18 +210,19 @@ TEST_F(MainWindowColumns, the_image_and_dxf_dialogs_open_in_the_results_folder)
     std::filesystem::create_directories(results);
     g_data_paths.results_folder = results.wstring();
     Tf_main_window& window = make_frame();
-    EXPECT_FALSE(window.image_save_dialog.is_built());
-    wxFileDialog& image = window.image_save_dialog.get();
+    EXPECT_FALSE(window.results_side->layout_page->image_save_dialog.is_built());
+    wxFileDialog& image = window.results_side->layout_page->image_save_dialog.get();
     EXPECT_EQ(image.GetFilterIndex(), 2);
     EXPECT_EQ(image.GetWildcard(), "PNG (.png)|*.png|JPEG (.jpeg)|*.jpeg|BMP (.bmp)|*.bmp");
-    wxFileDialog& dxf = window.dxf_save_dialog.get();
+    wxFileDialog& dxf = window.results_side->dxf_save_dialog.get();
     EXPECT_EQ(dxf.GetFilterIndex(), 0);
     EXPECT_EQ(dxf.GetWildcard(), "AutoCad DXF(.dxf)|*.dxf");
     for (wxFileDialog* dialog : {&image, &dxf}) {
         EXPECT_EQ(dialog->GetMessage(), "Save");
         EXPECT_EQ(dialog->GetWindowStyle() & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     }
-    for (const t_lazy_file_dialog* dialog : {&window.image_save_dialog, &window.dxf_save_dialog})
+    for (const t_lazy_file_dialog* dialog :
+         {&window.results_side->layout_page->image_save_dialog, &window.results_side->dxf_save_dialog})
         EXPECT_EQ(dialog->folder(), results.string());
 }
 
@@ -238,8 +242,8 @@ TEST_F(MainWindowColumns, every_menu_item_is_bound_once_when_built_and_rebuildin
     }
     const std::size_t bound = window->bound();
     for (int round = 0; round < 2; ++round) {
-        window->rebuild_results_pages();
-        window->enable_result_buttons();
+        window->results_side->rebuild_results_pages();
+        window->results_side->enable_result_buttons();
         window->refresh_texts();
         window->apply_interface_layout();
         window->apply_display_options();

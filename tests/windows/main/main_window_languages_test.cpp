@@ -2,6 +2,8 @@
 
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/table_side.h"
 
 #include "files/interface_layout.h"
@@ -68,9 +70,10 @@ TEST_P(MainWindowLanguage, the_frame_takes_its_captions_from_the_chosen_pack)
     for (int i = 0; i < 8; ++i) EXPECT_EQ(shown[i].utf8_string(), std::string(c.captions[i]));
     EXPECT_EQ(frame->start_button->GetLabel(), "Start");
     // The layout page's option row takes the pack's words too.
-    EXPECT_EQ(frame->manual_arrange_check->GetLabel(), wxstring_from_utf8(txt_manual_arrange));
-    EXPECT_EQ(frame->centering_button->GetLabel(), wxstring_from_utf8(txt_centering));
-    EXPECT_EQ(frame->show_part_size_check->GetLabel(),
+    EXPECT_EQ(frame->results_side->layout_page->manual_arrange_check->GetLabel(),
+              wxstring_from_utf8(txt_manual_arrange));
+    EXPECT_EQ(frame->results_side->layout_page->centering_button->GetLabel(), wxstring_from_utf8(txt_centering));
+    EXPECT_EQ(frame->results_side->layout_page->show_part_size_check->GetLabel(),
               wxstring_from_utf8(txt_sizes) + " (" + wxstring_from_utf8(txt_piece) + ")");
     EXPECT_FALSE(save_screenshot(*frame, c.screenshot).empty());
 }

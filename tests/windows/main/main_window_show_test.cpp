@@ -5,6 +5,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
 
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
@@ -40,7 +41,7 @@ TEST_F(MainWindowShow, showing_sets_title_texts_and_states_and_hiding_changes_no
     g_accept_state = t_accept_state::applied;
     show_on_screen(*frame);
     EXPECT_EQ(frame->GetTitle(), "Tavlo");
-    EXPECT_EQ(frame->labels_button->GetLabel(), "Sticker");
+    EXPECT_EQ(frame->results_side->labels_button->GetLabel(), "Sticker");
     EXPECT_TRUE(frame->two_panels_check->GetValue());
     EXPECT_FALSE(frame->parts_side->file.grid_edited());
     EXPECT_FALSE(frame->stock_side->file.grid_edited());
@@ -66,11 +67,11 @@ TEST_F(MainWindowShow, screenshots_of_the_first_run_and_of_a_change_of_language)
 {
     t_app_session session;
     ASSERT_NE(g_main_window, nullptr);
-    EXPECT_EQ(g_main_window->results_notebook->GetPageCount(), 0u) << "no results yet";
+    EXPECT_EQ(g_main_window->results_side->results_notebook->GetPageCount(), 0u) << "no results yet";
     EXPECT_FALSE(save_screenshot(*g_main_window, "main_window_shown_with_sample").empty());
     apply_language("Deutsch");
     g_main_window->refresh_texts();
-    EXPECT_EQ(g_main_window->statistics_button->GetLabel(), "Statistik");
+    EXPECT_EQ(g_main_window->results_side->statistics_button->GetLabel(), "Statistik");
     EXPECT_FALSE(save_screenshot(*g_main_window, "main_window_texts_refreshed_german").empty());
 }
 

@@ -4,6 +4,8 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/run.h"
 #include "windows/main/table_side.h"
 
@@ -92,7 +94,7 @@ TEST_F(MainWindow, the_frame_splits_data_and_results_and_keeps_the_notebook_hidd
     EXPECT_EQ(window.main_splitter->GetSplitMode(), wxSPLIT_VERTICAL);
     EXPECT_EQ(window.main_splitter->GetMinimumPaneSize(), 100);
     EXPECT_EQ(window.main_splitter->GetWindow1(), static_cast<wxWindow*>(window.data_panel));
-    EXPECT_EQ(window.main_splitter->GetWindow2(), static_cast<wxWindow*>(window.results_panel));
+    EXPECT_EQ(window.main_splitter->GetWindow2(), static_cast<wxWindow*>(window.results_side->panel));
     EXPECT_EQ(window.main_splitter->GetSashPosition(), 500);
     EXPECT_EQ(window.data_splitter->GetSashPosition(), 400);
     EXPECT_FALSE(window.two_panel_notebook->IsShown());
@@ -100,13 +102,14 @@ TEST_F(MainWindow, the_frame_splits_data_and_results_and_keeps_the_notebook_hidd
     EXPECT_EQ(window.two_panel_notebook->GetImageList()->GetImageCount(), 2);
     EXPECT_EQ(window.parts_side->caption->GetLabel(), "PIECES");
     EXPECT_EQ(window.stock_side->caption->GetLabel(), "STOCK");
-    EXPECT_EQ(window.status_text->GetLabel(), "         ");
+    EXPECT_EQ(window.results_side->status_text->GetLabel(), "         ");
     EXPECT_EQ(window.run->timer->GetId(), 1300);
     EXPECT_FALSE(window.run->timer->IsRunning());
     EXPECT_EQ(g_accept_state, t_accept_state::none);
-    EXPECT_EQ(window.layout_view().selected_sheet, nullptr);
+    EXPECT_EQ(window.results_side->layout_page->layout_view().selected_sheet, nullptr);
     EXPECT_GT(g_program_settings.show_info_2d.drawing_margin, 10);
-    EXPECT_EQ(g_program_settings.show_info_2d.drawing_margin, window.measure_drawing_margin());
+    EXPECT_EQ(g_program_settings.show_info_2d.drawing_margin,
+              window.results_side->layout_page->measure_drawing_margin());
 }
 
 TEST_F(MainWindow, the_four_file_dialogs_open_in_the_data_folders)
@@ -240,13 +243,13 @@ TEST_F(MainWindow, nested_canvas_pauses_bind_the_handlers_again_only_at_the_end)
     Tf_main_window& window = make_frame();
     {
         t_canvas_events_paused outer(window);
-        EXPECT_TRUE(window.layout_canvas_paused());
+        EXPECT_TRUE(window.results_side->layout_page->layout_canvas_paused());
         {
             t_canvas_events_paused inner(window);
         }
-        EXPECT_TRUE(window.layout_canvas_paused());
+        EXPECT_TRUE(window.results_side->layout_page->layout_canvas_paused());
     }
-    EXPECT_FALSE(window.layout_canvas_paused());
+    EXPECT_FALSE(window.results_side->layout_page->layout_canvas_paused());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/results_page_1d.h"
 #include "windows/main/run.h"
 #include "windows/main/table_side.h"
@@ -117,66 +119,94 @@ const t_text_check k_refreshed[] = {
     {"Project", [](Tf_main_window& w) { return w.project_button->GetLabel(); }, "[Project]"},
     {"Exit", [](Tf_main_window& w) { return w.exit_button->GetLabel(); }, "[Exit]"},
     {"Two panels", [](Tf_main_window& w) { return w.two_panels_check->GetLabel(); }, "[Two panels]"},
-    {"save table", [](Tf_main_window& w) { return w.save_table_button->GetLabel(); }, "[Save]"},
-    {"save solution", [](Tf_main_window& w) { return w.save_solution_button->GetLabel(); }, "[Save]"},
-    {"save DXF", [](Tf_main_window& w) { return w.save_dxf_button->GetLabel(); }, "[Save]"},
-    {"Print", [](Tf_main_window& w) { return w.print_button->GetLabel(); }, "[Print]"},
-    {"Statistics", [](Tf_main_window& w) { return w.statistics_button->GetLabel(); }, "[Statistics]"},
-    {"Tabular", [](Tf_main_window& w) { return w.tabular_button->GetLabel(); }, "[Tabular]"},
-    {"Sticker", [](Tf_main_window& w) { return w.labels_button->GetLabel(); }, "[Sticker]"},
-    {"Sticker tool tip", [](Tf_main_window& w) { return tool_tip(w.labels_button); }, "[Adhesive labels]"},
+    {"save table", [](Tf_main_window& w) { return w.results_side->save_table_button->GetLabel(); }, "[Save]"},
+    {"save solution", [](Tf_main_window& w) { return w.results_side->save_solution_button->GetLabel(); }, "[Save]"},
+    {"save DXF", [](Tf_main_window& w) { return w.results_side->save_dxf_button->GetLabel(); }, "[Save]"},
+    {"Print", [](Tf_main_window& w) { return w.results_side->print_button->GetLabel(); }, "[Print]"},
+    {"Statistics", [](Tf_main_window& w) { return w.results_side->statistics_button->GetLabel(); }, "[Statistics]"},
+    {"Tabular", [](Tf_main_window& w) { return w.results_side->tabular_button->GetLabel(); }, "[Tabular]"},
+    {"Sticker", [](Tf_main_window& w) { return w.results_side->labels_button->GetLabel(); }, "[Sticker]"},
+    {"Sticker tool tip", [](Tf_main_window& w) { return tool_tip(w.results_side->labels_button); },
+     "[Adhesive labels]"},
     {"Accept", [](Tf_main_window& w) { return w.run->accept_button->GetLabel(); }, "[Accept]"},
-    {"1017", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_waste_sizes); },
+    {"1017",
+     [](Tf_main_window& w) { return item(w.results_side->layout_page->display_options_menu, k_menu_show_waste_sizes); },
      "[Sizes] ([Waste])"},
-    {"1014", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_customer); }, "[Customer]"},
-    {"1011", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_group_layouts); },
+    {"1014",
+     [](Tf_main_window& w) { return item(w.results_side->layout_page->display_options_menu, k_menu_show_customer); },
+     "[Customer]"},
+    {"1011",
+     [](Tf_main_window& w) { return item(w.results_side->layout_page->display_options_menu, k_menu_group_layouts); },
      "[Group identical sheets]"},
-    {"1015", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_cut_index); },
+    {"1015",
+     [](Tf_main_window& w) { return item(w.results_side->layout_page->display_options_menu, k_menu_show_cut_index); },
      "[Index] ([Cut])"},
-    {"1012", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_piece_color); },
+    {"1012",
+     [](Tf_main_window& w) { return item(w.results_side->layout_page->display_options_menu, k_menu_show_piece_color); },
      "[Color] ([Piece])"},
-    {"1013", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_piece_index); },
+    {"1013",
+     [](Tf_main_window& w) { return item(w.results_side->layout_page->display_options_menu, k_menu_show_piece_index); },
      "[Index] ([Piece])"},
-    {"1018", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_sheet_label); },
+    {"1018",
+     [](Tf_main_window& w) { return item(w.results_side->layout_page->display_options_menu, k_menu_show_sheet_label); },
      "[Label] ([Sheet])"},
-    {"1019", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_material_name); },
+    {"1019",
+     [](Tf_main_window& w) {
+         return item(w.results_side->layout_page->display_options_menu, k_menu_show_material_name);
+     },
      "[Name of the material] ([Sheet])"},
-    {"1021", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_num_pieces); },
+    {"1021",
+     [](Tf_main_window& w) { return item(w.results_side->layout_page->display_options_menu, k_menu_show_num_pieces); },
      "[Number of pieces]"},
-    {"1020", [](Tf_main_window& w) { return item(w.display_options_menu, k_menu_show_utilization); },
+    {"1020",
+     [](Tf_main_window& w) { return item(w.results_side->layout_page->display_options_menu, k_menu_show_utilization); },
      "[Area of utilized parts] (%)"},
-    {"1000", [](Tf_main_window& w) { return item(w.piece_menu, k_menu_delete_piece); }, "[Delete piece]"},
-    {"1001", [](Tf_main_window& w) { return item(w.waste_menu, k_menu_insert_piece); }, "[Insert piece]"},
-    {"1002", [](Tf_main_window& w) { return item(w.piece_menu, k_menu_piece_properties); }, "[Properties]"},
-    {"1004", [](Tf_main_window& w) { return item(w.direction_menu, k_menu_change_direction); },
+    {"1000", [](Tf_main_window& w) { return item(w.results_side->layout_page->piece_menu, k_menu_delete_piece); },
+     "[Delete piece]"},
+    {"1001", [](Tf_main_window& w) { return item(w.results_side->layout_page->waste_menu, k_menu_insert_piece); },
+     "[Insert piece]"},
+    {"1002", [](Tf_main_window& w) { return item(w.results_side->layout_page->piece_menu, k_menu_piece_properties); },
+     "[Properties]"},
+    {"1004",
+     [](Tf_main_window& w) { return item(w.results_side->layout_page->direction_menu, k_menu_change_direction); },
      "[Change cut direction]"},
     {"1D label", [](Tf_main_window& w) { return w.bar_page->results_1d_label_check->GetLabel(); }, "[Label] ([Piece])"},
-    {"1D group", [](Tf_main_window& w) { return w.bar_page->results_1d_group_check->GetLabel(); }, "[Group identical parts]"},
+    {"1D group", [](Tf_main_window& w) { return w.bar_page->results_1d_group_check->GetLabel(); },
+     "[Group identical parts]"},
     {"1D Columns", [](Tf_main_window& w) { return w.bar_page->results_1d_columns_button->GetLabel(); }, "[Columns]"},
-    {"1D Additional", [](Tf_main_window& w) { return w.bar_page->results_1d_additional_button->GetLabel(); }, "[Additional]"},
-    {"2121", [](Tf_main_window& w) { return item(w.bar_page->results_1d_additional_menu, k_menu_results_1d_show_customer); },
+    {"1D Additional", [](Tf_main_window& w) { return w.bar_page->results_1d_additional_button->GetLabel(); },
+     "[Additional]"},
+    {"2121",
+     [](Tf_main_window& w) { return item(w.bar_page->results_1d_additional_menu, k_menu_results_1d_show_customer); },
      "[Show customer name]"},
-    {"2122", [](Tf_main_window& w) { return item(w.bar_page->results_1d_columns_menu, k_menu_results_1d_column_material); },
+    {"2122",
+     [](Tf_main_window& w) { return item(w.bar_page->results_1d_columns_menu, k_menu_results_1d_column_material); },
      "[Material]"},
-    {"2124", [](Tf_main_window& w) { return item(w.bar_page->results_1d_columns_menu, k_menu_results_1d_column_waste); },
+    {"2124",
+     [](Tf_main_window& w) { return item(w.bar_page->results_1d_columns_menu, k_menu_results_1d_column_waste); },
      "[Waste]"},
-    {"2125", [](Tf_main_window& w) { return item(w.bar_page->results_1d_columns_menu, k_menu_results_1d_column_waste_percent); },
+    {"2125",
+     [](Tf_main_window& w) {
+         return item(w.bar_page->results_1d_columns_menu, k_menu_results_1d_column_waste_percent);
+     },
      "[Waste] %"},
 };
 
 // The same in every language, or kept in the language the frame was built in.
 const t_text_check k_kept[] = {
     {"Start", [](Tf_main_window& w) { return w.start_button->GetLabel(); }, "Start"},
-    {"Delete cut", [](Tf_main_window& w) { return item(w.cut_menu, k_menu_delete_cut); }, "Delete cut"},
-    {"image tool tip", [](Tf_main_window& w) { return tool_tip(w.save_table_button); }, "png/jpeg/bmp"},
-    {"csv tool tip", [](Tf_main_window& w) { return tool_tip(w.save_solution_button); }, "csv"},
-    {"DXF tool tip", [](Tf_main_window& w) { return tool_tip(w.save_dxf_button); }, "DXF"},
+    {"Delete cut", [](Tf_main_window& w) { return item(w.results_side->layout_page->cut_menu, k_menu_delete_cut); },
+     "Delete cut"},
+    {"image tool tip", [](Tf_main_window& w) { return tool_tip(w.results_side->save_table_button); }, "png/jpeg/bmp"},
+    {"csv tool tip", [](Tf_main_window& w) { return tool_tip(w.results_side->save_solution_button); }, "csv"},
+    {"DXF tool tip", [](Tf_main_window& w) { return tool_tip(w.results_side->save_dxf_button); }, "DXF"},
     {"project open dialog", [](Tf_main_window& w) { return w.project_open_dialog->GetMessage(); }, "Import"},
     {"project save dialog", [](Tf_main_window& w) { return w.project_save_dialog.message(); }, "Export"},
     {"table export dialog", [](Tf_main_window& w) { return w.table_export_dialog.message(); }, "Save"},
     {"solution export dialog", [](Tf_main_window& w) { return w.solution_export_dialog.message(); }, "Save"},
-    {"image dialog", [](Tf_main_window& w) { return w.image_save_dialog->GetMessage(); }, "Save"},
-    {"DXF dialog", [](Tf_main_window& w) { return w.dxf_save_dialog.message(); }, "Save"},
+    {"image dialog", [](Tf_main_window& w) { return w.results_side->layout_page->image_save_dialog->GetMessage(); },
+     "Save"},
+    {"DXF dialog", [](Tf_main_window& w) { return w.results_side->dxf_save_dialog.message(); }, "Save"},
     {"parts Open tool tip", [](Tf_main_window& w) { return tool_tip(w.parts_side->open_button); }, "xml"},
     {"parts Save tool tip", [](Tf_main_window& w) { return tool_tip(w.parts_side->save_button); }, "xml"},
     {"parts Import tool tip", [](Tf_main_window& w) { return tool_tip(w.parts_side->import_button); }, "csv"},
@@ -219,11 +249,13 @@ struct MainWindowTexts : ::testing::Test {
 TEST_F(MainWindowTexts, the_first_show_sets_the_texts_of_the_current_language)
 {
     Tf_main_window& window = shown_frame();
-    EXPECT_EQ(window.labels_button->GetLabel(), "Sticker") << "built as Labels";
-    EXPECT_EQ(tool_tip(window.labels_button), "Adhesive labels");
-    EXPECT_EQ(window.display_options_menu->GetLabel(k_menu_group_layouts), "Group identical sheets");
-    EXPECT_EQ(window.piece_menu->GetLabel(k_menu_piece_properties), "Properties");
-    EXPECT_EQ(window.direction_menu->GetLabel(k_menu_change_direction), "Change cut direction");
+    EXPECT_EQ(window.results_side->labels_button->GetLabel(), "Sticker") << "built as Labels";
+    EXPECT_EQ(tool_tip(window.results_side->labels_button), "Adhesive labels");
+    EXPECT_EQ(window.results_side->layout_page->display_options_menu->GetLabel(k_menu_group_layouts),
+              "Group identical sheets");
+    EXPECT_EQ(window.results_side->layout_page->piece_menu->GetLabel(k_menu_piece_properties), "Properties");
+    EXPECT_EQ(window.results_side->layout_page->direction_menu->GetLabel(k_menu_change_direction),
+              "Change cut direction");
     EXPECT_EQ(tool_tip(window.start_button), "Start the search process\n");
 }
 
@@ -232,7 +264,7 @@ TEST_F(MainWindowTexts, a_new_wording_reaches_every_refreshed_text_and_no_kept_o
     Tf_main_window& window = shown_frame();
     window.parts_side->open_dialog.get();  // one built dialog, one still waiting
     window.project_open_dialog.get();
-    window.image_save_dialog.get();
+    window.results_side->layout_page->image_save_dialog.get();
     bracket_every_text();
     window.refresh_texts();
     for (const t_text_check& check : k_refreshed)
@@ -248,7 +280,7 @@ TEST_F(MainWindowTexts, a_new_wording_reaches_every_refreshed_text_and_no_kept_o
 TEST_F(MainWindowTexts, page_titles_are_set_for_the_pages_present)
 {
     Tf_main_window& window = shown_frame();
-    wxNotebook& notebook = *window.results_notebook;
+    wxNotebook& notebook = *window.results_side->results_notebook;
     ASSERT_EQ(notebook.GetPageCount(), 0u);
     bracket_every_text();
     window.refresh_texts();
@@ -259,7 +291,7 @@ TEST_F(MainWindowTexts, page_titles_are_set_for_the_pages_present)
     EXPECT_EQ(notebook.GetPageText(0), "[Linear]");
 
     auto* other = new wxPanel(&notebook);
-    notebook.InsertPage(0, window.layout_page, "sheets");
+    notebook.InsertPage(0, window.results_side->layout_page->panel, "sheets");
     notebook.AddPage(other, "other");
     window.refresh_texts();
     EXPECT_EQ(notebook.GetPageText(0), "[Rectangular]");

@@ -7,6 +7,8 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/run.h"
 #include "windows/main/optimization_worker.h"
 #include "windows/main/parts_grid.h"
@@ -93,7 +95,7 @@ void record_start(const t_project& p)
     const bool equal = t.rectangular.random_seed == t.linear.random_seed &&
                        t.linear.random_seed == t.true_shape.random_seed;
     g_fake.seeds_seen = equal ? t.rectangular.random_seed : -2;
-    g_fake.results_from_file_seen = g_main_window->layout_view().results_from_file;
+    g_fake.results_from_file_seen = g_main_window->results_side->layout_page->layout_view().results_from_file;
 }
 
 t_error_with_info fast_phase(t_project& p, t_progress_function)
@@ -187,8 +189,10 @@ std::vector<wxString> page_titles(const wxNotebook& notebook)
 std::string result_buttons_enabled(const Tf_main_window& w)
 {
     std::string enabled;
-    for (const wxButton* button : {w.save_table_button, w.save_solution_button, w.save_dxf_button, w.print_button,
-                                   w.statistics_button, w.tabular_button, w.labels_button})
+    for (const wxButton* button :
+         {w.results_side->save_table_button, w.results_side->save_solution_button, w.results_side->save_dxf_button,
+          w.results_side->print_button, w.results_side->statistics_button, w.results_side->tabular_button,
+          w.results_side->labels_button})
         enabled += button->IsEnabled() ? '1' : '0';
     return enabled;
 }
@@ -269,7 +273,7 @@ struct OptimizationStart : ::testing::Test {
 
 TEST_F(OptimizationStart, a_finished_run_closes_the_box_by_the_main_timer_and_shows_its_results)
 {
-    window().layout_view().results_from_file = true;
+    window().results_side->layout_page->layout_view().results_from_file = true;
     set_seeds(0);
     const std::size_t boxes_before = modal_prompts();
     start();
@@ -290,11 +294,11 @@ TEST_F(OptimizationStart, a_finished_run_closes_the_box_by_the_main_timer_and_sh
     EXPECT_TRUE(window().run->accept_button->IsEnabled());
     EXPECT_EQ(window().run->accept_button->GetLabel(), "Accept");
     EXPECT_EQ(result_buttons_enabled(window()), "1111111");
-    EXPECT_EQ(page_titles(*window().results_notebook), std::vector<wxString>{"Rectangular"});
+    EXPECT_EQ(page_titles(*window().results_side->results_notebook), std::vector<wxString>{"Rectangular"});
     EXPECT_EQ(g_project->sheets_2d.count(), 1u) << "the two equal layouts are grouped";
     EXPECT_EQ(g_project->sheets_2d[0].quantity, 2);
-    EXPECT_EQ(window().layout_view().selected_sheet, &g_project->sheets_2d[0]);
-    EXPECT_EQ(window().layout_view().selected_sheet_index, 0);
+    EXPECT_EQ(window().results_side->layout_page->layout_view().selected_sheet, &g_project->sheets_2d[0]);
+    EXPECT_EQ(window().results_side->layout_page->layout_view().selected_sheet_index, 0);
 
     // A second Start reuses the box, which starts again from 0.
     start();
@@ -453,8 +457,8 @@ TEST_P(OptimizationStartRefusal, nothing_runs_and_the_solution_is_gone)
     EXPECT_EQ(g_project->summary_2d.piece_count, 0u);
     EXPECT_EQ(g_project->technical_parameters.linear.random_seed, 0);
     EXPECT_EQ(g_accept_state, t_accept_state::none);
-    EXPECT_EQ(window().results_notebook->GetPageCount(), 0u);
-    EXPECT_EQ(window().layout_view().selected_sheet, nullptr);
+    EXPECT_EQ(window().results_side->results_notebook->GetPageCount(), 0u);
+    EXPECT_EQ(window().results_side->layout_page->layout_view().selected_sheet, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptimizationStartRefusal, ::testing::ValuesIn(k_refusals),
@@ -511,7 +515,7 @@ TEST_P(OptimizationStartGridCheck, a_refused_cell_stops_start_before_the_solutio
     EXPECT_EQ(grid.GetGridCursorCol(), c.column);
     EXPECT_FALSE(g_project->sheets_2d.empty());
     EXPECT_EQ(g_accept_state, t_accept_state::can_apply);
-    EXPECT_EQ(page_titles(*window().results_notebook), std::vector<wxString>{"Rectangular"});
+    EXPECT_EQ(page_titles(*window().results_side->results_notebook), std::vector<wxString>{"Rectangular"});
     EXPECT_EQ(g_project->technical_parameters.rectangular.random_seed, 1) << "not discarded";
 }
 
@@ -590,23 +594,23 @@ TEST_P(OptimizationStartPages, the_pages_and_buttons_follow_the_result_lists)
     g_fake.bars = c.bars;
     g_fake.free_shapes = c.free_shapes;
     start();
-    EXPECT_EQ(page_titles(*window().results_notebook), c.pages);
+    EXPECT_EQ(page_titles(*window().results_side->results_notebook), c.pages);
     EXPECT_EQ(result_buttons_enabled(window()), c.buttons);
     EXPECT_EQ(window().run->accept_button->IsEnabled(), c.results);
     EXPECT_EQ(g_accept_state, c.results ? t_accept_state::can_apply : t_accept_state::none);
-    EXPECT_EQ(window().layout_page->IsShown(), c.sheets);
-    EXPECT_EQ(window().layout_view().selected_sheet != nullptr, c.sheets);
+    EXPECT_EQ(window().results_side->layout_page->panel->IsShown(), c.sheets);
+    EXPECT_EQ(window().results_side->layout_page->layout_view().selected_sheet != nullptr, c.sheets);
     if (c.free_shapes) {
         EXPECT_EQ(g_project->sheets_any[0].quantity, 3) << "grouped, its count kept";
     }
 
     window().discard_results();
-    EXPECT_EQ(window().results_notebook->GetPageCount(), 0u);
+    EXPECT_EQ(window().results_side->results_notebook->GetPageCount(), 0u);
     EXPECT_EQ(result_buttons_enabled(window()), "0000000");
     EXPECT_FALSE(window().run->accept_button->IsEnabled());
     EXPECT_EQ(g_accept_state, t_accept_state::none);
     EXPECT_EQ(g_project->summary_2d.piece_count, 0u);
-    EXPECT_EQ(window().layout_view().selected_sheet, nullptr);
+    EXPECT_EQ(window().results_side->layout_page->layout_view().selected_sheet, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptimizationStartPages, ::testing::ValuesIn(k_pages),
@@ -620,17 +624,17 @@ TEST_F(OptimizationStart, switching_results_pages_refreshes_the_toolbar_and_keep
     g_program_settings.show_info_2d.group_similar_layout = 0;
     start();
     ASSERT_EQ(g_project->sheets_2d.count(), 2u);
-    window().select_layout_2d(1);
-    wxNotebook& pages = *window().results_notebook;
+    window().results_side->layout_page->select_layout_2d(1);
+    wxNotebook& pages = *window().results_side->results_notebook;
     ASSERT_EQ(page_titles(pages), (std::vector<wxString>{"Rectangular", "Linear"}));
-    window().print_button->Disable();
+    window().results_side->print_button->Disable();
     pages.SetSelection(1);
     pump_events();
-    EXPECT_TRUE(window().print_button->IsEnabled());
+    EXPECT_TRUE(window().results_side->print_button->IsEnabled());
     pages.SetSelection(0);
     pump_events();
-    EXPECT_EQ(window().layout_view().selected_sheet_index, 1);
-    EXPECT_EQ(window().layout_view().selected_sheet, &g_project->sheets_2d[1]);
+    EXPECT_EQ(window().results_side->layout_page->layout_view().selected_sheet_index, 1);
+    EXPECT_EQ(window().results_side->layout_page->layout_view().selected_sheet, &g_project->sheets_2d[1]);
 }
 
 // The pages were laid out while hidden, at a tiny size: shown as they were, the toolkit would place
@@ -639,7 +643,7 @@ TEST_F(OptimizationStart, the_pages_a_run_adds_come_laid_out_at_the_notebooks_si
 {
     g_fake.bars = true;
     start();
-    expect_check_boxes_fit(*window().layout_page);
+    expect_check_boxes_fit(*window().results_side->layout_page->panel);
 }
 
 TEST_F(OptimizationStart, with_two_panels_a_run_that_places_something_brings_the_results_page_forward)

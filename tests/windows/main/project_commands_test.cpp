@@ -13,6 +13,8 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
@@ -357,13 +359,13 @@ TEST_F(ProjectCommands, import_takes_the_sections_chosen_and_cleans_only_the_tab
         if (!c.no_stock_before) project->stock.rows.emplace_back().trim.left_thick = decimal(5);
         project->technical_parameters.rectangular.num_threads = 8;
         frame->parts_side->file.chosen(open_parts.wstring());
-        frame->layout_view().results_from_file = false;
+        frame->results_side->layout_page->layout_view().results_from_file = false;
         metadata->comments = L"current";
 
         const std::size_t first = test_desktop().asked().size();
         test_desktop().answer_file(wxString(source.string()));
         answer_options(c.parts, c.stock, c.technical, c.results, [&](Tf_project_import_export_options_window& window) {
-            EXPECT_TRUE(frame->layout_canvas_paused());
+            EXPECT_TRUE(frame->results_side->layout_page->layout_canvas_paused());
             EXPECT_EQ(window.comment_text->GetValue(), "From the file");
             EXPECT_FALSE(window.comment_text->IsEditable());
             EXPECT_TRUE(window.results_check->IsThisEnabled()) << "the file holds results";
@@ -372,7 +374,7 @@ TEST_F(ProjectCommands, import_takes_the_sections_chosen_and_cleans_only_the_tab
         frame->import_project();
 
         EXPECT_EQ(asked_since(first), (std::vector<std::string>{"chooser Import", "dialog Options"}));
-        EXPECT_FALSE(frame->layout_canvas_paused());
+        EXPECT_FALSE(frame->results_side->layout_page->layout_canvas_paused());
         const t_project& p = *project;
         EXPECT_EQ(p.parts.rows.size(), c.after.parts);
         EXPECT_EQ(p.parts.rows[0].angle_1, c.after.part_angle);
@@ -396,7 +398,7 @@ print(len(ET.parse(sys.argv[1]).getroot().find("stock")))
         }
         EXPECT_EQ(p.sheets_2d.count() > 0, c.results);
         EXPECT_EQ(p.summary_2d.piece_count > 0, c.results) << "statistics rebuilt from the results";
-        EXPECT_EQ(frame->layout_view().results_from_file, c.results);
+        EXPECT_EQ(frame->results_side->layout_page->layout_view().results_from_file, c.results);
         EXPECT_TRUE(p.stop.load());
     }
 }
@@ -510,7 +512,7 @@ TEST_F(ProjectCommands, the_description_shows_the_comment_and_keeps_ok_text_with
     frame->edit_project_description();
     EXPECT_EQ(metadata->comments, L"  Kitchen") << "Cancel keeps the comment";
     test_desktop().answer_modal([&](wxDialog&) {
-        EXPECT_TRUE(frame->layout_canvas_paused());
+        EXPECT_TRUE(frame->results_side->layout_page->layout_canvas_paused());
         EXPECT_EQ(g_project_about_window.find()->comment_text->GetValue(), "  Kitchen");
         g_project_about_window.find()->comment_text->SetValue("  Kitchen and hall \n");
         return k_dialog_ok;
@@ -555,7 +557,7 @@ TEST_F(ProjectCommands, the_selector_runs_the_command_of_its_button_and_nothing_
 TEST_F(ProjectCommands, the_frame_shows_sort_and_the_csv_options_as_its_children_with_the_canvas_paused)
 {
     test_desktop().answer_modal([&](wxDialog& dialog) {
-        EXPECT_TRUE(frame->layout_canvas_paused());
+        EXPECT_TRUE(frame->results_side->layout_page->layout_canvas_paused());
         EXPECT_EQ(&dialog, g_sort_options_window.find());
         EXPECT_EQ(g_sort_options_window.find()->column_text->GetLabelText(), "Length");
         return k_sort_descending;
@@ -565,14 +567,14 @@ TEST_F(ProjectCommands, the_frame_shows_sort_and_the_csv_options_as_its_children
     t_export_1d_results_csv_options results;
     for (int i = 0; i < 2; ++i) {
         test_desktop().answer_modal([&](wxDialog&) {
-            EXPECT_TRUE(frame->layout_canvas_paused());
+            EXPECT_TRUE(frame->results_side->layout_page->layout_canvas_paused());
             return k_dialog_ok;
         });
     }
     EXPECT_TRUE(frame->ask_table_export_options(table));
     EXPECT_TRUE(frame->ask_results_export_options(results));
     for (const t_prompt& prompt : test_desktop().asked()) EXPECT_EQ(prompt.parent, frame) << prompt.caption;
-    EXPECT_FALSE(frame->layout_canvas_paused());
+    EXPECT_FALSE(frame->results_side->layout_page->layout_canvas_paused());
 }
 
 }  // namespace

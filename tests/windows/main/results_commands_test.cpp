@@ -8,6 +8,8 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/results_page_1d.h"
 
 #include "files/interface_layout.h"
@@ -60,7 +62,7 @@ struct ResultsCommands : ::testing::Test {
     {
         use_default_settings();
         frame = new Tf_main_window;
-        frame->rebuild_results_pages();
+        frame->results_side->rebuild_results_pages();
     }
 
     void TearDown() override
@@ -73,10 +75,10 @@ struct ResultsCommands : ::testing::Test {
     // Makes the page current; false when the notebook does not hold it or refuses to show it.
     bool show_page(wxWindow* page)
     {
-        for (std::size_t i = 0; i < frame->results_notebook->GetPageCount(); ++i)
-            if (frame->results_notebook->GetPage(i) == page) {
-                frame->results_notebook->SetSelection(i);
-                return frame->results_notebook->GetCurrentPage() == page;
+        for (std::size_t i = 0; i < frame->results_side->results_notebook->GetPageCount(); ++i)
+            if (frame->results_side->results_notebook->GetPage(i) == page) {
+                frame->results_side->results_notebook->SetSelection(i);
+                return frame->results_side->results_notebook->GetCurrentPage() == page;
             }
         return false;
     }
@@ -86,7 +88,7 @@ struct ResultsCommands : ::testing::Test {
     {
         frame->forget_result_pointers();
         project->sheets_2d.clear();
-        frame->rebuild_results_pages();
+        frame->results_side->rebuild_results_pages();
     }
 
     std::size_t bar_polygons()
@@ -128,7 +130,7 @@ TEST_F(ResultsCommands, dxf_on_the_linear_page_draws_every_bar_with_the_options_
         return k_dialog_ok;
     });
     test_desktop().answer_file(wxString(file.string()));
-    click(*frame->save_dxf_button);
+    click(*frame->results_side->save_dxf_button);
     EXPECT_EQ(test_desktop().asked().back().file_name, "DXF_" + local_time_stamp(now));
     EXPECT_EQ(g_program_settings.dxf_export_options_1d.bar_layer_name, L"BARS");
     const t_dxf_summary dxf = read_dxf(file);
@@ -140,7 +142,7 @@ TEST_F(ResultsCommands, dxf_on_the_linear_page_draws_every_bar_with_the_options_
 
 TEST_F(ResultsCommands, dxf_of_all_sheets_writes_one_file_per_sheet_under_the_base_of_the_chosen_name)
 {
-    ASSERT_TRUE(show_page(frame->layout_page));
+    ASSERT_TRUE(show_page(frame->results_side->layout_page->panel));
     g_program_settings.dxf_export_options_2d.export_all_diagrams = 1;
     const t_list_of_sheets_2d& sheets = project->sheets_2d;
     ASSERT_GE(sheets.count(), 2u);
@@ -154,7 +156,7 @@ TEST_F(ResultsCommands, dxf_of_all_sheets_writes_one_file_per_sheet_under_the_ba
     const fs::path folder = test_home() / "out";
     fs::create_directory(folder);
     test_desktop().answer_file(wxString((folder / "cut.dxf").string()));
-    click(*frame->save_dxf_button);
+    click(*frame->results_side->save_dxf_button);
     for (std::size_t i = 0; i < sheets.count(); ++i) {
         SCOPED_TRACE(i);
         const t_dxf_summary dxf = read_dxf(folder / ("cut_" + std::to_string(i) + ".dxf"));
@@ -167,17 +169,17 @@ TEST_F(ResultsCommands, dxf_of_all_sheets_writes_one_file_per_sheet_under_the_ba
 
 TEST_F(ResultsCommands, dxf_of_the_shown_sheet_writes_it_to_the_chosen_path_and_one_sheet_disables_the_all_boxes)
 {
-    ASSERT_TRUE(show_page(frame->layout_page));
-    frame->select_layout_2d(1);
+    ASSERT_TRUE(show_page(frame->results_side->layout_page->panel));
+    frame->results_side->layout_page->select_layout_2d(1);
     const t_sheet_result& shown = project->sheets_2d[1];
     const fs::path file = test_home() / "one.dxf";
     test_desktop().answer_modal(k_dialog_ok);
     test_desktop().answer_file(wxString(file.string()));
-    EXPECT_TRUE(frame->export_sheets_dxf());
+    EXPECT_TRUE(frame->results_side->export_sheets_dxf());
     EXPECT_EQ(read_dxf(file).polygons, 1 + shown.pieces.size());
 
     project->sheets_2d.items.resize(1);
-    frame->select_layout_2d(0);
+    frame->results_side->layout_page->select_layout_2d(0);
     g_program_settings.dxf_export_options_2d.export_all_diagrams = 1;
     g_program_settings.dxf_export_options_2d.export_all_diagrams_in_one_file = 1;
     test_desktop().answer_modal([&](wxDialog&) {
@@ -188,7 +190,7 @@ TEST_F(ResultsCommands, dxf_of_the_shown_sheet_writes_it_to_the_chosen_path_and_
         EXPECT_TRUE(w.single_file_check->GetValue());
         return k_dialog_cancel;
     });
-    EXPECT_FALSE(frame->export_sheets_dxf());
+    EXPECT_FALSE(frame->results_side->export_sheets_dxf());
 }
 
 TEST_F(ResultsCommands, a_cancel_at_either_dialog_writes_nothing_and_keeps_the_options_on_a_cancelled_edit)
@@ -207,7 +209,7 @@ TEST_F(ResultsCommands, a_cancel_at_either_dialog_writes_nothing_and_keeps_the_o
             return c.cancel_options ? k_dialog_cancel : k_dialog_ok;
         });
         if (!c.cancel_options) test_desktop().cancel_file();
-        EXPECT_FALSE(c.sheets ? frame->export_sheets_dxf() : frame->export_bars_dxf());
+        EXPECT_FALSE(c.sheets ? frame->results_side->export_sheets_dxf() : frame->results_side->export_bars_dxf());
         if (c.cancel_options) {
             EXPECT_TRUE(g_program_settings.dxf_export_options_1d == before.dxf_export_options_1d);
             EXPECT_TRUE(g_program_settings.dxf_export_options_2d == before.dxf_export_options_2d);
@@ -239,7 +241,7 @@ TEST_F(ResultsCommands, a_dxf_file_that_cannot_be_written_is_reported_with_its_p
         test_desktop().answer_modal(k_dialog_ok);
         test_desktop().answer_file(path);
         test_desktop().answer_message(wxOK);
-        EXPECT_TRUE(c.sheets ? frame->export_sheets_dxf() : frame->export_bars_dxf());
+        EXPECT_TRUE(c.sheets ? frame->results_side->export_sheets_dxf() : frame->results_side->export_bars_dxf());
         const t_prompt& box = test_desktop().asked().back();
         EXPECT_EQ(box.kind, t_prompt_kind::message_box);
         EXPECT_EQ(box.text, c.message);
@@ -280,34 +282,34 @@ TEST_F(ResultsCommands, each_button_runs_the_command_of_the_page_shown)
 {
     enum { none, linear, rectangular };
     const struct {
-        wxButton* Tf_main_window::*button;
+        wxButton* t_results_side::*button;
         const char* on_page[3];  // the dialog shown with no page, on Linear, on Rectangular
     } cases[] = {
-        {&Tf_main_window::save_table_button, {"", "Export options", "Save"}},  // current or all sheets
-        {&Tf_main_window::save_solution_button, {"", "Export options", "Export options"}},
-        {&Tf_main_window::save_dxf_button, {"", "DXF Options", "DXF Options"}},
-        {&Tf_main_window::print_button, {"", "Print", "Print"}},
-        {&Tf_main_window::tabular_button, {"", "Tabular", "Tabular"}},
-        {&Tf_main_window::labels_button, {"", "Adhesive labels", "Adhesive labels"}},
+        {&t_results_side::save_table_button, {"", "Export options", "Save"}},  // current or all sheets
+        {&t_results_side::save_solution_button, {"", "Export options", "Export options"}},
+        {&t_results_side::save_dxf_button, {"", "DXF Options", "DXF Options"}},
+        {&t_results_side::print_button, {"", "Print", "Print"}},
+        {&t_results_side::tabular_button, {"", "Tabular", "Tabular"}},
+        {&t_results_side::labels_button, {"", "Adhesive labels", "Adhesive labels"}},
     };
     for (int page : {linear, rectangular, none}) {
         if (page == linear) {
             ASSERT_TRUE(show_page(frame->bar_page->results_1d_page));
         }
         if (page == rectangular) {
-            ASSERT_TRUE(show_page(frame->layout_page));
+            ASSERT_TRUE(show_page(frame->results_side->layout_page->panel));
         }
         if (page == none) {
             // Free-shape results only: neither page.
             frame->forget_result_pointers();
             project->sheets_2d.clear();
             project->bars.clear();
-            frame->rebuild_results_pages();
-            ASSERT_EQ(frame->results_notebook->GetCurrentPage(), nullptr);
+            frame->results_side->rebuild_results_pages();
+            ASSERT_EQ(frame->results_side->results_notebook->GetCurrentPage(), nullptr);
         }
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.on_page[linear]) + " on page " + std::to_string(page));
-            EXPECT_EQ(first_dialog_of(*(frame->*c.button)), c.on_page[page]);
+            EXPECT_EQ(first_dialog_of(*(*frame->results_side.*c.button)), c.on_page[page]);
         }
     }
 }
@@ -317,30 +319,29 @@ TEST_F(ResultsCommands, each_save_reaches_the_file_chooser_of_its_own_export)
     const struct {
         const char* name;
         wxWindow* page;
-        wxButton* Tf_main_window::*button;
+        wxButton* t_results_side::*button;
         int dialogs;  // accepted before the file chooser
-        t_lazy_file_dialog Tf_main_window::*chooser;
+        t_lazy_file_dialog* chooser;
     } cases[] = {
-        {"the bar table", frame->bar_page->results_1d_page, &Tf_main_window::save_table_button, 1,
-         &Tf_main_window::table_export_dialog},
-        {"the bars one by one", frame->bar_page->results_1d_page, &Tf_main_window::save_solution_button, 1,
-         &Tf_main_window::solution_export_dialog},
-        {"sheet images: current or all, then the size", frame->layout_page, &Tf_main_window::save_table_button, 2,
-         &Tf_main_window::image_save_dialog},
-        {"the sheets as a table", frame->layout_page, &Tf_main_window::save_solution_button, 1,
-         &Tf_main_window::solution_export_dialog},
+        {"the bar table", frame->bar_page->results_1d_page, &t_results_side::save_table_button, 1,
+         &frame->table_export_dialog},
+        {"the bars one by one", frame->bar_page->results_1d_page, &t_results_side::save_solution_button, 1,
+         &frame->solution_export_dialog},
+        {"sheet images: current or all, then the size", frame->results_side->layout_page->panel,
+         &t_results_side::save_table_button, 2, &frame->results_side->layout_page->image_save_dialog},
+        {"the sheets as a table", frame->results_side->layout_page->panel, &t_results_side::save_solution_button, 1,
+         &frame->solution_export_dialog},
     };
-    t_lazy_file_dialog Tf_main_window::*const choosers[] = {
-        &Tf_main_window::table_export_dialog, &Tf_main_window::solution_export_dialog,
-        &Tf_main_window::image_save_dialog};
+    t_lazy_file_dialog* const choosers[] = {&frame->table_export_dialog, &frame->solution_export_dialog,
+                                            &frame->results_side->layout_page->image_save_dialog};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(show_page(c.page));
-        for (auto chooser : choosers) (frame->*chooser).destroy();
+        for (auto chooser : choosers) chooser->destroy();
         for (int i = 0; i < c.dialogs; ++i) test_desktop().answer_modal(k_dialog_ok);
         test_desktop().cancel_file();
-        click(*(frame->*c.button));
-        for (auto chooser : choosers) EXPECT_EQ((frame->*chooser).is_built(), chooser == c.chooser);
+        click(*(*frame->results_side.*c.button));
+        for (auto chooser : choosers) EXPECT_EQ(chooser->is_built(), chooser == c.chooser);
     }
 }
 
@@ -350,11 +351,11 @@ TEST_F(ResultsCommands, exports_write_names_with_letters_beyond_ascii)
     const auto accept = [] { test_desktop().answer_modal(k_dialog_ok); };
     const struct {
         const char* file;
-        wxButton* Tf_main_window::*button;
+        wxButton* t_results_side::*button;
         std::function<void()> answer_dialogs;  // before the file chooser
     } cases[] = {
-        {"Blätter_Tabelle.csv", &Tf_main_window::save_solution_button, accept},
-        {"Blätter_Bild.png", &Tf_main_window::save_table_button,
+        {"Blätter_Tabelle.csv", &t_results_side::save_solution_button, accept},
+        {"Blätter_Bild.png", &t_results_side::save_table_button,
          [&] {
              test_desktop().answer_modal([](wxDialog& shown) {
                  static_cast<Tf_choose_current_or_all_layouts_window&>(shown).current_image->SetValue(true);
@@ -362,16 +363,16 @@ TEST_F(ResultsCommands, exports_write_names_with_letters_beyond_ascii)
              });
              accept();  // the size
          }},
-        {"Blätter_Zeichnung.dxf", &Tf_main_window::save_dxf_button, accept},
+        {"Blätter_Zeichnung.dxf", &t_results_side::save_dxf_button, accept},
     };
-    ASSERT_TRUE(show_page(frame->layout_page));
+    ASSERT_TRUE(show_page(frame->results_side->layout_page->panel));
     g_program_settings.dxf_export_options_2d.export_all_diagrams = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const fs::path file = test_home() / c.file;
         c.answer_dialogs();
         test_desktop().answer_file(wxString::FromUTF8(file.string()));
-        click(*(frame->*c.button));
+        click(*(*frame->results_side.*c.button));
         ASSERT_TRUE(fs::is_regular_file(file));
         EXPECT_GT(fs::file_size(file), 0u);
     }
@@ -380,19 +381,19 @@ TEST_F(ResultsCommands, exports_write_names_with_letters_beyond_ascii)
 TEST_F(ResultsCommands, with_bars_only_dxf_writes_bars_labels_print_bar_labels_and_print_is_disabled)
 {
     keep_bars_only();
-    ASSERT_EQ(frame->results_notebook->GetCurrentPage(), frame->bar_page->results_1d_page);
+    ASSERT_EQ(frame->results_side->results_notebook->GetCurrentPage(), frame->bar_page->results_1d_page);
     const fs::path file = test_home() / "bars.dxf";
     test_desktop().answer_modal(k_dialog_ok);
     test_desktop().answer_file(wxString(file.string()));
-    click(*frame->save_dxf_button);
+    click(*frame->results_side->save_dxf_button);
     EXPECT_EQ(read_dxf(file).polygons, bar_polygons());
 
-    EXPECT_FALSE(frame->print_button->IsEnabled()) << "Print prints sheets";
-    click(*frame->print_button);
+    EXPECT_FALSE(frame->results_side->print_button->IsEnabled()) << "Print prints sheets";
+    click(*frame->results_side->print_button);
     EXPECT_TRUE(test_desktop().asked().size() == 2u) << "no direction asked without a sheet";
 
     test_desktop().answer_modal(k_print_labels);
-    click(*frame->labels_button);
+    click(*frame->results_side->labels_button);
     EXPECT_EQ(open_previews().size(), 1u);
 }
 
@@ -402,9 +403,10 @@ TEST_F(ResultsCommands, the_buttons_follow_what_they_can_act_on)
 {
     const auto enabled = [this] {
         std::string states;
-        for (const wxButton* button : {frame->save_table_button, frame->save_solution_button, frame->save_dxf_button,
-                                       frame->print_button, frame->statistics_button, frame->tabular_button,
-                                       frame->labels_button})
+        for (const wxButton* button : {frame->results_side->save_table_button,
+                                       frame->results_side->save_solution_button, frame->results_side->save_dxf_button,
+                                       frame->results_side->print_button, frame->results_side->statistics_button,
+                                       frame->results_side->tabular_button, frame->results_side->labels_button})
             states += button->IsEnabled() ? '1' : '0';
         return states;
     };
@@ -414,7 +416,7 @@ TEST_F(ResultsCommands, the_buttons_follow_what_they_can_act_on)
     frame->forget_result_pointers();
     project->bars.clear();
     project->sheets_any.append(std::make_unique<t_any_sheet_result>());
-    frame->rebuild_results_pages();
+    frame->results_side->rebuild_results_pages();
     EXPECT_EQ(enabled(), "0000100") << "free shapes";
     frame->discard_results();
     EXPECT_EQ(enabled(), "0000000") << "none";
@@ -439,7 +441,7 @@ TEST_F(ResultsCommands, labels_count_the_pieces_times_the_repeats_and_preview_th
         std::int32_t labels_1d, labels_2d;
         int pages;  // ceil(labels / (2 x 2))
     } cases[] = {{"the first bar, no row current", frame->bar_page->results_1d_page, "18", 18, 0, 5},
-                 {"the shown sheet", frame->layout_page, "20", 0, 20, 5}};
+                 {"the shown sheet", frame->results_side->layout_page->panel, "20", 0, 20, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(show_page(c.page));
@@ -447,14 +449,14 @@ TEST_F(ResultsCommands, labels_count_the_pieces_times_the_repeats_and_preview_th
             EXPECT_EQ(g_adhesive_labels_settings_window.find()->labels_count_text->GetValue(), c.count);
             return k_print_labels;
         });
-        click(*frame->labels_button);
+        click(*frame->results_side->labels_button);
         EXPECT_EQ(labels.num_labels_1d, c.labels_1d);
         EXPECT_EQ(labels.num_labels_parts, 0);
         EXPECT_EQ(labels.num_labels_2d, c.labels_2d);
         EXPECT_EQ(open_previews(), std::vector<int>{c.pages});
     }
     test_desktop().answer_modal(k_dialog_cancel);
-    click(*frame->labels_button);
+    click(*frame->results_side->labels_button);
     EXPECT_TRUE(open_previews().empty()) << "only Print goes on";
 }
 
@@ -462,10 +464,10 @@ TEST_F(ResultsCommands, print_previews_a_page_per_sheet_once_a_direction_is_chos
 {
     ASSERT_TRUE(show_page(frame->bar_page->results_1d_page)) << "the sheets whatever the page";
     test_desktop().answer_modal(k_dialog_cancel);
-    click(*frame->print_button);
+    click(*frame->results_side->print_button);
     EXPECT_TRUE(open_previews().empty());
     test_desktop().answer_modal(k_dialog_ok);
-    click(*frame->print_button);
+    click(*frame->results_side->print_button);
     EXPECT_EQ(open_previews(), std::vector<int>{static_cast<int>(project->sheets_2d.count())});
     EXPECT_TRUE(take_logged_errors().empty());
 }
@@ -492,8 +494,10 @@ TEST_F(ResultsCommands, the_tabular_view_shows_the_current_layout_and_ok_keeps_p
         bool bar_kept, sheet_kept;
     } cases[] = {{"the first bar as the grid starts, cancelled", frame->bar_page->results_1d_page, -1, k_dialog_cancel,
                   &project->bars[0], false, false},
-                 {"the bar of the current row", frame->bar_page->results_1d_page, 1, k_dialog_ok, &project->bars[1], true, false},
-                 {"the shown sheet", frame->layout_page, -1, k_dialog_ok, &project->sheets_2d[0], false, true}};
+                 {"the bar of the current row", frame->bar_page->results_1d_page, 1, k_dialog_ok, &project->bars[1],
+                  true, false},
+                 {"the shown sheet", frame->results_side->layout_page->panel, -1, k_dialog_ok, &project->sheets_2d[0],
+                  false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const t_table_columns before = columns;
@@ -507,7 +511,7 @@ TEST_F(ResultsCommands, the_tabular_view_shows_the_current_layout_and_ok_keeps_p
                 if (grid != nullptr) drag_column_border(*grid, 0, 77);
             return c.code;
         });
-        click(*frame->tabular_button);
+        click(*frame->results_side->tabular_button);
         EXPECT_EQ(width_at(columns.pieces_1d, 0) == 77, c.bar_kept);
         EXPECT_EQ(width_at(columns.pieces_2d, 0) == 77, c.sheet_kept);
         EXPECT_EQ(width_at(columns.wastes_2d, 0) == 77, c.sheet_kept);
@@ -525,7 +529,7 @@ TEST_F(ResultsCommands, statistics_keep_the_widths_on_ok_only)
                 for (const auto& shown : page->tables) drag_column_border(*shown.grid, 0, 77);
             return code;
         });
-        click(*frame->statistics_button);
+        click(*frame->results_side->statistics_button);
         EXPECT_EQ(g_interface_layout.columns == before, code == k_dialog_cancel) << code;
         g_interface_layout.columns = before;
     }

@@ -5,6 +5,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
 #include "windows/main/results_page_1d.h"
 
 #include "export/bar_results_export.h"
@@ -101,8 +102,8 @@ TEST_F(ResultsPage1d, default_columns_fit_their_texts_after_a_run)
 {
     frame->SetSize(0, 0, 1400, 900);
     show_on_screen(*frame);
-    frame->rebuild_results_pages();
-    frame->results_notebook->SetSelection(1);
+    frame->results_side->rebuild_results_pages();
+    frame->results_side->results_notebook->SetSelection(1);
     pump_events();
     ASSERT_GT(grid().GetNumberRows(), 0);
     expect_columns_fit_their_texts(grid(), "bar results");

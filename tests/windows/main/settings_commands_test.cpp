@@ -11,6 +11,8 @@
 #include "windows/dialogs/settings_selector_window.h"
 #include "windows/dialogs/technical_settings_window.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/parts_grid.h"
 
 #include "editor/layout_view_state.h"
@@ -91,11 +93,11 @@ TEST_F(SettingsCommands, each_code_runs_its_command_and_others_run_nothing)
             test_desktop().answer_modal([&](wxDialog& shown) {
                 EXPECT_EQ(std::type_index(typeid(shown)), std::type_index(*c.dialog));
                 EXPECT_EQ(shown.GetParent(), frame);
-                EXPECT_TRUE(frame->layout_canvas_paused());
+                EXPECT_TRUE(frame->results_side->layout_page->layout_canvas_paused());
                 return k_dialog_cancel;
             });
         frame->run_settings_command(c.code);
-        EXPECT_FALSE(frame->layout_canvas_paused());
+        EXPECT_FALSE(frame->results_side->layout_page->layout_canvas_paused());
         const auto& asked = test_desktop().asked();
         ASSERT_EQ(asked.size(), before + (c.shows == t_shows::nothing ? 0 : 1));
         if (c.shows == t_shows::question) {
@@ -203,7 +205,8 @@ TEST_F(SettingsCommands, default_interface_no_changes_nothing_and_yes_restores_a
     EXPECT_TRUE(frame->main_splitter->IsShown());
     EXPECT_TRUE(frame->main_splitter->IsSplit());
     EXPECT_FALSE(frame->two_panel_notebook->IsShown());
-    EXPECT_EQ(g_program_settings.show_info_2d.drawing_margin, frame->measure_drawing_margin());
+    EXPECT_EQ(g_program_settings.show_info_2d.drawing_margin,
+              frame->results_side->layout_page->measure_drawing_margin());
     EXPECT_EQ(frame->settings_button->GetLabel(), "Einstellungen") << "the shown language stays";
     EXPECT_TRUE(project->technical_parameters.equals(technical));
 }
@@ -216,7 +219,7 @@ TEST_F(SettingsCommands, two_panels_moves_both_sides_into_the_notebook_and_back)
     wxNotebook& notebook = *frame->two_panel_notebook;
     ASSERT_EQ(notebook.GetPageCount(), 2u);
     EXPECT_EQ(notebook.GetPage(0), frame->data_panel);
-    EXPECT_EQ(notebook.GetPage(1), frame->results_panel);
+    EXPECT_EQ(notebook.GetPage(1), frame->results_side->panel);
     EXPECT_EQ(notebook.GetPageText(0), "Data");
     EXPECT_EQ(notebook.GetPageText(1), "Results");
     EXPECT_EQ(notebook.GetPageImage(0), 0);
@@ -246,11 +249,11 @@ TEST_F(SettingsCommands, two_panels_moves_both_sides_into_the_notebook_and_back)
     EXPECT_TRUE(frame->main_splitter->IsShown());
     ASSERT_TRUE(frame->main_splitter->IsSplit());
     EXPECT_EQ(frame->main_splitter->GetWindow1(), frame->data_panel);
-    EXPECT_EQ(frame->main_splitter->GetWindow2(), frame->results_panel);
+    EXPECT_EQ(frame->main_splitter->GetWindow2(), frame->results_side->panel);
     EXPECT_EQ(frame->data_panel->GetParent(), frame->main_splitter);
-    EXPECT_EQ(frame->results_panel->GetParent(), frame->main_splitter);
+    EXPECT_EQ(frame->results_side->panel->GetParent(), frame->main_splitter);
     EXPECT_TRUE(frame->data_panel->IsShown());
-    EXPECT_TRUE(frame->results_panel->IsShown());
+    EXPECT_TRUE(frame->results_side->panel->IsShown());
 
     frame->main_splitter->SetSashPosition(470);
     pump_events();
@@ -266,16 +269,16 @@ TEST_F(SettingsCommands, two_panels_off_again_restores_the_data_width_and_keeps_
 {
     t_solved_project solved;
     frame->SetSize(1024, 700);
-    frame->rebuild_results_pages();
-    frame->select_layout_2d(1);
+    frame->results_side->rebuild_results_pages();
+    frame->results_side->layout_page->select_layout_2d(1);
     frame->main_splitter->SetSashPosition(460);
     pump_events();
     set_two_panels(true);
     set_two_panels(false);
     EXPECT_EQ(frame->main_splitter->GetSashPosition(), 460);
     EXPECT_EQ(g_interface_layout.BasicDataWidth, 460);
-    EXPECT_EQ(frame->layout_view().selected_sheet_index, 1);
-    EXPECT_EQ(frame->navigator_sheet_2d(), 1);
+    EXPECT_EQ(frame->results_side->layout_page->layout_view().selected_sheet_index, 1);
+    EXPECT_EQ(frame->results_side->layout_page->navigator_sheet_2d(), 1);
     EXPECT_FALSE(save_screenshot(*frame, "main_window_two_panels_off_again").empty());
     frame->Destroy();  // before the results it shows
     frame = nullptr;

@@ -6,6 +6,8 @@
 #include "windows/harness/solved_project.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/run.h"
 #include "windows/main/table_side.h"
 
@@ -33,15 +35,24 @@ struct t_toolbar {
 std::vector<t_toolbar> toolbars_of(const Tf_main_window& w)
 {
     return {
-        {"top", {w.start_button, w.settings_button, w.project_button, w.about_button, w.updates_button,
-                 w.exit_button, w.two_panels_check}},
-        {"pieces", {w.parts_side->open_button, w.parts_side->save_button, w.parts_side->import_button, w.parts_side->clear_button,
-                    w.parts_side->labels_button, w.parts_side->sort_button, w.parts_side->columns_button, w.parts_side->additional_button}},
-        {"stock", {w.stock_side->import_button, w.stock_side->print_button, w.stock_side->columns_button, w.stock_side->additional_button}},
-        {"results", {w.run->accept_button, w.save_table_button, w.save_solution_button, w.save_dxf_button, w.print_button,
-                     w.statistics_button, w.tabular_button, w.labels_button}},
-        {"layout options", {w.show_part_size_check, w.show_part_label_check, w.layout_additional_button,
-                            w.centering_button, w.manual_arrange_check, w.axis_button}},
+        {"top",
+         {w.start_button, w.settings_button, w.project_button, w.about_button, w.updates_button, w.exit_button,
+          w.two_panels_check}},
+        {"pieces",
+         {w.parts_side->open_button, w.parts_side->save_button, w.parts_side->import_button, w.parts_side->clear_button,
+          w.parts_side->labels_button, w.parts_side->sort_button, w.parts_side->columns_button,
+          w.parts_side->additional_button}},
+        {"stock",
+         {w.stock_side->import_button, w.stock_side->print_button, w.stock_side->columns_button,
+          w.stock_side->additional_button}},
+        {"results",
+         {w.run->accept_button, w.results_side->save_table_button, w.results_side->save_solution_button,
+          w.results_side->save_dxf_button, w.results_side->print_button, w.results_side->statistics_button,
+          w.results_side->tabular_button, w.results_side->labels_button}},
+        {"layout options",
+         {w.results_side->layout_page->show_part_size_check, w.results_side->layout_page->show_part_label_check,
+          w.results_side->layout_page->layout_additional_button, w.results_side->layout_page->centering_button,
+          w.results_side->layout_page->manual_arrange_check, w.results_side->layout_page->axis_button}},
     };
 }
 
@@ -77,7 +88,7 @@ TEST_P(FrameToolbars, show_every_button_whole_and_apart_at_1024_by_700)
     apply_language(language);
     t_solved_project project;  // the layout page and its options on show
     Tf_main_window* frame = show_main_window(1024, 700);
-    frame->rebuild_results_pages();
+    frame->results_side->rebuild_results_pages();
     pump_events();
     for (const t_toolbar& toolbar : toolbars_of(*frame)) expect_whole_and_apart(toolbar);
     // The sash dragged far left stops where the data side's buttons still fit.
@@ -107,7 +118,7 @@ TEST(FrameScreenshots, greek_german_and_english_at_1024_by_700_and_1600_by_1000)
             apply_language(language);
             t_solved_project project;
             Tf_main_window* frame = show_main_window(size.x, size.y);
-            frame->rebuild_results_pages();
+            frame->results_side->rebuild_results_pages();
             pump_events();
             const std::string name = "frame_" + std::string(language) + "_" + std::to_string(size.x);
             EXPECT_FALSE(save_window_screenshot(*frame, name).empty());

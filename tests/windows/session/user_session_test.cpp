@@ -10,6 +10,8 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/results_side.h"
+#include "windows/main/layout_page.h"
 #include "windows/main/results_page_1d.h"
 #include "windows/main/run.h"
 #include "windows/main/sheet_navigator.h"
@@ -74,14 +76,14 @@ void paste_into(wxGrid& grid, int row, int column, const wxString& text)
 std::vector<wxString> page_titles()
 {
     std::vector<wxString> titles;
-    for (std::size_t i = 0; i < frame().results_notebook->GetPageCount(); ++i)
-        titles.push_back(frame().results_notebook->GetPageText(i));
+    for (std::size_t i = 0; i < frame().results_side->results_notebook->GetPageCount(); ++i)
+        titles.push_back(frame().results_side->results_notebook->GetPageText(i));
     return titles;
 }
 
 void show_results_page(const wxString& title)
 {
-    wxNotebook& book = *frame().results_notebook;
+    wxNotebook& book = *frame().results_side->results_notebook;
     for (std::size_t i = 0; i < book.GetPageCount(); ++i)
         if (book.GetPageText(i) == title) book.SetSelection(i);
     pump_events();
@@ -104,20 +106,20 @@ void expect_results_on_show(const char* stage)
     ASSERT_GE(p.bars.count(), 1u);
     ASSERT_GE(p.sheets_2d.count(), 1u);
     EXPECT_EQ(page_titles(), (std::vector<wxString>{"Rectangular", "Linear"}));
-    expect_check_boxes_fit(*frame().results_panel);
+    expect_check_boxes_fit(*frame().results_side->panel);
     wxGrid& bars = *frame().bar_page->results_grid_1d;
     EXPECT_EQ(bars.GetNumberRows(), static_cast<int>(p.bars.count()));
     EXPECT_FALSE(bars.GetCellValue(0, 0).empty());
-    EXPECT_TRUE(frame().save_solution_button->IsEnabled());
-    EXPECT_EQ(frame().layout_view().selected_sheet, &p.sheets_2d[0]);
-    EXPECT_EQ(frame().sheet_navigator->sheet_count(), p.sheets_2d.count());
+    EXPECT_TRUE(frame().results_side->save_solution_button->IsEnabled());
+    EXPECT_EQ(frame().results_side->layout_page->layout_view().selected_sheet, &p.sheets_2d[0]);
+    EXPECT_EQ(frame().results_side->layout_page->sheet_navigator->sheet_count(), p.sheets_2d.count());
 }
 
 // The shown sheet is drawn: the canvas shows more than its background.
 void expect_sheet_drawn(const std::string& name)
 {
     show_results_page("Rectangular");
-    const fs::path file = save_window_screenshot(*frame().layout_canvas, "session_" + name);
+    const fs::path file = save_window_screenshot(*frame().results_side->layout_page->layout_canvas, "session_" + name);
     wxImage image(wxString(file.string()));
     ASSERT_TRUE(image.IsOk());
     const unsigned char* rgb = image.GetData();
@@ -215,7 +217,7 @@ TEST_F(UserSession, a_bar_and_a_sheet_job_typed_solved_accepted_saved_and_opened
         return k_dialog_ok;
     });
     click(*frame().project_button);
-    EXPECT_TRUE(frame().layout_view().results_from_file);
+    EXPECT_TRUE(frame().results_side->layout_page->layout_view().results_from_file);
     expect_results_on_show("after the import");
     EXPECT_EQ(g_project->bars.count(), solved.bars);
     EXPECT_EQ(g_project->sheets_2d.count(), solved.sheets);

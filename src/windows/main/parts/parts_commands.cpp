@@ -16,6 +16,8 @@
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/layout_page.h"
+#include "windows/main/results_side.h"
 #include "windows/main/table_side.h"
 #include "windows/save_path.h"
 #include "windows/wx_text.h"
@@ -232,6 +234,6 @@ void Tf_main_window::pick_part_colour(int row)
     const int part = grid_record_of_row(cells, parts_side->columns().length.position, row);
     if (g_project != nullptr && part >= 0 && g_accept_state != t_accept_state::applied)
         g_project->sheets_2d.colour_part_pieces(part, color);
-    if (layout_page_shown()) rebuild_layout_drawing_2d();
+    if (results_side->layout_page->layout_page_shown()) results_side->layout_page->rebuild_layout_drawing_2d();
     parts_side->file.edited();
 }
