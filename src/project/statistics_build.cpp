@@ -1,6 +1,7 @@
 #include "project/statistics_build.h"
 
 #include "model/record_helpers.h"
+#include "project/length_buckets.h"
 #include "project/row_lookup.h"
 
 #include <algorithm>
@@ -17,26 +18,16 @@ namespace {
 // distinct pieces is not compared piece by piece with every row.
 class t_part_merger {
 public:
-    explicit t_part_merger(t_parts_table& table) : table_(table)
-    {
-        for (std::size_t i = 0; i < table_.rows.size(); ++i)
-            rows_[bucket(table_.rows[i].length)].push_back(static_cast<std::uint32_t>(i));
-    }
+    explicit t_part_merger(t_parts_table& table) : table_(table) { rows_.follow(table_.rows); }
 
     // Takes the part over; a copy of a free-shape part must already be what the table would store
     // (its copy derives its rotation permission from its step). Gives the row that counts it.
     std::uint32_t add(t_part_record part, std::int32_t n)
     {
         table_.saved = 0;
-        const long long key = bucket(part.length);
-        std::uint32_t first = UINT32_MAX;
-        for (long long k = key - 1; k <= key + 1; ++k) {
-            const auto found = rows_.find(k);
-            if (found == rows_.end()) continue;
-            for (std::uint32_t i : found->second)
-                if (i < first && table_.rows[i].same_part(part)) first = i;
-        }
-        if (first != UINT32_MAX) {
+        const std::uint32_t first =
+            rows_.buckets().first(part.length, [&](std::uint32_t i) { return table_.rows[i].same_part(part); });
+        if (first != t_length_buckets::k_none) {
             table_.rows[first].quantity = saturating_add(table_.rows[first].quantity, n);
             return first;
         }
@@ -44,22 +35,39 @@ public:
         t_part_record& added = table_.rows.back();
         added.quantity = n;
         added.id = static_cast<std::int32_t>(table_.rows.size() - 1);
-        rows_[key].push_back(static_cast<std::uint32_t>(table_.rows.size() - 1));
+        rows_.added(table_.rows);
         return static_cast<std::uint32_t>(table_.rows.size() - 1);
     }
 
 private:
-    // Buckets ten times wider than the length tolerance: equal lengths lie in the same or a
-    // neighbouring bucket.
-    static long long bucket(const t_mixed_number& length)
+    t_parts_table& table_;
+    t_indexed_rows<t_part_record> rows_;
+};
+
+// Counts stock into a utilized-stock table: n more of the first row that is the same stock, else
+// a copy appended with quantity n and id = its row; the candidates found by length, as above.
+class t_stock_merger {
+public:
+    explicit t_stock_merger(t_stock_table& table) : table_(table) { rows_.follow(table_.rows); }
+
+    void add(const t_stock_record& record, std::int32_t n)
     {
-        const double v = std::floor(length.to_double() * 1e5);
-        if (!(v == v)) return 0;
-        return static_cast<long long>(std::clamp(v, -4e18, 4e18));
+        table_.saved = 0;
+        const std::uint32_t first =
+            rows_.buckets().first(record.length, [&](std::uint32_t i) { return table_.rows[i].same_stock(record); });
+        if (first != t_length_buckets::k_none) {
+            table_.rows[first].quantity = saturating_add(table_.rows[first].quantity, n);
+            return;
+        }
+        table_.rows.push_back(record);
+        table_.rows.back().quantity = n;
+        table_.rows.back().id = static_cast<std::int32_t>(table_.rows.size() - 1);
+        rows_.added(table_.rows);
     }
 
-    t_parts_table& table_;
-    std::unordered_map<long long, std::vector<std::uint32_t>> rows_;
+private:
+    t_stock_table& table_;
+    t_indexed_rows<t_stock_record> rows_;
 };
 
 t_part_record utilized_bar_piece(const t_bar_piece& piece, const t_bar_result& bar)
@@ -160,19 +168,6 @@ double stock_unit_price(const t_stock_table& stock, std::int32_t id, std::int32_
     return safe_divide(price, size);
 }
 
-void add_utilized_stock(t_stock_table& utilized, const t_stock_record& record, std::int32_t n)
-{
-    utilized.saved = 0;
-    for (t_stock_record& row : utilized.rows) {
-        if (row.same_stock(record)) {
-            row.quantity = saturating_add(row.quantity, n);
-            return;
-        }
-    }
-    utilized.rows.push_back(record);
-    utilized.rows.back().quantity = n;
-    utilized.rows.back().id = static_cast<std::int32_t>(utilized.rows.size() - 1);
-}
 
 void build_statistics_1d(const t_list_of_bars& bars, const t_stock_table& stock, std::uint32_t part_rows,
                          const t_statistics_settings_1d& settings, t_statistics_tables_1d tables)
@@ -193,6 +188,7 @@ void build_statistics_1d(const t_list_of_bars& bars, const t_stock_table& stock,
     tables.materials.reset(bars.count());
 
     t_part_merger utilized_parts(tables.utilized_parts);
+    t_stock_merger utilized_stock(tables.utilized_stock);
     for (const auto& item : bars.items) {
         const t_bar_result& bar = *item;
         const double unit_price = stock_unit_price(stock, bar.id, settings.price_per_what, bar.length.to_double());
@@ -205,7 +201,7 @@ void build_statistics_1d(const t_list_of_bars& bars, const t_stock_table& stock,
             table.add(bar.waste, bar.waste_a1, bar.waste_a2, std::wstring(), bar.material, bar.quantity, bar.width,
                       unit_price);
         }
-        add_utilized_stock(tables.utilized_stock, utilized_bar(bar), bar.quantity);
+        utilized_stock.add(utilized_bar(bar), bar.quantity);
         tables.materials.add_bar(bar);
     }
     tables.materials.add_offcuts(tables.reused_waste, tables.garbage_waste);
@@ -226,6 +222,7 @@ void build_statistics_2d(const t_list_of_sheets_2d& sheets, const t_stock_table&
     tables.materials.reset(sheets.count());
 
     t_part_merger utilized_parts(tables.utilized_parts);
+    t_stock_merger utilized_stock(tables.utilized_stock);
     for (const auto& item : sheets.items) {
         const t_sheet_result& sheet = *item;
         const t_sheet_board& board = sheet.board;
@@ -246,7 +243,7 @@ void build_statistics_2d(const t_list_of_sheets_2d& sheets, const t_stock_table&
             kept.add_assign(t_mixed_number::multiply(waste.length, waste.width));
         }
         add_cut_rows(sheet, kept, settings.cutter_thickness, unit_price, tables.garbage_waste);
-        add_utilized_stock(tables.utilized_stock, utilized_board(board), sheet.quantity);
+        utilized_stock.add(utilized_board(board), sheet.quantity);
         tables.materials.add_sheet(sheet);
     }
     tables.materials.add_offcuts(tables.reused_waste, tables.garbage_waste);
@@ -263,6 +260,7 @@ void build_statistics_any(const t_list_of_sheets_any& sheets, const t_parts_tabl
     tables.materials.reset(sheets.count());
 
     t_part_merger utilized_parts(tables.utilized_parts);
+    t_stock_merger utilized_stock(tables.utilized_stock);
     // Every piece of a part on a sheet of the part's own material becomes the same record, so the
     // row it merged into is kept per part and the shapes are compared once per part.
     std::vector<std::uint32_t> row_of_part(parts.rows.size(), UINT32_MAX);
@@ -290,7 +288,7 @@ void build_statistics_any(const t_list_of_sheets_any& sheets, const t_parts_tabl
         if (const t_stock_record* row = row_of(stock.rows, sheet.stock_index)) {
             t_stock_record record = *row;
             record.id = sheet.stock_index;
-            add_utilized_stock(tables.utilized_stock, record, q);
+            utilized_stock.add(record, q);
         }
         tables.materials.add_sheet(sheet);
     }

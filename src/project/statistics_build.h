@@ -62,10 +62,6 @@ struct t_statistics_tables_any {
 // and for a size of zero.
 double stock_unit_price(const t_stock_table& stock, std::int32_t id, std::int32_t price_per_what, double size);
 
-// Counts the stock record into the utilized-stock table: a row equal to it grows by n, otherwise a
-// copy is appended with quantity n and id = its row. The table counts as changed.
-void add_utilized_stock(t_stock_table& utilized, const t_stock_record& record, std::int32_t n);
-
 // Every table of the linear statistics from the bars, then the totals.
 void build_statistics_1d(const t_list_of_bars& bars, const t_stock_table& stock, std::uint32_t part_rows,
                          const t_statistics_settings_1d& settings, t_statistics_tables_1d tables);

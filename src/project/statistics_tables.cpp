@@ -109,13 +109,16 @@ void t_stats_waste_table_1d::add(const t_mixed_number& length, double angle_1, d
                                  const std::wstring& label, const std::wstring& material, std::int32_t n,
                                  const t_mixed_number& width, double unit_price)
 {
-    for (t_stats_waste_row_1d& row : rows) {
-        if (t_mixed_number::equals(row.length, length) && within(row.angle_1, angle_1)
-            && within(row.angle_2, angle_2) && t_mixed_number::equals(row.width, width) && row.label == label
-            && row.material == material) {
-            row.quantity = saturating_add(row.quantity, n);
-            return;
-        }
+    index_.follow(rows);
+    const std::uint32_t same = index_.buckets().first(length, [&](std::uint32_t i) {
+        const t_stats_waste_row_1d& row = rows[i];
+        return t_mixed_number::equals(row.length, length) && within(row.angle_1, angle_1) &&
+               within(row.angle_2, angle_2) && t_mixed_number::equals(row.width, width) && row.label == label &&
+               row.material == material;
+    });
+    if (same != t_length_buckets::k_none) {
+        rows[same].quantity = saturating_add(rows[same].quantity, n);
+        return;
     }
     t_stats_waste_row_1d row;
     row.length = length;
@@ -127,6 +130,7 @@ void t_stats_waste_table_1d::add(const t_mixed_number& length, double angle_1, d
     row.angle_1 = angle_1;
     row.angle_2 = angle_2;
     rows.push_back(std::move(row));
+    index_.added(rows);
 }
 
 void t_stats_waste_table_2d::add(const t_waste_area& waste, const std::wstring& material, std::uint8_t grain,
@@ -157,17 +161,21 @@ void t_stats_waste_table_2d::add_cuts(const t_mixed_number& length, const t_mixe
 
 void t_stats_waste_table_2d::add_row(t_stats_waste_row_2d offcut, std::int32_t n, double unit_price)
 {
-    for (t_stats_waste_row_2d& row : rows) {
-        if (row.cuts == offcut.cuts && t_mixed_number::equals(row.length, offcut.length)
-            && t_mixed_number::equals(row.width, offcut.width) && row.label == offcut.label
-            && row.material == offcut.material) {
-            row.quantity = saturating_add(row.quantity, n);
-            return;
-        }
+    index_.follow(rows);
+    const std::uint32_t same = index_.buckets().first(offcut.length, [&](std::uint32_t i) {
+        const t_stats_waste_row_2d& row = rows[i];
+        return row.cuts == offcut.cuts && t_mixed_number::equals(row.length, offcut.length) &&
+               t_mixed_number::equals(row.width, offcut.width) && row.label == offcut.label &&
+               row.material == offcut.material;
+    });
+    if (same != t_length_buckets::k_none) {
+        rows[same].quantity = saturating_add(rows[same].quantity, n);
+        return;
     }
     offcut.quantity = n;
     offcut.value = offcut.length.to_double() * offcut.width.to_double() * unit_price;
     rows.push_back(std::move(offcut));
+    index_.added(rows);
 }
 
 void t_stats_materials_table_1d::add_bar(const t_bar_result& bar)

@@ -9,6 +9,7 @@
 #include "model/four_sides.h"
 #include "model/mixed_number.h"
 #include "model/sheet_result.h"
+#include "project/length_buckets.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +50,9 @@ struct t_stats_waste_table_1d : t_stats_table<t_stats_waste_row_1d> {
     // into a new row.
     void add(const t_mixed_number& length, double angle_1, double angle_2, const std::wstring& label,
              const std::wstring& material, std::int32_t n, const t_mixed_number& width, double unit_price);
+
+private:
+    t_indexed_rows<t_stats_waste_row_1d> index_;
 };
 
 // Equal offcuts of sheets, counted.
@@ -79,6 +83,8 @@ private:
     // Counts n of the offcut into the row the same as it (kind, size, label and material), or
     // appends it, one of it valued at the unit price.
     void add_row(t_stats_waste_row_2d offcut, std::int32_t n, double unit_price);
+
+    t_indexed_rows<t_stats_waste_row_2d> index_;
 };
 
 // The bars of one material, summed over their repeat counts; the offcuts are the sums of the offcut

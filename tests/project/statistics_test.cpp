@@ -1,6 +1,8 @@
 #include "project/statistics_build.h"
 #include "project/statistics_tables.h"
 
+#include "processor_time.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -524,4 +526,33 @@ TEST(StatisticsBuildAny, skips_indices_that_name_no_row)
     EXPECT_EQ(utilized_stock.rows[0].quantity, 2);
     ASSERT_EQ(materials.count(), 1u);
     EXPECT_EQ(materials.rows[0].piece_count, 6);
+}
+
+// Many distinct boards and offcuts: each new one is compared only with the rows near its length,
+// not with every row so far (100,000 layouts took tens of seconds so), and the rows still merge
+// with the first equal one across the edge of the index's buckets.
+TEST(StatisticsBuild2d, many_distinct_boards_and_offcuts_count_in_time_and_merge_as_before)
+{
+    constexpr int count = 100'000;
+    t_stock_fixture fixture(2000.0, 1000.0, 100.0);
+    t_list_of_sheets_2d sheets;
+    for (int i = 0; i < count; ++i) {
+        t_sheet_result& sheet = sheets.append(make_sheet(L"wood", 2000.0 + i, 1000.0, 1));
+        sheet.wastes = {make_waste(500.0 + i * 0.01, 300.0)};
+    }
+    // Within the tolerance of the first offcut's length, on either side of a bucket's edge.
+    sheets.append(make_sheet(L"wood", 2000.0, 1000.0, 2)).wastes = {make_waste(499.9999999, 300.0)};
+    sheets.append(make_sheet(L"wood", 2000.0000004, 1000.0, 3)).wastes = {make_waste(500.0000004, 300.0)};
+    t_statistics_settings_2d settings;
+    settings.minimal_useful_size = len(100.0);
+    t_tables_2d tables;
+    const double start = processor_seconds();
+    build_statistics_2d(sheets, fixture.stock, 0, settings, tables.view());
+    EXPECT_LT(processor_seconds() - start, 5.0);
+    ASSERT_EQ(tables.reused.count(), static_cast<std::uint32_t>(count));
+    EXPECT_EQ(tables.reused.rows[0].quantity, 6);
+    EXPECT_EQ(tables.reused.rows[1].quantity, 1);
+    ASSERT_EQ(tables.utilized_stock.count(), static_cast<std::uint32_t>(count));
+    EXPECT_EQ(tables.utilized_stock.rows[0].quantity, 6);
+    EXPECT_EQ(tables.utilized_stock.rows[count - 1].id, count - 1);
 }
