@@ -48,6 +48,12 @@ std::size_t name_end(std::string_view bytes, std::size_t from)
 // values; npos when the bytes end first.
 std::size_t tag_end(std::string_view bytes, std::size_t from)
 {
+    // Most tags hold no quote: the first '>' ends them.
+    const std::size_t close = bytes.find('>', from);
+    if (close == std::string_view::npos) return close;
+    bool quoted = false;
+    for (std::size_t at = from; at < close && !quoted; ++at) quoted = bytes[at] == '"' || bytes[at] == '\'';
+    if (!quoted) return close + 1;
     for (std::size_t at = from; at < bytes.size(); ++at) {
         const char c = bytes[at];
         if (c == '>') return at + 1;

@@ -4,6 +4,7 @@
 #include "model/utf8.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +66,7 @@ namespace {
 // Whether the element's name (zero-terminated) is exactly name.
 bool is_named(const char* element_name, std::string_view name)
 {
+    if (name.empty() || element_name[0] != name[0]) return name.empty() && element_name[0] == '\0';
     return std::strncmp(element_name, name.data(), name.size()) == 0 && element_name[name.size()] == '\0';
 }
 
@@ -126,10 +128,37 @@ std::uint8_t digit_value(pugi::xml_node field, std::uint8_t missing, std::uint8_
     return is_digit(first) ? static_cast<std::uint8_t>(first - '0') : empty_text;
 }
 
+namespace {
+
+// A plain decimal, the form the program writes ("-12.5", "300"), read as strtod reads it in the
+// "C" numeric locale but without its locale look-ups; false for any other text, which is then
+// left to the C library.
+bool read_plain_decimal(const char* text, double& value)
+{
+    const char* end = text;
+    if (*end == '-') ++end;
+    const char* digits = end;
+    while (is_digit(*end)) ++end;
+    if (end == digits) return false;
+    if (*end == '.') {
+        const char* fraction = ++end;
+        while (is_digit(*end)) ++end;
+        if (end == fraction) return false;
+    }
+    if (*end != '\0') return false;
+    const auto [at, error] = std::from_chars(text, end, value);
+    return error == std::errc() && at == end;
+}
+
+} // namespace
+
 double real_value(pugi::xml_node field, double missing)
 {
     if (!field) return missing;
-    const double value = std::strtod(element_text(field), nullptr);
+    const char* text = element_text(field);
+    double value = 0.0;
+    if (read_plain_decimal(text, value)) return value;
+    value = std::strtod(text, nullptr);
     return std::isfinite(value) ? value : missing;
 }
 
@@ -139,7 +168,12 @@ void length_value(pugi::xml_node field, t_mixed_number& value)
         value.clear();
         return;
     }
-    value.parse_utf8(element_text(field));
+    const char* text = element_text(field);
+    if (double whole = 0.0; read_plain_decimal(text, whole)) {
+        value = t_mixed_number::from_double(whole);
+        return;
+    }
+    value.parse_utf8(text);
     if (!std::isfinite(value.to_double())) value.clear();
 }
 

@@ -5,7 +5,7 @@
 // readers never fail: a missing element gives the caller's value for it, junk reads as the C
 // library reads it (a leading integer, a leading real), and a number that is not finite reads as
 // missing. Numbers are written and read under the numeric locale in force; the file code switches
-// it to "C" around every read and write.
+// it to "C" around every read and write, and a plain decimal ("-12.5") reads as it reads there.
 
 #include "model/mixed_number.h"
 

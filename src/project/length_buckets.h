@@ -1,14 +1,17 @@
 #pragma once
 
-// The rows of a table found by length: each row sits in a bucket ten times wider than the length
-// tolerance, so the rows of an equal length lie in the same or a neighbouring bucket, and a merge
-// compares a new row only with those instead of with every row of the table.
+// The rows of a table found by length and width: each row sits in a cell ten times wider each way
+// than the length tolerance, so the rows of an equal size lie in the same or a neighbouring cell,
+// and a merge compares a new row only with those instead of with every row of the table (or of
+// its length: the offcuts along a board's length differ only in their widths).
 
 #include "model/mixed_number.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,32 +21,49 @@ public:
 
     void clear() { rows_.clear(); }
 
-    void add(const t_mixed_number& length, std::uint32_t row) { rows_[bucket(length)].push_back(row); }
-
-    // The first row (the lowest index) near the length that same(row) accepts; k_none for none.
-    template <typename t_same>
-    std::uint32_t first(const t_mixed_number& length, t_same same) const
+    void add(const t_mixed_number& length, const t_mixed_number& width, std::uint32_t row)
     {
-        const long long key = bucket(length);
+        rows_[{bucket(length), bucket(width)}].push_back(row);
+    }
+
+    // The first row (the lowest index) near the size that same(row) accepts; k_none for none.
+    template <typename t_same>
+    std::uint32_t first(const t_mixed_number& length, const t_mixed_number& width, t_same same) const
+    {
+        const t_cell cell{bucket(length), bucket(width)};
         std::uint32_t first = k_none;
-        for (long long k = key - 1; k <= key + 1; ++k) {
-            const auto found = rows_.find(k);
-            if (found == rows_.end()) continue;
-            for (std::uint32_t row : found->second)
-                if (row < first && same(row)) first = row;
+        for (long long l = cell.length - 1; l <= cell.length + 1; ++l) {
+            for (long long w = cell.width - 1; w <= cell.width + 1; ++w) {
+                const auto found = rows_.find({l, w});
+                if (found == rows_.end()) continue;
+                for (std::uint32_t row : found->second)
+                    if (row < first && same(row)) first = row;
+            }
         }
         return first;
     }
 
 private:
-    static long long bucket(const t_mixed_number& length)
+    struct t_cell {
+        long long length;
+        long long width;
+        bool operator==(const t_cell&) const = default;
+    };
+    struct t_cell_hash {
+        std::size_t operator()(const t_cell& cell) const
+        {
+            return std::hash<long long>()(cell.length) * 0x9E3779B97F4A7C15ull ^ std::hash<long long>()(cell.width);
+        }
+    };
+
+    static long long bucket(const t_mixed_number& size)
     {
-        const double v = std::floor(length.to_double() * 1e5);
+        const double v = std::floor(size.to_double() * 1e5);
         if (!(v == v)) return 0;
         return static_cast<long long>(std::clamp(v, -4e18, 4e18));
     }
 
-    std::unordered_map<long long, std::vector<std::uint32_t>> rows_;
+    std::unordered_map<t_cell, std::vector<std::uint32_t>, t_cell_hash> rows_;
 };
 
 // The index of a table's rows as they are appended by one operation; rebuilt from the rows where
@@ -55,13 +75,14 @@ public:
     {
         if (indexed_ == rows.size()) return;
         buckets_.clear();
-        for (std::size_t i = 0; i < rows.size(); ++i) buckets_.add(rows[i].length, static_cast<std::uint32_t>(i));
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            buckets_.add(rows[i].length, rows[i].width, static_cast<std::uint32_t>(i));
         indexed_ = rows.size();
     }
     // After rows.push_back.
     void added(const std::vector<t_row>& rows)
     {
-        buckets_.add(rows.back().length, static_cast<std::uint32_t>(rows.size() - 1));
+        buckets_.add(rows.back().length, rows.back().width, static_cast<std::uint32_t>(rows.size() - 1));
         indexed_ = rows.size();
     }
     const t_length_buckets& buckets() const { return buckets_; }

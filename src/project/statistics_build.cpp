@@ -14,7 +14,7 @@ namespace {
 
 // Merges parts into a utilized-parts table exactly as t_parts_table::add_or_merge does (the first
 // row that is the same part grows by n, else a copy is appended with quantity n and id = its row),
-// but finds the candidate rows through an index of their lengths, so that a solution of many
+// but finds the candidate rows through an index of their sizes, so that a solution of many
 // distinct pieces is not compared piece by piece with every row.
 class t_part_merger {
 public:
@@ -25,8 +25,8 @@ public:
     std::uint32_t add(t_part_record part, std::int32_t n)
     {
         table_.saved = 0;
-        const std::uint32_t first =
-            rows_.buckets().first(part.length, [&](std::uint32_t i) { return table_.rows[i].same_part(part); });
+        const std::uint32_t first = rows_.buckets().first(
+            part.length, part.width, [&](std::uint32_t i) { return table_.rows[i].same_part(part); });
         if (first != t_length_buckets::k_none) {
             table_.rows[first].quantity = saturating_add(table_.rows[first].quantity, n);
             return first;
@@ -45,7 +45,7 @@ private:
 };
 
 // Counts stock into a utilized-stock table: n more of the first row that is the same stock, else
-// a copy appended with quantity n and id = its row; the candidates found by length, as above.
+// a copy appended with quantity n and id = its row; the candidates found by size, as above.
 class t_stock_merger {
 public:
     explicit t_stock_merger(t_stock_table& table) : table_(table) { rows_.follow(table_.rows); }
@@ -53,8 +53,8 @@ public:
     void add(const t_stock_record& record, std::int32_t n)
     {
         table_.saved = 0;
-        const std::uint32_t first =
-            rows_.buckets().first(record.length, [&](std::uint32_t i) { return table_.rows[i].same_stock(record); });
+        const std::uint32_t first = rows_.buckets().first(
+            record.length, record.width, [&](std::uint32_t i) { return table_.rows[i].same_stock(record); });
         if (first != t_length_buckets::k_none) {
             table_.rows[first].quantity = saturating_add(table_.rows[first].quantity, n);
             return;

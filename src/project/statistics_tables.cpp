@@ -110,7 +110,7 @@ void t_stats_waste_table_1d::add(const t_mixed_number& length, double angle_1, d
                                  const t_mixed_number& width, double unit_price)
 {
     index_.follow(rows);
-    const std::uint32_t same = index_.buckets().first(length, [&](std::uint32_t i) {
+    const std::uint32_t same = index_.buckets().first(length, width, [&](std::uint32_t i) {
         const t_stats_waste_row_1d& row = rows[i];
         return t_mixed_number::equals(row.length, length) && within(row.angle_1, angle_1) &&
                within(row.angle_2, angle_2) && t_mixed_number::equals(row.width, width) && row.label == label &&
@@ -162,7 +162,7 @@ void t_stats_waste_table_2d::add_cuts(const t_mixed_number& length, const t_mixe
 void t_stats_waste_table_2d::add_row(t_stats_waste_row_2d offcut, std::int32_t n, double unit_price)
 {
     index_.follow(rows);
-    const std::uint32_t same = index_.buckets().first(offcut.length, [&](std::uint32_t i) {
+    const std::uint32_t same = index_.buckets().first(offcut.length, offcut.width, [&](std::uint32_t i) {
         const t_stats_waste_row_2d& row = rows[i];
         return row.cuts == offcut.cuts && t_mixed_number::equals(row.length, offcut.length) &&
                t_mixed_number::equals(row.width, offcut.width) && row.label == offcut.label &&

@@ -528,8 +528,8 @@ TEST(StatisticsBuildAny, skips_indices_that_name_no_row)
     EXPECT_EQ(materials.rows[0].piece_count, 6);
 }
 
-// Many distinct boards and offcuts: each new one is compared only with the rows near its length,
-// not with every row so far (100,000 layouts took tens of seconds so), and the rows still merge
+// Many distinct boards and offcuts: each new one is compared only with the rows near its size,
+// not with every row so far or of its length (100,000 layouts took tens of seconds so), and the rows still merge
 // with the first equal one across the edge of the index's buckets.
 TEST(StatisticsBuild2d, many_distinct_boards_and_offcuts_count_in_time_and_merge_as_before)
 {
@@ -538,7 +538,9 @@ TEST(StatisticsBuild2d, many_distinct_boards_and_offcuts_count_in_time_and_merge
     t_list_of_sheets_2d sheets;
     for (int i = 0; i < count; ++i) {
         t_sheet_result& sheet = sheets.append(make_sheet(L"wood", 2000.0 + i, 1000.0, 1));
-        sheet.wastes = {make_waste(500.0 + i * 0.01, 300.0)};
+        // Every second offcut as long as the first, only wider.
+        const double step = i * 0.01;
+        sheet.wastes = {i % 2 == 1 ? make_waste(500.0 + step, 300.0) : make_waste(500.0, 300.0 + step)};
     }
     // Within the tolerance of the first offcut's length, on either side of a bucket's edge.
     sheets.append(make_sheet(L"wood", 2000.0, 1000.0, 2)).wastes = {make_waste(499.9999999, 300.0)};
