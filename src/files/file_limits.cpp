@@ -5,6 +5,10 @@
 #include "model/xml_values.h"
 #include "texts/text_buffers.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -12,7 +16,39 @@ namespace {
 
 std::filesystem::path to_path(const std::wstring& path) { return std::filesystem::path(wide_to_utf8(path)); }
 
+std::atomic<std::uint64_t> g_file_row_memory{0};
+
+std::uint64_t machine_memory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long page_size = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || page_size <= 0) return 0;
+    return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(page_size);
+}
+
 }  // namespace
+
+std::int64_t file_row_limit()
+{
+    const std::uint64_t set = g_file_row_memory.load();
+    const std::uint64_t memory = set != 0 ? set : machine_memory();
+    // A machine whose memory cannot be read is taken to hold a run's rows.
+    if (memory == 0) return k_max_file_rows;
+    const std::uint64_t rows = memory / 2 / k_memory_per_row;
+    return static_cast<std::int64_t>(std::min<std::uint64_t>(rows, static_cast<std::uint64_t>(k_max_file_rows)));
+}
+
+void set_file_row_memory(std::uint64_t bytes) { g_file_row_memory.store(bytes); }
+
+std::string memory_reason()
+{
+    return std::string(txt_the_file_holds_more_rows_than_the_memory_can_take) + " " + std::to_string(file_row_limit());
+}
+
+std::string memory_message(const std::wstring& path)
+{
+    return file_failure_message(memory_reason().c_str(), wide_to_utf8(path));
+}
 
 std::string file_failure_message(const char* reason, std::string_view path)
 {

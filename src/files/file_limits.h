@@ -30,6 +30,23 @@ inline constexpr std::int64_t k_max_file_rows = k_max_pieces_per_run;
 // write, and keeps what ungrouping copies to a few gigabytes.
 inline constexpr std::int64_t k_max_layout_records = 24 * k_max_file_rows;
 
+// What a row of a table costs in memory once read and shown in its grid, whatever its size in the
+// file: its record (some 550 bytes with the wide strings of its texts) and its cells, measured at
+// 700 to 760 bytes, rounded up.
+inline constexpr std::uint64_t k_memory_per_row = 1024;
+
+// The rows one table of a file may bring: k_max_file_rows, or fewer where half of the machine's
+// memory cannot hold that many at k_memory_per_row. A file of short rows needs many times its size
+// in memory (ten times for rows of a length, a width and a label), so its rows are bounded by what
+// the machine holds, not by the file's bytes.
+std::int64_t file_row_limit();
+// The memory file_row_limit goes by: the machine's, as the system reports it, unless set here (by
+// tests); 0 goes back to the system's.
+void set_file_row_memory(std::uint64_t bytes);
+// That the file holds more rows than the memory takes, with file_row_limit(); and that with the path.
+std::string memory_reason();
+std::string memory_message(const std::wstring& path);
+
 // The reason and, on a line of its own, the file's path (UTF-8).
 std::string file_failure_message(const char* reason, std::string_view path);
 // "Error loading file." and the path.

@@ -57,7 +57,7 @@ void write_part_rows(pugi::xml_node container, const t_parts_table& parts);
 void write_stock_rows(pugi::xml_node container, const t_stock_table& stock);
 
 // The rows of a table as a read of its file hands them over (model/xml_records.h), each into a new
-// record whose id becomes its index, no more than k_max_file_rows. The records gather in blocks of
+// record whose id becomes its index, no more than file_row_limit(). The records gather in blocks of
 // k_block_bytes, each a mapping of its own that the system takes back once it is let go: one vector
 // grown by doubling would hold its old and new blocks together, up to three times the table, while
 // the last rows come in.
@@ -69,10 +69,18 @@ public:
 
     explicit t_table_rows(t_reader read) : read_(read) {}
 
-    // Reads one row; false, reading nothing, for a row past k_max_file_rows.
-    bool take(pugi::xml_node row)
+    // Reads one row, or only counts it when not kept; false, reading nothing, for a row past the
+    // limit.
+    bool take(pugi::xml_node row, bool keep = true)
     {
-        if (count_ >= static_cast<std::size_t>(k_max_file_rows)) return false;
+        if (count_ >= limit_) {
+            over_memory_ = limit_ < static_cast<std::size_t>(k_max_file_rows);
+            return false;
+        }
+        if (!keep) {
+            ++count_;
+            return true;
+        }
         if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity())
             blocks_.emplace_back().reserve(std::max<std::size_t>(k_block_bytes / sizeof(t_record), 1));
         t_record& record = blocks_.back().emplace_back();
@@ -85,7 +93,12 @@ public:
     {
         blocks_.clear();
         count_ = 0;
+        over_memory_ = false;
     }
+
+    // Whether a take was refused because the machine's memory would not hold the rows, where it
+    // would hold a run's rows: such a file is refused with memory_message.
+    bool over_memory() const { return over_memory_; }
 
     // Clears the table (its saved flag as clearing leaves it) and moves the rows in, in their order.
     template <typename t_table>
@@ -102,8 +115,10 @@ public:
 
 private:
     t_reader read_;
+    std::size_t limit_ = static_cast<std::size_t>(file_row_limit());
     std::vector<std::vector<t_record>> blocks_;
     std::size_t count_ = 0;
+    bool over_memory_ = false;
 };
 // One row per component whose name is not empty.
 void write_extra_component_rows(pugi::xml_node container, const t_extra_components_table& components);

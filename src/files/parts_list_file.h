@@ -14,5 +14,5 @@ bool write_parts_list_file(const std::wstring& path, t_parts_table& parts, t_ext
 
 // Replaces the rows by those of the file and marks the table saved. False, with the table as it
 // was and message (where given) naming the file, when the file cannot be read, has no data > parts
-// or holds more rows than a run can use (k_max_file_rows).
+// or holds more rows than a run can use or the memory takes (file_row_limit()).
 bool read_parts_list_file(const std::wstring& path, t_parts_table& parts, std::string* message = nullptr);

@@ -66,13 +66,14 @@ public:
     bool run(const std::wstring& path, std::string* message)
     {
         const t_xml_record_list lists[] = {
-            {{"data", "parts"}, "row", [this](pugi::xml_node row) { return take_row(parts_, part_rows_, row); }},
-            {{"data", "stock"}, "row", [this](pugi::xml_node row) { return take_row(stock_, stock_rows_, row); }},
+            {{"data", "parts"}, "row", [this](pugi::xml_node row) { return parts_.take(row, keep_); }},
+            {{"data", "stock"}, "row", [this](pugi::xml_node row) { return stock_.take(row, keep_); }},
             {{"data", "results", "rectangular"}, "sheet", [this](pugi::xml_node sheet) { return take_sheet(sheet); }},
             {{"data", "results", "linear"}, "bar", [this](pugi::xml_node bar) { return take_bar(bar); }},
         };
         t_numeric_locale_guard c_numbers(k_c_numeric_locale);
-        if (!read_data_file(path, lists, [this] { start(); }, loaded_.rest, loaded_.data, message)) return false;
+        if (!read_data_file(path, lists, [this] { start(); }, loaded_.rest, loaded_.data, message))
+            return (parts_.over_memory() || stock_.over_memory()) && refuse_file(message, memory_message(path));
         parts_.move_into(loaded_.parts);
         stock_.move_into(loaded_.stock);
         return true;
@@ -85,14 +86,7 @@ private:
         stock_.clear();
         loaded_.sheets.clear();
         loaded_.bars.clear();
-        part_rows_ = stock_rows_ = sheet_places_ = sheet_records_ = bar_places_ = 0;
-    }
-
-    template <typename t_rows>
-    bool take_row(t_rows& rows, std::int64_t& count, pugi::xml_node row)
-    {
-        if (!keep_) return ++count <= k_max_file_rows;
-        return rows.take(row);
+        sheet_places_ = sheet_records_ = bar_places_ = 0;
     }
 
     bool take_sheet(pugi::xml_node element)
@@ -120,8 +114,6 @@ private:
     const bool keep_;
     t_table_rows<t_part_record> parts_{read_part_row};
     t_table_rows<t_stock_record> stock_{read_stock_row};
-    std::int64_t part_rows_ = 0;
-    std::int64_t stock_rows_ = 0;
     std::int64_t sheet_places_ = 0;
     std::int64_t sheet_records_ = 0;
     std::int64_t bar_places_ = 0;

@@ -54,7 +54,7 @@ bool save_project_with_results(const std::wstring& path);
 // Reads the sections asked for into the project; the result lists are emptied whatever is asked.
 // False, with nothing changed and message (where given) naming the file, when the file cannot be
 // read, has no data root, or holds more than a run can use: more rows in a table than
-// k_max_file_rows, or results whose layouts, each counted by its quantity, stand for more pieces
+// file_row_limit() (memory_message where the machine's memory sets it), or results whose layouts, each counted by its quantity, stand for more pieces
 // (or sheets and bars without pieces), or sheet layouts that, counted so, hold more records
 // (pieces, cuts, relative cuts, wastes) than k_max_layout_records. A project without stock leaves
 // the stock table's saved flag as it was. The comments of the file replace those of

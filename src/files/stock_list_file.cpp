@@ -108,7 +108,8 @@ bool read_stock_list_file(const std::wstring& path, t_stock_table& stock, std::s
     pugi::xml_node data;
     {
         t_numeric_locale_guard c_numbers(k_c_numeric_locale);
-        if (!read_data_file(path, lists, [&] { rows.clear(); }, rest, data, message)) return false;
+        if (!read_data_file(path, lists, [&] { rows.clear(); }, rest, data, message))
+            return rows.over_memory() && refuse_file(message, memory_message(path));
     }
     if (!first_child_element(data, "stock")) return refuse_file(message, load_failure_message(path));
     const std::uint8_t saved = stock.saved;

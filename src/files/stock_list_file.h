@@ -14,7 +14,7 @@ bool write_stock_list_file(const std::wstring& path, t_stock_table& stock);
 
 // Replaces the rows by those of the file; the saved flag stays as it was. False, with the table as
 // it was and message (where given) naming the file, when the file cannot be read, has no
-// data > stock or holds more rows than a run can use (k_max_file_rows).
+// data > stock or holds more rows than a run can use or the memory takes (file_row_limit()).
 bool read_stock_list_file(const std::wstring& path, t_stock_table& stock, std::string* message = nullptr);
 
 // "stock_" and the year, month, day, hour, minute and second without leading zeros, ".xml":

@@ -678,6 +678,7 @@ char txt_too_many_columns[352];
 char txt_the_file_is_too_large[352];
 char txt_the_cell_is_too_long[352];
 char txt_the_cell_has_too_many_lines[352];
+char txt_the_file_holds_more_rows_than_the_memory_can_take[352];
 char txt_angle_1[64];
 char txt_angle_2[64];
 char txt_top_edge_bands[160];
@@ -1375,6 +1376,7 @@ const t_text_entry k_entries[] = {
     {"txt_the_file_is_too_large", txt_the_file_is_too_large, sizeof txt_the_file_is_too_large, false},
     {"txt_the_cell_is_too_long", txt_the_cell_is_too_long, sizeof txt_the_cell_is_too_long, false},
     {"txt_the_cell_has_too_many_lines", txt_the_cell_has_too_many_lines, sizeof txt_the_cell_has_too_many_lines, false},
+    {"txt_the_file_holds_more_rows_than_the_memory_can_take", txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, false},
     {"txt_angle_1", txt_angle_1, sizeof txt_angle_1, true},
     {"txt_angle_2", txt_angle_2, sizeof txt_angle_2, true},
     {"txt_top_edge_bands", txt_top_edge_bands, sizeof txt_top_edge_bands, true},

@@ -679,6 +679,7 @@ extern char txt_too_many_columns[352];
 extern char txt_the_file_is_too_large[352];
 extern char txt_the_cell_is_too_long[352];
 extern char txt_the_cell_has_too_many_lines[352];
+extern char txt_the_file_holds_more_rows_than_the_memory_can_take[352];
 
 // Composed texts
 extern char txt_angle_1[64];

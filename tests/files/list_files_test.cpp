@@ -1,5 +1,6 @@
 #include "files/file_limits.h"
 #include "files/parts_list_file.h"
+#include "files/project_file.h"
 #include "files/stock_list_file.h"
 
 #include "files_fixture.h"
@@ -264,6 +265,46 @@ TEST_F(ListFiles, refusals_say_why_and_name_the_file)
     EXPECT_EQ(message, "The file is too large, at most MiB: 2048\n" + at("huge.xml").string());
     EXPECT_EQ(parts.rows.size(), 2u);
     EXPECT_EQ(stock.rows.size(), 2u);
+}
+
+// On a machine whose memory holds fewer rows than a run can take, a table's rows are bounded by
+// what half of it holds: the rows at that limit read, one more is refused with the limit, in the
+// lists and in a project, and a table read to memory the system reports takes a run's rows.
+TEST_F(ListFiles, rows_past_what_the_memory_holds_are_refused_with_its_limit)
+{
+    apply_language("English");
+    EXPECT_EQ(file_row_limit(), k_max_file_rows) << "this machine holds a run's rows";
+    set_file_row_memory(2 * 1000 * k_memory_per_row);
+    ASSERT_EQ(file_row_limit(), 1000);
+    std::string rows;
+    for (int i = 0; i < 1000; ++i) rows += "<row/>";
+    const char* const lists[] = {"parts", "stock"};
+    for (const char* list : lists) {
+        for (const bool over : {false, true}) {
+            SCOPED_TRACE(std::string(list) + (over ? " over" : " at"));
+            const std::string name = std::string(list) + (over ? "_over.xml" : "_at.xml");
+            write(name.c_str(), "<data><" + std::string(list) + ">" + rows + (over ? "<row/>" : "") + "</" + list +
+                                    "></data>");
+            t_parts_table parts = golden_parts();
+            t_stock_table stock = golden_stock();
+            t_project project;
+            std::string message;
+            const bool list_read = list == std::string("parts") ? read_parts_list_file(path(name.c_str()), parts, &message)
+                                                                : read_stock_list_file(path(name.c_str()), stock, &message);
+            EXPECT_EQ(list_read, !over);
+            EXPECT_EQ(read_project_file(path(name.c_str()), project, t_project_sections{}, &message), !over);
+            if (over) {
+                EXPECT_EQ(message, "The file holds more rows than the memory of this computer can take, at most: "
+                                   "1000\n" + at(name.c_str()).string());
+                EXPECT_EQ(parts.rows.size(), 2u);
+                EXPECT_EQ(stock.rows.size(), 2u);
+            } else {
+                EXPECT_EQ(project.parts.rows.size() + project.stock.rows.size(), 1000u);
+            }
+        }
+    }
+    set_file_row_memory(0);
+    EXPECT_EQ(file_row_limit(), k_max_file_rows);
 }
 
 TEST_F(ListFiles, failed_writes_keep_the_old_file_and_say_what_is_saved)

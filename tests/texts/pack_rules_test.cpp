@@ -14,7 +14,7 @@ namespace {
 t_pack_rules german_rules()
 {
     return {
-        .pack = {"German", "Deutsch", load_texts_german, 646},
+        .pack = {"German", "Deutsch", load_texts_german, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = {txt_index, txt_error, txt_level, txt_rotation, txt_stop, txt_linear, txt_general, txt_short,
                          txt_long, txt_perimeter, txt_extensions, txt_position, txt_start, txt_extra, txt_radius,
@@ -38,7 +38,7 @@ t_pack_rules german_rules()
 t_pack_rules hungarian_rules()
 {
     return {
-        .pack = {"Hungarian", "Magyar", load_texts_hungarian, 646},
+        .pack = {"Hungarian", "Magyar", load_texts_hungarian, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = {txt_index, txt_level, txt_stop, txt_diagram, txt_offset, txt_extensions, txt_max, txt_start,
                          txt_extra, txt_you_cannot_choose_black_blue_or_red_colors, txt_logo, txt_info, txt_import,
@@ -61,7 +61,7 @@ t_pack_rules hungarian_rules()
 t_pack_rules dutch_rules()
 {
     return {
-        .pack = {"Dutch", "Nederlands", load_texts_dutch, 656},
+        .pack = {"Dutch", "Nederlands", load_texts_dutch, 657},
         .unwritten = joined({txt_space, txt_default_value, txt_defined_product, txt_parameterized_products,
                              txt_error_evaluating_expression, txt_input_the_name_of_the_parameter,
                              txt_the_parameter_is_already_defined, txt_simple_products, txt_error_parsing_expression,
@@ -109,7 +109,7 @@ t_pack_rules dutch_rules()
 t_pack_rules portuguese_rules()
 {
     return {
-        .pack = {"Portuguese", "Português", load_texts_portuguese, 646},
+        .pack = {"Portuguese", "Português", load_texts_portuguese, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = {txt_vertical, txt_tabular, txt_shape, txt_level, txt_center, txt_stop, txt_linear,
                          txt_a_polygon_must_have_at_least_3_vertices, txt_arc, txt_all,
@@ -135,7 +135,7 @@ t_pack_rules portuguese_rules()
 t_pack_rules romanian_rules()
 {
     return {
-        .pack = {"Romana", "Română", load_texts_romanian, 652},
+        .pack = {"Romana", "Română", load_texts_romanian, 653},
         .unwritten = joined({txt_maximum_distance_between_2_connected, txt_starting_corner,
                              txt_consider_entities_from_all_layers, txt_default_value, txt_defined_product,
                              txt_parameterized_products, txt_error_evaluating_expression,
@@ -176,7 +176,7 @@ t_pack_rules romanian_rules()
 t_pack_rules polish_rules()
 {
     return {
-        .pack = {"Polish", "Polski", load_texts_polish, 646},
+        .pack = {"Polish", "Polski", load_texts_polish, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = {txt_level, txt_stop, txt_extensions, txt_start, txt_logo, txt_paste},
         .letters = "ąćęłńóśźżŁŚ",
@@ -206,7 +206,7 @@ t_pack_rules polish_rules()
 t_pack_rules danish_rules()
 {
     return {
-        .pack = {"Danish", "Dansk", load_texts_danish, 645},
+        .pack = {"Danish", "Dansk", load_texts_danish, 646},
         .unwritten = joined(k_usually_unwritten, {txt_a_polygon_must_have_at_least_3_vertices}),
         .kept_english = {txt_top, txt_printer, txt_print, txt_level, txt_rotation, txt_stop, txt_diagram, txt_offset,
                          txt_standard, txt_position, txt_max, txt_start, txt_min, txt_version, txt_type, txt_radius,

@@ -103,7 +103,7 @@ t_script_pack vietnamese()
 {
     return {
         .rules = {
-            .pack = {"Vietnamese", "Tiếng Việt", load_texts_vietnamese, 646},
+            .pack = {"Vietnamese", "Tiếng Việt", load_texts_vietnamese, 647},
             .unwritten = k_usually_unwritten,
             .kept_english = {txt_level, txt_stop, txt_extensions, txt_start, txt_logo, txt_paste},
             .letters = "àáâãèéêìíòóôõùúýăđĩũơưạảấầẩẫậắằẳẵặẹẻẽếềểễệỉịọỏốồổỗộớờởỡợụủứừửữựỳỵỷỹ"
@@ -141,7 +141,7 @@ t_script_pack thai()
                                   txt_the_optimization_was_not_performed_materials};
     return {
         .rules = {
-            .pack = {"Thai", "คนไทย", load_texts_thai, 646},
+            .pack = {"Thai", "คนไทย", load_texts_thai, 647},
             .unwritten = k_usually_unwritten,
             .kept_english = {txt_level, txt_stop, txt_extensions, txt_start, txt_paste, txt_descending},
             .letters = letters.c_str(),
@@ -177,7 +177,7 @@ t_script_pack ukrainian()
 {
     return {
         .rules = {
-            .pack = {"Ukrainian", "українська", load_texts_ukrainian, 646},
+            .pack = {"Ukrainian", "українська", load_texts_ukrainian, 647},
             .unwritten = k_usually_unwritten,
             .kept_english = {txt_shape, txt_level, txt_stop, txt_short, txt_title, txt_start,
                              txt_you_cannot_choose_black_blue_or_red_colors, txt_paste, txt_current_version},
@@ -231,7 +231,7 @@ t_script_pack greek()
 {
     return {
         .rules = {
-            .pack = {"Greek", "Ελληνικά", load_texts_greek, 646},
+            .pack = {"Greek", "Ελληνικά", load_texts_greek, 647},
             .unwritten = k_usually_unwritten,
             .kept_english = {txt_level, txt_stop, txt_arc, txt_short, txt_long, txt_mirroring, txt_start,
                              txt_you_cannot_choose_black_blue_or_red_colors, txt_pixels, txt_paste, txt_circle,
@@ -280,7 +280,7 @@ t_script_pack arabic()
 {
     return {
         .rules = {
-            .pack = {"Arabic", "العربية", load_texts_arabic, 645},
+            .pack = {"Arabic", "العربية", load_texts_arabic, 646},
             .unwritten = joined(k_usually_unwritten, {txt_diagrams}),
             .kept_english = {txt_level, txt_stop, txt_extensions, txt_start, txt_paste},
             // The basic letters with the tatweel, three marks, the Arabic comma and question mark: no

@@ -43,7 +43,7 @@ t_buffers with(t_buffers first, const t_buffers& second)
 t_pack_rules french_rules()
 {
     return {
-        .pack = {"French", "Français", load_texts_french, 646},
+        .pack = {"French", "Français", load_texts_french, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = with(k_start_and_stop,
                              {txt_index, txt_vertical, txt_horizontal, txt_image, txt_rotation, txt_options,
@@ -64,7 +64,7 @@ t_pack_rules french_rules()
 t_pack_rules italian_rules()
 {
     return {
-        .pack = {"Italian", "Italiano", load_texts_italian, 646},
+        .pack = {"Italian", "Italiano", load_texts_italian, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = with(k_start_and_stop, {txt_file, txt_extra, txt_logo, txt_no, txt_area}),
         .letters = "àèéìíòóùúÀÈÉÌÒÙ",
@@ -83,7 +83,7 @@ t_pack_rules italian_rules()
 t_pack_rules swedish_rules()
 {
     return {
-        .pack = {"Swedish", "Svenska", load_texts_swedish, 646},
+        .pack = {"Swedish", "Svenska", load_texts_swedish, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = with(k_start_and_stop,
                              {txt_index, txt_rotation, txt_position, txt_extra, txt_cell, txt_version, txt_service,
@@ -103,7 +103,7 @@ t_pack_rules swedish_rules()
 t_pack_rules norwegian_rules()
 {
     return {
-        .pack = {"Norwegian", "Norsk", load_texts_norwegian, 646},
+        .pack = {"Norwegian", "Norsk", load_texts_norwegian, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = with(k_start_and_stop,
                              {txt_diagram, txt_type, txt_radius, txt_service, txt_logo, txt_polygon, txt_parameter,
@@ -123,7 +123,7 @@ t_pack_rules norwegian_rules()
 t_pack_rules czech_rules()
 {
     return {
-        .pack = {"Czech", "Český", load_texts_czech, 646},
+        .pack = {"Czech", "Český", load_texts_czech, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = with(k_start_and_stop, {txt_index, txt_logo, txt_text, txt_data}),
         .letters = "áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ",
@@ -140,7 +140,7 @@ t_pack_rules czech_rules()
 t_pack_rules slovak_rules()
 {
     return {
-        .pack = {"Slovak", "Slovák", load_texts_slovak, 646},
+        .pack = {"Slovak", "Slovák", load_texts_slovak, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = with(k_start_and_stop, {txt_index, txt_logo, txt_text, txt_parameter}),
         .letters = "áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ",
@@ -164,7 +164,7 @@ std::vector<t_pack_rules> packs_a()
 t_pack_rules slovenian_rules()
 {
     return {
-        .pack = {"Slovenian", "Slovenščina", load_texts_slovenian, 646},
+        .pack = {"Slovenian", "Slovenščina", load_texts_slovenian, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = with(k_start_and_stop, {txt_diagram, txt_parameter, txt_material}),
         .letters = "čšžČŠŽ",
@@ -181,7 +181,7 @@ t_pack_rules slovenian_rules()
 t_pack_rules lithuanian_rules()
 {
     return {
-        .pack = {"Lithuanian", "Lietuvių", load_texts_lithuanian, 646},
+        .pack = {"Lithuanian", "Lietuvių", load_texts_lithuanian, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = k_start_and_stop,
         .letters = "ąčęėįšųūžĄČĘĖĮŠŲŪŽ",
@@ -198,7 +198,7 @@ t_pack_rules lithuanian_rules()
 t_pack_rules latvian_rules()
 {
     return {
-        .pack = {"Latvian", "Latviešu", load_texts_latvian, 646},
+        .pack = {"Latvian", "Latviešu", load_texts_latvian, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = k_start_and_stop,
         .letters = "āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ",
@@ -216,7 +216,7 @@ t_pack_rules latvian_rules()
 t_pack_rules indonesian_rules()
 {
     return {
-        .pack = {"Indonesian", "Indonesia", load_texts_indonesian, 646},
+        .pack = {"Indonesian", "Indonesia", load_texts_indonesian, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = with(k_start_and_stop, {txt_horizontal, txt_linear, txt_diagram, txt_logo, txt_parameter,
                                                 txt_data, txt_label}),
@@ -234,7 +234,7 @@ t_pack_rules indonesian_rules()
 t_pack_rules malaysian_rules()
 {
     return {
-        .pack = {"Malaysian", "Malaysia", load_texts_malaysian, 646},
+        .pack = {"Malaysian", "Malaysia", load_texts_malaysian, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = with(k_start_and_stop, {txt_linear, txt_perimeter, txt_logo, txt_import, txt_parameter,
                                                 txt_data, txt_label}),
@@ -256,7 +256,7 @@ t_pack_rules malaysian_rules()
 t_pack_rules farsi_rules()
 {
     return {
-        .pack = {"Farsi", "فارسی", load_texts_farsi, 646},
+        .pack = {"Farsi", "فارسی", load_texts_farsi, 647},
         .unwritten = k_usually_unwritten,
         .kept_english = k_start_and_stop,
         .letters = "ءآأؤئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهیً،؟",

@@ -25,9 +25,9 @@ TEST(TextTable, every_text_has_an_id_and_english_fits_its_buffer)
         EXPECT_LT(std::strlen(entry.buffer), static_cast<std::size_t>(entry.capacity));
         composed += entry.composed;
     }
-    EXPECT_EQ(ids.size(), 675u + 18u);
+    EXPECT_EQ(ids.size(), 676u + 18u);
     EXPECT_EQ(composed, 18);
-    EXPECT_EQ(english_texts().size(), 675u);
+    EXPECT_EQ(english_texts().size(), 676u);
     for (const t_pack_text& row : english_texts())
         EXPECT_LT(std::strlen(row.text), row.capacity) << row.text << " is cut in English";
 }

@@ -246,6 +246,7 @@ const t_pack_text k_afrikaans[] = {
     {txt_quantity, sizeof txt_quantity, "Hoeveelheid"},
     {txt_label, sizeof txt_label, "Label"},
     {txt_image_size, sizeof txt_image_size, "Beeld grootte"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Die lêer bevat meer rye as wat die geheue van hierdie rekenaar kan hou, hoogstens:"},
 };
 
 }  // namespace

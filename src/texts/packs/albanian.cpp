@@ -246,6 +246,7 @@ const t_pack_text k_albanian[] = {
     {txt_quantity, sizeof txt_quantity, "sasi"},
     {txt_label, sizeof txt_label, "etiketë"},
     {txt_image_size, sizeof txt_image_size, "Madhësia e figurës"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Skedari ka më shumë rreshta se sa mund të mbajë kujtesa e këtij kompjuteri, më së shumti:"},
 };
 
 }  // namespace

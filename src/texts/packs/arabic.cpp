@@ -654,6 +654,7 @@ const t_pack_text k_arabic[] = {
     {txt_quantity, sizeof txt_quantity, "الكمية"},
     {txt_label, sizeof txt_label, "التسمية"},
     {txt_image_size, sizeof txt_image_size, "حجم الصورة"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "يحتوي الملف على صفوف أكثر مما تتسع له ذاكرة هذا الحاسوب، بحد أقصى:"},
 };
 
 }  // namespace

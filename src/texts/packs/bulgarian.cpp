@@ -247,6 +247,7 @@ const t_pack_text k_bulgarian[] = {
     {txt_quantity, sizeof txt_quantity, "Количество"},
     {txt_label, sizeof txt_label, "Етикет"},
     {txt_image_size, sizeof txt_image_size, "Размер на изображението."},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Файлът съдържа повече редове, отколкото паметта на този компютър може да побере, най-много:"},
 };
 
 }  // namespace

@@ -248,6 +248,7 @@ const t_pack_text k_chinese_simplified[] = {
     {txt_quantity, sizeof txt_quantity, "数量"},
     {txt_label, sizeof txt_label, "标签"},
     {txt_image_size, sizeof txt_image_size, "图片大小"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "文件的行数超过了这台计算机内存所能容纳的数量，最多："},
 };
 
 }  // namespace

@@ -248,6 +248,7 @@ const t_pack_text k_chinese_traditional[] = {
     {txt_quantity, sizeof txt_quantity, "數量"},
     {txt_label, sizeof txt_label, "標籤"},
     {txt_image_size, sizeof txt_image_size, "圖片大小"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "檔案的行數超過了這台電腦記憶體所能容納的數量，最多："},
 };
 
 }  // namespace

@@ -246,6 +246,7 @@ const t_pack_text k_croatian[] = {
     {txt_quantity, sizeof txt_quantity, "Količina"},
     {txt_label, sizeof txt_label, "Oznaka"},
     {txt_image_size, sizeof txt_image_size, "Veličina slike."},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Datoteka sadrži više redaka nego što memorija ovog računala može primiti, najviše:"},
 };
 
 }  // namespace

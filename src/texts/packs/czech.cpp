@@ -653,6 +653,7 @@ const t_pack_text k_czech[] = {
     {txt_quantity, sizeof txt_quantity, "Množství"},
     {txt_label, sizeof txt_label, "Štítek"},
     {txt_image_size, sizeof txt_image_size, "Velikost obrázku"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Soubor obsahuje více řádků, než pojme paměť tohoto počítače, nejvýše:"},
 };
 
 }  // namespace

@@ -652,6 +652,7 @@ const t_pack_text k_danish[] = {
     {txt_quantity, sizeof txt_quantity, "Antal"},
     {txt_label, sizeof txt_label, "Etiket"},
     {txt_image_size, sizeof txt_image_size, "Billedstørrelse"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Filen indeholder flere rækker, end denne computers hukommelse kan rumme, højst:"},
 };
 
 }  // namespace

@@ -663,6 +663,7 @@ const t_pack_text k_dutch[] = {
     {txt_quantity, sizeof txt_quantity, "Aantal"},
     {txt_label, sizeof txt_label, "Specificatie"},
     {txt_image_size, sizeof txt_image_size, "Afbeeldingsgrootte"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Het bestand bevat meer rijen dan het geheugen van deze computer kan bevatten, hoogstens:"},
 };
 
 }  // namespace

@@ -681,6 +681,7 @@ const t_pack_text k_english[] = {
     {txt_the_file_is_too_large, sizeof txt_the_file_is_too_large, "The file is too large, at most MiB:"},
     {txt_the_cell_is_too_long, sizeof txt_the_cell_is_too_long, "A cell is too long, at most bytes:"},
     {txt_the_cell_has_too_many_lines, sizeof txt_the_cell_has_too_many_lines, "A cell has too many lines, at most:"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "The file holds more rows than the memory of this computer can take, at most:"},
 };
 
 }  // namespace

@@ -245,6 +245,7 @@ const t_pack_text k_estonian[] = {
     {txt_quantity, sizeof txt_quantity, "Kogus"},
     {txt_label, sizeof txt_label, "Etikett"},
     {txt_image_size, sizeof txt_image_size, "Pildi suurus"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Failis on rohkem ridu, kui selle arvuti mällu mahub, kõige rohkem:"},
 };
 
 }  // namespace

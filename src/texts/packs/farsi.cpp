@@ -657,6 +657,7 @@ const t_pack_text k_farsi[] = {
     {txt_quantity, sizeof txt_quantity, "تعداد"},
     {txt_label, sizeof txt_label, "برچسب"},
     {txt_image_size, sizeof txt_image_size, "اندازه تصویر"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "فایل بیش از آنچه حافظه این رایانه جا دارد سطر دارد، حداکثر:"},
 };
 
 }  // namespace

@@ -245,6 +245,7 @@ const t_pack_text k_finnish[] = {
     {txt_quantity, sizeof txt_quantity, "Määrä"},
     {txt_label, sizeof txt_label, "Etiketti"},
     {txt_image_size, sizeof txt_image_size, "Kuvan koko"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Tiedostossa on enemmän rivejä kuin tämän tietokoneen muistiin mahtuu, enintään:"},
 };
 
 }  // namespace

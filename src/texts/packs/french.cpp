@@ -653,6 +653,7 @@ const t_pack_text k_french[] = {
     {txt_quantity, sizeof txt_quantity, "Quantité"},
     {txt_label, sizeof txt_label, "Étiquette"},
     {txt_image_size, sizeof txt_image_size, "Taille de l'image"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Le fichier contient plus de lignes que la mémoire de cet ordinateur ne peut en contenir, au plus :"},
 };
 
 }  // namespace

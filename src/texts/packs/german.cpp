@@ -653,6 +653,7 @@ const t_pack_text k_german[] = {
     {txt_quantity, sizeof txt_quantity, "Menge"},
     {txt_label, sizeof txt_label, "Etikett"},
     {txt_image_size, sizeof txt_image_size, "Bildgröße"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Die Datei enthält mehr Zeilen, als der Speicher dieses Computers aufnehmen kann, höchstens:"},
 };
 
 }  // namespace

@@ -654,6 +654,7 @@ const t_pack_text k_greek[] = {
     {txt_quantity, sizeof txt_quantity, "Ποσότητα"},
     {txt_label, sizeof txt_label, "Ετικέτα"},
     {txt_image_size, sizeof txt_image_size, "Μέγεθος εικόνας"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Το αρχείο περιέχει περισσότερες γραμμές από όσες χωράει η μνήμη αυτού του υπολογιστή, το πολύ:"},
 };
 
 }  // namespace

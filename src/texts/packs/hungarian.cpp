@@ -653,6 +653,7 @@ const t_pack_text k_hungarian[] = {
     {txt_quantity, sizeof txt_quantity, "Mennyiség"},
     {txt_label, sizeof txt_label, "Címke"},
     {txt_image_size, sizeof txt_image_size, "Képméret"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "A fájl több sort tartalmaz, mint amennyit a számítógép memóriája befogad, legfeljebb:"},
 };
 
 }  // namespace

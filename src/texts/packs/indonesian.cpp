@@ -653,6 +653,7 @@ const t_pack_text k_indonesian[] = {
     {txt_quantity, sizeof txt_quantity, "Jumlah"},
     {txt_label, sizeof txt_label, "Label"},
     {txt_image_size, sizeof txt_image_size, "Ukuran citra"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Berkas berisi lebih banyak baris daripada yang dapat ditampung memori komputer ini, paling banyak:"},
 };
 
 }  // namespace

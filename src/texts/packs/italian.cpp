@@ -653,6 +653,7 @@ const t_pack_text k_italian[] = {
     {txt_quantity, sizeof txt_quantity, "Quantità"},
     {txt_label, sizeof txt_label, "Etichetta"},
     {txt_image_size, sizeof txt_image_size, "Dimensione dell'immagine"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Il file contiene più righe di quante ne possa contenere la memoria di questo computer, al massimo:"},
 };
 
 }  // namespace

@@ -246,6 +246,7 @@ const t_pack_text k_korean[] = {
     {txt_quantity, sizeof txt_quantity, "수량"},
     {txt_label, sizeof txt_label, "라벨"},
     {txt_image_size, sizeof txt_image_size, "이미지 크기"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "파일의 행 수가 이 컴퓨터의 메모리가 담을 수 있는 것보다 많습니다. 최대:"},
 };
 
 }  // namespace

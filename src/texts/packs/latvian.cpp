@@ -653,6 +653,7 @@ const t_pack_text k_latvian[] = {
     {txt_quantity, sizeof txt_quantity, "Daudzums"},
     {txt_label, sizeof txt_label, "Etiķete"},
     {txt_image_size, sizeof txt_image_size, "Attēla izmērs"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Failā ir vairāk rindu, nekā spēj uzņemt šī datora atmiņa, ne vairāk kā:"},
 };
 
 }  // namespace

@@ -653,6 +653,7 @@ const t_pack_text k_lithuanian[] = {
     {txt_quantity, sizeof txt_quantity, "Kiekis"},
     {txt_label, sizeof txt_label, "Etiketė"},
     {txt_image_size, sizeof txt_image_size, "Vaizdo dydis"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Faile yra daugiau eilučių, nei gali sutalpinti šio kompiuterio atmintis, daugiausia:"},
 };
 
 }  // namespace

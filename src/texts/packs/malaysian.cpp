@@ -653,6 +653,7 @@ const t_pack_text k_malaysian[] = {
     {txt_quantity, sizeof txt_quantity, "Kuantiti"},
     {txt_label, sizeof txt_label, "Label"},
     {txt_image_size, sizeof txt_image_size, "Saiz imej"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Fail mengandungi lebih banyak baris daripada yang boleh dimuatkan oleh memori komputer ini, paling banyak:"},
 };
 
 }  // namespace

@@ -653,6 +653,7 @@ const t_pack_text k_norwegian[] = {
     {txt_quantity, sizeof txt_quantity, "Antall"},
     {txt_label, sizeof txt_label, "Etikett"},
     {txt_image_size, sizeof txt_image_size, "Bildestørrelse"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Filen inneholder flere rader enn minnet på denne datamaskinen kan romme, høyst:"},
 };
 
 }  // namespace

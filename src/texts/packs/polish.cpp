@@ -653,6 +653,7 @@ const t_pack_text k_polish[] = {
     {txt_quantity, sizeof txt_quantity, "Ilość"},
     {txt_label, sizeof txt_label, "Etykieta"},
     {txt_image_size, sizeof txt_image_size, "Rozmiar obrazu"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Plik zawiera więcej wierszy, niż zmieści pamięć tego komputera, najwyżej:"},
 };
 
 }  // namespace

@@ -653,6 +653,7 @@ const t_pack_text k_portuguese[] = {
     {txt_quantity, sizeof txt_quantity, "Quantidade"},
     {txt_label, sizeof txt_label, "Etiqueta"},
     {txt_image_size, sizeof txt_image_size, "Tamanho da imagem"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "O arquivo contém mais linhas do que a memória deste computador pode comportar, no máximo:"},
 };
 
 }  // namespace

@@ -659,6 +659,7 @@ const t_pack_text k_romanian[] = {
     {txt_quantity, sizeof txt_quantity, "Cantitate"},
     {txt_label, sizeof txt_label, "Etichetă"},
     {txt_image_size, sizeof txt_image_size, "Dimensiunea imaginii"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Fișierul conține mai multe rânduri decât poate cuprinde memoria acestui calculator, cel mult:"},
 };
 
 }  // namespace

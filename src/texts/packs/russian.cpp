@@ -246,6 +246,7 @@ const t_pack_text k_russian[] = {
     {txt_quantity, sizeof txt_quantity, "Количество"},
     {txt_label, sizeof txt_label, "Метка"},
     {txt_image_size, sizeof txt_image_size, "Размер изображения."},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Файл содержит больше строк, чем может вместить память этого компьютера, не более:"},
 };
 
 }  // namespace

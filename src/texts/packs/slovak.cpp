@@ -653,6 +653,7 @@ const t_pack_text k_slovak[] = {
     {txt_quantity, sizeof txt_quantity, "Množstvo"},
     {txt_label, sizeof txt_label, "Štítok"},
     {txt_image_size, sizeof txt_image_size, "Veľkosť obrázka"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Súbor obsahuje viac riadkov, než pojme pamäť tohto počítača, najviac:"},
 };
 
 }  // namespace

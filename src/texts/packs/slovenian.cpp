@@ -653,6 +653,7 @@ const t_pack_text k_slovenian[] = {
     {txt_quantity, sizeof txt_quantity, "Količina"},
     {txt_label, sizeof txt_label, "Oznaka"},
     {txt_image_size, sizeof txt_image_size, "Velikost slike"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Datoteka vsebuje več vrstic, kot jih lahko sprejme pomnilnik tega računalnika, največ:"},
 };
 
 }  // namespace

@@ -246,6 +246,7 @@ const t_pack_text k_spanish[] = {
     {txt_quantity, sizeof txt_quantity, "Cantidad"},
     {txt_label, sizeof txt_label, "Etiqueta"},
     {txt_image_size, sizeof txt_image_size, "Tamaño de la imagen"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "El archivo contiene más filas de las que caben en la memoria de este equipo, como máximo:"},
 };
 
 }  // namespace

@@ -653,6 +653,7 @@ const t_pack_text k_swedish[] = {
     {txt_quantity, sizeof txt_quantity, "Antal"},
     {txt_label, sizeof txt_label, "Etikett"},
     {txt_image_size, sizeof txt_image_size, "Bildstorlek"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Filen innehåller fler rader än minnet i den här datorn rymmer, högst:"},
 };
 
 }  // namespace

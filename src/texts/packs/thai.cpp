@@ -654,6 +654,7 @@ const t_pack_text k_thai[] = {
     {txt_quantity, sizeof txt_quantity, "ปริมาณ"},
     {txt_label, sizeof txt_label, "ฉลาก"},
     {txt_image_size, sizeof txt_image_size, "ขนาดรูปภาพ"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "ไฟล์มีจำนวนแถวมากกว่าที่หน่วยความจำของคอมพิวเตอร์เครื่องนี้รับได้ สูงสุด:"},
 };
 
 }  // namespace

@@ -246,6 +246,7 @@ const t_pack_text k_turkish[] = {
     {txt_quantity, sizeof txt_quantity, "Miktar"},
     {txt_label, sizeof txt_label, "Etiket"},
     {txt_image_size, sizeof txt_image_size, "Görüntü boyutu."},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Dosya, bu bilgisayarın belleğinin alabileceğinden daha fazla satır içeriyor, en çok:"},
 };
 
 }  // namespace

@@ -655,6 +655,7 @@ const t_pack_text k_ukrainian[] = {
     {txt_quantity, sizeof txt_quantity, "Кількість"},
     {txt_label, sizeof txt_label, "Мітка"},
     {txt_image_size, sizeof txt_image_size, "Розмір зображення"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Файл містить більше рядків, ніж може вмістити пам'ять цього комп'ютера, не більше:"},
 };
 
 }  // namespace

@@ -656,6 +656,7 @@ const t_pack_text k_vietnamese[] = {
     {txt_quantity, sizeof txt_quantity, "Số lượng"},
     {txt_label, sizeof txt_label, "Nhãn"},
     {txt_image_size, sizeof txt_image_size, "Kích thước hình ảnh"},
+    {txt_the_file_holds_more_rows_than_the_memory_can_take, sizeof txt_the_file_holds_more_rows_than_the_memory_can_take, "Tệp chứa nhiều hàng hơn mức bộ nhớ của máy tính này có thể chứa, tối đa:"},
 };
 
 }  // namespace
