@@ -8,7 +8,8 @@
 // first by a child process; then, in a fresh process, the program starts with it (from the start of
 // the windows to the frame shown and idle), ungroups it and groups it again through the display
 // option, pages through the navigator (100 places spread from the first sheet to the last, a sheet
-// chosen and shown at each) and closes (from the close to the frame destroyed).
+// chosen and shown at each), exports everything to a project file through the Project button and
+// closes (from the close to the frame destroyed).
 // --run-sheets N (6,000; 0 leaves it out): a run that cuts N one-piece sheets, through the Start
 // button's handler, once with "group layouts" on and once off: from the press of Start to its
 // handler's return with the results shown, of that the run's own time, then the close.
@@ -192,6 +193,21 @@ void page_through()
         fail("paging did not reach the last sheet");
 }
 
+// The Project button's export of everything to a file beside the project, checked for its sheets
+// and removed.
+void export_everything()
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("tavlo_bench_navigator_export_" + std::to_string(getpid()) + ".xml");
+    bench_desktop().chosen_file = wxString(path.string());
+    frame().export_project_everything();
+    bench_desktop().chosen_file.clear();
+    std::error_code error;
+    const bool written = std::filesystem::file_size(path, error) > 0 && !error;
+    std::filesystem::remove(path, error);
+    if (!written) fail("the project was not exported");
+}
+
 int g_layouts = 0;       // of the project the program starts with; 0 for a run
 int g_run_sheets = 0;    // of the run
 bool g_grouped = true;   // the run's results
@@ -209,6 +225,7 @@ void bench_layouts()
     timed("group", [] { set_grouping(true); });
     if (sheet_count() != expected) fail("grouping did not give back the layouts");
     timed("page through", page_through);
+    timed("export", export_everything);
 }
 
 void press_start()
@@ -387,7 +404,7 @@ void bench_layouts_case(int layouts, int runs)
         if (!in_child([&] { return run_application(path.string()); }, &steps, &peaks)) fail("a run failed");
     }
     std::filesystem::remove(path);
-    print_steps({"open", "of which reading", "ungroup", "group", "page through", "close"}, steps, peaks);
+    print_steps({"open", "of which reading", "ungroup", "group", "page through", "export", "close"}, steps, peaks);
 }
 
 void bench_run_case(int sheets, bool grouped, int runs)

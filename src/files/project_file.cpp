@@ -8,8 +8,11 @@
 #include "model/xml_values.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 t_project_metadata* g_project_metadata = nullptr;
 
@@ -17,19 +20,37 @@ namespace {
 
 constexpr const char* k_creation_time_names[] = {"year", "mon", "mday", "hour", "min", "sec", "isdst"};
 
-void write_results(pugi::xml_node data, const t_project& project, const t_project_sections& sections)
+// The results element with its lists, left empty: the layouts are written one by one as the file
+// is saved (write_layouts), so that a result of many layouts is never held as nodes at once.
+std::vector<pugi::xml_node> append_results(pugi::xml_node data, const t_project& project,
+                                           const t_project_sections& sections)
 {
     const bool sheets = sections.sheets && !project.sheets_2d.empty();
     const bool bars = sections.bars && !project.bars.empty();
-    if (!sheets && !bars) return;
+    if (!sheets && !bars) return {};
     pugi::xml_node results = data.append_child("results");
-    if (sheets) {
-        pugi::xml_node rectangular = results.append_child("rectangular");
-        for (const auto& sheet : project.sheets_2d.items) write_sheet_element(rectangular.append_child("sheet"), *sheet);
+    std::vector<pugi::xml_node> lists;
+    if (sheets) lists.push_back(results.append_child("rectangular"));
+    if (bars) lists.push_back(results.append_child("linear"));
+    return lists;
+}
+
+void write_layouts(const t_project& project, pugi::xml_node list,
+                   const std::function<void(const pugi::xml_document&)>& write)
+{
+    pugi::xml_document layout;
+    if (std::string_view(list.name()) == "rectangular") {
+        for (const auto& sheet : project.sheets_2d.items) {
+            layout.reset();
+            write_sheet_element(layout.append_child("sheet"), *sheet);
+            write(layout);
+        }
+        return;
     }
-    if (bars) {
-        pugi::xml_node linear = results.append_child("linear");
-        for (const auto& bar : project.bars.items) write_bar_element(linear.append_child("bar"), *bar);
+    for (const auto& bar : project.bars.items) {
+        layout.reset();
+        write_bar_element(layout.append_child("bar"), *bar);
+        write(layout);
     }
 }
 
@@ -178,16 +199,19 @@ bool write_project_file(const std::wstring& path, const t_project& project, cons
 {
     pugi::xml_document document;
     pugi::xml_node data = document.append_child("data");
-    {
-        t_numeric_locale_guard c_numbers(k_c_numeric_locale);
-        if (sections.parts && !project.parts.rows.empty()) write_part_rows(data.append_child("parts"), project.parts);
-        if (sections.stock && !project.stock.rows.empty()) write_stock_rows(data.append_child("stock"), project.stock);
-        if (sections.technical) project.technical_parameters.write_xml(data.append_child("technical_parameters"));
-        if (settings != nullptr) settings->write_xml(data.append_child("interface_settings"));
-        write_results(data, project, sections);
-        if (g_project_metadata != nullptr) g_project_metadata->write_xml(data);
-    }
-    return save_xml_document(document, path);
+    t_numeric_locale_guard c_numbers(k_c_numeric_locale);
+    if (sections.parts && !project.parts.rows.empty()) write_part_rows(data.append_child("parts"), project.parts);
+    if (sections.stock && !project.stock.rows.empty()) write_stock_rows(data.append_child("stock"), project.stock);
+    if (sections.technical) project.technical_parameters.write_xml(data.append_child("technical_parameters"));
+    if (settings != nullptr) settings->write_xml(data.append_child("interface_settings"));
+    const std::vector<pugi::xml_node> lists = append_results(data, project, sections);
+    if (g_project_metadata != nullptr) g_project_metadata->write_xml(data);
+    return save_xml_document_with_items(
+        document, lists,
+        [&project](pugi::xml_node list, const std::function<void(const pugi::xml_document&)>& write) {
+            write_layouts(project, list, write);
+        },
+        path);
 }
 
 bool save_project_with_results(const std::wstring& path)

@@ -5,10 +5,12 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,54 @@ TEST_F(XmlFile, saves_pugixmls_default_form_with_tabs_and_lf)
     ASSERT_TRUE(save_xml_document(document, path("out.xml")));
     EXPECT_EQ(read("out.xml"), "<?xml version=\"1.0\"?>\n<data>\n\t<parts>\n\t\t<row>\n\t\t\t<length>2 1/2</length>\n"
                                "\t\t</row>\n\t</parts>\n\t<stock />\n</data>\n");
+}
+
+// Lists whose items are written one at a time give the bytes of the whole document saved at once:
+// lists at several depths, beside other elements, with no item, and items of several elements.
+TEST_F(XmlFile, items_written_one_at_a_time_give_the_whole_documents_bytes)
+{
+    const auto fill = [](pugi::xml_node item, int i) {
+        item.append_child("n").text().set(i);
+        if (i % 2 == 0) item.append_child("empty");
+        item.append_child("text").text().set("a < b & \"c\"");
+    };
+    pugi::xml_document whole;
+    pugi::xml_document skeleton;
+    std::vector<pugi::xml_node> lists;
+    for (pugi::xml_document* document : {&whole, &skeleton}) {
+        pugi::xml_node data = document->append_child("data");
+        data.append_child("before").text().set("1");
+        pugi::xml_node results = data.append_child("results");
+        pugi::xml_node many = results.append_child("many");
+        pugi::xml_node none = results.append_child("none");
+        pugi::xml_node two = data.append_child("two");
+        data.append_child("after");
+        if (document == &skeleton) {
+            lists = {many, none, two};
+            continue;
+        }
+        for (int i = 0; i < 5; ++i) fill(many.append_child("item"), i);
+        fill(two.append_child("first"), 7);
+        fill(two.append_child("second"), 8);
+    }
+    ASSERT_TRUE(save_xml_document_with_items(
+        skeleton, lists,
+        [&fill](pugi::xml_node list, const std::function<void(const pugi::xml_document&)>& write) {
+            pugi::xml_document item;
+            const std::string name = list.name();
+            for (int i = 0; name == "many" && i < 5; ++i) {
+                item.reset();
+                fill(item.append_child("item"), i);
+                write(item);
+            }
+            if (name != "two") return;
+            item.reset();
+            fill(item.append_child("first"), 7);
+            fill(item.append_child("second"), 8);
+            write(item);
+        },
+        path("items.xml")));
+    EXPECT_EQ(read("items.xml"), xml_document_text(whole));
 }
 
 TEST_F(XmlFile, byte_order_marks_and_encodings_load)
