@@ -15,6 +15,7 @@
 #include "windows/main/app.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/layout_page.h"
+#include "windows/main/parts/parts_commands.h"
 #include "windows/main/results_page_1d.h"
 #include "windows/main/results_side.h"
 #include "windows/main/run.h"
@@ -45,6 +46,7 @@ Tf_main_window::Tf_main_window() : wxFrame(nullptr, wxID_ANY, "Tavlo")
     make_font_record_usable(g_interface_layout.font_grid);
     run = std::make_unique<t_run>(*this);
     bar_page = std::make_unique<t_bar_results_page>(*this);
+    parts_commands = std::make_unique<t_parts_commands>(*this);
     build_layout();
     g_program_settings.show_info_2d.drawing_margin = results_side->layout_page->measure_drawing_margin();
     Bind(wxEVT_CLOSE_WINDOW, &Tf_main_window::on_close, this);

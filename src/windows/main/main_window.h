@@ -35,6 +35,7 @@ using t_parts_side = t_table_side<t_column_layout_parts>;
 using t_stock_side = t_table_side<t_column_layout_stock>;
 class t_run;
 class t_bar_results_page;
+class t_parts_commands;
 class t_results_side;
 struct t_export_1d_results_csv_options;
 struct t_export_table_csv_options;
@@ -81,43 +82,6 @@ public:
     static bool has_results();
     // The fraction exponent of the cell checks: the precision setting + 1.
     int fraction_exponent() const;
-
-    // The commands only the parts have (parts/parts_commands.cpp): their file, the sort, the labels
-    // and the part colors.
-    void open_parts_file();
-    void on_parts_save_clicked();
-    void on_parts_save_as();
-    void append_parts_file();
-    void sort_parts();
-    void parts_print_adhesive_labels();
-    void pick_part_colour(int row);
-    // Saves the parts table as a parts list; false when it could not be written.
-    bool save_parts_file(const wxString& path);
-    // Asks for the file to save the parts to; false when the user cancelled. The chosen path
-    // becomes the parts' open file.
-    bool choose_parts_save_path();
-    // The parts Save button and the file name shown above the parts grid, as the parts table's
-    // saved flag and the grid's edited flag say.
-    void update_parts_file_status();
-    // Asks whether to save parts that changed in the table or the grid, and saves them on Yes;
-    // false when the command must stop: Cancel, or Yes without a file chosen or written.
-    bool offer_to_save_parts(const char* question, wxWindow* parent);
-    // The question before the parts are replaced or cleared: "Do you want to save the parts?".
-    bool ask_to_save_parts();
-    // The question before the stock is cleared: "Do you want to delete the data?", Yes or No.
-    bool ask_to_delete_stock();
-    // Reads the stock grid and saves the stock list: stock.xml when the table changed, and in any
-    // case a new backup copy; false when stock.xml could not be written.
-    bool save_stock_list();
-
-    // Printing the tables (table_printing.cpp): the cells of the grid's filled rows (those with a
-    // Length) under the title through the print dialog, which offers the selection when asked, or
-    // "The data are empty!" when none is filled; a printer fault is logged naming the reporting
-    // function and source. The label settings, then the preview of the parts' adhesive labels; a
-    // preview that cannot be made is logged for source.
-    void print_table_grid(wxGrid& grid, int length_column, const wxString& title, bool offer_selection,
-                          const char* function, const char* source);
-    void print_parts_adhesive_labels(const char* source);
 
     // Showing and closing the frame (show_and_close.cpp).
     void on_show(wxShowEvent& event);
@@ -184,7 +148,6 @@ public:
     bool ask_results_export_options(t_export_1d_results_csv_options& options);
     bool ask_table_export_options(t_export_table_csv_options& options);
 
-
     // Made here.
     wxSplitterWindow* main_splitter = nullptr;
     wxPanel* data_panel = nullptr;
@@ -192,6 +155,7 @@ public:
     wxImageList* page_images = nullptr;        // owned by two_panel_notebook
     std::unique_ptr<t_run> run;                // Start, the progress box, Accept (run.h)
     std::unique_ptr<t_bar_results_page> bar_page;  // the Linear results page (results_page_1d.h)
+    std::unique_ptr<t_parts_commands> parts_commands;  // the parts' own commands (parts/parts_commands.h)
     // Built on first use, with the texts of the language in force when the frame was built.
     t_lazy_file_dialog project_open_dialog;
     t_lazy_file_dialog project_save_dialog;

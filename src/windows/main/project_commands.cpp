@@ -17,6 +17,7 @@
 #include "windows/dialogs/project_options_window.h"
 #include "windows/dialogs/project_selector_window.h"
 #include "windows/main/layout_page.h"
+#include "windows/main/parts/parts_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/table_side.h"
 #include "files/project_transfer.h"
@@ -105,7 +106,7 @@ void Tf_main_window::import_project()
 {
     if (g_project == nullptr) return;
     t_canvas_events_paused paused(*this);
-    if (!offer_to_save_parts(txt_parts_changed_save_them, this)) return;
+    if (!parts_commands->offer_to_save_parts(txt_parts_changed_save_them, this)) return;
     const t_file_choice file = project_open_dialog.choose();
     if (!file.chosen) return;
     const std::wstring path = file.path.ToStdWstring();
@@ -141,7 +142,7 @@ void Tf_main_window::import_project()
             }
         }
     }
-    update_parts_file_status();
+    parts_commands->update_parts_file_status();
     if (!read) {
         show_file_error(message, this);
         return;

@@ -13,6 +13,7 @@
 #include "texts/text_buffers.h"
 #include "windows/desktop.h"
 #include "windows/main/gui_state.h"
+#include "windows/main/parts/parts_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/run.h"
 #include "windows/main/results_page_1d.h"
@@ -71,14 +72,6 @@ void Tf_main_window::on_show(wxShowEvent& event)
     results_side->enable_result_buttons();
 }
 
-// stock.xml when the table changed, and in any case a new backup copy.
-bool Tf_main_window::save_stock_list()
-{
-    wxBusyCursor busy;
-    stock_side->read_grid();
-    return save_stock_with_backup();
-}
-
 void Tf_main_window::on_close(wxCloseEvent& event)
 {
     end_cell_edit(parts_side->grid);
@@ -86,12 +79,12 @@ void Tf_main_window::on_close(wxCloseEvent& event)
     run->timer->Stop();
     if (g_project != nullptr) g_project->stop = true;
     g_data_paths.create_folders();
-    if (!offer_to_save_parts(txt_do_you_want_to_save_the_parts, nullptr)) {
+    if (!parts_commands->offer_to_save_parts(txt_do_you_want_to_save_the_parts, nullptr)) {
         // A close that cannot be vetoed (the session is ending) leaves the frame to whoever ends it.
         if (event.CanVeto()) event.Veto();
         return;
     }
-    if (g_project != nullptr && !save_stock_list() && stay_for_unsaved_stock(event.CanVeto(), this)) {
+    if (g_project != nullptr && !parts_commands->save_stock_list() && stay_for_unsaved_stock(event.CanVeto(), this)) {
         event.Veto();
         return;
     }

@@ -13,7 +13,7 @@
 #include "tables/table_edits.h"
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
-#include "windows/main/main_window.h"
+#include "windows/main/parts/parts_commands.h"
 
 #include <wx/filedlg.h>
 
@@ -25,7 +25,7 @@ constexpr const char* k_delimited_files = "CSV (.csv)|*.csv|Text (.txt)|*.txt|Ta
 constexpr long k_open = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
 constexpr long k_save = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
 
-using t_main = Tf_main_window;
+using t_parts = t_parts_commands;
 
 t_table_design<t_column_layout_parts> make_parts_design()
 {
@@ -35,15 +35,15 @@ t_table_design<t_column_layout_parts> make_parts_design()
     design.caption = txt_pieces_caps;
     design.toolbar_rows = {
         {
-            {&t_side::open_button, txt_open, "xml", t_table_image::open, &t_main::open_parts_file},
-            {&t_side::save_button, txt_save, "xml", t_table_image::save, &t_main::on_parts_save_clicked},
+            {&t_side::open_button, txt_open, "xml", t_table_image::open, &t_parts::open_parts_file},
+            {&t_side::save_button, txt_save, "xml", t_table_image::save, &t_parts::on_parts_save_clicked},
             {&t_side::import_button, txt_import, "csv", t_table_image::import, &t_side::import_rows},
             {&t_side::clear_button, txt_clear, nullptr, t_table_image::clear, &t_side::clear},
         },
         {
             {&t_side::labels_button, txt_sticker, txt_adhesive_labels, t_table_image::labels,
-             &t_main::parts_print_adhesive_labels},
-            {&t_side::sort_button, txt_sort, nullptr, t_table_image::sort, &t_main::sort_parts},
+             &t_parts::parts_print_adhesive_labels},
+            {&t_side::sort_button, txt_sort, nullptr, t_table_image::sort, &t_parts::sort_parts},
             {&t_side::columns_button, txt_columns, nullptr, t_table_image::columns, {}},
             {&t_side::additional_button, txt_additional, nullptr, t_table_image::additional, {}},
         },
@@ -60,9 +60,9 @@ t_table_design<t_column_layout_parts> make_parts_design()
         {k_menu_parts_column_enabled, txt_enabled, &t_layout::use_it},
     };
     design.additional_items = {
-        {k_menu_parts_save_as, txt_save_as, nullptr, &t_main::on_parts_save_as},
+        {k_menu_parts_save_as, txt_save_as, nullptr, &t_parts::on_parts_save_as},
         {k_menu_parts_export, txt_export, nullptr, &t_side::export_csv},
-        {k_menu_parts_open_append, txt_open, txt_append, &t_main::append_parts_file},
+        {k_menu_parts_open_append, txt_open, txt_append, &t_parts::append_parts_file},
         {k_menu_parts_import_append, txt_import, txt_append, &t_side::append_imported_rows},
         {k_menu_parts_print, txt_print, nullptr, &t_side::print},
         {k_menu_parts_group_identical, txt_group_identical_parts, nullptr, &t_side::merge_identical},
@@ -85,8 +85,8 @@ t_table_design<t_column_layout_parts> make_parts_design()
     design.merge_identical = ::merge_identical_parts;
     design.file_rules = {.typing_unsaves = false, .cleared_counts_saved = true};
     design.saves_stock_list = false;
-    design.before_replacing = &t_main::ask_to_save_parts;
-    design.before_clearing = &t_main::ask_to_save_parts;
+    design.before_replacing = &t_parts::ask_to_save_parts;
+    design.before_clearing = &t_parts::ask_to_save_parts;
     design.import_template = &g_parts_import_template;
     design.import_order = &t_table_columns::import_parts_as_string;
     design.print_offers_selection = true;
@@ -141,7 +141,7 @@ t_table_design<t_column_layout_stock> make_stock_design()
     design.file_rules = {.typing_unsaves = true, .cleared_counts_saved = false};
     design.saves_stock_list = true;
     design.before_replacing = nullptr;
-    design.before_clearing = &t_main::ask_to_delete_stock;
+    design.before_clearing = &t_parts::ask_to_delete_stock;
     design.import_template = &g_stock_import_template;
     design.import_order = &t_table_columns::import_stock_as_string;
     design.print_offers_selection = false;

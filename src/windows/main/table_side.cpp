@@ -21,6 +21,7 @@
 #include "windows/main/grid_clipboard.h"
 #include "windows/main/layout_page.h"
 #include "windows/main/main_window.h"
+#include "windows/main/parts/parts_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/step_progress.h"
 #include "windows/wx_text.h"
@@ -227,7 +228,7 @@ template <class t_layout>
 void t_table_side<t_layout>::run(const t_table_command<t_layout>& command)
 {
     if (const auto* own = std::get_if<void (t_table_side::*)()>(&command)) (this->**own)();
-    else if (const auto* frame_command = std::get_if<t_frame_command>(&command)) (frame_.**frame_command)();
+    else if (const auto* parts = std::get_if<t_parts_command>(&command)) ((*frame_.parts_commands).**parts)();
 }
 
 template <class t_layout>
@@ -331,7 +332,7 @@ void t_table_side<t_layout>::on_cell_left_click(wxGridEvent& event)
 {
     const int color_column = t_grid_rules<t_layout>::color_column(columns());
     if (color_column >= 0 && event.GetCol() == color_column)
-        frame_.pick_part_colour(event.GetRow());
+        frame_.parts_commands->pick_part_colour(event.GetRow());
     else if (event.GetCol() == columns().use_it.position)
         toggle_enabled(event.GetRow());
     else
@@ -423,11 +424,11 @@ template <class t_layout>
 void t_table_side<t_layout>::import_rows()
 {
     t_canvas_events_paused paused(frame_);
-    if (design.before_replacing != nullptr && !(frame_.*design.before_replacing)()) return;
+    if (design.before_replacing != nullptr && !((*frame_.parts_commands).*design.before_replacing)()) return;
     const t_file_choice choice = import_dialog.choose();
     if (!choice.chosen) return;
     // The stock as it stands, in stock.xml and a backup copy, before anything replaces it.
-    if (design.saves_stock_list) frame_.save_stock_list();
+    if (design.saves_stock_list) frame_.parts_commands->save_stock_list();
     if (!run_import_dialog(choice.path)) return;
     {
         t_step_progress progress(&frame_, wxstring_from_utf8(txt_import), choice.path, 2);
@@ -455,7 +456,7 @@ void t_table_side<t_layout>::append_imported_rows()
         if (added.rows.empty()) return;
         // The edits of the grid stay; the stock list keeps the stock as it was too.
         if (design.saves_stock_list)
-            frame_.save_stock_list();
+            frame_.parts_commands->save_stock_list();
         else
             read_grid();
         appended = append_records(*table(), added, k_max_file_rows);
@@ -492,7 +493,7 @@ template <class t_layout>
 void t_table_side<t_layout>::clear()
 {
     t_canvas_events_paused paused(frame_);
-    if (!(frame_.*design.before_clearing)()) return;
+    if (!((*frame_.parts_commands).*design.before_clearing)()) return;
     grid->clear_cells(columns());
     table()->clear();
     move_cursor_to_first_shown_column(*grid);
@@ -513,8 +514,8 @@ void t_table_side<t_layout>::merge_identical()
 template <class t_layout>
 void t_table_side<t_layout>::print()
 {
-    frame_.print_table_grid(*grid, columns().length.position, text(design.caption), design.print_offers_selection,
-                            design.print_function, design.print_source);
+    frame_.parts_commands->print_table_grid(*grid, columns().length.position, text(design.caption),
+                                            design.print_offers_selection, design.print_function, design.print_source);
 }
 
 template <class t_layout>

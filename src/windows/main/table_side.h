@@ -6,9 +6,8 @@
 // clear, group identical rows, print, append rows, delete a row, copy, paste, switch a row on or
 // off). What the two tables do differently is the data of their t_table_design
 // (table_designs.cpp): which columns, buttons, menu items and dialogs, which commands they run,
-// which file the rows live in and its rules. Buttons, menus and the grid run the side's own members;
-// the main frame keeps only the commands that the parts alone have (open, save, sort, labels,
-// colors).
+// which file the rows live in and its rules. Buttons, menus and the grid run the side's own members
+// or the commands that the parts alone have (open, save, sort, labels, colors: t_parts_commands).
 
 #include "columns/parts_stock_columns.h"
 #include "windows/images.h"
@@ -27,6 +26,7 @@
 #include <vector>
 
 class Tf_main_window;
+class t_parts_commands;
 class wxBoxSizer;
 class wxButton;
 class wxGridEvent;
@@ -47,13 +47,13 @@ class t_table_side;
 // Where the parts commands report a printer fault or a preview that could not be made.
 constexpr const char* k_parts_commands_source = "windows\\main\\parts\\main_window_toolbar_parts_events_handlers";
 
-using t_frame_command = void (Tf_main_window::*)();
-using t_frame_question = bool (Tf_main_window::*)();
+using t_parts_command = void (t_parts_commands::*)();
+using t_parts_question = bool (t_parts_commands::*)();
 
-// What a button or a menu item runs: a command of the side itself, one of the frame's (the commands
-// only the parts have), or nothing.
+// What a button or a menu item runs: a command of the side itself, one of the commands only the
+// parts have (parts/parts_commands.h), or nothing.
 template <class t_layout>
-using t_table_command = std::variant<std::monostate, void (t_table_side<t_layout>::*)(), t_frame_command>;
+using t_table_command = std::variant<std::monostate, void (t_table_side<t_layout>::*)(), t_parts_command>;
 
 // A button of a toolbar row: its caption and tool tip (text buffers or fixed texts, set again with
 // the texts), its picture and the command it runs; the Columns and Additional buttons, with no
@@ -116,8 +116,8 @@ struct t_table_design {
     bool saves_stock_list;
     // Asked before an import replaces the rows (null: nothing is asked) and before Clear; false ends
     // the command.
-    t_frame_question before_replacing;
-    t_frame_question before_clearing;
+    t_parts_question before_replacing;
+    t_parts_question before_clearing;
     // The import: its keywords and the stored column assignment.
     const t_import_template* import_template;
     t_import_column_order t_table_columns::*import_order;

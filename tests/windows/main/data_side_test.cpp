@@ -5,6 +5,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/parts/parts_commands.h"
 
 #include "files/data_paths.h"
 #include "files/interface_layout.h"
@@ -170,7 +171,7 @@ TEST_F(DataSide, the_save_question_before_clear_by_its_answers)
         show_parts({part(500, 2), part(300, 1), part(400, 1)});
         g_project->parts.saved = c.edited_only ? 1 : 0;
         if (c.edited_only) parts_file_state().edited();
-        window().update_parts_file_status();
+        window().parts_commands->update_parts_file_status();
         const fs::path chosen = test_home() / (std::string(c.name) + "_parts");
         test_desktop().answer_message(c.answer);
         if (c.after_yes == t_question_case::file_chosen) test_desktop().answer_file(wxString(chosen.string()));
@@ -214,7 +215,7 @@ TEST_F(DataSide, open_takes_a_parts_list_in_any_case_of_xml_and_nothing_else)
     parts_file_state().edited();
     test_desktop().answer_message(wxNO);
     test_desktop().answer_file(wxString(file.string()));
-    window().open_parts_file();
+    window().parts_commands->open_parts_file();
     EXPECT_EQ(parts_file_state().path(), file.wstring());
     EXPECT_EQ(quantities(g_project->parts), (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(parts_grid().GetCellValue(1, parts_columns().length.position), "240");
@@ -226,13 +227,13 @@ TEST_F(DataSide, open_takes_a_parts_list_in_any_case_of_xml_and_nothing_else)
 
     const fs::path other = write_file("list.csv", "500;1\n");
     test_desktop().answer_file(wxString(other.string()));
-    window().open_parts_file();
+    window().parts_commands->open_parts_file();
     EXPECT_EQ(parts_file_state().path(), file.wstring()) << "a .csv file is not opened";
     EXPECT_EQ(g_project->parts.rows.size(), 2u);
 
     // Open+Append adds the list's parts after the table's, numbered on.
     test_desktop().answer_file(wxString(file.string()));
-    window().append_parts_file();
+    window().parts_commands->append_parts_file();
     EXPECT_EQ(quantities(g_project->parts), (std::vector<std::int32_t>{1, 2, 1, 2}));
     EXPECT_EQ(g_project->parts.rows[3].id, 3);
     EXPECT_EQ(g_project->parts.saved, 0);
@@ -267,12 +268,13 @@ TEST_F(DataSide, a_file_that_cannot_be_read_is_told_and_changes_nothing)
         ASSERT_TRUE(edit_cell(parts_grid(), 0, parts_columns().quantity.position, "7"));
         parts_grid().SetCellValue(0, parts_columns().quantity.position, "7");
         parts_file_state().edited();
-        window().update_parts_file_status();
-        for (void (Tf_main_window::*command)() : {&Tf_main_window::open_parts_file, &Tf_main_window::append_parts_file}) {
-            if (command == &Tf_main_window::open_parts_file) test_desktop().answer_message(wxNO);
+        window().parts_commands->update_parts_file_status();
+        for (void (t_parts_commands::*command)() :
+             {&t_parts_commands::open_parts_file, &t_parts_commands::append_parts_file}) {
+            if (command == &t_parts_commands::open_parts_file) test_desktop().answer_message(wxNO);
             test_desktop().answer_file(wxString(unreadable.string()));
             test_desktop().answer_message(wxOK);
-            (window().*command)();
+            ((*window().parts_commands).*command)();
             const t_prompt& box = test_desktop().asked().back();
             EXPECT_EQ(box.text, "Error loading file.\n" + unreadable.string());
             EXPECT_EQ(box.caption, "Error");
@@ -284,7 +286,7 @@ TEST_F(DataSide, a_file_that_cannot_be_read_is_told_and_changes_nothing)
             EXPECT_EQ(window().parts_side->file_line->GetLabel(), "current.xml");
             EXPECT_TRUE(window().parts_side->save_button->IsEnabled());
         }
-        window().on_parts_save_clicked();
+        window().parts_commands->on_parts_save_clicked();
         EXPECT_EQ(read_file(unreadable), f.bytes);
         t_parts_table saved;
         ASSERT_TRUE(read_parts_list_file(current.wstring(), saved));
@@ -617,7 +619,7 @@ TEST_F(DataSide, delete_and_backspace_empty_the_selected_cells_as_typing_nothing
 {
     t_app_session session;
     show_parts({part(796, 1), part(400, 2), part(300, 3)});
-    window().update_parts_file_status();
+    window().parts_commands->update_parts_file_status();
     const t_column_layout_parts& c = parts_columns();
     wxGrid& grid = parts_grid();
     const auto cell = [&grid](int row, const t_column_entry& column) { return grid.GetCellValue(row, column.position); };
@@ -705,7 +707,7 @@ TEST_F(DataSide, every_change_of_the_parts_grid_turns_the_save_button_on)
         {"sort", true, [] {
              parts_grid().SetGridCursor(0, parts_columns().length.position);
              test_desktop().answer_modal(k_sort_descending);
-             window().sort_parts();
+             window().parts_commands->sort_parts();
          }},
         {"delete key", true, [] {
              parts_grid().SetGridCursor(0, parts_columns().quantity.position);
@@ -723,7 +725,7 @@ TEST_F(DataSide, every_change_of_the_parts_grid_turns_the_save_button_on)
     for (const t_change& change : changes) {
         show_parts({part(500, 1)});
         g_project->sheets_2d.items.push_back(std::make_unique<t_sheet_result>());
-        window().update_parts_file_status();
+        window().parts_commands->update_parts_file_status();
         ASSERT_FALSE(window().parts_side->save_button->IsEnabled()) << change.name;
         change.run();
         EXPECT_TRUE(parts_file_state().grid_edited()) << change.name;
@@ -931,7 +933,7 @@ TEST_F(DataSide, cell_edits_are_checked_before_they_are_stored)
     t_app_session session;
     show_parts({part(500, 1)});
     parts_file_state().filled();
-    window().update_parts_file_status();
+    window().parts_commands->update_parts_file_status();
     const int length = parts_columns().length.position;
     test_desktop().answer_message(wxOK);
     EXPECT_FALSE(edit_cell(parts_grid(), 0, length, "abc"));
@@ -991,17 +993,17 @@ TEST_F(DataSide, sort_names_its_column_and_refuses_the_others)
     show_parts({part(500, 1), part(300, 2), part(400, 3)});
     parts_grid().SetGridCursor(0, parts_columns().use_it.position);
     test_desktop().answer_message(wxOK);
-    window().sort_parts();
+    window().parts_commands->sort_parts();
     EXPECT_EQ(test_desktop().asked().back().text, "Cannot sort based on the selected column!");
     EXPECT_EQ(test_desktop().asked().back().style & wxICON_ERROR, wxICON_ERROR);
     parts_grid().SetGridCursor(0, parts_columns().grain.position);
     test_desktop().answer_message(wxOK);
-    window().sort_parts();
+    window().parts_commands->sort_parts();
     EXPECT_EQ(test_desktop().asked().back().text, "Cannot sort based on the selected column!");
 
     parts_grid().SetGridCursor(0, parts_columns().length.position);
     test_desktop().answer_modal(k_sort_ascending);
-    window().sort_parts();
+    window().parts_commands->sort_parts();
     EXPECT_EQ(parts_grid().GetCellValue(0, parts_columns().quantity.position), "2");
     EXPECT_EQ(parts_grid().GetCellValue(2, parts_columns().quantity.position), "1");
     EXPECT_TRUE(parts_file_state().grid_edited());
@@ -1029,7 +1031,7 @@ TEST_F(DataSide, append_more_rows_and_labels_of_no_part)
     disabled[0].use_it = 0;
     show_parts(disabled);
     test_desktop().answer_message(wxOK);
-    window().parts_print_adhesive_labels();
+    window().parts_commands->parts_print_adhesive_labels();
     EXPECT_EQ(test_desktop().asked().back().text, "The data are empty!");
     EXPECT_EQ(g_program_settings.demand_labels.num_labels_parts, 0);
 }
@@ -1086,7 +1088,7 @@ TEST_F(DataSide, print_and_labels_reach_the_print_dialog_and_the_preview)
         shown_count = static_cast<Tf_adhesive_labels_parts_settings_window&>(shown).labels_count_text->GetValue();
         return k_print_labels;
     });
-    window().parts_print_adhesive_labels();
+    window().parts_commands->parts_print_adhesive_labels();
     EXPECT_EQ(shown_count, "3") << "the enabled parts' quantity";
     wxPreviewFrame* preview = open_preview();
     ASSERT_NE(preview, nullptr);
@@ -1094,7 +1096,7 @@ TEST_F(DataSide, print_and_labels_reach_the_print_dialog_and_the_preview)
     preview->Close(true);  // as its close box: that also ends the frame's hold on the other windows
     pump_events();
     test_desktop().answer_modal(k_dialog_cancel);
-    window().parts_print_adhesive_labels();
+    window().parts_commands->parts_print_adhesive_labels();
     EXPECT_EQ(open_preview(), nullptr) << "no preview without Print";
 
     show_parts({});
@@ -1110,8 +1112,9 @@ TEST_F(DataSide, a_cancelled_save_ends_open_and_import)
     t_app_session session;
     show_parts({part(500, 2)});
     g_project->parts.saved = 0;
-    for (const std::function<void()>& command : {std::function<void()>([] { window().open_parts_file(); }),
-                                                 std::function<void()>([] { window().parts_side->import_rows(); })}) {
+    for (const std::function<void()>& command :
+         {std::function<void()>([] { window().parts_commands->open_parts_file(); }),
+          std::function<void()>([] { window().parts_side->import_rows(); })}) {
         test_desktop().answer_message(wxYES);
         test_desktop().cancel_file();
         const std::size_t first = test_desktop().asked().size();

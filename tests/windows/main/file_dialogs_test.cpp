@@ -15,6 +15,7 @@
 #include "windows/main/main_window.h"
 #include "windows/main/results_side.h"
 #include "windows/main/layout_page.h"
+#include "windows/main/parts/parts_commands.h"
 #include "windows/main/results_page_1d.h"
 #include "windows/main/table_side.h"
 
@@ -189,8 +190,10 @@ const char* const k_dxf = "";
 
 using t_window = Tf_main_window;
 const t_save_case k_save_cases[] = {
-    {"parts_save", command(&t_window::on_parts_save_clicked, false), &t_data_paths::parts_folder, -1, "", "xml", k_xml},
-    {"parts_save_as", command(&t_window::on_parts_save_as, false), &t_data_paths::parts_folder, -1, "", "xml", k_xml},
+    {"parts_save", command([] { frame().parts_commands->on_parts_save_clicked(); }, false),
+     &t_data_paths::parts_folder, -1, "", "xml", k_xml},
+    {"parts_save_as", command([] { frame().parts_commands->on_parts_save_as(); }, false), &t_data_paths::parts_folder,
+     -1, "", "xml", k_xml},
     {"parts_export", command([] { frame().parts_side->export_csv(); }), &t_data_paths::parts_folder, -1, "", "csv", k_csv},
     {"stock_export", command([] { frame().stock_side->export_csv(); }), &t_data_paths::data_folder, -1, "", "csv", k_csv},
     {"project_export", command(&t_window::export_project), &t_data_paths::projects_folder, -1, "", "xml", k_xml},
@@ -267,8 +270,9 @@ fs::path data_folder(std::wstring t_data_paths::*folder) { return folder_path(g_
 
 const t_open_case k_open_cases[] = {
     {"project_import", [] { frame().import_project(); }, [] { return data_folder(&t_data_paths::projects_folder); }},
-    {"parts_open", [] { frame().open_parts_file(); }, [] { return data_folder(&t_data_paths::parts_folder); }},
-    {"parts_open_and_append", [] { frame().append_parts_file(); },
+    {"parts_open", [] { frame().parts_commands->open_parts_file(); },
+     [] { return data_folder(&t_data_paths::parts_folder); }},
+    {"parts_open_and_append", [] { frame().parts_commands->append_parts_file(); },
      [] { return data_folder(&t_data_paths::parts_folder); }},
     {"parts_import", [] { frame().parts_side->import_rows(); }, [] { return folder_path(desktop().user_folders().documents); }},
     {"stock_import", [] { frame().stock_side->import_rows(); }, [] { return data_folder(&t_data_paths::data_folder); }},

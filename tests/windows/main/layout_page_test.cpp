@@ -11,6 +11,7 @@
 #include "windows/main/main_window.h"
 #include "windows/main/results_side.h"
 #include "windows/main/layout_page.h"
+#include "windows/main/parts/parts_commands.h"
 #include "windows/main/run.h"
 #include "windows/main/parts_grid.h"
 #include "windows/main/sheet_navigator.h"
@@ -544,7 +545,7 @@ TEST_F(LayoutPage, a_part_colour_picked_after_accept_leaves_the_layouts_alone)
     project->sheets_2d.append(hand_made_sheet());
     show();
     test_desktop().answer_color(wxColour(0, 255, 0));
-    frame->pick_part_colour(0);
+    frame->parts_commands->pick_part_colour(0);
     const std::int32_t before = shown().pieces[0].color;
     EXPECT_EQ(before, 0x00ff00); // before Accept the part's pieces take it
     g_accept_state = t_accept_state::can_apply;
@@ -553,7 +554,7 @@ TEST_F(LayoutPage, a_part_colour_picked_after_accept_leaves_the_layouts_alone)
     ASSERT_EQ(g_accept_state, t_accept_state::applied);
     ASSERT_EQ(project->parts.rows.size(), 1u); // the 200 x 100 part is record 0 now
     test_desktop().answer_color(wxColour(0, 0, 255));
-    frame->pick_part_colour(0);
+    frame->parts_commands->pick_part_colour(0);
     EXPECT_EQ(shown().pieces[0].color, before);
 }
 
@@ -588,7 +589,7 @@ TEST_F(LayoutPage, insert_piece_fills_the_first_blank_grid_row_or_refuses_a_size
 
     frame->parts_side->file.filled();
     g_project->parts.saved = 1;
-    frame->update_parts_file_status();
+    frame->parts_commands->update_parts_file_status();
     ASSERT_FALSE(frame->parts_side->save_button->IsEnabled());
     right_click(300, 300, k_menu_insert_piece, [&] { enter("200", "100"); });
     ASSERT_EQ(shown().pieces.size(), 2u);

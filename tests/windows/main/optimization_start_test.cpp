@@ -9,6 +9,7 @@
 #include "windows/main/main_window.h"
 #include "windows/main/results_side.h"
 #include "windows/main/layout_page.h"
+#include "windows/main/parts/parts_commands.h"
 #include "windows/main/run.h"
 #include "windows/main/optimization_worker.h"
 #include "windows/main/parts_grid.h"
@@ -743,7 +744,7 @@ TEST_F(OptimizationStart, accept_then_undo_gives_the_tables_back_and_leaves_the_
     // Both clicks change the parts table, which the Save button then says.
     const auto parts_counted_as_saved = [this] {
         g_project->parts.saved = 1;
-        window().update_parts_file_status();
+        window().parts_commands->update_parts_file_status();
         ASSERT_FALSE(window().parts_side->save_button->IsEnabled());
     };
     parts_counted_as_saved();

@@ -1,13 +1,14 @@
 // The commands only the PIECES panel has: its file (open, save, save as, open and append, the save
-// question), the sort, the adhesive labels and the part colors. Every dialog they show has the
-// layout canvas's handlers paused.
+// question), the sort, the adhesive labels and the part colors; the stock's clear question and its
+// list saved. Every dialog they show has the layout canvas's handlers paused.
 
-#include "windows/main/main_window.h"
+#include "windows/main/parts/parts_commands.h"
 
 #include "files/file_limits.h"
 #include "files/interface_layout.h"
 #include "files/parts_list_file.h"
 #include "files/program_settings.h"
+#include "files/stock_list_file.h"
 #include "model/file_helpers.h"
 #include "project/project.h"
 #include "tables/grid_rows.h"
@@ -17,6 +18,7 @@
 #include "windows/desktop.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/layout_page.h"
+#include "windows/main/main_window.h"
 #include "windows/main/results_side.h"
 #include "windows/main/table_side.h"
 #include "windows/save_path.h"
@@ -60,66 +62,78 @@ std::int32_t bgr_of(const wxColour& color)
 
 }  // namespace
 
-void Tf_main_window::update_parts_file_status() { parts_side->file.refresh(); }
+t_parts_commands::t_parts_commands(Tf_main_window& frame) : frame_(frame) {}
 
-bool Tf_main_window::choose_parts_save_path()
+t_parts_side& t_parts_commands::parts() const { return *frame_.parts_side; }
+
+void t_parts_commands::update_parts_file_status() { parts().file.refresh(); }
+
+bool t_parts_commands::choose_parts_save_path()
 {
     const wxString name = wxstring_from_utf8(txt_pieces_caps) + "_" + local_time_stamp(desktop().current_time());
-    const wxString path = choose_save_path(parts_side->save_dialog, name, this).path;
+    const wxString path = choose_save_path(parts().save_dialog, name, &frame_).path;
     if (path.empty()) return false;
-    parts_side->file.chosen(path.ToStdWstring());
+    parts().file.chosen(path.ToStdWstring());
     return true;
 }
 
 // On failure the path is forgotten, so the next Save asks for one; the table stays unsaved.
-bool Tf_main_window::save_parts_file(const wxString& path)
+bool t_parts_commands::save_parts_file(const wxString& path)
 {
-    parts_side->read_grid();
+    parts().read_grid();
     const bool written =
         g_project != nullptr && write_parts_list_file(path.ToStdWstring(), g_project->parts, g_project->extra_components);
-    if (!written) show_cannot_save(path_from_wxstring(path), this);
-    parts_side->file.save_ended(written);
+    if (!written) show_cannot_save(path_from_wxstring(path), &frame_);
+    parts().file.save_ended(written);
     return written;
 }
 
 // Yes without a file chosen or written stops the command too: going on would lose the parts the
 // user asked to keep.
-bool Tf_main_window::offer_to_save_parts(const char* question, wxWindow* parent)
+bool t_parts_commands::offer_to_save_parts(const char* question, wxWindow* parent)
 {
-    if (g_project == nullptr || !parts_side->file.unsaved()) return true;
+    if (g_project == nullptr || !parts().file.unsaved()) return true;
     const int answer = desktop().message_box(wxstring_from_utf8(question), wxstring_from_utf8(txt_info),
                                              wxYES_NO | wxCANCEL, parent);
     if (answer == wxNO) return true;
     if (answer != wxYES) return false;
-    if (parts_side->file.path().empty() && !choose_parts_save_path()) return false;
-    return save_parts_file(wxString(parts_side->file.path()));
+    if (parts().file.path().empty() && !choose_parts_save_path()) return false;
+    return save_parts_file(wxString(parts().file.path()));
 }
 
-bool Tf_main_window::ask_to_save_parts() { return offer_to_save_parts(txt_do_you_want_to_save_the_parts, this); }
+bool t_parts_commands::ask_to_save_parts() { return offer_to_save_parts(txt_do_you_want_to_save_the_parts, &frame_); }
 
-bool Tf_main_window::ask_to_delete_stock()
+bool t_parts_commands::ask_to_delete_stock()
 {
     return desktop().message_box(wxstring_from_utf8(txt_do_you_want_to_delete_the_data), wxstring_from_utf8(txt_info),
-                                 wxYES_NO, this) == wxYES;
+                                 wxYES_NO, &frame_) == wxYES;
 }
 
-void Tf_main_window::on_parts_save_clicked()
+// stock.xml when the table changed, and in any case a new backup copy.
+bool t_parts_commands::save_stock_list()
 {
-    t_canvas_events_paused paused(*this);
-    if (!parts_side->file.path().empty() || choose_parts_save_path()) save_parts_file(wxString(parts_side->file.path()));
+    wxBusyCursor busy;
+    frame_.stock_side->read_grid();
+    return save_stock_with_backup();
 }
 
-void Tf_main_window::on_parts_save_as()
+void t_parts_commands::on_parts_save_clicked()
 {
-    t_canvas_events_paused paused(*this);
-    if (choose_parts_save_path()) save_parts_file(wxString(parts_side->file.path()));
+    t_canvas_events_paused paused(frame_);
+    if (!parts().file.path().empty() || choose_parts_save_path()) save_parts_file(wxString(parts().file.path()));
 }
 
-void Tf_main_window::open_parts_file()
+void t_parts_commands::on_parts_save_as()
 {
-    t_canvas_events_paused paused(*this);
+    t_canvas_events_paused paused(frame_);
+    if (choose_parts_save_path()) save_parts_file(wxString(parts().file.path()));
+}
+
+void t_parts_commands::open_parts_file()
+{
+    t_canvas_events_paused paused(frame_);
     if (!ask_to_save_parts()) return;
-    const wxString path = chosen_parts_list(parts_side->open_dialog);
+    const wxString path = chosen_parts_list(parts().open_dialog);
     if (path.empty()) return;
     std::string message;
     bool read = false;
@@ -128,20 +142,20 @@ void Tf_main_window::open_parts_file()
         // A file that cannot be read leaves everything as it was: the rows, the grid and its edits,
         // the open file and the saved flags, so that the next Save cannot write over it.
         read = read_parts_list_file(path.ToStdWstring(), g_project->parts, &message);
-        if (read) parts_side->fill_grid();
+        if (read) parts().fill_grid();
     }
     if (!read) {
-        show_file_error(message, this);
+        show_file_error(message, &frame_);
         return;
     }
-    parts_side->file.opened(path.ToStdWstring());
-    discard_results();
+    parts().file.opened(path.ToStdWstring());
+    frame_.discard_results();
 }
 
-void Tf_main_window::append_parts_file()
+void t_parts_commands::append_parts_file()
 {
-    t_canvas_events_paused paused(*this);
-    const wxString path = chosen_parts_list(parts_side->open_dialog);
+    t_canvas_events_paused paused(frame_);
+    const wxString path = chosen_parts_list(parts().open_dialog);
     if (path.empty()) return;
     t_parts_table added;
     std::string message;
@@ -151,78 +165,79 @@ void Tf_main_window::append_parts_file()
         read = read_parts_list_file(path.ToStdWstring(), added, &message);
     }
     if (!read) {
-        show_file_error(message, this);
+        show_file_error(message, &frame_);
         return;
     }
     bool appended = false;
     {
         wxBusyCursor busy;
-        parts_side->read_grid();
+        parts().read_grid();
         appended = append_records(g_project->parts, added, k_max_file_rows);
-        if (appended) parts_side->fill_grid();
+        if (appended) parts().fill_grid();
     }
     if (!appended) {
-        show_file_error(too_large_message(path.ToStdWstring()), this);
+        show_file_error(too_large_message(path.ToStdWstring()), &frame_);
         return;
     }
-    discard_results();
+    frame_.discard_results();
 }
 
-void Tf_main_window::sort_parts()
+void t_parts_commands::sort_parts()
 {
-    t_canvas_events_paused paused(*this);
-    t_parts_grid& grid = *parts_side->grid;
+    t_canvas_events_paused paused(frame_);
+    t_parts_grid& grid = *parts().grid;
     const int column = grid.GetGridCursorCol();
     if (column < 0) {
-        desktop().message_box("Please select a column first!", wxstring_from_utf8(txt_info), wxOK | wxICON_ERROR, this);
+        desktop().message_box("Please select a column first!", wxstring_from_utf8(txt_info), wxOK | wxICON_ERROR,
+                              &frame_);
         return;
     }
-    const char* caption = sort_caption(parts_side->columns(), column);
+    const char* caption = sort_caption(parts().columns(), column);
     if (caption == nullptr) {
         desktop().message_box("Cannot sort based on the selected column!", wxstring_from_utf8(txt_info),
-                              wxOK | wxICON_ERROR, this);
+                              wxOK | wxICON_ERROR, &frame_);
         return;
     }
-    const std::optional<t_sort_direction> direction = choose_sort_direction(wxstring_from_utf8(caption));
+    const std::optional<t_sort_direction> direction = frame_.choose_sort_direction(wxstring_from_utf8(caption));
     if (!direction) return;
     {
         wxBusyCursor busy;
-        grid.sort_by_column(parts_side->columns(), column, *direction);
+        grid.sort_by_column(parts().columns(), column, *direction);
     }
-    parts_side->apply_column_widths();  // room for the sort indicator
-    parts_side->file.edited();
-    discard_results();
+    parts().apply_column_widths();  // room for the sort indicator
+    parts().file.edited();
+    frame_.discard_results();
 }
 
-void Tf_main_window::parts_print_adhesive_labels()
+void t_parts_commands::parts_print_adhesive_labels()
 {
     {
         wxBusyCursor busy;
-        parts_side->read_grid();
+        parts().read_grid();
     }
     t_adhesive_labels_settings& labels = g_program_settings.demand_labels;
     labels.num_labels_parts = g_project->parts.total_enabled_quantity();
     labels.num_labels_1d = 0;
     labels.num_labels_2d = 0;
     if (labels.num_labels_parts == 0) {
-        show_message(wxstring_from_utf8(txt_the_data_are_empty), wxstring_from_utf8(txt_info), this);
+        show_message(wxstring_from_utf8(txt_the_data_are_empty), wxstring_from_utf8(txt_info), &frame_);
         return;
     }
-    t_canvas_events_paused paused(*this);
+    t_canvas_events_paused paused(frame_);
     print_parts_adhesive_labels(k_parts_commands_source);
 }
 
-void Tf_main_window::pick_part_colour(int row)
+void t_parts_commands::pick_part_colour(int row)
 {
-    t_parts_grid& grid = *parts_side->grid;
-    const int column = parts_side->columns().color.position;
+    t_parts_grid& grid = *parts().grid;
+    const int column = parts().columns().color.position;
     if (row < 0 || row >= grid.GetNumberRows() || column < 0 || column >= grid.GetNumberCols()) return;
     wxColourData data;
     data.SetColour(grid.GetCellBackgroundColour(row, column));
     bool chosen = false;
     {
-        t_canvas_events_paused paused(*this);
-        chosen = desktop().choose_color(this, data);
+        t_canvas_events_paused paused(frame_);
+        chosen = desktop().choose_color(&frame_, data);
     }
     if (!chosen) return;
     const std::int32_t color = bgr_of(data.GetColour());
@@ -231,9 +246,10 @@ void Tf_main_window::pick_part_colour(int row)
     grid.ForceRefresh();
     // The pieces of the row's part take the color in every sheet layout. While the solution is
     // applied the rows were renumbered after the used-up parts, and the layouts keep the old numbers.
-    const int part = grid_record_of_row(cells, parts_side->columns().length.position, row);
+    const int part = grid_record_of_row(cells, parts().columns().length.position, row);
     if (g_project != nullptr && part >= 0 && g_accept_state != t_accept_state::applied)
         g_project->sheets_2d.colour_part_pieces(part, color);
-    if (results_side->layout_page->layout_page_shown()) results_side->layout_page->rebuild_layout_drawing_2d();
-    parts_side->file.edited();
+    t_layout_page& page = *frame_.results_side->layout_page;
+    if (page.layout_page_shown()) page.rebuild_layout_drawing_2d();
+    parts().file.edited();
 }
