@@ -31,6 +31,7 @@
 #include "windows/main/app.h"
 #include "windows/main/layout_page.h"
 #include "windows/main/main_window.h"
+#include "windows/main/project_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/table_side.h"
 #include "files/program_settings.h"
@@ -200,7 +201,7 @@ void export_everything()
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                        ("tavlo_bench_navigator_export_" + std::to_string(getpid()) + ".xml");
     bench_desktop().chosen_file = wxString(path.string());
-    frame().export_project_everything();
+    frame().project_commands->export_project_everything();
     bench_desktop().chosen_file.clear();
     std::error_code error;
     const bool written = std::filesystem::file_size(path, error) > 0 && !error;

@@ -11,6 +11,7 @@
 #include "windows/control_ids.h"
 #include "windows/main/layout_page.h"
 #include "windows/main/results_page_1d.h"
+#include "windows/main/settings_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/table_side.h"
 #include "windows/virtual_grid_table.h"
@@ -23,18 +24,6 @@
 
 namespace {
 
-void set_grid_font(wxGrid* grid, const wxFont& font)
-{
-    if (grid == nullptr) return;
-    grid->SetLabelFont(font);
-    grid->SetDefaultCellFont(font);
-}
-
-void size_rows(wxGrid* grid)
-{
-    if (grid != nullptr) size_rows_to_texts(*grid);
-}
-
 }  // namespace
 
 void Tf_main_window::apply_display_options()
@@ -43,26 +32,9 @@ void Tf_main_window::apply_display_options()
     bar_page->apply_display_options();
 }
 
-void Tf_main_window::apply_table_font()
-{
-    wxFont font;
-    set_font_from_record(font, g_interface_layout.font_grid);
-    for (wxGrid* grid : std::initializer_list<wxGrid*>{parts_side->grid, stock_side->grid, bar_page->results_grid_1d}) {
-        set_grid_font(grid, font);
-        size_rows(grid);
-    }
-}
-
-void Tf_main_window::apply_grid_column_widths()
-{
-    parts_side->apply_column_widths();
-    stock_side->apply_column_widths();
-    bar_page->apply_column_widths();
-}
-
 void Tf_main_window::apply_interface_layout()
 {
-    apply_table_font();
+    settings_commands->apply_table_font();
 
     results_side->layout_page->apply_axis_image();
 
@@ -73,7 +45,7 @@ void Tf_main_window::apply_interface_layout()
     apply_two_panels();
 
     bar_page->check_column_items();
-    apply_grid_column_widths();
+    settings_commands->apply_grid_column_widths();
 }
 
 void Tf_main_window::capture_column_widths()

@@ -12,19 +12,23 @@
 #include "windows/desktop.h"
 #include "windows/dialogs/tabular_view_window.h"
 #include "windows/images.h"
+#include "windows/main/about_and_updates.h"
 #include "windows/main/app.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/layout_page.h"
 #include "windows/main/parts/parts_commands.h"
+#include "windows/main/project_commands.h"
 #include "windows/main/results_page_1d.h"
 #include "windows/main/results_side.h"
 #include "windows/main/run.h"
+#include "windows/main/settings_commands.h"
 #include "windows/main/table_side.h"
 #include "windows/whole_window.h"
 #include "windows/wx_text.h"
 
 #include <wx/filedlg.h>
 #include <wx/bitmap.h>
+#include <wx/checkbox.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -34,7 +38,6 @@
 
 namespace {
 
-constexpr const char* k_xml_files = "XML files (.xml)|*.xml";
 constexpr const char* k_csv_or_xlsx_files = "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx";
 
 }  // namespace
@@ -47,6 +50,9 @@ Tf_main_window::Tf_main_window() : wxFrame(nullptr, wxID_ANY, "Tavlo")
     run = std::make_unique<t_run>(*this);
     bar_page = std::make_unique<t_bar_results_page>(*this);
     parts_commands = std::make_unique<t_parts_commands>(*this);
+    settings_commands = std::make_unique<t_settings_commands>(*this);
+    project_commands = std::make_unique<t_project_commands>(*this);
+    about_and_updates = std::make_unique<t_about_and_updates>(*this);
     build_layout();
     g_program_settings.show_info_2d.drawing_margin = results_side->layout_page->measure_drawing_margin();
     Bind(wxEVT_CLOSE_WINDOW, &Tf_main_window::on_close, this);
@@ -97,12 +103,7 @@ void Tf_main_window::build_layout()
     g_accept_state = t_accept_state::none;
     results_side->enable_result_buttons();
 
-    const wxString projects(g_data_paths.projects_folder);
     const wxString results(g_data_paths.results_folder);
-    project_open_dialog.set_up(this, wxstring_from_utf8(txt_import), k_xml_files, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
-                               projects);
-    project_save_dialog.set_up(this, wxstring_from_utf8(txt_export), k_xml_files, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-                               projects);
     table_export_dialog.set_up(this, wxstring_from_utf8(txt_save), k_csv_or_xlsx_files,
                                wxFD_SAVE | wxFD_OVERWRITE_PROMPT, results);
     solution_export_dialog.set_up(this, wxstring_from_utf8(txt_save), k_csv_or_xlsx_files,
@@ -148,3 +149,35 @@ t_canvas_events_paused::t_canvas_events_paused(Tf_main_window& window) : window_
 }
 
 t_canvas_events_paused::~t_canvas_events_paused() { window_.results_side->layout_page->resume_canvas(); }
+
+// The panels leave the splitter only once it is unsplit, and return to it before it splits again.
+void Tf_main_window::apply_two_panels()
+{
+    const bool arranged_as_pages = two_panel_notebook->GetPageCount() > 0;
+    if (g_interface_layout.two_panels != 0) {
+        if (arranged_as_pages) return;
+        main_splitter->Unsplit();
+        data_panel->Reparent(two_panel_notebook);
+        results_side->panel->Reparent(two_panel_notebook);
+        // Unsplitting hid the results panel, and a hidden page would get no tab.
+        results_side->panel->Show();
+        two_panel_notebook->AddPage(data_panel, wxstring_from_utf8(txt_data), true, 0);
+        two_panel_notebook->AddPage(results_side->panel, wxstring_from_utf8(txt_results), false, 1);
+        main_splitter->Hide();
+        two_panel_notebook->Show();
+        results_side->panel->Layout();
+        Layout();
+        return;
+    }
+    if (!arranged_as_pages) return;
+    two_panel_notebook->RemovePage(1);
+    two_panel_notebook->RemovePage(0);
+    data_panel->Reparent(main_splitter);
+    results_side->panel->Reparent(main_splitter);
+    two_panel_notebook->Hide();
+    main_splitter->Show();
+    data_panel->Show();
+    results_side->panel->Show();
+    main_splitter->SplitVertically(data_panel, results_side->panel, g_interface_layout.BasicDataWidth);
+    Layout();
+}

@@ -35,7 +35,10 @@ using t_parts_side = t_table_side<t_column_layout_parts>;
 using t_stock_side = t_table_side<t_column_layout_stock>;
 class t_run;
 class t_bar_results_page;
+class t_about_and_updates;
 class t_parts_commands;
+class t_project_commands;
+class t_settings_commands;
 class t_results_side;
 struct t_export_1d_results_csv_options;
 struct t_export_table_csv_options;
@@ -53,11 +56,14 @@ public:
     void build_layout();
     void on_size(wxSizeEvent& event);
     void on_two_panel_page_changed(wxBookCtrlEvent& event);
+    // Data and results side by side on the splitter, or as two pages when "Two panels" is on.
+    void apply_two_panels();
 
-    // The top toolbar (top_toolbar.cpp).
+    // The top toolbar (top_toolbar.cpp): Start binds to the run, Settings, Project, About and
+    // Updates to their commands (settings_commands.h, project_commands.h, about_and_updates.h).
     void build_top_toolbar(wxWindow* toolbar_window);
     void on_exit_clicked(wxCommandEvent& event);
-    void on_updates_clicked(wxCommandEvent& event);
+    void on_two_panels_clicked(wxCommandEvent& event);
 
     // The data side (data_panel.cpp): the PIECES panel above the STOCK panel on data_splitter, each
     // one t_table_side built from its design (table_side.h, table_designs.cpp).
@@ -105,42 +111,6 @@ public:
     // the dragged piece, ...): called wherever the lists are emptied, regrouped or replaced.
     void forget_result_pointers();
 
-    // The commands of the top toolbar (settings_commands.cpp; about_and_updates.cpp).
-    void on_settings_clicked(wxCommandEvent& event);
-    void on_project_clicked(wxCommandEvent& event);
-    void on_two_panels_clicked(wxCommandEvent& event);
-    // Data and results side by side on the splitter, or as two pages when "Two panels" is on.
-    void apply_two_panels();
-    // The commands of the settings selector's codes (k_settings_technical to
-    // k_settings_language); other codes run nothing.
-    void run_settings_command(int code);
-    // The project's technical parameters in their dialog; an OK stores them and forgets the
-    // results, which no longer match them.
-    void edit_technical_settings();
-    // The fonts and colors in their dialog; an OK applies them to the grids and the layout view.
-    void on_interface_settings();
-    // After a Yes, the program settings and the interface layout back to their defaults, applied
-    // at once; the texts keep their language until the next start.
-    void restore_defaults();
-    // The interface language in its chooser; an OK loads it and sets every text again.
-    void change_language();
-    // The table font on the parts, stock and bar result grids, their rows fitted to it.
-    void apply_table_font();
-    // The column widths of the parts, stock and bar result grids: the stored ones, or the widths of
-    // their captions and texts where none is kept (again after a change of font or language).
-    void apply_grid_column_widths();
-    void on_about_clicked(wxCommandEvent& event);
-    void check_for_updates();
-
-    // The project commands (project_commands.cpp): the selector, then the command of its code
-    // (k_project_import to k_project_about); other codes run nothing.
-    void run_project_selector();
-    void run_project_command(int code);
-    void import_project();
-    void export_project();
-    void export_project_everything();
-    void edit_project_description();
-
     // The option dialogs that the table and results commands show, with the layout canvas's
     // handlers paused (option_dialogs.cpp). The Sort dialog names the column and gives the
     // direction chosen, none when cancelled; the export options are true on OK.
@@ -156,9 +126,10 @@ public:
     std::unique_ptr<t_run> run;                // Start, the progress box, Accept (run.h)
     std::unique_ptr<t_bar_results_page> bar_page;  // the Linear results page (results_page_1d.h)
     std::unique_ptr<t_parts_commands> parts_commands;  // the parts' own commands (parts/parts_commands.h)
+    std::unique_ptr<t_settings_commands> settings_commands;  // the Settings button's (settings_commands.h)
+    std::unique_ptr<t_project_commands> project_commands;    // the Project button's (project_commands.h)
+    std::unique_ptr<t_about_and_updates> about_and_updates;  // About and Updates (about_and_updates.h)
     // Built on first use, with the texts of the language in force when the frame was built.
-    t_lazy_file_dialog project_open_dialog;
-    t_lazy_file_dialog project_save_dialog;
     t_lazy_file_dialog table_export_dialog;
     t_lazy_file_dialog solution_export_dialog;
     // Set once the stored sash positions were applied to a maximised frame.
@@ -186,10 +157,6 @@ public:
 
 private:
     void delete_menus_and_dialogs();
-    // The project commands' path of a project file to write, "" when cancelled, and the grids read
-    // back into the tables for it.
-    wxString choose_project_save_path();
-    void read_grids_for_project_save();
 };
 
 // Unbinds the layout canvas's handlers for as long as it lives, around a modal dialog that a command

@@ -1,10 +1,10 @@
-// The Settings and Project commands of the top toolbar and the "Two panels" box. Each dialog is made
-// on first use as a child of the frame and shown with the layout canvas's handlers paused.
+// The Settings command of the top toolbar and what it sets: the selector's commands, the table font
+// and the grid column widths. Each dialog is made on first use as a child of the frame and shown
+// with the layout canvas's handlers paused.
 
-#include "windows/main/main_window.h"
+#include "windows/main/settings_commands.h"
 
 #include "columns/table_columns.h"
-#include "editor/layout_view_state.h"
 #include "files/interface_layout.h"
 #include "files/program_settings.h"
 #include "layout/fonts.h"
@@ -13,18 +13,22 @@
 #include "texts/text_buffers.h"
 #include "windows/control_ids.h"
 #include "windows/desktop.h"
+#include "windows/column_widths.h"
 #include "windows/dialogs/choose_language_window.h"
 #include "windows/dialogs/interface_settings_window.h"
 #include "windows/dialogs/settings_selector_window.h"
 #include "windows/dialogs/technical_settings_window.h"
 #include "windows/main/layout_page.h"
+#include "windows/main/main_window.h"
+#include "windows/main/results_page_1d.h"
 #include "windows/main/results_side.h"
+#include "windows/main/table_side.h"
+#include "windows/virtual_grid_table.h"
 #include "windows/wx_text.h"
 
-#include <wx/checkbox.h>
-#include <wx/notebook.h>
-#include <wx/panel.h>
-#include <wx/splitter.h>
+#include <wx/grid.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -34,14 +38,28 @@ int show_paused(Tf_main_window& frame, wxDialog& dialog)
     return desktop().show_modal(dialog);
 }
 
-}  // namespace
-
-void Tf_main_window::on_settings_clicked(wxCommandEvent&)
+void set_grid_font(wxGrid* grid, const wxFont& font)
 {
-    run_settings_command(show_paused(*this, g_settings_selector_window.get(this)));
+    if (grid == nullptr) return;
+    grid->SetLabelFont(font);
+    grid->SetDefaultCellFont(font);
 }
 
-void Tf_main_window::run_settings_command(int code)
+void size_rows(wxGrid* grid)
+{
+    if (grid != nullptr) size_rows_to_texts(*grid);
+}
+
+}  // namespace
+
+t_settings_commands::t_settings_commands(Tf_main_window& frame) : frame_(frame) {}
+
+void t_settings_commands::on_settings_clicked(wxCommandEvent&)
+{
+    run_settings_command(show_paused(frame_, g_settings_selector_window.get(&frame_)));
+}
+
+void t_settings_commands::run_settings_command(int code)
 {
     switch (code) {
     case k_settings_technical: edit_technical_settings(); break;
@@ -51,39 +69,40 @@ void Tf_main_window::run_settings_command(int code)
     }
 }
 
-void Tf_main_window::edit_technical_settings()
+void t_settings_commands::edit_technical_settings()
 {
     if (g_project == nullptr) return;
-    Tf_technical_settings_window& dialog = g_technical_settings_window.get(this);
+    Tf_technical_settings_window& dialog = g_technical_settings_window.get(&frame_);
     t_technical_parameters& parameters = g_project->technical_parameters;
     dialog.load_linear_page(parameters);
     dialog.load_rectangular_page(parameters.rectangular);
     dialog.load_others_page(parameters);
-    if (show_paused(*this, dialog) != k_dialog_ok) return;
+    if (show_paused(frame_, dialog) != k_dialog_ok) return;
     parameters.round_to_fractional_power_of_2_index = dialog.selected_fraction_index();
     parameters.price_per_what = dialog.selected_price_basis();
     dialog.store_linear_page(parameters);
     dialog.store_rectangular_page(parameters.rectangular);
-    discard_results();
+    frame_.discard_results();
 }
 
-void Tf_main_window::on_interface_settings()
+void t_settings_commands::on_interface_settings()
 {
-    Tf_interface_settings_window& dialog = g_interface_settings_window.get(this);
+    Tf_interface_settings_window& dialog = g_interface_settings_window.get(&frame_);
     dialog.interface_settings_to_window(g_program_settings, g_interface_layout.font_grid);
-    if (show_paused(*this, dialog) != k_dialog_ok) return;
+    if (show_paused(frame_, dialog) != k_dialog_ok) return;
     // Assigning the table font marks it, so the statistics and tabular views take it from now on.
     dialog.interface_settings_from_window(g_program_settings, g_interface_layout.font_grid);
     apply_table_font();
     apply_grid_column_widths();  // the texts take other widths in the new font
-    g_program_settings.show_info_2d.drawing_margin = results_side->layout_page->measure_drawing_margin();
-    if (results_side->layout_page->layout_page_shown()) results_side->layout_page->rebuild_layout_drawing_2d();
+    t_layout_page& page = *frame_.results_side->layout_page;
+    g_program_settings.show_info_2d.drawing_margin = page.measure_drawing_margin();
+    if (page.layout_page_shown()) page.rebuild_layout_drawing_2d();
 }
 
-void Tf_main_window::restore_defaults()
+void t_settings_commands::restore_defaults()
 {
     if (desktop().message_box(wxstring_from_utf8(txt_this_will_restore_all_parameters_to_their),
-                              wxstring_from_utf8(txt_info), wxYES_NO | wxICON_QUESTION | wxCENTRE, this) != wxYES)
+                              wxstring_from_utf8(txt_info), wxYES_NO | wxICON_QUESTION | wxCENTRE, &frame_) != wxYES)
         return;
     g_program_settings.set_defaults();
     g_interface_layout.reset_defaults();
@@ -93,66 +112,41 @@ void Tf_main_window::restore_defaults()
     make_font_record_usable(g_interface_layout.font_grid);
     reset_all_column_widths(g_interface_layout.columns);
     set_default_column_visibility(g_interface_layout.columns);
-    apply_display_options();
-    apply_interface_layout();
-    g_program_settings.show_info_2d.drawing_margin = results_side->layout_page->measure_drawing_margin();
-    results_side->rebuild_results_pages();
+    frame_.apply_display_options();
+    frame_.apply_interface_layout();
+    g_program_settings.show_info_2d.drawing_margin = frame_.results_side->layout_page->measure_drawing_margin();
+    frame_.results_side->rebuild_results_pages();
 }
 
-void Tf_main_window::change_language()
+void t_settings_commands::change_language()
 {
-    Tf_choose_language_window& chooser = g_choose_language_window.get(this);
+    Tf_choose_language_window& chooser = g_choose_language_window.get(&frame_);
     chooser.select_language(find_language_index(g_program_settings.language));
     chooser.CentreOnParent();
-    if (show_paused(*this, chooser) != k_dialog_ok) return;
+    if (show_paused(frame_, chooser) != k_dialog_ok) return;
     g_program_settings.set_language(utf8_from_wxstring(chooser.selected_name()).c_str());
     apply_language(g_program_settings.language);
-    refresh_texts();
+    frame_.refresh_texts();
     apply_grid_column_widths();  // the captions take other widths in the new language
-    if (results_side->layout_page->layout_page_shown()) results_side->layout_page->redraw_sheet_canvas();
+    t_layout_page& page = *frame_.results_side->layout_page;
+    if (page.layout_page_shown()) page.redraw_sheet_canvas();
 }
 
-void Tf_main_window::on_project_clicked(wxCommandEvent&) { run_project_selector(); }
-
-// The data side's width is kept while the panels are pages, and the sheet on show stays on show.
-void Tf_main_window::on_two_panels_clicked(wxCommandEvent&)
+void t_settings_commands::apply_table_font()
 {
-    if (main_splitter->IsSplit()) g_interface_layout.BasicDataWidth = main_splitter->GetSashPosition();
-    const int sheet = results_side->layout_page->layout_view().selected_sheet_index;
-    g_interface_layout.two_panels = two_panels_check->GetValue() ? 1 : 0;
-    apply_two_panels();
-    results_side->rebuild_results_pages();
-    if (sheet > 0) results_side->layout_page->select_layout_2d(sheet);
-}
-
-// The panels leave the splitter only once it is unsplit, and return to it before it splits again.
-void Tf_main_window::apply_two_panels()
-{
-    const bool arranged_as_pages = two_panel_notebook->GetPageCount() > 0;
-    if (g_interface_layout.two_panels != 0) {
-        if (arranged_as_pages) return;
-        main_splitter->Unsplit();
-        data_panel->Reparent(two_panel_notebook);
-        results_side->panel->Reparent(two_panel_notebook);
-        // Unsplitting hid the results panel, and a hidden page would get no tab.
-        results_side->panel->Show();
-        two_panel_notebook->AddPage(data_panel, wxstring_from_utf8(txt_data), true, 0);
-        two_panel_notebook->AddPage(results_side->panel, wxstring_from_utf8(txt_results), false, 1);
-        main_splitter->Hide();
-        two_panel_notebook->Show();
-        results_side->panel->Layout();
-        Layout();
-        return;
+    wxFont font;
+    set_font_from_record(font, g_interface_layout.font_grid);
+    const std::initializer_list<wxGrid*> grids{frame_.parts_side->grid, frame_.stock_side->grid,
+                                               frame_.bar_page->results_grid_1d};
+    for (wxGrid* grid : grids) {
+        set_grid_font(grid, font);
+        size_rows(grid);
     }
-    if (!arranged_as_pages) return;
-    two_panel_notebook->RemovePage(1);
-    two_panel_notebook->RemovePage(0);
-    data_panel->Reparent(main_splitter);
-    results_side->panel->Reparent(main_splitter);
-    two_panel_notebook->Hide();
-    main_splitter->Show();
-    data_panel->Show();
-    results_side->panel->Show();
-    main_splitter->SplitVertically(data_panel, results_side->panel, g_interface_layout.BasicDataWidth);
-    Layout();
+}
+
+void t_settings_commands::apply_grid_column_widths()
+{
+    frame_.parts_side->apply_column_widths();
+    frame_.stock_side->apply_column_widths();
+    frame_.bar_page->apply_column_widths();
 }

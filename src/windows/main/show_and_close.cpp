@@ -14,6 +14,7 @@
 #include "windows/desktop.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/parts/parts_commands.h"
+#include "windows/main/project_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/run.h"
 #include "windows/main/results_page_1d.h"
@@ -105,7 +106,7 @@ void Tf_main_window::delete_menus_and_dialogs()
     parts_side->release();
     stock_side->release();
     results_side->release();
-    for (t_lazy_file_dialog* dialog :
-         {&project_open_dialog, &project_save_dialog, &table_export_dialog, &solution_export_dialog})
+    project_commands->release();
+    for (t_lazy_file_dialog* dialog : {&table_export_dialog, &solution_export_dialog})
         dialog->destroy();
 }

@@ -5,6 +5,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/settings_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/layout_page.h"
 #include "windows/main/results_page_1d.h"
@@ -76,7 +77,7 @@ struct InterfaceSettings : ::testing::Test {
     void edit(const std::function<int(t_dialog&)>& act)
     {
         test_desktop().answer_modal([&](wxDialog& shown) { return act(dynamic_cast<t_dialog&>(shown)); });
-        frame->on_interface_settings();
+        frame->settings_commands->on_interface_settings();
     }
 };
 

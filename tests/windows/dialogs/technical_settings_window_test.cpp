@@ -8,6 +8,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/settings_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/run.h"
 
@@ -99,7 +100,7 @@ struct TechnicalSettings : ::testing::Test {
             ended = dialog.IsModal() ? code : dialog.GetReturnCode();
             return code;
         });
-        frame->edit_technical_settings();
+        frame->settings_commands->edit_technical_settings();
         return ended;
     }
 

@@ -8,6 +8,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/about_and_updates.h"
 #include "windows/main/results_side.h"
 #include "windows/main/layout_page.h"
 #include "windows/version_download.h"
@@ -118,7 +119,7 @@ TEST_F(AboutAndUpdates, each_answer_of_the_server_gives_its_box_or_the_updates_d
         } else {
             test_desktop().answer_message(wxOK);
         }
-        frame->check_for_updates();
+        frame->about_and_updates->check_for_updates();
         const std::vector<t_prompt>& asked = test_desktop().asked();
         ASSERT_EQ(asked.size(), asked_before + 1);
         if (c.expected.box.empty()) {
@@ -152,7 +153,7 @@ TEST_F(AboutAndUpdates, download_opens_the_built_in_page_whatever_the_answer_nam
         return wxID_CANCEL;
     });
     test_desktop().answer_browser();
-    frame->check_for_updates();
+    frame->about_and_updates->check_for_updates();
     ASSERT_EQ(test_desktop().asked().size(), 2u);
     EXPECT_EQ(test_desktop().asked()[1].kind, t_prompt_kind::browser);
     EXPECT_EQ(test_desktop().asked()[1].text, TAVLO_MAKER_DOWNLOAD_PAGE);
@@ -163,11 +164,11 @@ TEST_F(AboutAndUpdates, a_closed_port_cannot_be_read_and_a_refused_host_sends_th
     t_closed_port closed;
     ask(closed.port());
     test_desktop().answer_message(wxOK);
-    frame->check_for_updates();
+    frame->about_and_updates->check_for_updates();
     set_update_server([] { return t_update_server{"", 80, 1}; });
     apply_language("Deutsch");
     test_desktop().answer_message(wxOK);
-    frame->check_for_updates();
+    frame->about_and_updates->check_for_updates();
     const std::vector<t_prompt>& asked = test_desktop().asked();
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].text, k_unreadable);

@@ -13,6 +13,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/project_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/layout_page.h"
 #include "windows/main/parts/parts_commands.h"
@@ -131,7 +132,7 @@ std::function<void(const t_chooser_answer&)> on_page(wxPanel* (*page)(), wxButto
 wxPanel* bar_page() { return frame().bar_page->results_1d_page; }
 wxPanel* sheet_page() { return frame().results_side->layout_page->panel; }
 
-// A command of the frame, its options dialog (if any) accepted.
+// A command, its options dialog (if any) accepted.
 std::function<void(const t_chooser_answer&)> command(std::function<void()> run, bool options = true)
 {
     return [run = std::move(run), options](const t_chooser_answer& chooser) {
@@ -139,11 +140,6 @@ std::function<void(const t_chooser_answer&)> command(std::function<void()> run, 
         chooser();
         run();
     };
-}
-
-std::function<void(const t_chooser_answer&)> command(void (Tf_main_window::*run)(), bool options = true)
-{
-    return command([run] { (frame().*run)(); }, options);
 }
 
 void sheet_images(const t_chooser_answer& chooser)
@@ -188,7 +184,6 @@ const char* const k_csv = "\xEF\xBB\xBF";
 const char* const k_xlsx = "PK";
 const char* const k_dxf = "";
 
-using t_window = Tf_main_window;
 const t_save_case k_save_cases[] = {
     {"parts_save", command([] { frame().parts_commands->on_parts_save_clicked(); }, false),
      &t_data_paths::parts_folder, -1, "", "xml", k_xml},
@@ -196,8 +191,9 @@ const t_save_case k_save_cases[] = {
      -1, "", "xml", k_xml},
     {"parts_export", command([] { frame().parts_side->export_csv(); }), &t_data_paths::parts_folder, -1, "", "csv", k_csv},
     {"stock_export", command([] { frame().stock_side->export_csv(); }), &t_data_paths::data_folder, -1, "", "csv", k_csv},
-    {"project_export", command(&t_window::export_project), &t_data_paths::projects_folder, -1, "", "xml", k_xml},
-    {"project_export_everything", command(&t_window::export_project_everything, false),
+    {"project_export", command([] { frame().project_commands->export_project(); }), &t_data_paths::projects_folder,
+     -1, "", "xml", k_xml},
+    {"project_export_everything", command([] { frame().project_commands->export_project_everything(); }, false),
      &t_data_paths::projects_folder, -1, "", "xml", k_xml},
     {"bar_table_as_xlsx", on_page(bar_page, &t_results_side::save_table_button),
      &t_data_paths::results_folder, 1, "bars", "xlsx", k_xlsx},
@@ -269,7 +265,8 @@ struct t_open_case {
 fs::path data_folder(std::wstring t_data_paths::*folder) { return folder_path(g_data_paths.*folder); }
 
 const t_open_case k_open_cases[] = {
-    {"project_import", [] { frame().import_project(); }, [] { return data_folder(&t_data_paths::projects_folder); }},
+    {"project_import", [] { frame().project_commands->import_project(); },
+     [] { return data_folder(&t_data_paths::projects_folder); }},
     {"parts_open", [] { frame().parts_commands->open_parts_file(); },
      [] { return data_folder(&t_data_paths::parts_folder); }},
     {"parts_open_and_append", [] { frame().parts_commands->append_parts_file(); },

@@ -5,6 +5,7 @@
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 #include "windows/main/main_window.h"
+#include "windows/main/settings_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/layout_page.h"
 #include "windows/main/results_page_1d.h"
@@ -96,7 +97,7 @@ TEST_F(MainWindowColumns, restoring_the_defaults_gives_every_column_the_default_
     window.apply_interface_layout();
     EXPECT_EQ(window.parts_side->grid->GetColSize(c.parts.length.position), 123);
     test_desktop().answer_message(wxYES);
-    window.restore_defaults();
+    window.settings_commands->restore_defaults();
     for (std::int32_t* width : widths) EXPECT_EQ(*width, 0);
     EXPECT_NE(window.parts_side->grid->GetColSize(c.parts.length.position), 123);
     expect_columns_fit_their_texts(*window.parts_side->grid, "parts");
@@ -117,7 +118,7 @@ TEST_F(MainWindowColumns, a_change_of_language_fits_the_columns_to_the_new_capti
         click(*chooser.FindWindow(wxID_OK));
         return 0;
     });
-    window.change_language();
+    window.settings_commands->change_language();
     EXPECT_EQ(window.parts_side->grid->GetColLabelValue(g_interface_layout.columns.parts.length.position), "Comprimento");
     expect_columns_fit_their_texts(*window.parts_side->grid, "parts");
     expect_columns_fit_their_texts(*window.stock_side->grid, "stock");

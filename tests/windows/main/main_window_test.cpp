@@ -4,6 +4,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/project_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/layout_page.h"
 #include "windows/main/run.h"
@@ -129,10 +130,10 @@ TEST_F(MainWindow, the_four_file_dialogs_open_in_the_data_folders)
         long style;
         const char* folder;
     } dialogs[] = {
-        {&window.project_open_dialog, "Import", "XML files (.xml)|*.xml", wxFD_OPEN | wxFD_FILE_MUST_EXIST,
-         "projects/"},
-        {&window.project_save_dialog, "Export", "XML files (.xml)|*.xml", wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-         "projects/"},
+        {&window.project_commands->project_open_dialog, "Import", "XML files (.xml)|*.xml",
+         wxFD_OPEN | wxFD_FILE_MUST_EXIST, "projects/"},
+        {&window.project_commands->project_save_dialog, "Export", "XML files (.xml)|*.xml",
+         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "projects/"},
         {&window.table_export_dialog, "Save", "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx",
          wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "results/"},
         {&window.solution_export_dialog, "Save", "Comma separated (.csv)|*.csv|Excel (.xlsx)|*.xlsx",
@@ -156,7 +157,7 @@ TEST_F(MainWindow, without_data_folders_the_dialogs_open_in_the_documents_folder
 {
     Tf_main_window& window = make_frame();
     const wxString documents = desktop().user_folders().documents;
-    EXPECT_EQ(window.project_open_dialog.folder(), documents);
+    EXPECT_EQ(window.project_commands->project_open_dialog.folder(), documents);
     EXPECT_EQ(window.table_export_dialog.folder(), documents);
 }
 

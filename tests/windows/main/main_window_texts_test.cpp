@@ -4,6 +4,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/project_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/layout_page.h"
 #include "windows/main/results_page_1d.h"
@@ -200,8 +201,10 @@ const t_text_check k_kept[] = {
     {"image tool tip", [](Tf_main_window& w) { return tool_tip(w.results_side->save_table_button); }, "png/jpeg/bmp"},
     {"csv tool tip", [](Tf_main_window& w) { return tool_tip(w.results_side->save_solution_button); }, "csv"},
     {"DXF tool tip", [](Tf_main_window& w) { return tool_tip(w.results_side->save_dxf_button); }, "DXF"},
-    {"project open dialog", [](Tf_main_window& w) { return w.project_open_dialog->GetMessage(); }, "Import"},
-    {"project save dialog", [](Tf_main_window& w) { return w.project_save_dialog.message(); }, "Export"},
+    {"project open dialog",
+     [](Tf_main_window& w) { return w.project_commands->project_open_dialog->GetMessage(); }, "Import"},
+    {"project save dialog", [](Tf_main_window& w) { return w.project_commands->project_save_dialog.message(); },
+     "Export"},
     {"table export dialog", [](Tf_main_window& w) { return w.table_export_dialog.message(); }, "Save"},
     {"solution export dialog", [](Tf_main_window& w) { return w.solution_export_dialog.message(); }, "Save"},
     {"image dialog", [](Tf_main_window& w) { return w.results_side->layout_page->image_save_dialog->GetMessage(); },
@@ -263,7 +266,7 @@ TEST_F(MainWindowTexts, a_new_wording_reaches_every_refreshed_text_and_no_kept_o
 {
     Tf_main_window& window = shown_frame();
     window.parts_side->open_dialog.get();  // one built dialog, one still waiting
-    window.project_open_dialog.get();
+    window.project_commands->project_open_dialog.get();
     window.results_side->layout_page->image_save_dialog.get();
     bracket_every_text();
     window.refresh_texts();

@@ -13,6 +13,7 @@
 #include "windows/harness/windowed_test.h"
 #include "windows/main/gui_state.h"
 #include "windows/main/main_window.h"
+#include "windows/main/project_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/layout_page.h"
 
@@ -148,7 +149,7 @@ TEST_F(ProjectCommands, export_everything_proposes_the_stamped_name_and_writes_e
     solve_sample();
     frame->parts_side->file.chosen((test_home() / "kitchen.xml").wstring());
     test_desktop().answer_file(wxString((test_home() / "job").string()));
-    frame->export_project_everything();
+    frame->project_commands->export_project_everything();
     const std::vector<t_prompt>& asked = test_desktop().asked();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].file_name, "Project_TAVL_2025_10_24_13_05_07");
@@ -165,7 +166,7 @@ print(root.findtext("demand_file_name")); print(root.findtext("working_dir"))
     EXPECT_EQ(origin, (test_home() / "kitchen.xml").string() + "\n" + fs::path(g_data_paths.data_folder).string() + "\n");
 
     test_desktop().answer_file(wxString((test_home() / "again").string()));
-    frame->export_project_everything();
+    frame->project_commands->export_project_everything();
     EXPECT_EQ(test_desktop().asked().back().file_name, "Project_TAVL_2025_10_24_13_05_07")
         << "two exports in one second propose the same name";
 }
@@ -203,7 +204,7 @@ TEST_F(ProjectCommands, export_writes_exactly_the_sections_chosen_with_the_comme
         const fs::path file = test_home() / ("export_" + std::to_string(++n) + ".xml");
         test_desktop().answer_file(wxString(file.string()));
         const std::wstring before = metadata->comments;
-        frame->export_project();
+        frame->project_commands->export_project();
         EXPECT_EQ(shown_comment, wxString(before)) << "the box shows the project's comment";
         ASSERT_TRUE(fs::exists(file));
         EXPECT_EQ(sections_in(file), c.expected);
@@ -235,7 +236,7 @@ TEST_F(ProjectCommands, export_offers_results_only_when_a_sheet_or_bar_result_ex
             EXPECT_TRUE(options().parts_check->GetValue()) << c.name;
             return k_dialog_cancel;
         });
-        frame->export_project();
+        frame->project_commands->export_project();
     }
     EXPECT_EQ(asked_since(0).size(), 4u) << "Cancel asks for no file";
 }
@@ -268,7 +269,7 @@ TEST_F(ProjectCommands, a_typed_name_gets_xml_unless_it_has_an_extension_and_an_
             test_desktop().answer_message(c.replace_answers[i]);
             if (i + 1 < c.typed.size()) test_desktop().answer_file(path(c.typed[i + 1]));
         }
-        frame->export_project_everything();
+        frame->project_commands->export_project_everything();
         EXPECT_EQ(asked_since(first), c.asked);
         EXPECT_EQ(sections_in(test_home() / c.written), "technical_parameters interface_settings\n''\n");
         if (c.replace_answers == std::vector<int>{wxNO}) {
@@ -284,11 +285,11 @@ TEST_F(ProjectCommands, an_unwritable_path_shows_cannot_save_the_file_and_change
     const wxString below_a_file((test_home() / "file.txt" / "sub" / "job.xml").string());
     test_desktop().answer_file(below_a_file);
     test_desktop().answer_message(wxOK);
-    frame->export_project_everything();
+    frame->project_commands->export_project_everything();
     answer_options(true, true, true, false);
     test_desktop().answer_file(below_a_file);
     test_desktop().answer_message(wxOK);
-    frame->export_project();
+    frame->project_commands->export_project();
     const std::string told = "box Message: Cannot save the file: " + below_a_file.utf8_string();
     EXPECT_EQ(asked_since(0),
               (std::vector<std::string>{"chooser Export", told, "dialog Options", "chooser Export", told}));
@@ -371,7 +372,7 @@ TEST_F(ProjectCommands, import_takes_the_sections_chosen_and_cleans_only_the_tab
             EXPECT_TRUE(window.results_check->IsThisEnabled()) << "the file holds results";
             EXPECT_TRUE(window.stock_check->GetValue()) << "the file holds stock";
         });
-        frame->import_project();
+        frame->project_commands->import_project();
 
         EXPECT_EQ(asked_since(first), (std::vector<std::string>{"chooser Import", "dialog Options"}));
         EXPECT_FALSE(frame->results_side->layout_page->layout_canvas_paused());
@@ -412,7 +413,7 @@ TEST_F(ProjectCommands, an_unreadable_file_shows_error_loading_file_and_changes_
     metadata->comments = L"current";
     test_desktop().answer_file(wxString(broken.string()));
     test_desktop().answer_message(wxOK);
-    frame->import_project();
+    frame->project_commands->import_project();
     EXPECT_EQ(asked_since(0),
               (std::vector<std::string>{"chooser Import", "box Error: Error loading file.\n" + broken.string()}));
     EXPECT_EQ(project->parts.rows.size(), 1u);
@@ -434,7 +435,7 @@ TEST_F(ProjectCommands, a_file_spoilt_while_the_options_are_open_keeps_the_resul
     answer_options(false, false, true, false,
                    [&](Tf_project_import_export_options_window&) { std::ofstream(source) << "<data><parts>"; });
     test_desktop().answer_message(wxOK);
-    frame->import_project();
+    frame->project_commands->import_project();
     EXPECT_EQ(asked_since(0), (std::vector<std::string>{"chooser Import", "dialog Options",
                                                         "box Error: Error loading file.\n" + source.string()}));
     EXPECT_EQ(project->sheets_2d.count(), sheets);
@@ -487,7 +488,7 @@ TEST_F(ProjectCommands, import_asks_to_save_changed_parts_and_stops_unless_they_
         }
         if (c.answer == wxYES && open == "unwritable") test_desktop().answer_message(wxOK);
         if (c.asked.back() == "chooser Import") test_desktop().cancel_file();
-        frame->import_project();
+        frame->project_commands->import_project();
         EXPECT_EQ(asked_since(first), c.asked);
         if (c.asked.size() > 1 && c.asked[1] == "chooser Save") {
             EXPECT_EQ(test_desktop().asked()[first + 1].file_name, "PIECES_2025_10_24_13_05_07");
@@ -509,7 +510,7 @@ TEST_F(ProjectCommands, the_description_shows_the_comment_and_keeps_ok_text_with
         g_project_about_window.find()->comment_text->SetValue("  Kitchen and hall \n");
         return k_dialog_cancel;
     });
-    frame->edit_project_description();
+    frame->project_commands->edit_project_description();
     EXPECT_EQ(metadata->comments, L"  Kitchen") << "Cancel keeps the comment";
     test_desktop().answer_modal([&](wxDialog&) {
         EXPECT_TRUE(frame->results_side->layout_page->layout_canvas_paused());
@@ -517,7 +518,7 @@ TEST_F(ProjectCommands, the_description_shows_the_comment_and_keeps_ok_text_with
         g_project_about_window.find()->comment_text->SetValue("  Kitchen and hall \n");
         return k_dialog_ok;
     });
-    frame->edit_project_description();
+    frame->project_commands->edit_project_description();
     EXPECT_EQ(metadata->comments, L"  Kitchen and hall");
 }
 
@@ -539,16 +540,16 @@ TEST_F(ProjectCommands, the_selector_runs_the_command_of_its_button_and_nothing_
         });
     };
     choose(0, "escape");
-    frame->run_project_selector();
+    frame->project_commands->run_project_selector();
     choose(k_dialog_cancel, "close box");
-    frame->run_project_selector();
+    frame->project_commands->run_project_selector();
     choose(k_project_about, "");
     test_desktop().answer_modal(k_dialog_cancel);
-    frame->run_project_selector();
+    frame->project_commands->run_project_selector();
     EXPECT_EQ(asked_since(0),
               (std::vector<std::string>{"dialog Project", "dialog Project", "dialog Project", "dialog About"}));
     EXPECT_TRUE(test_desktop().asked()[0].parent == frame);
-    for (int code : {-8, 1, k_dialog_ok}) frame->run_project_command(code);
+    for (int code : {-8, 1, k_dialog_ok}) frame->project_commands->run_project_command(code);
     EXPECT_EQ(test_desktop().asked().size(), 4u);
 }
 

@@ -11,6 +11,7 @@
 #include "windows/dialogs/settings_selector_window.h"
 #include "windows/dialogs/technical_settings_window.h"
 #include "windows/main/main_window.h"
+#include "windows/main/settings_commands.h"
 #include "windows/main/results_side.h"
 #include "windows/main/layout_page.h"
 #include "windows/main/parts_grid.h"
@@ -96,7 +97,7 @@ TEST_F(SettingsCommands, each_code_runs_its_command_and_others_run_nothing)
                 EXPECT_TRUE(frame->results_side->layout_page->layout_canvas_paused());
                 return k_dialog_cancel;
             });
-        frame->run_settings_command(c.code);
+        frame->settings_commands->run_settings_command(c.code);
         EXPECT_FALSE(frame->results_side->layout_page->layout_canvas_paused());
         const auto& asked = test_desktop().asked();
         ASSERT_EQ(asked.size(), before + (c.shows == t_shows::nothing ? 0 : 1));
@@ -145,7 +146,7 @@ TEST_F(SettingsCommands, the_language_chooser_preselects_the_configured_language
             EXPECT_EQ(static_cast<Tf_choose_language_window&>(shown).selected_name(), c.preselected);
             return k_dialog_cancel;
         });
-        frame->change_language();
+        frame->settings_commands->change_language();
         EXPECT_STREQ(g_program_settings.language, c.configured) << "Cancel changes nothing";
     }
     EXPECT_EQ(frame->settings_button->GetLabel(), "Settings");
@@ -159,7 +160,7 @@ TEST_F(SettingsCommands, ok_in_the_language_chooser_stores_the_native_name_and_r
         click(*chooser.FindWindow(wxID_OK));
         return 0;
     });
-    frame->change_language();
+    frame->settings_commands->change_language();
     EXPECT_STREQ(g_program_settings.language, "Deutsch");
     EXPECT_EQ(frame->settings_button->GetLabel(), wxstring_from_utf8(txt_settings));
     EXPECT_EQ(frame->settings_button->GetLabel(), "Einstellungen");
@@ -181,7 +182,7 @@ TEST_F(SettingsCommands, default_interface_no_changes_nothing_and_yes_restores_a
     const t_technical_parameters technical = project->technical_parameters;
 
     test_desktop().answer_message(wxNO);
-    frame->restore_defaults();
+    frame->settings_commands->restore_defaults();
     const t_prompt& question = test_desktop().asked().back();
     EXPECT_EQ(question.caption, wxstring_from_utf8(txt_info));
     EXPECT_EQ(question.text, wxstring_from_utf8(txt_this_will_restore_all_parameters_to_their));
@@ -190,7 +191,7 @@ TEST_F(SettingsCommands, default_interface_no_changes_nothing_and_yes_restores_a
     EXPECT_TRUE(g_interface_layout == layout);
 
     test_desktop().answer_message(wxYES);
-    frame->restore_defaults();
+    frame->settings_commands->restore_defaults();
     pump_events();
     EXPECT_STREQ(g_program_settings.language, "English");
     EXPECT_EQ(g_program_settings.color_size, 0);
@@ -295,11 +296,11 @@ TEST(SettingsCommandsSession, the_restored_defaults_keep_the_shown_language_and_
         chooser.language_choice->SetSelection(find_language_index("Deutsch"));
         return k_dialog_ok;
     });
-    frame.change_language();
+    frame.settings_commands->change_language();
     ASSERT_STREQ(g_program_settings.language, "Deutsch");
     click_check_box(*frame.two_panels_check, true);
     test_desktop().answer_message(wxYES);
-    frame.restore_defaults();
+    frame.settings_commands->restore_defaults();
     EXPECT_EQ(frame.settings_button->GetLabel(), "Einstellungen");
     EXPECT_TRUE(frame.main_splitter->IsSplit());
     session.end();
