@@ -1,4 +1,5 @@
 #include "files/file_limits.h"
+#include "fixed_clock.h"
 #include "files/parts_list_file.h"
 #include "files/project_file.h"
 #include "files/stock_list_file.h"
@@ -340,16 +341,7 @@ protected:
     }
 
     // 5 January 2025, 09:03:07.
-    const std::tm k_5_january_2025 = [] {
-        std::tm time{};
-        time.tm_year = 125;
-        time.tm_mon = 0;
-        time.tm_mday = 5;
-        time.tm_hour = 9;
-        time.tm_min = 3;
-        time.tm_sec = 7;
-        return time;
-    }();
+    const std::tm k_5_january_2025 = local_time(2025, 1, 5, 9, 3, 7);
     const std::string k_backup = "backup/stock/stock_2025_1_5_9_3_7.xml";
     const std::string k_earlier_backup = "backup/stock/stock_2025_1_4_18_0_0.xml";
 };

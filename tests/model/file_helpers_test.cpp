@@ -1,4 +1,5 @@
 #include "model/file_helpers.h"
+#include "fixed_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +42,7 @@ TEST(FileHelpers, exists_and_make_dir)
 
 TEST(FileHelpers, local_time_stamp)
 {
-    std::tm local{};
-    local.tm_year = 2025 - 1900;
-    local.tm_mon = 2;
-    local.tm_mday = 7;
-    local.tm_hour = 14;
-    local.tm_min = 5;
-    local.tm_sec = 9;
-    local.tm_isdst = -1;
-    EXPECT_EQ(local_time_stamp(std::mktime(&local)), "2025_03_07_14_05_09");
+    EXPECT_EQ(local_time_stamp(clock_reading(local_time(2025, 3, 7, 14, 5, 9))), "2025_03_07_14_05_09");
     EXPECT_EQ(local_time_stamp().size(), 19u);
 }
 

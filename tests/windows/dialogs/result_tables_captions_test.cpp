@@ -15,7 +15,6 @@
 
 #include <wx/grid.h>
 
-#include <cctype>
 #include <string>
 
 namespace {
@@ -69,12 +68,6 @@ TEST_P(ResultTablesCaptions, show_whole_at_the_first_opening)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ResultTablesCaptions, ::testing::Range(0, k_language_count),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             init_language_names();
-                             std::string name;
-                             for (char c : std::string(g_english_language_names[info.param]))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<int>& info) { return language_test_name(info.param); });
 
 }  // namespace

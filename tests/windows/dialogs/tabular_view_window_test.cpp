@@ -1,6 +1,7 @@
 // The tabular view: its source, its grids, the CSV of the table shown and the cut text file.
 
 #include "windows/harness/solved_project.h"
+#include "fixed_clock.h"
 #include "windows/harness/test_desktop.h"
 #include "windows/harness/windowed_test.h"
 
@@ -177,15 +178,7 @@ TEST_F(TabularView, the_cut_text_follows_the_engine_mode_byte_for_byte)
         "X0;Y100;X2800;Y100\r\nX1200;Y0;X1200;Y100",
         "X0;Y100;X2800;Y100;4;1\r\nX1200;Y0;X1200;Y100;4;2",
     };
-    std::tm noon{};
-    noon.tm_year = 125;
-    noon.tm_mon = 0;
-    noon.tm_mday = 31;
-    noon.tm_hour = 12;
-    noon.tm_min = 5;
-    noon.tm_sec = 9;
-    noon.tm_isdst = -1;
-    test_desktop().set_current_time(std::mktime(&noon));
+    test_desktop().set_current_time(clock_reading(local_time(2025, 1, 31, 12, 5, 9)));
     for (int mode = 0; mode < 3; ++mode) {
         project->technical_parameters.rectangular.which_optimization_engine = mode;
         const std::filesystem::path path = folder / ("cuts" + std::to_string(mode) + ".txt");

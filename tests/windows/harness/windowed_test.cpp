@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -87,6 +88,15 @@ wxRect framed_rect(Window window)
 }
 
 }  // namespace
+
+std::string language_test_name(int language)
+{
+    init_language_names();
+    std::string name;
+    for (char c : std::string(g_english_language_names[language]))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
 
 bool is_on_screen(const wxTopLevelWindow& window)
 {

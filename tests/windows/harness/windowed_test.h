@@ -34,6 +34,10 @@ void pump_events(int rounds = 3);
 // manager has framed it and put it on the screen: a top-level window hears it is shown then), and
 // its size to the toolkit is the one the X server gives the window with the frame the manager put
 // around it (the toolkit learns the frame's size from the manager, in its own time).
+// A test case's name for a language index: its English name with every character that is not a
+// letter or digit made '_' ("Chinese (Traditional)" -> "Chinese__Traditional_").
+std::string language_test_name(int language);
+
 bool is_on_screen(const wxTopLevelWindow& window);
 // Where the X server has the window with the frame the manager put around it, in screen
 // coordinates (the toolkit's own idea of a maximised frame's place is off by the border the

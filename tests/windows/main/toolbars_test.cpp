@@ -21,7 +21,6 @@
 #include <wx/checkbox.h>
 #include <wx/splitter.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -100,13 +99,7 @@ TEST_P(FrameToolbars, show_every_button_whole_and_apart_at_1024_by_700)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FrameToolbars, ::testing::Range(0, k_language_count),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             init_language_names();
-                             std::string name;
-                             for (char c : std::string(g_english_language_names[info.param]))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<int>& info) { return language_test_name(info.param); });
 
 // The frame with a solved project on show, in the languages with the longest captions and in
 // English, at the smallest and a large screen.
