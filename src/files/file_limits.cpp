@@ -1,5 +1,6 @@
 #include "files/file_limits.h"
 
+#include "model/file_helpers.h"
 #include "model/utf8.h"
 #include "model/xml_file.h"
 #include "model/xml_values.h"
@@ -13,8 +14,6 @@
 #include <system_error>
 
 namespace {
-
-std::filesystem::path to_path(const std::wstring& path) { return std::filesystem::path(wide_to_utf8(path)); }
 
 std::atomic<std::uint64_t> g_file_row_memory{0};
 

@@ -4,6 +4,7 @@
 #include "files/file_limits.h"
 #include "files/input_elements.h"
 #include "model/atomic_file.h"
+#include "model/file_helpers.h"
 #include "model/locale_guard.h"
 #include "model/utf8.h"
 #include "model/xml_file.h"
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::filesystem::path to_path(const std::wstring& path) { return std::filesystem::path(wide_to_utf8(path)); }
 
 bool save_stock_document(const std::wstring& path, const t_stock_table& stock)
 {

@@ -7,12 +7,9 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
+std::filesystem::path to_path(std::wstring_view path) { return std::filesystem::path(wide_to_utf8(path)); }
 
-std::filesystem::path to_path(std::wstring_view path)
-{
-    return std::filesystem::path(wide_to_utf8(path));
-}
+namespace {
 
 // The formats the program writes, by their extensions; jpg is read as jpeg.
 std::string written_format(std::string_view extension)

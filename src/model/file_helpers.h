@@ -4,9 +4,13 @@
 // as their UTF-8 bytes.
 
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A path of the program (UTF-32 text) as the file system takes it: UTF-8 bytes.
+std::filesystem::path to_path(std::wstring_view path);
 
 bool file_exists(std::wstring_view path);  // a regular file (or a link to one)
 bool dir_exists(std::wstring_view path);

@@ -1,5 +1,6 @@
 #include "model/xml_file.h"
 
+#include "model/file_helpers.h"
 #include "model/atomic_file.h"
 #include "model/utf8.h"
 #include "model/xml_values.h"
@@ -10,11 +11,6 @@
 #include <string>
 
 namespace {
-
-std::filesystem::path to_path(const std::wstring& path)
-{
-    return std::filesystem::path(wide_to_utf8(path));
-}
 
 // pugixml's output gathered into large writes of the save.
 class t_save_writer : public pugi::xml_writer {

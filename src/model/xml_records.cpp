@@ -1,5 +1,6 @@
 #include "model/xml_records.h"
 
+#include "model/file_helpers.h"
 #include "model/utf8.h"
 #include "model/xml_file.h"
 #include "model/xml_values.h"
@@ -287,8 +288,6 @@ private:
     std::string rest_;                // the file without its records
     pugi::xml_document record_;
 };
-
-std::filesystem::path to_path(const std::wstring& path) { return std::filesystem::path(wide_to_utf8(path)); }
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include "files/data_paths.h"
 #include "files/stock_list_file.h"
+#include "model/file_helpers.h"
 #include "project/project.h"
 #include "project/run_preparation.h"
 #include "texts/text_buffers.h"
@@ -42,11 +43,12 @@ void end_cell_edit(wxGrid* grid)
 // the person chooses to keep the frame (Yes: the changes can still be saved) or to lose them.
 bool stay_for_unsaved_stock(bool can_stay, wxWindow* parent)
 {
-    const wxString failure = wxstring_from_utf8(txt_cannot_save_the_file) + ": " + wxString(g_stock_file_path);
+    const std::filesystem::path stock_file = to_path(g_stock_file_path);
     if (!can_stay) {
-        show_message(failure, "Message", parent);
+        show_cannot_save(stock_file, parent);
         return false;
     }
+    const wxString failure = cannot_save_text({stock_file});
     const wxString question = failure + "\n\n" + wxstring_from_utf8(txt_the_stock_has_been_changed_do_you_want_to);
     return desktop().message_box(question, wxstring_from_utf8(txt_info), wxYES_NO, parent) == wxYES;
 }

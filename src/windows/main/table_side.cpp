@@ -17,6 +17,7 @@
 #include "texts/text_buffers.h"
 #include "windows/column_widths.h"
 #include "windows/desktop.h"
+#include "windows/main/control_texts.h"
 #include "windows/dialogs/import_data_window.h"
 #include "windows/main/grid_clipboard.h"
 #include "windows/main/layout_page.h"
@@ -99,11 +100,6 @@ void unlink_if_emptied(wxGrid& grid, int row, const t_layout& columns)
     if (!unlink_emptied_row(cells, row, columns.use_it.position)) return;
     const int color_column = t_grid_rules<t_layout>::color_column(columns);
     if (!cells.column_shown(color_column)) cells.set_background(row, color_column, k_white);
-}
-
-void set_item_label(wxMenu* menu, int id, const wxString& label)
-{
-    if (menu != nullptr && menu->FindItem(id) != nullptr) menu->SetLabel(id, label);
 }
 
 }  // namespace
@@ -248,20 +244,16 @@ void t_table_side<t_layout>::refresh_texts()
         caption->SetSize(caption->GetBestSize());
     }
     for (const auto& row_design : design.toolbar_rows)
-        for (const t_button_design<t_layout>& item : row_design) {
-            wxButton* button = this->*item.button;
-            if (button == nullptr) continue;
-            button->SetLabel(text(item.caption));
-            const wxString tip = item.tool_tip == nullptr ? wxString() : text(item.tool_tip);
-            if (!tip.empty()) button->SetToolTip(tip);
-        }
+        for (const t_button_design<t_layout>& item : row_design)
+            set_label(this->*item.button, text(item.caption),
+                      item.tool_tip == nullptr ? wxString() : text(item.tool_tip));
     for (const t_menu_item_design<t_layout>& item : design.additional_items)
-        set_item_label(additional_menu.get(), item.id, caption_of(item));
+        set_item_labels(additional_menu.get(), {{item.id, caption_of(item)}});
     for (const t_menu_item_design<t_layout>& item : design.context_items)
-        if (!item.fixed_caption) set_item_label(context_menu.get(), item.id, caption_of(item));
+        if (!item.fixed_caption) set_item_labels(context_menu.get(), {{item.id, caption_of(item)}});
     for (const t_dialog_design<t_layout>& dialog : design.dialogs) (this->*dialog.dialog).set_message(text(dialog.title));
     for (const t_column_toggle<t_layout>& toggle : design.column_toggles)
-        set_item_label(columns_menu.get(), toggle.id, text(toggle.caption));
+        set_item_labels(columns_menu.get(), {{toggle.id, text(toggle.caption)}});
     if (panel != nullptr) panel->Layout();
 }
 
